@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. Tests labelled "display" run one at a time under
+# Xvfb (with a window manager) when there is no display.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/build.sh"
+jobs="${ZEK_JOBS:-$(nproc)}"
+cd "$root/build"
+
+ctest --output-on-failure -j "$jobs" -LE display
+
+if ctest -N -L display | grep -q "Test *#"; then
+  if [ -n "${DISPLAY:-}" ]; then
+    ctest --output-on-failure -L display
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'openbox >/dev/null 2>&1 & wm=$!; sleep 0.5; ctest --output-on-failure -L display; rc=$?; kill $wm 2>/dev/null; exit $rc'
+  fi
+fi
