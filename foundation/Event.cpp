@@ -1,0 +1,5 @@
+#include "foundation/Event.h"
+
+Event::Event() = default;
+
+Event::~Event() = default;

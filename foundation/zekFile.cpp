@@ -1,0 +1,87 @@
+#include "foundation/zekFile.h"
+
+#include "foundation/Win32File.h"
+
+zekFile::zekFile() : m_peer(std::make_unique<Win32File>()) {}
+
+zekFile::~zekFile() = default;
+
+bool zekFile::create(const zekString& path, bool failIfExists, int createMode) {
+    return m_peer->create(path, failIfExists, createMode);
+}
+
+bool zekFile::open(const zekString& path, bool createIfMissing, int createMode) {
+    return m_peer->open(path, createIfMissing, createMode);
+}
+
+bool zekFile::openExclusive(const zekString& path, bool createIfMissing, int createMode) {
+    return m_peer->openExclusive(path, createIfMissing, createMode);
+}
+
+bool zekFile::close() {
+    return m_peer->close();
+}
+
+std::int64_t zekFile::getSize() const {
+    return m_peer->getSize();
+}
+
+bool zekFile::seek(std::int64_t offset) {
+    return m_peer->seek(offset);
+}
+
+bool zekFile::write(const void* buffer, std::size_t count) {
+    return m_peer->write(buffer, count);
+}
+
+bool zekFile::read(void* buffer, std::size_t count) {
+    return m_peer->read(buffer, count);
+}
+
+bool zekFile::exists(const zekString& path) {
+    return Win32File::exists(path);
+}
+
+bool zekFile::deleteFile(const zekString& path) {
+    return Win32File::deleteFile(path);
+}
+
+bool zekFile::copyFile(const zekString& source, const zekString& target, bool failIfExists) {
+    return Win32File::copyFile(source, target, failIfExists);
+}
+
+bool zekFile::readBytes(const zekString& path, void* buffer, std::size_t count) {
+    Win32File file;
+    if (!file.open(path, false)) return false;
+    bool ok = file.read(buffer, count);
+    file.close();
+    return ok;
+}
+
+bool zekFile::writeBytes(const zekString& path, const void* buffer, std::size_t count, int createMode) {
+    Win32File file;
+    if (!file.create(path, false, createMode)) return false;
+    bool ok = file.write(buffer, count);
+    if (!file.close()) ok = false;
+    return ok;
+}
+
+bool zekFile::writeTextFile(const zekString& path, const zekString& text) {
+    std::FILE* stream = openFileShared(path, "wt");
+    if (!stream) return false;
+    bool ok = true;
+    const char16_t* units = text.cStr();
+    for (int i = 0; i < text.length(); ++i) {
+        char16_t unit = units[i];
+        if (unit > 255 || std::fputc(static_cast<unsigned char>(unit), stream) == EOF) {
+            ok = false;
+            break;
+        }
+    }
+    if (std::fclose(stream) != 0) ok = false;
+    return ok;
+}
+
+std::FILE* openFileShared(const zekString& path, const char* mode, int createMode) {
+    return Win32File::openStream(path, mode, createMode);
+}

@@ -1,0 +1,3 @@
+#include "foundation/zekFileEntry.h"
+
+zekFileEntry::zekFileEntry() : folder(0), size(0) {}

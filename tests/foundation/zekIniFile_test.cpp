@@ -1,0 +1,166 @@
+#include "foundation/zekIniFile.h"
+#include "support/fileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+zekString z(const std::string& utf8) {
+    return zekString::utf8ToWide(utf8);
+}
+std::string u8(const zekString& text) {
+    return text.toUtf8();
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(dir.path().empty()); }
+
+    // Loads the given file content into ini.
+    void loadText(const std::string& content) {
+        writeRaw(path, content);
+        ASSERT_TRUE(ini.load(z(path)));
+    }
+    std::string value(const char* section, const char* key) { return u8(ini.getValue(z(section), z(key))); }
+
+    TestFolder dir;
+    std::string path = dir.file("QuvoCellular.ini");
+    zekIniFile ini;
+};
+
+TEST_F(IniFileTest, ReadsTheLineFormat) {
+    loadText("Orphan=dropped\r\n"
+             "[ Theme ]\r\n"
+             "DefaultColor = taupe  \r\n"
+             "a=b=c\r\n"
+             "  =no key\r\n"
+             "\r\n"
+             "   \r\n"
+             "; not a comment\r\n"
+             "#hash=1\r\n"
+             "bare key\r\n"
+             "\tTabbed = x\r\n"
+             "[Connection]\n"
+             "Server=10.0.0.5\n"
+             "DatabaseName=   \n"
+             "Last=no line break");
+    EXPECT_EQ(value("theme", "DEFAULTCOLOR"), "taupe");
+    EXPECT_EQ(value(" Theme ", " DefaultColor "), "taupe");
+    EXPECT_EQ(value("Theme", "a"), "b=c");
+    EXPECT_EQ(value("Theme", "#hash"), "1");
+    EXPECT_EQ(value("Theme", "Orphan"), "");
+    EXPECT_EQ(value("connection", "server"), "10.0.0.5");
+    EXPECT_EQ(value("Connection", "Last"), "no line break");
+    EXPECT_EQ(value("Connection", "missing"), "");
+    EXPECT_EQ(value("Missing", "Server"), "");
+
+    ASSERT_EQ(ini.sections().size(), 2u);
+    std::vector<std::string> keys;
+    for (const auto& pair : ini.sections()[0].pairs) keys.push_back(u8(pair.key) + "|" + u8(pair.value));
+    EXPECT_EQ(keys, (std::vector<std::string>{"DefaultColor|taupe", "a|b=c", "; not a comment|", "#hash|1",
+                                              "bare key|", "\tTabbed|x"}));
+    EXPECT_EQ(u8(ini.sections()[1].pairs[1].value), "");
+}
+
+TEST_F(IniFileTest, DuplicateSectionsAndKeysTakeTheFirstMatch) {
+    loadText("[S]\r\nk=first\r\nk=second\r\n[s]\r\nk=third\r\nonly=in second\r\n");
+    EXPECT_EQ(value("S", "k"), "first");
+    EXPECT_EQ(value("S", "only"), "in second");
+
+    EXPECT_TRUE(ini.setValue(u"S", u"K", u"changed"));
+    EXPECT_FALSE(ini.setValue(u"s", u"new", u" kept untrimmed "));
+    EXPECT_FALSE(ini.setValue(u" Fresh ", u"x", u"1"));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readRaw(path), "[S]\r\nk=changed\r\nk=second\r\nnew= kept untrimmed \r\n"
+                             "[s]\r\nk=third\r\nonly=in second\r\n"
+                             "[Fresh]\r\nx=1\r\n");
+}
+
+TEST_F(IniFileTest, WritesUtf8WithCrLfAndReadsItBack) {
+    zekIniFile fresh;
+    EXPECT_FALSE(fresh.setValue(u"Connection", u"Café", u"Crème brûlée ✓ 😀"));
+    EXPECT_FALSE(fresh.setValue(u"Connection", u"Password", u"s3cret"));
+    ASSERT_TRUE(fresh.saveAs(z(path), true));
+    EXPECT_EQ(readRaw(path), "[Connection]\r\nCaf\xC3\xA9=Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                             "e \xE2\x9C\x93 \xF0\x9F\x98\x80\r\n"
+                             "Password=s3cret\r\n");
+    EXPECT_EQ(fileMode(path), 0600) << "settings files can hold the database password";
+
+    ASSERT_TRUE(ini.load(z(path)));
+    EXPECT_EQ(ini.getValue(u"connection", u"CAFé").compare(u"Crème brûlée ✓ 😀"), 0);
+    EXPECT_EQ(ini.getValue(u"connection", u"CAFÉ").length(), 0) << "only ASCII letters fold";
+
+    // A leading byte-order mark does not hide the first section.
+    loadText("\xEF\xBB\xBF[Theme]\r\nDefaultColor=taupe\r\n");
+    EXPECT_EQ(value("Theme", "DefaultColor"), "taupe");
+}
+
+TEST_F(IniFileTest, LongLinesStayWhole) {
+    // A value far beyond any chunk size, with multi-byte characters across every boundary.
+    std::string longValue;
+    for (int i = 0; i < 3000; ++i) longValue += (i % 3 == 0) ? "\xC3\xA9" : "x";
+    loadText("[Connection]\r\nK=" + std::string(298, 'v') + "\r\nDatabaseName=" + longValue +
+             "\r\nNext=1\r\n[" + std::string(400, 'S') + "]\r\nkey=" + std::string(300, '=') + "\r\n");
+    EXPECT_EQ(value("Connection", "K"), std::string(298, 'v'));
+    EXPECT_EQ(value("Connection", "DatabaseName"), longValue);
+    EXPECT_EQ(value("Connection", "Next"), "1");
+    EXPECT_EQ(ini.sections()[0].pairs.size(), 3u) << "no bogus keys from the rest of a line";
+    EXPECT_EQ(u8(ini.getValue(z(std::string(400, 'S')), u"key")), std::string(300, '='));
+
+    const std::string before = readRaw(path);
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readRaw(path), before);
+}
+
+TEST_F(IniFileTest, UnclosedSectionLineMatchesNothingAndSurvivesSaving) {
+    loadText("[Theme\r\nDefaultColor=red\r\n[Theme]\r\nDefaultColor=taupe\r\n");
+    EXPECT_EQ(value("Theme", "DefaultColor"), "taupe");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readRaw(path), "[Theme\r\nDefaultColor=red\r\n[Theme]\r\nDefaultColor=taupe\r\n");
+}
+
+TEST_F(IniFileTest, SavingRules) {
+    // Nothing to write, no path, no load: false and the disk untouched.
+    writeRaw(path, "keep");
+    zekIniFile empty;
+    EXPECT_FALSE(empty.saveAs(z(path), true));
+    EXPECT_FALSE(empty.save());
+    EXPECT_EQ(readRaw(path), "keep");
+
+    zekIniFile theme;
+    theme.setValue(u"Theme", u"DefaultColor", u"taupe");
+    EXPECT_FALSE(theme.saveAs(u"", true));
+    EXPECT_FALSE(theme.save()) << "no load has succeeded";
+    EXPECT_FALSE(theme.saveAs(z(path), false)) << "overwrite off and a file exists";
+    EXPECT_EQ(readRaw(path), "keep");
+    EXPECT_FALSE(theme.saveAs(z(dir.file("no/such/AppTheme.ini")), true));
+
+    // Overwriting keeps the mode of an existing file; a new one gets what is asked.
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    EXPECT_TRUE(theme.saveAs(z(path), true));
+    EXPECT_EQ(readRaw(path), "[Theme]\r\nDefaultColor=taupe\r\n");
+    EXPECT_EQ(fileMode(path), 0640);
+    mode_t oldMask = ::umask(022);
+    EXPECT_TRUE(theme.saveAs(z(dir.file("AppTheme.ini")), false, 0644));
+    ::umask(oldMask);
+    EXPECT_EQ(fileMode(dir.file("AppTheme.ini")), 0644);
+}
+
+TEST_F(IniFileTest, FailedLoadLeavesTheObjectAlone) {
+    loadText("[Theme]\r\nDefaultColor=taupe\r\n");
+    EXPECT_FALSE(ini.load(z(dir.file("missing.ini"))));
+    EXPECT_FALSE(ini.load(z(dir.path())));
+    EXPECT_EQ(value("Theme", "DefaultColor"), "taupe");
+    // save still goes to the file that was loaded.
+    ini.setValue(u"Theme", u"DefaultColor", u"blue");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readRaw(path), "[Theme]\r\nDefaultColor=blue\r\n");
+
+    // An empty file loads as no sections.
+    loadText("");
+    EXPECT_TRUE(ini.sections().empty());
+}
+
+} // namespace
