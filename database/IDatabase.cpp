@@ -1,0 +1,361 @@
+#include "database/IDatabase.h"
+
+#include "foundation/zekFile.h"
+
+namespace {
+
+// Handles of the process: never reused, so a stale handle can never reach another record set.
+int s_nextRecordsetHandle = 1;
+
+IDatabase::ErrorBoxFunction s_errorBox = nullptr;
+
+void showErrorBox(const char16_t* text, const char16_t* title) {
+    if (s_errorBox) s_errorBox(zekString(text), zekString(title));
+}
+
+int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name) {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+// The private per-user temporary folder; record sets cannot be made without one.
+IDatabase::IDatabase() : m_tempFolderPath(zekFile::getTempFolder()) {}
+
+IDatabase::~IDatabase() {
+    m_slots.clear();
+}
+
+int IDatabase::isOpen() {
+    return m_isOpen;
+}
+
+int IDatabase::getLastError(zekString& text) {
+    text = m_lastError;
+    return 1;
+}
+
+int IDatabase::getDatabasePath(zekString& path) {
+    path = m_databasePath;
+    return 1;
+}
+
+int IDatabase::reservedOperation1() {
+    return 0;
+}
+int IDatabase::reservedOperation2(int) {
+    return 0;
+}
+int IDatabase::reservedOperation3(int) {
+    return 0;
+}
+int IDatabase::reservedOperation4(int) {
+    return 0;
+}
+int IDatabase::reservedOperation5(int, int) {
+    return 0;
+}
+int IDatabase::reservedOperation6(int, int) {
+    return 0;
+}
+int IDatabase::reservedOperation7(int, int, int, int, int) {
+    return 0;
+}
+int IDatabase::reservedOperation8(int) {
+    return 0;
+}
+
+void IDatabase::SetConnectionType(int type) {
+    m_connectionType = type;
+    if (type == kConnectionSqlite)
+        m_sqlDialect = kDialectSqlite;
+    else if (type == kConnectionMariaDb)
+        m_sqlDialect = kDialectMariaDb;
+    else if (type == kConnectionSqlServer)
+        m_sqlDialect = kDialectSqlServer;
+}
+
+int IDatabase::GetConnectionType() const {
+    return m_connectionType;
+}
+
+int IDatabase::GetSqlDialect() const {
+    return m_sqlDialect;
+}
+
+void IDatabase::setErrorBoxFunction(ErrorBoxFunction function) {
+    s_errorBox = function;
+}
+
+RecordsetSlot* IDatabase::findSlot(int handle) {
+    int index = findSlotIndex(handle);
+    return index < 0 ? nullptr : m_slots[index].get();
+}
+
+int IDatabase::findSlotIndex(int handle) const {
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i]->handle == handle) return static_cast<int>(i);
+    return -1;
+}
+
+int IDatabase::RecordsetCreate(int& handle) {
+    if (m_tempFolderPath.length() == 0) return 0;
+    auto slot = std::make_unique<RecordsetSlot>();
+    slot->handle = s_nextRecordsetHandle++;
+    handle = slot->handle;
+    m_slots.push_back(std::move(slot));
+    return 1;
+}
+
+int IDatabase::RecordsetGetRecordCount(int handle, std::int64_t& count) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return 0;
+    count = slot->recordCount;
+    return 1;
+}
+
+int IDatabase::RecordsetGetPosition(int handle, std::int64_t& row) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return 0;
+    row = slot->currentRow;
+    return 1;
+}
+
+int IDatabase::RecordsetMoveFirst(int handle) {
+    int index = findSlotIndex(handle);
+    if (index < 0) return 0;
+    RecordsetSlot& slot = *m_slots[index];
+    if (!slot.isOpen || slot.recordCount <= 0) return 0;
+    if (!RecordsetWritePending(index)) return 0;
+    slot.isNewRow = 0;
+    slot.currentRow = 0;
+    return 1;
+}
+
+int IDatabase::RecordsetMoveNext(int handle) {
+    int index = findSlotIndex(handle);
+    if (index < 0) return 0;
+    RecordsetSlot& slot = *m_slots[index];
+    if (!slot.isOpen || slot.recordCount <= 0 || slot.currentRow + 1 >= slot.recordCount) return 0;
+    if (!RecordsetWritePending(index)) return 0;
+    slot.isNewRow = 0;
+    slot.currentRow = slot.currentRow + 1;
+    return 1;
+}
+
+int IDatabase::RecordsetMoveTo(int handle, std::int64_t row) {
+    int index = findSlotIndex(handle);
+    if (index < 0) return 0;
+    RecordsetSlot& slot = *m_slots[index];
+    if (!slot.isOpen || row < 0 || row >= slot.recordCount) return 0;
+    if (!RecordsetWritePending(index)) return 0;
+    slot.isNewRow = 0;
+    slot.currentRow = row;
+    return 1;
+}
+
+int IDatabase::RecordsetLoadPage(RecordsetSlot& slot, std::int64_t row) {
+    if (row < 0 || row >= slot.recordCount) return 0;
+    auto pageSize = static_cast<std::int64_t>(slot.page.size());
+    if (slot.pageStart <= row && row < slot.pageStart + pageSize) return 1;
+    // A row near the end gets the last full page, so walking backwards stays cheap too.
+    std::int64_t start = row;
+    if (row + kRecordsetPageSize > slot.recordCount) start = slot.recordCount - kRecordsetPageSize;
+    if (start < 0) start = 0;
+    slot.pageStart = start;
+    slot.page.clear();
+    slot.isNewRow = 0;
+    if (!fetchPage(slot.handle, start, kRecordsetPageSize)) return 0;
+    std::int64_t place = row - slot.pageStart;
+    return place >= 0 && place < static_cast<std::int64_t>(slot.page.size()) ? 1 : 0;
+}
+
+std::int64_t IDatabase::RecordsetGetPageRow(RecordsetSlot& slot) {
+    if (!RecordsetLoadPage(slot, slot.currentRow)) return -1;
+    return slot.currentRow - slot.pageStart;
+}
+
+int IDatabase::RecordsetGetFieldValue(int handle, const zekString& column, zekString& value) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return 0;
+    if (slot->isNewRow) {
+        for (const ColumnValuePair& pair : slot->newRow) {
+            if (pair.name.equalsNoCase(column)) {
+                value = pair.value;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    std::int64_t place = RecordsetGetPageRow(*slot);
+    if (place < 0) return 0;
+    int columnIndex = findColumn(slot->columns, column);
+    if (columnIndex < 0) return 0;
+    const RecordsetRow& row = slot->page[static_cast<size_t>(place)];
+    if (columnIndex >= static_cast<int>(row.values.size())) return 0;
+    value = row.values[columnIndex];
+    return 1;
+}
+
+int IDatabase::RecordsetGetFieldValueAsDouble(int handle, const zekString& column, double& value) {
+    zekString text;
+    if (!RecordsetGetFieldValue(handle, column, text)) return 0;
+    value = text.toDouble(-1);
+    return 1;
+}
+
+int IDatabase::RecordsetGetFieldValueAsLong(int handle, const zekString& column, long& value) {
+    zekString text;
+    if (!RecordsetGetFieldValue(handle, column, text)) return 0;
+    value = text.toLong();
+    return 1;
+}
+
+int IDatabase::RecordsetRunQuery(RecordsetSlot& slot) {
+    if (slot.queryText.equalsNoCase(kNewRecordsetQuery)) return openEmpty(slot.handle, slot.tableName);
+
+    slot.clause.trim();
+    if (slot.clause.length() > 0)
+        return openWithClause(slot.handle, slot.tableName, slot.clause, slot.pageStart, kRecordsetPageSize);
+
+    std::vector<RecordsetFilter> filters = slot.filters;
+    bool filtersActiveRows = false;
+    for (const RecordsetFilter& filter : filters) {
+        // Operators and numbers are checked here so that nothing else can reach the SQL.
+        if (!isFilterOperator(filter.operatorText)) {
+            setLastError(u"Invalid filter operator " + filter.operatorText);
+            return 0;
+        }
+        if (filter.isNumeric && !isFilterNumberText(filter.value)) {
+            setLastError(u"Invalid numeric filter value " + filter.value);
+            return 0;
+        }
+        if (filter.columnName.equalsNoCase(u"isActive")) filtersActiveRows = true;
+    }
+    if (!filtersActiveRows) filters.emplace_back(u"isActive", u"<>", u"N", 0, 0);
+    return openWithFilters(slot.handle, slot.tableName, filters, slot.sortColumn, slot.ascending,
+                           slot.pageStart, kRecordsetPageSize);
+}
+
+int IDatabase::RecordsetRequery(int handle) {
+    int index = findSlotIndex(handle);
+    if (index < 0) return 0;
+    RecordsetSlot& slot = *m_slots[index];
+    if (!slot.isOpen) return 0;
+    if (!RecordsetWritePending(index)) return 0;
+    slot.currentRow = 0;
+    slot.pageStart = 0;
+    slot.columns.clear();
+    slot.page.clear();
+    slot.isNewRow = 0;
+    // Rows may have come and gone since the opening: the count is taken again with the page.
+    return RecordsetRunQuery(slot);
+}
+
+int IDatabase::RecordsetSetSort(int handle, const zekString& sortColumn, int ascending) {
+    int index = findSlotIndex(handle);
+    if (index < 0) return 0;
+    RecordsetSlot& slot = *m_slots[index];
+    if (!slot.isOpen) return 0;
+    if (!RecordsetWritePending(index)) return 0;
+    slot.sortColumn = sortColumn;
+    slot.ascending = ascending;
+    RecordsetRequery(handle);
+    return 1;
+}
+
+int IDatabase::RecordsetClose(int handle) {
+    int index = findSlotIndex(handle);
+    if (index < 0) return 0;
+    int written = RecordsetWritePending(index);
+    m_slots.erase(m_slots.begin() + index);
+    return written;
+}
+
+void IDatabase::RecordsetCloseAll() {
+    while (!m_slots.empty()) RecordsetClose(m_slots.back()->handle);
+}
+
+int IDatabase::RecordsetAddColumn(int handle, const zekString& name, int size, int isNumeric) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return 0;
+    ColumnDescription column;
+    column.name = name;
+    column.size = size;
+    column.isNumeric = isNumeric;
+    slot->columns.push_back(column);
+    return 1;
+}
+
+int IDatabase::RecordsetAppendRow(int handle, const zekString& zekuid,
+                                  const std::vector<ColumnValuePair>& pairs) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return 0;
+    RecordsetRow row;
+    row.zekuid = zekuid;
+    row.values.reserve(pairs.size());
+    for (const ColumnValuePair& pair : pairs) row.values.push_back(pair.value);
+    slot->page.push_back(std::move(row));
+    return 1;
+}
+
+int IDatabase::RecordsetAddFilterColumn(int handle, const zekString& column, const zekString& operatorText,
+                                        const zekString& value, int keep, int isNumeric) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot) return 0;
+    if (slot->isOpen) {
+        showErrorBox(u"RecordsetAddFilterColumn cannot be called after opening the recordset",
+                     u"Invalid call");
+        return 0;
+    }
+    slot->filters.emplace_back(column, operatorText, value, keep, isNumeric);
+    return 1;
+}
+
+int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot) return 0;
+    if (slot->isOpen) {
+        showErrorBox(u"RecordsetSetWhereGroupByAndOrderByClause cannot be called after opening the recordset",
+                     u"Invalid call");
+        return 0;
+    }
+    slot->clause = clause;
+    return 1;
+}
+
+int IDatabase::RecordsetSetDistinctClause(int handle, const zekString& columns) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot) return 0;
+    if (slot->isOpen) {
+        showErrorBox(u"RecordsetSetDistinctClause cannot be called after opening the recordset",
+                     u"Invalid function");
+        return 0;
+    }
+    slot->distinctColumns = columns;
+    slot->distinctColumns.trim();
+    slot->isReadOnly = slot->distinctColumns.length() > 0 ? 1 : 0;
+    return 1;
+}
+
+int IDatabase::RecordsetOpen(int handle, const zekString& table, const zekString& sortColumn, int ascending) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || slot->isOpen) return 0;
+    slot->tableName = table;
+    slot->queryText = zekString();
+    slot->recordCount = 0;
+    slot->currentRow = 0;
+    slot->columns.clear();
+    slot->page.clear();
+    slot->isNewRow = 0;
+    slot->sortColumn = sortColumn;
+    slot->ascending = ascending;
+    if (!RecordsetRunQuery(*slot)) {
+        slot->isOpen = 0;
+        return 0;
+    }
+    slot->isOpen = 1;
+    return 1;
+}

@@ -1,0 +1,386 @@
+#include "database/ODBCConnection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <string>
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit wide characters");
+
+namespace {
+
+SQLWCHAR* wide(const zekString& text) {
+    return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.cStr()));
+}
+
+zekString fromWide(const SQLWCHAR* text, std::int64_t length) {
+    if (length <= 0) return zekString();
+    return zekString(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text), static_cast<size_t>(length)));
+}
+
+// Parameter buffers must outlive the execution, so they live here until the handle is done.
+struct BoundValues {
+    std::vector<std::u16string> texts;
+    std::vector<double> reals;
+    std::vector<SQLBIGINT> integers;
+    std::vector<SQLLEN> indicators;
+};
+
+bool bindValues(SQLHSTMT handle, const std::vector<SqlValue>& values, BoundValues& bound) {
+    bound.texts.reserve(values.size());
+    bound.reals.reserve(values.size());
+    bound.integers.reserve(values.size());
+    bound.indicators.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const SqlValue& value = values[i];
+        SQLUSMALLINT number = static_cast<SQLUSMALLINT>(i + 1);
+        SQLRETURN rc;
+        if (value.kind == SqlValue::Kind::Real) {
+            bound.reals.push_back(value.real);
+            bound.indicators[i] = 0;
+            rc = SQLBindParameter(handle, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                  &bound.reals.back(), 0, &bound.indicators[i]);
+        } else if (value.kind == SqlValue::Kind::Integer) {
+            bound.integers.push_back(value.integer);
+            bound.indicators[i] = 0;
+            rc = SQLBindParameter(handle, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                  &bound.integers.back(), 0, &bound.indicators[i]);
+        } else {
+            bound.texts.emplace_back(value.text.cStr());
+            std::u16string& text = bound.texts.back();
+            SQLULEN units = text.empty() ? 1 : text.size();
+            bound.indicators[i] = static_cast<SQLLEN>(text.size() * sizeof(char16_t));
+            // Servers take at most 4,000 wide units in a plain parameter.
+            SQLSMALLINT sqlType = units > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+            rc = SQLBindParameter(handle, number, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType, units, 0,
+                                  text.data(), bound.indicators[i], &bound.indicators[i]);
+        }
+        if (!SQL_SUCCEEDED(rc)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+zekString odbcTypeName(int sqlType) {
+    switch (sqlType) {
+    case 1:
+        return u"char";
+    case 2:
+        return u"numeric";
+    case 3:
+        return u"decimal";
+    case 4:
+        return u"integer";
+    case 5:
+        return u"smallint";
+    case 6:
+        return u"float";
+    case 7:
+        return u"real";
+    case 8:
+        return u"double";
+    case 9:
+        return u"datetime";
+    case 91:
+        return u"date";
+    case 92:
+        return u"time";
+    case 93:
+        return u"timestamp";
+    case -7:
+        return u"bit";
+    case -6:
+        return u"tinyint";
+    case -5:
+        return u"bigint";
+    case -4:
+        return u"longvarbinary";
+    case -3:
+        return u"varbinary";
+    case -2:
+        return u"binary";
+    default:
+        return u"varchar";
+    }
+}
+
+ODBCConnection::ODBCConnection() {
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment))) {
+        m_environment = nullptr;
+        return;
+    }
+    SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    allocateConnection();
+}
+
+ODBCConnection::~ODBCConnection() {
+    disconnect();
+    freeConnection();
+    if (m_environment) SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+}
+
+void ODBCConnection::allocateConnection() {
+    if (!m_environment || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection)))
+        m_connection = nullptr;
+}
+
+void ODBCConnection::freeConnection() {
+    if (m_connection) SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+    m_connection = nullptr;
+}
+
+void ODBCConnection::readDiagnostics(short handleType, void* handle) {
+    if (!handle) return;
+    SQLWCHAR state[2048] = {};
+    SQLWCHAR message[2048] = {};
+    SQLINTEGER nativeError = 0;
+    SQLSMALLINT length = 0;
+    SQLRETURN rc = SQLGetDiagRecW(handleType, handle, 1, state, &nativeError, message, 2048, &length);
+    if (!SQL_SUCCEEDED(rc)) return;
+    if (length > 2047) length = 2047;
+    m_lastMessage = fromWide(message, length);
+    m_lastSqlState = fromWide(state, 5);
+}
+
+int ODBCConnection::connectWithConnectionString(const zekString& connectionString) {
+    if (m_connected) disconnect();
+    m_connected = false;
+    freeConnection();
+    allocateConnection();
+    if (!m_connection) return 0;
+    SQLSetConnectAttrW(m_connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
+    SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    SQLRETURN rc = SQLDriverConnectW(m_connection, nullptr, wide(connectionString),
+                                     static_cast<SQLSMALLINT>(connectionString.length()), nullptr, 0, nullptr,
+                                     SQL_DRIVER_NOPROMPT);
+    if (SQL_SUCCEEDED(rc)) {
+        m_connected = true;
+        return 1;
+    }
+    readDiagnostics(SQL_HANDLE_DBC, m_connection);
+    return 0;
+}
+
+int ODBCConnection::disconnect() {
+    if (m_connected && m_connection) SQLDisconnect(m_connection);
+    m_connected = false;
+    return 1;
+}
+
+int ODBCConnection::beginTransaction() {
+    if (!m_connected) return 0;
+    SQLRETURN rc = SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT,
+                                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    if (SQL_SUCCEEDED(rc)) return 1;
+    readDiagnostics(SQL_HANDLE_DBC, m_connection);
+    return 0;
+}
+
+int ODBCConnection::commitTransaction() {
+    if (!m_connected) return 0;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT);
+    if (!SQL_SUCCEEDED(rc)) readDiagnostics(SQL_HANDLE_DBC, m_connection);
+    SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    return SQL_SUCCEEDED(rc) ? 1 : 0;
+}
+
+int ODBCConnection::rollbackTransaction() {
+    if (!m_connected) return 0;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
+    if (!SQL_SUCCEEDED(rc)) readDiagnostics(SQL_HANDLE_DBC, m_connection);
+    SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    return SQL_SUCCEEDED(rc) ? 1 : 0;
+}
+
+void* ODBCConnection::run(const SqlStatement& statement, bool staticCursor) {
+    if (!m_connected) return nullptr;
+    SQLHSTMT handle = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &handle))) {
+        readDiagnostics(SQL_HANDLE_DBC, m_connection);
+        return nullptr;
+    }
+    if (staticCursor) {
+        SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    }
+    BoundValues bound;
+    SQLRETURN rc = SQL_ERROR;
+    if (bindValues(handle, statement.values, bound))
+        rc = SQLExecDirectW(handle, wide(statement.text), static_cast<SQLINTEGER>(statement.text.length()));
+    if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) {
+        // The values were read during execution; the buffers go with this function.
+        if (!statement.values.empty()) SQLFreeStmt(handle, SQL_RESET_PARAMS);
+        return handle;
+    }
+    readDiagnostics(SQL_HANDLE_STMT, handle);
+    SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    return nullptr;
+}
+
+int ODBCConnection::execute(const SqlStatement& statement) {
+    void* handle = run(statement, false);
+    if (!handle) return 0;
+    SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    return 1;
+}
+
+OdbcStatement ODBCConnection::openCursor(const SqlStatement& statement) {
+    return run(statement, true);
+}
+
+int ODBCConnection::closeCursor(OdbcStatement statement) {
+    if (statement) SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return 1;
+}
+
+OdbcFetch ODBCConnection::fetch(OdbcStatement statement) {
+    if (!m_connected || !statement) return OdbcFetch::Error;
+    SQLRETURN rc = SQLFetch(statement);
+    if (SQL_SUCCEEDED(rc)) return OdbcFetch::Row;
+    if (rc == SQL_NO_DATA) return OdbcFetch::End;
+    readDiagnostics(SQL_HANDLE_STMT, statement);
+    return OdbcFetch::Error;
+}
+
+bool ODBCConnection::fetchFirst(OdbcStatement statement) {
+    return fetch(statement) == OdbcFetch::Row;
+}
+
+bool ODBCConnection::fetchNext(OdbcStatement statement) {
+    return fetch(statement) == OdbcFetch::Row;
+}
+
+int ODBCConnection::getColumnCount(OdbcStatement statement) {
+    if (!m_connected || !statement) return 0;
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(statement, &count))) {
+        readDiagnostics(SQL_HANDLE_STMT, statement);
+        return 0;
+    }
+    return count;
+}
+
+bool ODBCConnection::describeColumn(OdbcStatement statement, int index, int& sqlType, zekString& name,
+                                    int& nameLength, int& decimalDigits, int& isNullable,
+                                    std::uint64_t& size) {
+    if (index < 0 || index >= getColumnCount(statement)) return false;
+    SQLWCHAR buffer[256] = {};
+    SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN columnSize = 0;
+    SQLRETURN rc = SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), buffer, 256, &length,
+                                   &type, &columnSize, &digits, &nullable);
+    if (!SQL_SUCCEEDED(rc)) {
+        readDiagnostics(SQL_HANDLE_STMT, statement);
+        return false;
+    }
+    if (length > 255) length = 255;
+    sqlType = type;
+    name = fromWide(buffer, length);
+    nameLength = length;
+    decimalDigits = digits;
+    isNullable = nullable != SQL_NO_NULLS ? 1 : 0;
+    size = columnSize;
+    return true;
+}
+
+bool ODBCConnection::getData(OdbcStatement statement, int index, int targetType, void* buffer,
+                             std::int64_t bufferLength, std::int64_t& length) {
+    length = 0;
+    if (index < 0 || index >= getColumnCount(statement)) return false;
+    SQLLEN indicator = 0;
+    SQLRETURN rc =
+        SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), static_cast<SQLSMALLINT>(targetType),
+                   buffer, static_cast<SQLLEN>(bufferLength), &indicator);
+    if (!SQL_SUCCEEDED(rc)) {
+        readDiagnostics(SQL_HANDLE_STMT, statement);
+        return false;
+    }
+    length = (indicator == SQL_NULL_DATA || indicator == SQL_NO_TOTAL) ? 0 : indicator;
+    return true;
+}
+
+std::vector<OdbcColumnEntry> ODBCConnection::describeResultColumns(OdbcStatement statement) {
+    std::vector<OdbcColumnEntry> entries;
+    int count = getColumnCount(statement);
+    for (int i = 0; i < count; ++i) {
+        int type = 0, nameLength = 0, digits = 0, nullable = 0;
+        std::uint64_t size = 0;
+        OdbcColumnEntry entry;
+        if (!describeColumn(statement, i, type, entry.name, nameLength, digits, nullable, size)) return {};
+        entry.typeName = odbcTypeName(type);
+        entry.size = static_cast<int>(size > 0x7fffffff ? 0x7fffffff : size);
+        entry.isNullable = nullable;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::vector<zekString> ODBCConnection::getTableNames() {
+    std::vector<zekString> names;
+    if (!m_connected) return names;
+    SQLHSTMT handle = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &handle))) return names;
+    zekString tableType(u"TABLE");
+    SQLRETURN rc = SQLTablesW(handle, nullptr, 0, nullptr, 0, nullptr, 0, wide(tableType),
+                              static_cast<SQLSMALLINT>(tableType.length()));
+    if (SQL_SUCCEEDED(rc)) {
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(handle, &columns);
+        while (SQL_SUCCEEDED(SQLFetch(handle))) {
+            // Columns are read in order, as some drivers deliver them only so.
+            for (SQLSMALLINT c = 1; c <= columns; ++c) {
+                SQLWCHAR buffer[1024] = {};
+                SQLLEN indicator = 0;
+                if (!SQL_SUCCEEDED(SQLGetData(handle, c, SQL_C_WCHAR, buffer, sizeof buffer, &indicator)))
+                    continue;
+                if (c == 3 && indicator != SQL_NULL_DATA) {
+                    std::int64_t units = indicator == SQL_NO_TOTAL ? 1023 : indicator / 2;
+                    names.push_back(fromWide(buffer, units > 1023 ? 1023 : units));
+                }
+            }
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    return names;
+}
+
+std::vector<OdbcColumnEntry> ODBCConnection::getColumns(const zekString& table) {
+    std::vector<OdbcColumnEntry> entries;
+    if (!m_connected) return entries;
+    SQLHSTMT handle = nullptr;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &handle))) return entries;
+    SQLRETURN rc = SQLColumnsW(handle, nullptr, 0, nullptr, 0, wide(table),
+                               static_cast<SQLSMALLINT>(table.length()), nullptr, 0);
+    if (SQL_SUCCEEDED(rc)) {
+        SQLWCHAR name[129] = {};
+        SQLLEN nameIndicator = 0, typeIndicator = 0, sizeIndicator = 0;
+        SQLSMALLINT dataType = 0;
+        SQLINTEGER columnSize = 0;
+        SQLBindCol(handle, 4, SQL_C_WCHAR, name, sizeof name, &nameIndicator);
+        SQLBindCol(handle, 5, SQL_C_SSHORT, &dataType, 0, &typeIndicator);
+        SQLBindCol(handle, 7, SQL_C_SLONG, &columnSize, 0, &sizeIndicator);
+        while (SQL_SUCCEEDED(SQLFetch(handle))) {
+            OdbcColumnEntry entry;
+            if (nameIndicator > 0)
+                entry.name = fromWide(name, nameIndicator / 2 > 128 ? 128 : nameIndicator / 2);
+            entry.typeName = odbcTypeName(typeIndicator == SQL_NULL_DATA ? 0 : dataType);
+            entry.size = sizeIndicator == SQL_NULL_DATA ? 0 : columnSize;
+            entry.isNullable = 1;
+            entries.push_back(entry);
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    return entries;
+}
+
+int executeToleratingExisting(ODBCConnection& connection, const std::vector<SqlStatement>& statements,
+                              zekString& error) {
+    for (const SqlStatement& statement : statements) {
+        if (connection.execute(statement)) continue;
+        error = connection.getLastError();
+        if (!error.contains(u"already exists", false)) return 0;
+    }
+    return 1;
+}

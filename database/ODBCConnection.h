@@ -1,0 +1,87 @@
+#pragma once
+
+#include "database/sqlForms.h"
+#include "foundation/zekString.h"
+
+#include <cstdint>
+#include <vector>
+
+// An ODBC statement handle, opaque to the callers.
+using OdbcStatement = void*;
+
+// One column of a table or of a result, as the driver describes it.
+struct OdbcColumnEntry {
+    zekString name;
+    zekString typeName;
+    int size = 0;
+    int isNullable = 0;
+};
+
+// Outcome of one fetch: a row, the end of the rows, or a driver error.
+enum class OdbcFetch { Row, End, Error };
+
+// Type name of an ODBC SQL type code ("varchar" for any code not listed).
+zekString odbcTypeName(int sqlType);
+
+// Thin layer over the ODBC driver manager (wide-character interface).
+class ODBCConnection {
+public:
+    ODBCConnection();
+    ODBCConnection(const ODBCConnection&) = delete;
+    ODBCConnection& operator=(const ODBCConnection&) = delete;
+    virtual ~ODBCConnection();
+
+    int connectWithConnectionString(const zekString& connectionString);
+    int disconnect();
+    bool isConnected() const { return m_connected; }
+
+    int beginTransaction();
+    int commitTransaction();
+    int rollbackTransaction();
+
+    // "No data" (a statement that touched no row) counts as success.
+    int execute(const SqlStatement& statement);
+    int execute(const zekString& sql) { return execute(SqlStatement(sql)); }
+    // A static, read-only cursor on which the statement has run; null on failure.
+    OdbcStatement openCursor(const SqlStatement& statement);
+    OdbcStatement openCursor(const zekString& sql) { return openCursor(SqlStatement(sql)); }
+    int closeCursor(OdbcStatement statement);
+
+    // Both fetch the next row in forward order.
+    bool fetchFirst(OdbcStatement statement);
+    bool fetchNext(OdbcStatement statement);
+    // The same, telling the end of the rows from an error (which stores the message).
+    OdbcFetch fetch(OdbcStatement statement);
+
+    int getColumnCount(OdbcStatement statement);
+    bool describeColumn(OdbcStatement statement, int index, int& sqlType, zekString& name, int& nameLength,
+                        int& decimalDigits, int& isNullable, std::uint64_t& size);
+    bool getData(OdbcStatement statement, int index, int targetType, void* buffer, std::int64_t bufferLength,
+                 std::int64_t& length);
+    std::vector<OdbcColumnEntry> describeResultColumns(OdbcStatement statement);
+
+    std::vector<zekString> getTableNames();
+    std::vector<OdbcColumnEntry> getColumns(const zekString& table);
+
+    zekString getLastError() const { return m_lastMessage; }
+    zekString getLastSqlState() const { return m_lastSqlState; }
+
+private:
+    void readDiagnostics(short handleType, void* handle);
+    void allocateConnection();
+    void freeConnection();
+    // Runs the statement on a new handle; null (freed) on failure.
+    void* run(const SqlStatement& statement, bool staticCursor);
+
+    void* m_environment = nullptr;
+    void* m_connection = nullptr;
+    bool m_connected = false;
+    zekString m_lastMessage;
+    zekString m_lastSqlState;
+};
+
+// Runs the statements in order, passing over a failure whose message says "already exists"
+// (a second run of a set-up meets what the first made). 1 when all ran; else 0 with the
+// driver's message in the error text.
+int executeToleratingExisting(ODBCConnection& connection, const std::vector<SqlStatement>& statements,
+                              zekString& error);

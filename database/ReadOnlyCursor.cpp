@@ -1,0 +1,219 @@
+#include "database/ReadOnlyCursor.h"
+
+#include "database/IDatabase.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+// 8,096 bytes: at most 4,047 units and the terminating zero.
+constexpr int kOdbcValueBytes = 8096;
+constexpr int kOdbcValueUnits = kOdbcValueBytes / 2 - 1;
+
+} // namespace
+
+int isNumericTypeName(const zekString& typeName) {
+    static const char16_t* const words[] = {u"int",    u"double",  u"tinyint", u"smallint",
+                                            u"bigint", u"numeric", u"decimal"};
+    for (const char16_t* word : words)
+        if (typeName.contains(word, false)) return 1;
+    return 0;
+}
+
+int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const SqlValue& value = values[i];
+        int index = static_cast<int>(i + 1);
+        int rc;
+        if (value.kind == SqlValue::Kind::Real)
+            rc = sqlite3_bind_double(statement, index, value.real);
+        else if (value.kind == SqlValue::Kind::Integer)
+            rc = sqlite3_bind_int64(statement, index, value.integer);
+        else
+            rc = sqlite3_bind_text16(statement, index, value.text.cStr(),
+                                     value.text.length() * static_cast<int>(sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK) return 0;
+    }
+    return 1;
+}
+
+ReadOnlyCursor::ReadOnlyCursor() = default;
+
+ReadOnlyCursor::~ReadOnlyCursor() {
+    if (m_isOpen) release();
+}
+
+void ReadOnlyCursor::release() {
+    if (m_kind == kConnectionSqlite) {
+        sqlite3_finalize(m_sqliteStatement);
+        m_sqliteStatement = nullptr;
+    } else if (m_kind == kConnectionSqlServer) {
+        ODBCConnection* odbc = m_connection ? m_connection->getOdbcConnection() : nullptr;
+        if (odbc && !odbc->closeCursor(m_odbcStatement)) m_lastError = odbc->getLastError();
+        m_odbcStatement = nullptr;
+    }
+    m_isOpen = 0;
+}
+
+int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatement& sql) {
+    // Opened again: the earlier statement is released first, never leaked.
+    if (m_isOpen) release();
+    m_columns.clear();
+    m_rowRead = false;
+    m_connection = connection;
+    m_kind = kind;
+    if (!connection) return 0;
+    if (kind == kConnectionSqlite) {
+        sqlite3* db = connection->getSqliteHandle();
+        if (!db) return 0;
+        std::string text = sql.text.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement, nullptr);
+        if (rc != SQLITE_OK || !statement) {
+            m_lastError.assignUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(statement);
+            return 0;
+        }
+        if (!bindSqliteValues(statement, sql.values)) {
+            m_lastError.assignUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(statement);
+            return 0;
+        }
+        m_sqliteStatement = statement;
+    } else if (kind == kConnectionSqlServer) {
+        ODBCConnection* odbc = connection->getOdbcConnection();
+        if (!odbc) return 0;
+        m_odbcStatement = odbc->openCursor(sql);
+        if (!m_odbcStatement) {
+            m_lastError = odbc->getLastError();
+            return 0;
+        }
+        m_fetchedFirst = false;
+    } else {
+        return 0;
+    }
+    m_isOpen = 1;
+    m_failed = false;
+    describeColumns(m_columns);
+    return m_isOpen;
+}
+
+int ReadOnlyCursor::describeColumns(std::vector<ColumnDescription>& columns) {
+    if (!m_isOpen || getColumnCount() == 0) return 0;
+    columns.clear();
+    if (m_kind == kConnectionSqlite) {
+        int count = sqlite3_column_count(m_sqliteStatement);
+        for (int i = 0; i < count; ++i) {
+            ColumnDescription column;
+            column.name.assignUtf8(sqlite3_column_name(m_sqliteStatement, i));
+            column.typeName = u"varchar";
+            column.isNullable = 1;
+            columns.push_back(column);
+        }
+    } else if (m_kind == kConnectionSqlServer) {
+        for (const OdbcColumnEntry& entry :
+             m_connection->getOdbcConnection()->describeResultColumns(m_odbcStatement)) {
+            ColumnDescription column;
+            column.name = entry.name;
+            column.typeName = entry.typeName;
+            column.size = entry.size;
+            column.isNullable = 1;
+            column.isNumeric = isNumericTypeName(entry.typeName);
+            columns.push_back(column);
+        }
+    }
+    return columns.empty() ? 0 : 1;
+}
+
+int ReadOnlyCursor::moveNext() {
+    if (!m_isOpen) return 0;
+    if (m_kind == kConnectionSqlite) {
+        int rc = sqlite3_step(m_sqliteStatement);
+        if (rc == SQLITE_ROW) {
+            m_rowRead = false;
+            return 1;
+        }
+        if (rc != SQLITE_DONE) {
+            m_failed = true;
+            m_lastError.assignUtf8(sqlite3_errmsg(m_connection->getSqliteHandle()));
+        }
+        return 0;
+    }
+    if (m_kind == kConnectionSqlServer) {
+        ODBCConnection* odbc = m_connection->getOdbcConnection();
+        m_fetchedFirst = true;
+        OdbcFetch outcome = odbc->fetch(m_odbcStatement);
+        if (outcome == OdbcFetch::Row) {
+            m_rowRead = false;
+            return 1;
+        }
+        if (outcome == OdbcFetch::Error) {
+            m_failed = true;
+            m_lastError = odbc->getLastError();
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void ReadOnlyCursor::readRow() {
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        zekString value;
+        int index = static_cast<int>(i);
+        if (m_kind == kConnectionSqlite) {
+            const void* text = sqlite3_column_text16(m_sqliteStatement, index);
+            int bytes = sqlite3_column_bytes16(m_sqliteStatement, index);
+            if (text && bytes > 0)
+                value = zekString(std::u16string_view(static_cast<const char16_t*>(text), bytes / 2));
+        } else {
+            std::u16string buffer(kOdbcValueBytes / 2, u'\0');
+            std::int64_t length = 0;
+            if (m_connection->getOdbcConnection()->getData(m_odbcStatement, index, SQL_C_WCHAR, buffer.data(),
+                                                           kOdbcValueBytes, length)) {
+                // The driver ends the text with a zero; a longer value arrives cut at the buffer.
+                size_t units = 0;
+                while (units < static_cast<size_t>(kOdbcValueUnits) && buffer[units] != u'\0') ++units;
+                if (length > 0 && static_cast<size_t>(length / 2) < units)
+                    units = static_cast<size_t>(length / 2);
+                value = zekString(std::u16string_view(buffer.data(), units));
+            }
+        }
+        value.trim();
+        m_columns[i].value = value;
+    }
+    m_rowRead = true;
+}
+
+zekString ReadOnlyCursor::getFieldValueAt(int index) {
+    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_columns.size())) return zekString();
+    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return zekString();
+    if (!m_rowRead) readRow();
+    return m_columns[index].value;
+}
+
+zekString ReadOnlyCursor::getFieldValue(const zekString& name) {
+    if (!m_isOpen) return zekString();
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name.equalsNoCase(name)) return getFieldValueAt(static_cast<int>(i));
+    return zekString();
+}
+
+int ReadOnlyCursor::getColumnCount() {
+    if (!m_isOpen) return 0;
+    if (m_kind == kConnectionSqlite) return sqlite3_column_count(m_sqliteStatement);
+    if (m_kind == kConnectionSqlServer)
+        return m_connection->getOdbcConnection()->getColumnCount(m_odbcStatement);
+    return 0;
+}
+
+int ReadOnlyCursor::close() {
+    if (!m_isOpen) return 1;
+    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return 0;
+    release();
+    return 1;
+}

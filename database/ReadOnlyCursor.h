@@ -1,0 +1,64 @@
+#pragma once
+
+#include "database/NativeConnection.h"
+#include "database/RecordsetSlot.h"
+#include "database/sqlForms.h"
+#include "foundation/zekString.h"
+
+#include <vector>
+
+struct sqlite3_stmt;
+
+// Forward-only cursor over one SELECT on the database object's connection. Values come back as
+// texts without blanks at either end; NULL and unreadable values as the empty text.
+class ReadOnlyCursor {
+public:
+    ReadOnlyCursor();
+    ReadOnlyCursor(const ReadOnlyCursor&) = delete;
+    ReadOnlyCursor& operator=(const ReadOnlyCursor&) = delete;
+    virtual ~ReadOnlyCursor();
+
+    // kind: 1001 SQLite, 1003 ODBC; 1002 never opens. The statement's values are bound.
+    int open(NativeConnection* connection, int kind, const SqlStatement& sql);
+    int open(NativeConnection* connection, int kind, const zekString& sql) {
+        return open(connection, kind, SqlStatement(sql));
+    }
+    int open(NativeConnection& connection, int kind, const SqlStatement& sql) {
+        return open(&connection, kind, sql);
+    }
+    int open(NativeConnection& connection, int kind, const zekString& sql) {
+        return open(&connection, kind, SqlStatement(sql));
+    }
+    // 1 when a row is current; 0 at the end or on an error (failed() tells them apart).
+    int moveNext();
+    zekString getFieldValue(const zekString& name);
+    zekString getFieldValueAt(int index);
+    int getColumnCount();
+    zekString getLastError() const { return m_lastError; }
+    // The last move ended in an engine or driver error rather than at the end of the rows.
+    bool failed() const { return m_failed; }
+    int close();
+    int describeColumns(std::vector<ColumnDescription>& columns);
+
+private:
+    void readRow();
+    void release();
+
+    NativeConnection* m_connection = nullptr;
+    int m_kind = 0;
+    int m_isOpen = 0;
+    bool m_failed = false;
+    zekString m_lastError;
+    sqlite3_stmt* m_sqliteStatement = nullptr;
+    OdbcStatement m_odbcStatement = nullptr;
+    bool m_fetchedFirst = false;
+    std::vector<ColumnDescription> m_columns;
+    bool m_rowRead = false;
+};
+
+// Numeric by its type name: "int", "double", "tinyint", "smallint", "bigint", "numeric" or
+// "decimal" anywhere in it, ignoring case ("float" and "real" are not).
+int isNumericTypeName(const zekString& typeName);
+
+// Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses.
+int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "database/RecordsetFilter.h"
+#include "foundation/zekString.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class zekFile;
+
+// One column of a table or of a query result.
+struct ColumnDescription {
+    zekString name;
+    // A cursor keeps the current row's value of the column here; empty elsewhere.
+    zekString value;
+    int size = 0; // length in characters
+    int isNumeric = 0;
+    int reserved = 0; // always 0
+    zekString typeName;
+    int isNullable = 0;
+    int isPrimaryKey = 0;
+};
+
+// A column name with its value as text. Values travel as they are: no quote is stripped or
+// doubled on the way, the statements bind them.
+struct ColumnValuePair {
+    ColumnValuePair() = default;
+    ColumnValuePair(const zekString& name, const zekString& value) : name(name), value(value) {}
+
+    zekString name;
+    zekString value;
+};
+
+// One row of a record set's page.
+struct RecordsetRow {
+    // Only the query cache uses these two (always -1 and its row number there).
+    std::int64_t reserved = 0;
+    std::int64_t rowNumber = 0;
+    // A value was set and not yet written.
+    int changed = 0;
+    zekString zekuid;
+    // One value per entry of the slot's column list, in the same order.
+    std::vector<zekString> values;
+};
+
+// The state of one record set.
+struct RecordsetSlot {
+    int handle = 0;
+    int isOpen = 0;
+    // Set while a DISTINCT list is given; such a record set never writes.
+    int isReadOnly = 0;
+    std::int64_t recordCount = 0;
+    std::int64_t currentRow = 0;
+    std::int64_t pageStart = 0;
+    // Only the query cache keeps a row file.
+    std::shared_ptr<zekFile> rowFile;
+    zekString rowFilePath;
+    zekString tableName;
+    zekString sortColumn;
+    int ascending = 0;
+    zekString distinctColumns;
+    zekString clause; // literal where, group-by and order-by text
+    std::vector<RecordsetFilter> filters;
+    std::vector<ColumnDescription> columns;
+    std::vector<RecordsetRow> page;
+    // The row being added, in the order its columns were first set.
+    std::vector<ColumnValuePair> newRow;
+    int isNewRow = 0;
+    // The SELECT that fetchPage runs again; "NEWRECORDSET" for a record set opened empty.
+    zekString queryText;
+};
+
+// Query text of a record set opened empty for adding rows.
+inline constexpr const char16_t* kNewRecordsetQuery = u"NEWRECORDSET";
+
+// Rows held in memory per record set.
+inline constexpr int kRecordsetPageSize = 50;

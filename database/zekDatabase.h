@@ -1,0 +1,120 @@
+#pragma once
+
+#include "database/IDatabase.h"
+#include "database/NativeConnection.h"
+#include "database/sqlForms.h"
+#include "foundation/zekString.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class BusinessProfile;
+class BusinessLocation;
+
+// The concrete database object: an SQLite file (kind 1001), SQL Server through ODBC (1003),
+// or MariaDB (1002), which can be chosen but never connects.
+class zekDatabase : public IDatabase {
+public:
+    zekDatabase();
+    ~zekDatabase() override;
+
+    // Record-set SQL (zekDatabaseSql.cpp)
+    int openWithClause(int handle, const zekString& table, const zekString& clause, std::int64_t firstRow,
+                       int rowCount) override;
+    int openWithFilters(int handle, const zekString& table, const std::vector<RecordsetFilter>& filters,
+                        const zekString& sortColumn, int ascending, std::int64_t firstRow,
+                        int rowCount) override;
+    int openEmpty(int handle, const zekString& table) override;
+    int fetchPage(int handle, std::int64_t firstRow, int rowCount) override;
+    int selectByZekuid(const zekString& table, std::int64_t unused, const zekString& zekuid,
+                       std::vector<ColumnValuePair>& pairs) override;
+    int insertRecord(int handle, const zekString& table, const std::vector<ColumnValuePair>& pairs,
+                     std::int64_t& rowPosition, zekString& zekuid, zekString& nativeId) override;
+    int updateRecord(int handle, const zekString& table, std::int64_t unused, const zekString& zekuid,
+                     const std::vector<ColumnValuePair>& pairs) override;
+    int deleteRecord(int handle, const zekString& table, std::int64_t rowPosition,
+                     const zekString& zekuid) override;
+    int deleteMatching(int handle, std::int64_t firstRow, std::int64_t rowCount) override;
+
+    // Connecting (zekDatabase.cpp)
+    int createDatabase(const zekString& databaseName, const zekString& driver, const zekString& server,
+                       const zekString& port, const zekString& userName, const zekString& password,
+                       int windowsAuthentication) override;
+    int connect(const zekString& databaseName, const zekString& driver, const zekString& server,
+                const zekString& port, const zekString& userName, const zekString& password,
+                int windowsAuthentication) override;
+    int open(const zekString& pathOrConnectionString) override;
+    int close() override;
+    using IDatabase::getDatabasePath;
+    zekString getDatabasePath();
+    void* getConnectionHandle() override;
+    zekString getLengthFunctionName() override;
+
+    // Schema, statements and export (zekDatabaseSchema.cpp)
+    int createTable(const zekString& table) override;
+    int addColumn(const zekString& table, const zekString& column, const zekString& typeName,
+                  int displayWidth, int length, int reserved1, int reserved2, int reserved3, int reserved4,
+                  int reserved5, const zekString& defaultText) override;
+    int createIndex(const zekString& table, const zekString& columns, int unique) override;
+    int beginTransaction() override;
+    int commitTransaction() override;
+    int rollbackTransaction() override;
+    int executeSql(const zekString& sql) override;
+    int getTableNames(std::vector<zekString>& names) override;
+    int getColumnNames(const zekString& table, std::vector<ColumnDescription>& columns) override;
+    int exportToTextFile(const zekString& path) override;
+    int selectActiveByField(const zekString& table, const std::vector<zekString>& columns,
+                            const std::vector<zekString>& values) override;
+
+    // A statement of our own with its bound values; the last error as executeSql.
+    int executeStatement(const SqlStatement& statement);
+
+    NativeConnection* getNativeConnection() { return m_native.get(); }
+    zekString getLocationId() const { return m_locationId; }
+
+    // Password of the "zekuser" login that createDatabase makes on SQL Server; the application
+    // fills it from the settings. Empty means not configured: no login is made.
+    void setServerLoginPassword(const zekString& password) { m_serverLoginPassword = password; }
+    zekString getServerLoginPassword() const { return m_serverLoginPassword; }
+
+    // ---- Company profile and business locations (zekDatabaseProfile.cpp) ----
+    // Creates both tables and their columns; refusals of an existing database are ignored.
+    void ensureProfileTables();
+    // The current location's profile row as stored (enciphered); all fields empty without one.
+    // Always 1.
+    int loadCompanyProfile(BusinessProfile& profile);
+    // Writes the profile row (the first one, or a new one); 1 when written.
+    int saveCompanyProfile(const BusinessProfile& profile);
+    // Stores a location by its code, updating the row that has it; 1 when written, else 0 and
+    // the last error text.
+    int saveBusinessLocation(const BusinessLocation& location);
+    // "1" ("Main Location", the profile's address) first, then every stored location, whatever
+    // location is current. Always 1.
+    int loadBusinessLocations(std::vector<BusinessLocation>& locations);
+    // Makes the number the current location when it is a known location, else "1" and 0.
+    int selectBusinessLocation(const zekString& locationNumber);
+    // ---- end of company profile and business locations ----
+
+private:
+    // The bound values of a record set's stored query and the table's column names, kept for
+    // its later pages and range deletes.
+    struct StoredQuery {
+        std::vector<SqlValue> values;
+        std::vector<zekString> tableColumns;
+    };
+
+    int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
+                  const std::vector<zekString>& tableColumns);
+    int tableColumnNames(const zekString& table, std::vector<zekString>& names);
+    int sqliteOpen(const zekString& path);
+    int pagingDialect() const;
+    void forgetClosedQueries();
+
+    std::unique_ptr<NativeConnection> m_native;
+    std::uint64_t m_insertCounter = 0;
+    zekString m_locationId;
+    zekString m_serverLoginPassword;
+    std::map<int, StoredQuery> m_storedQueries;
+};

@@ -1,0 +1,360 @@
+#include "database/zekDatabaseCache.h"
+
+#include "foundation/dates.h"
+#include "foundation/zekFile.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The standard columns of every cache table, in creation order.
+const char16_t* const kStandardColumns[] = {u"zekuid",         u"lastupdatedate", u"lastupdatetime",
+                                            u"updatedatetime", u"locationid",     u"isactive",
+                                            u"CreatedDate"};
+
+bool isStandardColumn(const zekString& name) {
+    for (const char16_t* column : kStandardColumns)
+        if (name.equalsNoCase(column)) return true;
+    return false;
+}
+
+// The columns an update sets itself (or never touches).
+bool isUpdateStampColumn(const zekString& name) {
+    return name.equalsNoCase(u"zekuid") || name.equalsNoCase(u"lastupdatedate") ||
+           name.equalsNoCase(u"lastupdatetime") || name.equalsNoCase(u"updatedatetime");
+}
+
+bool isPlainIdentifier(const zekString& name) {
+    if (name.length() == 0) return false;
+    for (int i = 0; i < name.length(); ++i) {
+        char16_t unit = name.charAt(i);
+        bool letter = (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') || unit == u'_';
+        bool digit = unit >= u'0' && unit <= u'9';
+        if (!letter && !(digit && i > 0)) return false;
+    }
+    std::string bytes = name.toUtf8();
+    return sqlite3_keyword_check(bytes.c_str(), static_cast<int>(bytes.size())) == 0;
+}
+
+// The declared length of a column from its type text: the first number in parentheses, as in
+// "VARCHAR(40)" or "decimal(30,2)"; 100 when there is none.
+int declaredLength(const zekString& type) {
+    int open = type.indexOf(u"(");
+    if (open >= 0) {
+        int value = type.substring(open + 1).toInt();
+        if (value > 0) return value;
+    }
+    return 100;
+}
+
+bool isNumericType(const zekString& type) {
+    static const char16_t* const words[] = {u"int",    u"double",  u"tinyint", u"smallint",
+                                            u"bigint", u"numeric", u"decimal"};
+    for (const char16_t* word : words)
+        if (type.contains(word, false)) return true;
+    return false;
+}
+
+} // namespace
+
+zekString zekDatabaseCache::sqlIdentifier(const zekString& name) {
+    if (isPlainIdentifier(name)) return name;
+    zekString quoted(u"\"");
+    for (int i = 0; i < name.length(); ++i) {
+        char16_t unit = name.charAt(i);
+        quoted.appendChar(unit);
+        if (unit == u'"') quoted.appendChar(u'"');
+    }
+    quoted.appendChar(u'"');
+    return quoted;
+}
+
+CacheStatement::~CacheStatement() {
+    finalize();
+}
+
+void CacheStatement::finalize() {
+    if (statement) sqlite3_finalize(statement);
+    statement = nullptr;
+}
+
+zekDatabaseCache::zekDatabaseCache() : zekDatabaseCache(zekFile::getTempFolder()) {}
+
+zekDatabaseCache::zekDatabaseCache(const zekString& tempFolder) : m_tempFolder(tempFolder) {
+    if (m_tempFolder.length() > 0 && !m_tempFolder.endsWith(u"/")) m_tempFolder.appendChar(u'/');
+    open();
+}
+
+zekDatabaseCache::~zekDatabaseCache() {
+    while (!m_slots.empty()) RecordsetClose(m_slots.back().handle);
+    rollbackTransaction();
+    if (m_connection) sqlite3_close_v2(m_connection);
+    m_connection = nullptr;
+    m_isOpen = 0;
+    m_slots.clear();
+}
+
+int zekDatabaseCache::open() {
+    if (m_isOpen) return 1;
+    // A database of this instance alone: nothing on disk to share, lock or leave behind.
+    sqlite3* connection = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &connection,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        if (connection) sqlite3_close_v2(connection);
+        return 0;
+    }
+    m_connection = connection;
+    // A quoted name that names no column is an error, never a string.
+    sqlite3_db_config(m_connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    char* message = nullptr;
+    sqlite3_exec(m_connection, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, &message);
+    sqlite3_free(message);
+    m_isOpen = 1;
+    beginTransaction();
+    return m_isOpen;
+}
+
+void zekDatabaseCache::takeEngineError() {
+    m_lastError = zekString::utf8ToWide(sqlite3_errmsg(m_connection));
+}
+
+int zekDatabaseCache::beginTransaction() {
+    return executeSql(u"BEGIN TRANSACTION");
+}
+
+int zekDatabaseCache::rollbackTransaction() {
+    return executeSql(u"ROLLBACK TRANSACTION");
+}
+
+int zekDatabaseCache::executeSql(const zekString& sql) {
+    if (!m_isOpen) return 0;
+    char* message = nullptr;
+    int rc = sqlite3_exec(m_connection, sql.toUtf8().c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_lastError = message ? zekString::utf8ToWide(message) : zekString::utf8ToWide(sqlite3_errstr(rc));
+        sqlite3_free(message);
+        return 0;
+    }
+    sqlite3_free(message);
+    return 1;
+}
+
+int zekDatabaseCache::runBound(const zekString& sql, const std::vector<zekString>& values) {
+    if (!m_isOpen) return 0;
+    CacheStatement statement;
+    std::string text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_connection, text.c_str(), static_cast<int>(text.size()), &statement.statement,
+                           nullptr) != SQLITE_OK ||
+        !statement.statement) {
+        takeEngineError();
+        return 0;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const zekString& value = values[i];
+        if (sqlite3_bind_text16(statement.statement, static_cast<int>(i + 1), value.cStr(),
+                                2 * value.length(), SQLITE_TRANSIENT) != SQLITE_OK) {
+            takeEngineError();
+            return 0;
+        }
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement.statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        takeEngineError();
+        return 0;
+    }
+    return 1;
+}
+
+int zekDatabaseCache::getLastError(zekString& text) {
+    text = m_lastError;
+    return 1;
+}
+
+int zekDatabaseCache::createTable(const zekString& table) {
+    if (!m_isOpen) return 0;
+    zekString sql = u"CREATE TABLE " + sqlIdentifier(table) +
+                    u"(zekuid VARCHAR(40), lastupdatedate VARCHAR(20), lastupdatetime VARCHAR(20), "
+                    u"updatedatetime VARCHAR(17), locationid VARCHAR(20), isactive VARCHAR(1), "
+                    u"CreatedDate VARCHAR(10))";
+    if (!executeSql(sql)) return 0;
+    createIndex(table, u"zekuid", 1);
+    createIndex(table, u"lastupdatedate", 0);
+    return 1;
+}
+
+int zekDatabaseCache::addColumn(const zekString& table, const zekString& column, const zekString& typeName,
+                                int displayWidth, int length, int reserved1, int reserved2, int reserved3,
+                                int reserved4, int reserved5, const zekString& defaultText) {
+    zekString type = typeName;
+    type.toLowerCase();
+    zekString sql;
+    if (type.compare(u"varchar") == 0) {
+        if (length <= 0) return 0;
+        zekString::format(sql, u"ALTER TABLE %s add %s %s(%d)", sqlIdentifier(table).cStr(),
+                          sqlIdentifier(column).cStr(), type.cStr(), length);
+    } else if (type.compare(u"decimal") == 0) {
+        zekString::format(sql, u"ALTER TABLE %s add %s %s(30,2)", sqlIdentifier(table).cStr(),
+                          sqlIdentifier(column).cStr(), type.cStr());
+    } else {
+        return 0;
+    }
+    if (!m_connection) return 0;
+    char* message = nullptr;
+    int rc = sqlite3_exec(m_connection, sql.toUtf8().c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_lastError = message ? zekString::utf8ToWide(message) : zekString::utf8ToWide(sqlite3_errstr(rc));
+        sqlite3_free(message);
+        return 0;
+    }
+    sqlite3_free(message);
+    return 1;
+}
+
+int zekDatabaseCache::createIndex(const zekString& table, const zekString& columns, int unique) {
+    if (!m_isOpen || table.length() == 0 || columns.length() == 0) return 0;
+    std::vector<zekString> names;
+    columns.split(u",", names);
+    zekString list;
+    for (zekString name : names) {
+        name.trim();
+        if (name.length() == 0) continue;
+        if (list.length() > 0) list.appendChar(u',');
+        list.append(sqlIdentifier(name));
+    }
+    if (list.length() == 0) return 0;
+    zekString sql = (unique ? zekString(u"CREATE UNIQUE INDEX ") : zekString(u"CREATE INDEX ")) +
+                    sqlIdentifier(table + u"_" + columns) + u" ON " + sqlIdentifier(table) + u"(" + list +
+                    u")";
+    return executeSql(sql);
+}
+
+int zekDatabaseCache::insertRecord(int handle, const zekString& table,
+                                   const std::vector<ColumnValuePair>& pairs, zekString& key) {
+    if (!findSlot(handle)) return 0;
+    ++m_insertCounter;
+    zekString date;
+    zekString time;
+    todayYmd(date);
+    nowHhmmssMs(time);
+    zekString newKey =
+        date + time +
+        zekString::fromInt(static_cast<std::int32_t>(static_cast<std::uint32_t>(m_insertCounter)));
+
+    zekString columns =
+        u"zekuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate";
+    zekString marks = u"?,?,?,?,?,?,?";
+    std::vector<zekString> values = {newKey, date, time, date + time, u"1", u"Y", date};
+    for (const ColumnValuePair& pair : pairs) {
+        if (isStandardColumn(pair.name)) continue;
+        columns.appendChar(u',').append(sqlIdentifier(pair.name));
+        marks.append(u",?");
+        values.push_back(pair.value);
+    }
+    if (!runBound(u"INSERT INTO " + sqlIdentifier(table) + u"(" + columns + u") VALUES(" + marks + u")",
+                  values))
+        return 0;
+    key = newKey;
+    return 1;
+}
+
+int zekDatabaseCache::updateRecord(int handle, const zekString& table, const zekString& key,
+                                   const std::vector<ColumnValuePair>& pairs) {
+    if (!findSlot(handle)) return 0;
+    zekString date;
+    zekString time;
+    todayYmd(date);
+    nowHhmmssMs(time);
+    zekString sql =
+        u"UPDATE " + sqlIdentifier(table) + u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?";
+    std::vector<zekString> values = {date, time, date + time};
+    for (const ColumnValuePair& pair : pairs) {
+        if (isUpdateStampColumn(pair.name)) continue;
+        sql.appendChar(u',').append(sqlIdentifier(pair.name)).append(u"=?");
+        values.push_back(pair.value);
+    }
+    sql.append(u" WHERE zekuid=?");
+    values.push_back(key);
+    return runBound(sql, values);
+}
+
+int zekDatabaseCache::prepare(CacheStatement& statement, const zekString& sql) {
+    statement.finalize();
+    statement.columns.clear();
+    if (!m_connection) return 0;
+    std::string text = sql.toUtf8();
+    sqlite3_prepare_v2(m_connection, text.c_str(), static_cast<int>(text.size()), &statement.statement,
+                       nullptr);
+    if (!statement.statement) {
+        takeEngineError();
+        return 0;
+    }
+    int count = sqlite3_column_count(statement.statement);
+    for (int i = 0; i < count; ++i) {
+        ColumnDescription column;
+        column.name = zekString::utf8ToWide(sqlite3_column_name(statement.statement, i));
+        column.typeName = u"varchar";
+        statement.columns.push_back(column);
+    }
+    return 1;
+}
+
+zekString zekDatabaseCache::columnText(const CacheStatement& statement, int index) {
+    if (!statement.statement) return zekString();
+    const void* text = sqlite3_column_text16(statement.statement, index);
+    if (!text) return zekString();
+    int bytes = sqlite3_column_bytes16(statement.statement, index);
+    zekString value(
+        std::u16string_view(static_cast<const char16_t*>(text), static_cast<std::size_t>(bytes / 2)));
+    value.trim();
+    return value;
+}
+
+zekString zekDatabaseCache::columnTextByName(const CacheStatement& statement, const zekString& name) {
+    for (std::size_t i = 0; i < statement.columns.size(); ++i)
+        if (statement.columns[i].name.equalsNoCase(name)) return columnText(statement, static_cast<int>(i));
+    return zekString();
+}
+
+std::vector<ColumnDescription> zekDatabaseCache::getColumnNames(const zekString& table) {
+    std::vector<ColumnDescription> columns;
+    if (!m_isOpen) return columns;
+    CacheStatement statement;
+    if (!prepare(statement, u"SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1) ORDER BY cid"))
+        return columns;
+    if (sqlite3_bind_text16(statement.statement, 1, table.cStr(), 2 * table.length(), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        return columns;
+    while (sqlite3_step(statement.statement) == SQLITE_ROW) {
+        ColumnDescription column;
+        column.name = columnText(statement, 0);
+        if (column.name.length() == 0) continue;
+        column.typeName = columnText(statement, 1);
+        column.isNullable = columnText(statement, 2).compare(u"0") == 0 ? 1 : 0;
+        column.isPrimaryKey = columnText(statement, 3).compare(u"1") == 0 ? 1 : 0;
+        column.isNumeric = isNumericType(column.typeName) ? 1 : 0;
+        column.size = declaredLength(column.typeName);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+int zekDatabaseCache::selectByZekuid(const zekString& table, const zekString& key,
+                                     std::vector<ColumnValuePair>& pairs) {
+    if (pairs.empty()) return 0;
+    CacheStatement statement;
+    if (!prepare(statement, u"select * from " + sqlIdentifier(table) + u" where zekuid=?1")) return 0;
+    if (sqlite3_bind_text16(statement.statement, 1, key.cStr(), 2 * key.length(), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        return 0;
+    int rc = sqlite3_step(statement.statement);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) takeEngineError();
+        return 0;
+    }
+    for (ColumnValuePair& pair : pairs) pair.value = columnTextByName(statement, pair.name);
+    return 1;
+}

@@ -1,0 +1,235 @@
+// Schema operations, statements, transactions, table and column lists and the text export.
+#include "database/ReadOnlyCursor.h"
+#include "database/zekDatabase.h"
+#include "foundation/zekFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+// Declared length of a column in a CREATE TABLE text; 100 when none can be read.
+int declaredColumnLength(const zekString& createText, const zekString& column) {
+    std::vector<zekString> words;
+    createText.split(u" \t,()", words);
+    int last = -1;
+    for (size_t i = 0; i < words.size(); ++i)
+        if (words[i].equalsNoCase(column)) last = static_cast<int>(i);
+    if (last >= 0 && last + 2 < static_cast<int>(words.size())) {
+        int size = words[last + 2].toInt();
+        if (size > 0) return size;
+    }
+    return 100;
+}
+
+bool writeUtf8(std::FILE* file, const zekString& text) {
+    std::string bytes = text.toUtf8();
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+} // namespace
+
+int zekDatabase::executeStatement(const SqlStatement& statement) {
+    if (m_connectionType == kConnectionSqlite) {
+        sqlite3* db = m_native->getSqliteHandle();
+        if (!db) return 0;
+        if (statement.values.empty()) {
+            char* message = nullptr;
+            std::string text = statement.text.toUtf8();
+            if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return 1;
+            m_lastError.assignUtf8(message ? message : sqlite3_errmsg(db));
+            sqlite3_free(message);
+            return 0;
+        }
+        std::string text = statement.text.toUtf8();
+        sqlite3_stmt* prepared = nullptr;
+        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &prepared, nullptr);
+        if (rc == SQLITE_OK && prepared && bindSqliteValues(prepared, statement.values)) {
+            do rc = sqlite3_step(prepared);
+            while (rc == SQLITE_ROW);
+        } else if (rc == SQLITE_OK) {
+            rc = SQLITE_ERROR;
+        }
+        if (rc != SQLITE_DONE) m_lastError.assignUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(prepared);
+        return rc == SQLITE_DONE ? 1 : 0;
+    }
+    if (m_connectionType == kConnectionSqlServer) {
+        ODBCConnection* odbc = m_native->getOdbcConnection();
+        if (odbc->execute(statement)) return 1;
+        m_lastError = odbc->getLastError();
+        return isForgivenServerError(statement.text, m_lastError) ? 1 : 0;
+    }
+    return 0;
+}
+
+int zekDatabase::executeSql(const zekString& sql) {
+    if (!m_isOpen) return 0;
+    return executeStatement(SqlStatement(sql));
+}
+
+int zekDatabase::createTable(const zekString& table) {
+    if (m_connectionType == kConnectionMariaDb || !m_isOpen) return 0;
+    zekString statement;
+    if (!sqlCreateTable(m_sqlDialect, table, statement, m_lastError)) return 0;
+    if (!executeStatement(statement)) return 0;
+    createIndex(table, u"zekuid", 1);
+    createIndex(table, u"lastupdatedate", 0);
+    return 1;
+}
+
+int zekDatabase::addColumn(const zekString& table, const zekString& column, const zekString& typeName, int,
+                           int length, int, int, int, int, int, const zekString&) {
+    if (!m_isOpen) return 0;
+    zekString statement, error;
+    if (!sqlAddColumn(m_sqlDialect, table, column, typeName, length, statement, error)) {
+        if (error.length() > 0) m_lastError = error;
+        return 0;
+    }
+    return executeStatement(statement);
+}
+
+int zekDatabase::createIndex(const zekString& table, const zekString& columns, int unique) {
+    if (!m_isOpen || table.length() == 0 || columns.length() == 0) return 0;
+    zekString statement;
+    if (!sqlCreateIndex(table, columns, unique, statement, m_lastError)) return 0;
+    return executeStatement(statement);
+}
+
+int zekDatabase::beginTransaction() {
+    if (!m_isOpen) return 0;
+    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(u"BEGIN TRANSACTION"));
+    if (m_connectionType == kConnectionSqlServer) {
+        ODBCConnection* odbc = m_native->getOdbcConnection();
+        if (odbc->beginTransaction()) return 1;
+        m_lastError = odbc->getLastError();
+    }
+    return 0;
+}
+
+int zekDatabase::commitTransaction() {
+    if (!m_isOpen) return 0;
+    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(u"COMMIT TRANSACTION"));
+    if (m_connectionType == kConnectionSqlServer) {
+        ODBCConnection* odbc = m_native->getOdbcConnection();
+        if (odbc->commitTransaction()) return 1;
+        m_lastError = odbc->getLastError();
+    }
+    return 0;
+}
+
+int zekDatabase::rollbackTransaction() {
+    if (!m_isOpen) return 0;
+    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(u"ROLLBACK TRANSACTION"));
+    if (m_connectionType == kConnectionSqlServer) {
+        ODBCConnection* odbc = m_native->getOdbcConnection();
+        if (odbc->rollbackTransaction()) return 1;
+        m_lastError = odbc->getLastError();
+    }
+    return 0;
+}
+
+int zekDatabase::getTableNames(std::vector<zekString>& names) {
+    names.clear();
+    if (!m_isOpen) return 0;
+    if (m_connectionType == kConnectionSqlite) {
+        ReadOnlyCursor cursor;
+        if (!cursor.open(m_native.get(), m_connectionType,
+                         SqlStatement(u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")))
+            return 0;
+        if (cursor.getColumnCount() > 0)
+            while (cursor.moveNext()) {
+                zekString name = cursor.getFieldValueAt(0);
+                if (name.length() > 0) names.push_back(name);
+            }
+        return 1;
+    }
+    if (m_connectionType == kConnectionSqlServer) {
+        names = m_native->getOdbcConnection()->getTableNames();
+        return 1;
+    }
+    return 0;
+}
+
+int zekDatabase::getColumnNames(const zekString& table, std::vector<ColumnDescription>& columns) {
+    columns.clear();
+    if (!m_isOpen) return 0;
+    if (m_connectionType == kConnectionSqlite) {
+        zekString createText;
+        {
+            SqlStatement query(u"SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type = 'table'");
+            query.values.push_back(SqlValue::ofText(table));
+            ReadOnlyCursor cursor;
+            if (cursor.open(m_native.get(), m_connectionType, query) && cursor.moveNext())
+                createText = cursor.getFieldValueAt(0);
+        }
+        SqlStatement info(u"SELECT * FROM pragma_table_info(?)");
+        info.values.push_back(SqlValue::ofText(table));
+        ReadOnlyCursor cursor;
+        if (!cursor.open(m_native.get(), m_connectionType, info) || cursor.getColumnCount() == 0) return 0;
+        while (cursor.moveNext()) {
+            ColumnDescription column;
+            column.name = cursor.getFieldValue(u"name");
+            if (column.name.length() == 0) continue;
+            column.typeName = cursor.getFieldValue(u"type");
+            column.isNullable = cursor.getFieldValue(u"notnull").compare(u"0") == 0 ? 1 : 0;
+            column.isPrimaryKey = cursor.getFieldValue(u"pk").compare(u"1") == 0 ? 1 : 0;
+            column.isNumeric = isNumericTypeName(column.typeName);
+            column.size = declaredColumnLength(createText, column.name);
+            columns.push_back(column);
+        }
+        return 1;
+    }
+    if (m_connectionType == kConnectionSqlServer) {
+        for (const OdbcColumnEntry& entry : m_native->getOdbcConnection()->getColumns(table)) {
+            ColumnDescription column;
+            column.name = entry.name;
+            column.typeName = entry.typeName;
+            column.size = entry.size;
+            column.isNullable = 1;
+            column.isNumeric = isNumericTypeName(entry.typeName);
+            columns.push_back(column);
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int zekDatabase::exportToTextFile(const zekString& path) {
+    if (!m_isOpen || zekFile::exists(path)) return 0;
+    // Text mode writes each line feed as CR LF; 'x' never overwrites a file made meanwhile.
+    std::FILE* file = openFileShared(path, "wt+x");
+    if (!file) return 0;
+    std::vector<zekString> tables;
+    getTableNames(tables);
+    for (const zekString& table : tables) {
+        writeUtf8(file, zekString(u"{Type:Table,TableName:") + table + u"}\n");
+        std::vector<ColumnDescription> columns;
+        getColumnNames(table, columns);
+        if (columns.empty()) continue;
+        zekString line = zekString(u"{Type:Columns,TableName:") + table;
+        zekString list;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            line.append(zekString(u",ColumnName:") + columns[i].name);
+            list.append(i == 0 ? columns[i].name : zekString(u",") + columns[i].name);
+        }
+        writeUtf8(file, line + u"}\n");
+        ReadOnlyCursor cursor;
+        if (!cursor.open(m_native.get(), m_connectionType,
+                         SqlStatement(zekString(u"SELECT ") + list + u" FROM " + table))) {
+            m_lastError = cursor.getLastError();
+        } else if (cursor.getColumnCount() > 0) {
+            while (cursor.moveNext()) {
+                zekString row = zekString(u"{Type:RowValues,TableName:") + table;
+                for (size_t i = 0; i < columns.size(); ++i)
+                    row.append(zekString(u",") + columns[i].name + u":" +
+                               cursor.getFieldValueAt(static_cast<int>(i)));
+                writeUtf8(file, row + u"}\n");
+            }
+        }
+        writeUtf8(file, u"\n\n");
+    }
+    std::fclose(file);
+    return 1;
+}

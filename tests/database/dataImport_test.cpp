@@ -1,0 +1,193 @@
+#include "database/support/PythonRunner.h"
+#include "database/zekDataImport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class Collector : public zekDataImportListener {
+public:
+    explicit Collector(int stopAfter = -1) : m_stopAfter(stopAfter) {}
+
+    int importRow(std::vector<zekString> fields) override {
+        std::vector<std::string> row;
+        for (const zekString& f : fields) row.push_back(f.toUtf8());
+        rows.push_back(row);
+        return static_cast<int>(rows.size()) == m_stopAfter ? 0 : 1;
+    }
+
+    Rows rows;
+
+private:
+    int m_stopAfter;
+};
+
+std::vector<std::string> utf8(const std::vector<zekString>& list) {
+    std::vector<std::string> out;
+    for (const zekString& s : list) out.push_back(s.toUtf8());
+    return out;
+}
+
+class DataImportTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(tmp.path().empty()); }
+
+    zekString file(const std::string& name, const std::string& content) {
+        std::string path = tmp.file(name);
+        EXPECT_TRUE(pythonWriteFile(path, content));
+        return zekString::utf8ToWide(path);
+    }
+
+    PythonTempFolder tmp;
+    zekDataImport import;
+};
+
+TEST_F(DataImportTest, TextRecordsFollowDelimitersQuotesAndLineEnds) {
+    struct Case {
+        const char* name;
+        std::string content;
+        char16_t delimiter;
+        int fields;
+        int skip;
+        Rows expected;
+    };
+    const std::string longField(3000, 'x'); // spans several read chunks
+    const std::vector<Case> cases = {
+        {"quoted delimiter becomes a blank", "a|\"b|c\"|d\n", u'|', 3, 0, {{"a", "b c", "d"}}},
+        {"empty field between delimiters", "a||c\n", u'|', 3, 0, {{"a", "", "c"}}},
+        {"trailing delimiter adds no field", "a|b|\n", u'|', 3, 0, {{"a", "b"}}},
+        {"extra fields start a new record", "a|b|c|d|e\n", u'|', 2, 0, {{"a", "b", "c"}, {"d", "e"}}},
+        {"last line without line end", "x|y\nlast|line", u'|', 2, 0, {{"x", "y"}, {"last", "line"}}},
+        {"CR LF and blank lines", "a|b\r\n\r\nc|d\r\n", u'|', 2, 0, {{"a", "b"}, {"c", "d"}}},
+        {"lone CR ends a record", "a|b\rc|d\r", u'|', 2, 0, {{"a", "b"}, {"c", "d"}}},
+        {"skip drops the header", "h1|h2\nv1|v2\n", u'|', 2, 1, {{"v1", "v2"}}},
+        {"skip counts an empty first line",
+         "\nsecond|row\nthird|row\n",
+         u'|',
+         2,
+         1,
+         {{"second", "row"}, {"third", "row"}}},
+        {"blanks kept, control characters dropped",
+         " a |b\x01\x7f"
+         "c\n",
+         u'|',
+         2,
+         0,
+         {{" a ", "b\x7f"
+                  "c"}}},
+        {"tab as delimiter", "a\tb\tc\n", u'\t', 3, 0, {{"a", "b", "c"}}},
+        {"UTF-8 texts",
+         "Caf\xc3\xa9|\xe6\x97\xa5\xe6\x9c\xac\n",
+         u'|',
+         2,
+         0,
+         {{"Caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac"}}},
+        {"record across chunks", longField + "|y\n", u'|', 2, 0, {{longField, "y"}}},
+        {"empty file", "", u',', 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Collector listener;
+        EXPECT_EQ(import.readTextRows(file("in.txt", c.content), c.delimiter, c.fields, c.skip, &listener), 1)
+            << c.name;
+        EXPECT_EQ(listener.rows, c.expected) << c.name;
+    }
+}
+
+TEST_F(DataImportTest, TextReadingStopsAndRefuses) {
+    const zekString path = file("rows.txt", "1|a\n2|b\n3|c\n");
+    Collector stopFirst(1);
+    EXPECT_EQ(import.readTextRows(path, u'|', 2, 0, &stopFirst), 1);
+    EXPECT_EQ(stopFirst.rows, (Rows{{"1", "a"}}));
+
+    Collector listener;
+    EXPECT_EQ(import.readTextRows(u"", u'|', 2, 0, &listener), 0);
+    EXPECT_EQ(import.readTextRows(path, u'|', 0, 0, &listener), 0);
+    EXPECT_EQ(import.readTextRows(path, u'|', 2, 0, nullptr), 0);
+    EXPECT_EQ(import.readTextRows(zekString::utf8ToWide(tmp.file("missing.txt")), u'|', 2, 0, &listener), 0);
+    EXPECT_TRUE(listener.rows.empty());
+}
+
+TEST_F(DataImportTest, TextHeaderSplitsTheFirstLineOnly) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int result;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"only the last field is trimmed", "  a |b| c \r\nnext|line\n", 3, {"  a ", "b", "c"}},
+        {"quotes and a trailing delimiter", "x|\"y|z\"|\n", 3, {"x", "y z", ""}},
+        {"control characters kept", "a\tb|c", 2, {"a\tb", "c"}},
+        {"UTF-8 texts", "N\xc3\xa4me|Pr\xc3\xa9is\n", 2, {"N\xc3\xa4me", "Pr\xc3\xa9is"}},
+        {"an empty first line is one empty field", "\nrest\n", 1, {""}},
+        {"empty file", "", 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<zekString> header{u"left over"};
+        EXPECT_EQ(import.readTextHeader(file("head.txt", c.content), u'|', header), c.result) << c.name;
+        EXPECT_EQ(utf8(header), c.expected) << c.name;
+    }
+    std::vector<zekString> header{u"left over"};
+    EXPECT_EQ(import.readTextHeader(u"", u'|', header), 0);
+    EXPECT_TRUE(header.empty());
+    EXPECT_EQ(import.readTextHeader(zekString::utf8ToWide(tmp.file("missing.txt")), u'|', header), 0);
+}
+
+// Two workbooks: the import's sheet "Sheet1" and one whose only sheet bears another name.
+const char* kImportBooks = R"PY(
+import sys, xlwt
+for path, name in ((sys.argv[1], "Sheet1"), (sys.argv[2], "Data")):
+    book = xlwt.Workbook(encoding="utf-8")
+    sh = book.add_sheet(name)
+    for c, v in enumerate(["  Name ", "Price", "Qty"]):
+        sh.write(0, c, v)
+    for c, v in enumerate(["Widget ", 9.5, 3]):
+        sh.write(1, c, v)
+    sh.row(3).set_cell_mulblanks(0, 2)      # row 2 has no cells at all, row 3 only blanks
+    for c, v in enumerate([u" Gadget \u00fc", 12, 1]):
+        sh.write(4, c, v)
+    book.save(path)
+)PY";
+
+TEST_F(DataImportTest, WorkbookRowsComeFromTheNamedSheet) {
+    const std::string good = tmp.file("import.xls"), other = tmp.file("other.xls");
+    PythonRun run = runPythonScript(tmp.path(), "make.py", kImportBooks, {good, other});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<zekString> header;
+    EXPECT_EQ(import.readExcelHeader(zekString::utf8ToWide(good), u"Sheet1", header), 3);
+    EXPECT_EQ(utf8(header), (std::vector<std::string>{"Name", "Price", "Qty"}));
+
+    const Rows body = {
+        {"Widget", "9.50000", "3"}, {"", "", ""}, {"", "", ""}, {"Gadget \xc3\xbc", "12", "1"}};
+    Collector skipped;
+    EXPECT_EQ(import.readExcelRows(zekString::utf8ToWide(good), u"Sheet1", 1, &skipped), 1);
+    EXPECT_EQ(skipped.rows, body);
+
+    Collector all(2);
+    EXPECT_EQ(import.readExcelRows(zekString::utf8ToWide(good), u"Sheet1", 0, &all), 1);
+    EXPECT_EQ(all.rows, (Rows{{"Name", "Price", "Qty"}, body[0]}));
+
+    // The data sheet must be named "Sheet1": any other name reads as no columns and no rows.
+    header = {u"left over"};
+    EXPECT_EQ(import.readExcelHeader(zekString::utf8ToWide(other), u"Sheet1", header), 0);
+    EXPECT_TRUE(header.empty());
+    Collector none;
+    EXPECT_EQ(import.readExcelRows(zekString::utf8ToWide(other), u"Sheet1", 0, &none), 1);
+    EXPECT_TRUE(none.rows.empty());
+
+    const zekString notABook = file("rows.txt", "a|b\n");
+    EXPECT_EQ(import.readExcelRows(u"", u"Sheet1", 0, &none), 0);
+    EXPECT_EQ(import.readExcelRows(zekString::utf8ToWide(good), u"Sheet1", 0, nullptr), 0);
+    EXPECT_EQ(import.readExcelRows(notABook, u"Sheet1", 0, &none), 0);
+    EXPECT_EQ(import.readExcelHeader(u"", u"Sheet1", header), 0);
+    EXPECT_EQ(import.readExcelHeader(notABook, u"Sheet1", header), 0);
+    EXPECT_TRUE(none.rows.empty());
+}
+
+} // namespace

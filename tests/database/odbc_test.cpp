@@ -1,0 +1,211 @@
+// The ODBC path for real: unixODBC with the SQLite ODBC driver registered for this process.
+#include "database/ODBCConnection.h"
+#include "database/ReadOnlyCursor.h"
+#include "database/support/OdbcTestDriver.h"
+#include "database/support/SqliteTestFolder.h"
+#include "database/zekDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string utf8(const zekString& text) {
+    return text.toUtf8();
+}
+
+class OdbcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!registerOdbcTestDriver()) GTEST_SKIP() << "SQLite ODBC driver not installed";
+        connection = odbcTestConnectionString(folder.file("odbc.db"));
+    }
+
+    SqliteTestFolder folder;
+    zekString connection;
+};
+
+TEST_F(OdbcTest, ConnectionFailuresKeepTheDriversMessage) {
+    ODBCConnection odbc;
+    EXPECT_EQ(odbc.execute(SqlStatement(u"SELECT 1")), 0);
+    EXPECT_EQ(odbc.openCursor(SqlStatement(u"SELECT 1")), nullptr);
+    EXPECT_EQ(odbc.beginTransaction(), 0);
+    EXPECT_TRUE(odbc.getTableNames().empty());
+    EXPECT_EQ(utf8(odbc.getLastError()), "");
+
+    EXPECT_EQ(odbc.connectWithConnectionString(u"Driver={NoSuchDriver};Database=x;"), 0);
+    EXPECT_FALSE(odbc.isConnected());
+    EXPECT_NE(utf8(odbc.getLastError()).find("Can't open lib 'NoSuchDriver'"), std::string::npos)
+        << utf8(odbc.getLastError());
+    EXPECT_EQ(utf8(odbc.getLastSqlState()), "01000");
+
+    // A failed connect leaves a fresh handle that connects next time.
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1) << utf8(odbc.getLastError());
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1);
+    EXPECT_TRUE(odbc.isConnected());
+    EXPECT_EQ(odbc.disconnect(), 1);
+    EXPECT_FALSE(odbc.isConnected());
+}
+
+TEST_F(OdbcTest, StatementsCursorsAndCatalogue) {
+    ODBCConnection odbc;
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1) << utf8(odbc.getLastError());
+    EXPECT_TRUE(odbc.getTableNames().empty());
+    ASSERT_EQ(odbc.execute(SqlStatement(u"CREATE TABLE T(Name varchar(60), Qty integer, Price float)")), 1);
+    // An update that touches no row is no failure.
+    EXPECT_EQ(odbc.execute(SqlStatement(u"UPDATE T SET Qty=1 WHERE 0")), 1);
+
+    SqlStatement insert(u"INSERT INTO T VALUES(?,?,?)");
+    insert.values = {SqlValue::ofText(u"O'Brien \u00e9"), SqlValue::ofInteger(3), SqlValue::ofReal(2.5)};
+    ASSERT_EQ(odbc.execute(insert), 1) << utf8(odbc.getLastError());
+
+    EXPECT_EQ(odbc.execute(SqlStatement(u"INSERT INTO Nowhere VALUES(1)")), 0);
+    EXPECT_NE(utf8(odbc.getLastError()).find("no such table: Nowhere"), std::string::npos)
+        << utf8(odbc.getLastError());
+
+    std::vector<zekString> tables = odbc.getTableNames();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(utf8(tables[0]), "T");
+    std::vector<OdbcColumnEntry> columns = odbc.getColumns(u"T");
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(utf8(columns[0].name), "Name");
+    EXPECT_EQ(utf8(columns[0].typeName), "varchar");
+    EXPECT_EQ(columns[0].size, 60);
+    EXPECT_EQ(utf8(columns[1].typeName), "integer");
+    EXPECT_TRUE(odbc.getColumns(u"Nowhere").empty());
+
+    OdbcStatement statement = odbc.openCursor(SqlStatement(u"SELECT Name, Qty FROM T"));
+    ASSERT_NE(statement, nullptr);
+    EXPECT_EQ(odbc.getColumnCount(statement), 2);
+    int type = 0, nameLength = 0, digits = 0, nullable = 0;
+    std::uint64_t size = 0;
+    zekString name;
+    ASSERT_TRUE(odbc.describeColumn(statement, 0, type, name, nameLength, digits, nullable, size));
+    EXPECT_EQ(utf8(name), "Name");
+    EXPECT_FALSE(odbc.describeColumn(statement, 2, type, name, nameLength, digits, nullable, size));
+    EXPECT_TRUE(odbc.fetchFirst(statement));
+    EXPECT_EQ(odbc.fetch(statement), OdbcFetch::End);
+    odbc.closeCursor(statement);
+
+    // A statement without a result set: the fetch fails with the driver's message.
+    statement = odbc.openCursor(SqlStatement(u"UPDATE T SET Qty=4"));
+    ASSERT_NE(statement, nullptr);
+    EXPECT_FALSE(odbc.fetchNext(statement));
+    EXPECT_EQ(utf8(odbc.getLastError()).find("Nowhere"), std::string::npos) << "a message of its own";
+    EXPECT_NE(utf8(odbc.getLastError()), "");
+    odbc.closeCursor(statement);
+
+    // SQL Server's types: wide varchar reads as varchar; bigint and decimal are numeric, float
+    // and real are not.
+    EXPECT_EQ(odbcTypeName(-9), u"varchar");
+    std::vector<int> numeric;
+    for (int code : {-5, 3, 2, 4, 6, 7, -9}) numeric.push_back(isNumericTypeName(odbcTypeName(code)));
+    EXPECT_EQ(numeric, (std::vector<int>{1, 1, 1, 1, 0, 0, 0}));
+}
+
+TEST_F(OdbcTest, TransactionsEndWithAutoCommitBack) {
+    ODBCConnection odbc;
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1);
+    ASSERT_EQ(odbc.execute(SqlStatement(u"CREATE TABLE T(a integer)")), 1);
+    ASSERT_EQ(odbc.beginTransaction(), 1);
+    ASSERT_EQ(odbc.execute(SqlStatement(u"INSERT INTO T VALUES(1)")), 1);
+    ASSERT_EQ(odbc.rollbackTransaction(), 1);
+    ASSERT_EQ(odbc.beginTransaction(), 1);
+    ASSERT_EQ(odbc.execute(SqlStatement(u"INSERT INTO T VALUES(2)")), 1);
+    ASSERT_EQ(odbc.commitTransaction(), 1);
+    // Auto-commit again: a second connection sees this row at once.
+    ASSERT_EQ(odbc.execute(SqlStatement(u"INSERT INTO T VALUES(3)")), 1);
+    ODBCConnection other;
+    ASSERT_EQ(other.connectWithConnectionString(connection), 1);
+    OdbcStatement statement = other.openCursor(SqlStatement(u"SELECT group_concat(a) FROM T"));
+    ASSERT_TRUE(other.fetchFirst(statement));
+    char16_t buffer[32] = {};
+    std::int64_t length = 0;
+    ASSERT_TRUE(other.getData(statement, 0, -8 /* SQL_C_WCHAR */, buffer, sizeof buffer, length));
+    EXPECT_EQ(std::u16string(buffer), u"2,3");
+    EXPECT_EQ(length, 6);
+    other.closeCursor(statement);
+}
+
+TEST_F(OdbcTest, SetUpToleratesOnlyWhatExistsAlready) {
+    ODBCConnection odbc;
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1);
+    zekString error;
+    std::vector<SqlStatement> statements = {SqlStatement(u"CREATE TABLE A(x)"),
+                                            SqlStatement(u"CREATE TABLE A(x)"),
+                                            SqlStatement(u"CREATE TABLE B(x)")};
+    ASSERT_EQ(executeToleratingExisting(odbc, statements, error), 1);
+    EXPECT_NE(utf8(error).find("table A already exists"), std::string::npos) << utf8(error);
+    EXPECT_EQ(odbc.getTableNames().size(), 2u);
+
+    statements = {SqlStatement(u"USE master;"), SqlStatement(u"CREATE TABLE C(x)")};
+    EXPECT_EQ(executeToleratingExisting(odbc, statements, error), 0);
+    EXPECT_NE(utf8(error).find("syntax error"), std::string::npos) << utf8(error);
+    EXPECT_EQ(odbc.getTableNames().size(), 2u) << "nothing runs after a failure";
+}
+
+TEST_F(OdbcTest, DatabaseObjectAndCursorOverOdbc) {
+    zekDatabase db;
+    db.SetConnectionType(1003);
+    // The settings' connection: the SQLite driver ignores the server and the login.
+    ASSERT_EQ(db.connect(folder.file("odbc.db"), u"ZekSQLite3", u"127.0.0.1", u"1433", u"sa", u"pw", 0), 1);
+    EXPECT_EQ(utf8(db.getDatabasePath()), utf8(folder.file("odbc.db")));
+    ASSERT_EQ(
+        db.executeSql(
+            u"CREATE TABLE T(zekuid varchar(40), Name varchar(60), Qty bigint, Small smallint, Note text)"),
+        1);
+    SqlStatement insert(u"INSERT INTO T VALUES(?,?,?,?,?)");
+    insert.values = {SqlValue::ofText(u"k1"), SqlValue::ofText(u"  O'Brien  "), SqlValue::ofInteger(7),
+                     SqlValue::ofReal(1.5), SqlValue::ofText(zekString().fill(u'x', 5000))};
+    ASSERT_EQ(db.executeStatement(insert), 1);
+    ASSERT_EQ(db.executeSql(u"INSERT INTO T(zekuid) VALUES('k2')"), 1);
+
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.open(db.getNativeConnection(), 1003, SqlStatement(u"SELECT * FROM T ORDER BY zekuid")),
+              1)
+        << utf8(cursor.getLastError());
+    std::vector<ColumnDescription> columns;
+    ASSERT_EQ(cursor.describeColumns(columns), 1);
+    ASSERT_EQ(columns.size(), 5u);
+    EXPECT_EQ(utf8(columns[1].name), "Name");
+    ASSERT_EQ(cursor.moveNext(), 1);
+    EXPECT_EQ(utf8(cursor.getFieldValue(u"NAME")), "O'Brien");
+    EXPECT_EQ(utf8(cursor.getFieldValue(u"Qty")), "7");
+    EXPECT_EQ(cursor.getFieldValue(u"Note").length(), 4047);
+    EXPECT_EQ(utf8(cursor.getFieldValueAt(5)), "");
+    ASSERT_EQ(cursor.moveNext(), 1);
+    EXPECT_EQ(utf8(cursor.getFieldValue(u"Name")), "");
+    EXPECT_EQ(cursor.moveNext(), 0);
+    EXPECT_FALSE(cursor.failed());
+    EXPECT_EQ(cursor.close(), 1);
+
+    std::vector<zekString> tables;
+    ASSERT_EQ(db.getTableNames(tables), 1);
+    EXPECT_NE(std::find(tables.begin(), tables.end(), zekString(u"T")), tables.end());
+    ASSERT_EQ(db.getColumnNames(u"T", columns), 1);
+    ASSERT_EQ(columns.size(), 5u);
+    // Numeric by the driver's type names.
+    std::vector<int> numeric;
+    for (const ColumnDescription& c : columns) numeric.push_back(c.isNumeric);
+    EXPECT_EQ(numeric, (std::vector<int>{0, 0, 1, 1, 0}));
+
+    ASSERT_EQ(db.beginTransaction(), 1);
+    ASSERT_EQ(db.executeSql(u"DELETE FROM T"), 1);
+    ASSERT_EQ(db.rollbackTransaction(), 1);
+    EXPECT_EQ(db.executeSql(u"SELECT * FROM Nowhere"), 0);
+    zekString error;
+    db.getLastError(error);
+    EXPECT_NE(utf8(error).find("no such table: Nowhere"), std::string::npos);
+
+    ReadOnlyCursor count;
+    ASSERT_EQ(count.open(db.getNativeConnection(), 1003, SqlStatement(u"SELECT count(*) FROM T")), 1);
+    ASSERT_EQ(count.moveNext(), 1);
+    EXPECT_EQ(utf8(count.getFieldValueAt(0)), "2");
+    EXPECT_EQ(db.close(), 1);
+    EXPECT_EQ(db.executeSql(u"SELECT 1"), 0);
+}
+
+} // namespace
