@@ -13,12 +13,6 @@ void showErrorBox(const char16_t* text, const char16_t* title) {
     if (s_errorBox) s_errorBox(zekString(text), zekString(title));
 }
 
-int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name) {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace
 
 // The private per-user temporary folder; record sets cannot be made without one.
@@ -301,39 +295,39 @@ int IDatabase::RecordsetAppendRow(int handle, const zekString& zekuid,
     return 1;
 }
 
+RecordsetSlot* IDatabase::definableSlot(int handle, const char16_t* refusal, const char16_t* title) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot) return nullptr;
+    if (slot->isOpen) {
+        showErrorBox(refusal, title);
+        return nullptr;
+    }
+    return slot;
+}
+
 int IDatabase::RecordsetAddFilterColumn(int handle, const zekString& column, const zekString& operatorText,
                                         const zekString& value, int keep, int isNumeric) {
-    RecordsetSlot* slot = findSlot(handle);
+    RecordsetSlot* slot = definableSlot(
+        handle, u"RecordsetAddFilterColumn cannot be called after opening the recordset", u"Invalid call");
     if (!slot) return 0;
-    if (slot->isOpen) {
-        showErrorBox(u"RecordsetAddFilterColumn cannot be called after opening the recordset",
-                     u"Invalid call");
-        return 0;
-    }
     slot->filters.emplace_back(column, operatorText, value, keep, isNumeric);
     return 1;
 }
 
 int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause) {
-    RecordsetSlot* slot = findSlot(handle);
+    RecordsetSlot* slot = definableSlot(
+        handle, u"RecordsetSetWhereGroupByAndOrderByClause cannot be called after opening the recordset",
+        u"Invalid call");
     if (!slot) return 0;
-    if (slot->isOpen) {
-        showErrorBox(u"RecordsetSetWhereGroupByAndOrderByClause cannot be called after opening the recordset",
-                     u"Invalid call");
-        return 0;
-    }
     slot->clause = clause;
     return 1;
 }
 
 int IDatabase::RecordsetSetDistinctClause(int handle, const zekString& columns) {
-    RecordsetSlot* slot = findSlot(handle);
+    RecordsetSlot* slot =
+        definableSlot(handle, u"RecordsetSetDistinctClause cannot be called after opening the recordset",
+                      u"Invalid function");
     if (!slot) return 0;
-    if (slot->isOpen) {
-        showErrorBox(u"RecordsetSetDistinctClause cannot be called after opening the recordset",
-                     u"Invalid function");
-        return 0;
-    }
     slot->distinctColumns = columns;
     slot->distinctColumns.trim();
     slot->isReadOnly = slot->distinctColumns.length() > 0 ? 1 : 0;

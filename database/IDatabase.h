@@ -180,6 +180,9 @@ protected:
     // Forgets the pending new row and changed rows, for a caller that has already reported
     // their failed write and is about to close.
     void RecordsetDiscardPending(int handle);
+    // Closes a record set after a write whose result the caller reports: a failed write is
+    // discarded rather than tried again by the close. Gives the write's result.
+    int RecordsetCloseAfterWrite(int handle, int written);
 
     void setLastError(const zekString& text) { m_lastError = text; }
 
@@ -194,4 +197,10 @@ protected:
 private:
     // Runs the opening query of an open or opening slot from its definition.
     int RecordsetRunQuery(RecordsetSlot& slot);
+    // The slot of a record set whose definition may still change; null for an unknown handle
+    // and, after the error box naming the refused operation, for an open one.
+    RecordsetSlot* definableSlot(int handle, const char16_t* refusal, const char16_t* title);
+    // The slot of an open record set that may be edited; null for an unknown or closed one, and
+    // with the read-only error for a read-only one.
+    RecordsetSlot* writableSlot(int handle);
 };

@@ -4,17 +4,21 @@ namespace {
 
 const char16_t* const kReadOnlyError = u"Read-only recordsets cannot be modified";
 
-int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name) {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
-    return -1;
-}
-
 bool isOwnedByDatabase(const zekString& column) {
     return column.equalsNoCase(u"zekuid") || column.equalsNoCase(u"NativeID");
 }
 
 } // namespace
+
+RecordsetSlot* IDatabase::writableSlot(int handle) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return nullptr;
+    if (slot->isReadOnly) {
+        setLastError(kReadOnlyError);
+        return nullptr;
+    }
+    return slot;
+}
 
 int IDatabase::RecordsetOpenNew(int handle, const zekString& table) {
     RecordsetSlot* slot = findSlot(handle);
@@ -37,12 +41,8 @@ int IDatabase::RecordsetOpenNew(int handle, const zekString& table) {
 }
 
 int IDatabase::RecordsetAddNew(int handle) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    if (slot->isReadOnly) {
-        setLastError(kReadOnlyError);
-        return 0;
-    }
+    RecordsetSlot* slot = writableSlot(handle);
+    if (!slot) return 0;
     slot->newRow.clear();
     slot->isNewRow = 1;
     return 1;
@@ -50,12 +50,8 @@ int IDatabase::RecordsetAddNew(int handle) {
 
 int IDatabase::RecordsetSetFieldValue(int handle, const zekString& column, const zekString& value) {
     if (isOwnedByDatabase(column)) return 0;
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    if (slot->isReadOnly) {
-        setLastError(kReadOnlyError);
-        return 0;
-    }
+    RecordsetSlot* slot = writableSlot(handle);
+    if (!slot) return 0;
     if (slot->isNewRow) {
         for (ColumnValuePair& pair : slot->newRow) {
             if (pair.name.equalsNoCase(column)) {
@@ -168,13 +164,15 @@ void IDatabase::RecordsetDiscardPending(int handle) {
     for (RecordsetRow& row : slot->page) row.changed = 0;
 }
 
+int IDatabase::RecordsetCloseAfterWrite(int handle, int written) {
+    if (!written) RecordsetDiscardPending(handle);
+    RecordsetClose(handle);
+    return written;
+}
+
 int IDatabase::RecordsetDelete(int handle) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    if (slot->isReadOnly) {
-        setLastError(kReadOnlyError);
-        return 0;
-    }
+    RecordsetSlot* slot = writableSlot(handle);
+    if (!slot) return 0;
     std::int64_t place = RecordsetGetPageRow(*slot);
     if (place < 0) return 0;
     RecordsetRow& row = slot->page[static_cast<size_t>(place)];
@@ -186,16 +184,10 @@ int IDatabase::RecordsetDelete(int handle) {
 }
 
 int IDatabase::RecordsetDeleteAll(int handle) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    if (slot->isReadOnly) {
-        setLastError(kReadOnlyError);
-        return 0;
-    }
+    RecordsetSlot* slot = writableSlot(handle);
+    if (!slot) return 0;
     if (!deleteMatching(handle, 0, slot->recordCount)) return 0;
-    slot->isNewRow = 0;
-    slot->newRow.clear();
-    for (RecordsetRow& row : slot->page) row.changed = 0;
+    RecordsetDiscardPending(handle);
     slot->currentRow = 0;
     slot->pageStart = 0;
     RecordsetRequery(handle);
@@ -236,7 +228,5 @@ int IDatabase::InsertOrUpdateRecord(const zekString& table, const std::vector<Co
     }
 
     // A failed write was reported through the result; the close must not try it again.
-    if (!result) RecordsetDiscardPending(handle);
-    RecordsetClose(handle);
-    return result;
+    return RecordsetCloseAfterWrite(handle, result);
 }

@@ -42,6 +42,39 @@ int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& value
     return 1;
 }
 
+sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error) {
+    std::string text = sql.text.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, text.c_str(), static_cast<int>(text.size()), &statement, nullptr);
+    if (rc != SQLITE_OK || !statement || !bindSqliteValues(statement, sql.values)) {
+        error.assignUtf8(sqlite3_errmsg(connection));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error) {
+    sqlite3_stmt* statement = prepareSqliteStatement(connection, sql, error);
+    if (!statement) return 0;
+    int rc;
+    do rc = sqlite3_step(statement);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection));
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? 1 : 0;
+}
+
+ColumnDescription describeOdbcColumn(const OdbcColumnEntry& entry) {
+    ColumnDescription column;
+    column.name = entry.name;
+    column.typeName = entry.typeName;
+    column.size = entry.size;
+    column.isNullable = 1;
+    column.isNumeric = isNumericTypeName(entry.typeName);
+    return column;
+}
+
 ReadOnlyCursor::ReadOnlyCursor() = default;
 
 ReadOnlyCursor::~ReadOnlyCursor() {
@@ -71,20 +104,8 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     if (kind == kConnectionSqlite) {
         sqlite3* db = connection->getSqliteHandle();
         if (!db) return 0;
-        std::string text = sql.text.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement, nullptr);
-        if (rc != SQLITE_OK || !statement) {
-            m_lastError.assignUtf8(sqlite3_errmsg(db));
-            sqlite3_finalize(statement);
-            return 0;
-        }
-        if (!bindSqliteValues(statement, sql.values)) {
-            m_lastError.assignUtf8(sqlite3_errmsg(db));
-            sqlite3_finalize(statement);
-            return 0;
-        }
-        m_sqliteStatement = statement;
+        m_sqliteStatement = prepareSqliteStatement(db, sql, m_lastError);
+        if (!m_sqliteStatement) return 0;
     } else if (kind == kConnectionSqlServer) {
         ODBCConnection* odbc = connection->getOdbcConnection();
         if (!odbc) return 0;
@@ -117,15 +138,8 @@ int ReadOnlyCursor::describeColumns(std::vector<ColumnDescription>& columns) {
         }
     } else if (m_kind == kConnectionSqlServer) {
         for (const OdbcColumnEntry& entry :
-             m_connection->getOdbcConnection()->describeResultColumns(m_odbcStatement)) {
-            ColumnDescription column;
-            column.name = entry.name;
-            column.typeName = entry.typeName;
-            column.size = entry.size;
-            column.isNullable = 1;
-            column.isNumeric = isNumericTypeName(entry.typeName);
-            columns.push_back(column);
-        }
+             m_connection->getOdbcConnection()->describeResultColumns(m_odbcStatement))
+            columns.push_back(describeOdbcColumn(entry));
     }
     return columns.empty() ? 0 : 1;
 }
@@ -198,9 +212,8 @@ zekString ReadOnlyCursor::getFieldValueAt(int index) {
 
 zekString ReadOnlyCursor::getFieldValue(const zekString& name) {
     if (!m_isOpen) return zekString();
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].name.equalsNoCase(name)) return getFieldValueAt(static_cast<int>(i));
-    return zekString();
+    int index = findColumn(m_columns, name);
+    return index < 0 ? zekString() : getFieldValueAt(index);
 }
 
 int ReadOnlyCursor::getColumnCount() {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 // Forward-only cursor over one SELECT on the database object's connection. Values come back as
@@ -60,5 +61,16 @@ private:
 // "decimal" anywhere in it, ignoring case ("float" and "real" are not).
 int isNumericTypeName(const zekString& typeName);
 
+// A result or table column the driver describes: nullable, numeric by its type name.
+ColumnDescription describeOdbcColumn(const OdbcColumnEntry& entry);
+
 // Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses.
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values);
+
+// The statement prepared on an SQLite connection with its values bound; null, with the engine's
+// message as the error text, when either step fails. The caller finalizes it.
+sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error);
+
+// Prepares the statement, binds its values and steps it to its end; 0, with the engine's message
+// as the error text, when any of that fails.
+int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error);

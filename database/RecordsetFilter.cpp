@@ -28,15 +28,25 @@ bool isFilterOperator(const zekString& operatorText) {
     return isFilterPatternOperator(operatorText) || isFilterComparisonOperator(operatorText);
 }
 
-zekString sqlQuoted(const zekString& value) {
-    zekString quoted(u"'");
-    for (int i = 0; i < value.length(); ++i) {
-        char16_t unit = value.charAt(i);
+zekString filterLikePattern(const zekString& operatorText, const zekString& value) {
+    if (operatorText.equalsNoCase(u"contains")) return zekString(u"%") + value + u"%";
+    if (operatorText.equalsNoCase(u"endsWith")) return zekString(u"%") + value;
+    return value + u"%";
+}
+
+zekString enclosedText(const zekString& text, char16_t open, char16_t close) {
+    zekString quoted = zekString::fromChar(open);
+    for (int i = 0; i < text.length(); ++i) {
+        char16_t unit = text.charAt(i);
         quoted.appendChar(unit);
-        if (unit == u'\'') quoted.appendChar(u'\'');
+        if (unit == close) quoted.appendChar(close);
     }
-    quoted.appendChar(u'\'');
+    quoted.appendChar(close);
     return quoted;
+}
+
+zekString sqlQuoted(const zekString& value) {
+    return enclosedText(value, u'\'', u'\'');
 }
 
 bool isFilterNumberText(const zekString& text) {

@@ -32,6 +32,10 @@ bool isFilterComparisonOperator(const zekString& operatorText);
 // True for a pattern or comparison operator; anything else must never reach SQL.
 bool isFilterOperator(const zekString& operatorText);
 
+// The LIKE pattern of a pattern operator's value: "contains" puts it between "%" signs,
+// "endsWith" puts one before it, "startsWith" and "%" one after it.
+zekString filterLikePattern(const zekString& operatorText, const zekString& value);
+
 // A decimal number (sign, digits, an optional fraction and exponent; blanks around allowed).
 // The value of a numeric filter must be one before it reaches SQL.
 bool isFilterNumberText(const zekString& text);
@@ -40,3 +44,7 @@ bool isFilterNumberText(const zekString& text);
 // doubled. Only for literal clause texts that callers hand over; values of our own statements
 // are bound instead.
 zekString sqlQuoted(const zekString& value);
+
+// The text between the open and the close character, each close character inside doubled: the
+// quoting of SQL literals, SQL identifiers and connection-string values.
+zekString enclosedText(const zekString& text, char16_t open, char16_t close);

@@ -22,6 +22,9 @@ struct ColumnDescription {
     int isPrimaryKey = 0;
 };
 
+// Position of the first column of that name, compared without regard to case; -1 when absent.
+int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name);
+
 // A column name with its value as text. Values travel as they are: no quote is stripped or
 // doubled on the way, the statements bind them.
 struct ColumnValuePair {

@@ -33,11 +33,6 @@ zekString markers(size_t count) {
     return text;
 }
 
-int invalidTable(const zekString& table, zekString& error) {
-    error = zekString(u"Invalid table name: ") + table;
-    return 0;
-}
-
 int invalidColumn(const zekString& column, zekString& error) {
     error = zekString(u"Invalid column name: ") + column;
     return 0;
@@ -59,12 +54,6 @@ bool isUpdateOwnedColumn(const zekString& name) {
     for (const char16_t* owned : names)
         if (name.equalsNoCase(owned)) return true;
     return false;
-}
-
-int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name) {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
-    return -1;
 }
 
 // A written value: numeric columns take the number (an empty text giving 0), others the text
@@ -97,6 +86,13 @@ SqlValue SqlValue::ofInteger(std::int64_t number) {
     return value;
 }
 
+std::vector<SqlValue> sqlTextValues(const std::vector<zekString>& texts) {
+    std::vector<SqlValue> values;
+    values.reserve(texts.size());
+    for (const zekString& text : texts) values.push_back(SqlValue::ofText(text));
+    return values;
+}
+
 bool SqlValue::operator==(const SqlValue& other) const {
     if (kind != other.kind) return false;
     switch (kind) {
@@ -118,6 +114,12 @@ bool isPlainIdentifier(const zekString& name) {
     return true;
 }
 
+int sqlCheckTableName(const zekString& table, zekString& error) {
+    if (isPlainIdentifier(table)) return 1;
+    error = zekString(u"Invalid table name: ") + table;
+    return 0;
+}
+
 int findName(const std::vector<zekString>& names, const zekString& name) {
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i].equalsNoCase(name)) return static_cast<int>(i);
@@ -125,30 +127,13 @@ int findName(const std::vector<zekString>& names, const zekString& name) {
 }
 
 int parseNumericValue(const zekString& text, SqlValue& value) {
+    if (!isFilterNumberText(text)) return 0;
     zekString number(text);
     number.trim();
-    // Sign, digits with at most one point, an optional exponent: nothing else may follow.
-    int i = 0, n = number.length(), digits = 0;
-    bool integral = true;
-    if (i < n && (number.charAt(i) == u'-' || number.charAt(i) == u'+')) ++i;
-    while (i < n && isAsciiDigit(number.charAt(i))) ++i, ++digits;
-    if (i < n && number.charAt(i) == u'.') {
-        integral = false;
-        ++i;
-        while (i < n && isAsciiDigit(number.charAt(i))) ++i, ++digits;
-    }
-    if (digits == 0) return 0;
-    if (i < n && (number.charAt(i) == u'e' || number.charAt(i) == u'E')) {
-        integral = false;
-        ++i;
-        if (i < n && (number.charAt(i) == u'-' || number.charAt(i) == u'+')) ++i;
-        int exponentDigits = 0;
-        while (i < n && isAsciiDigit(number.charAt(i))) ++i, ++exponentDigits;
-        if (exponentDigits == 0) return 0;
-    }
-    if (i != n) return 0;
     double real = number.toDouble(-1);
     if (!std::isfinite(real)) return 0;
+    // A point or an exponent makes the value a real number, whatever its digits.
+    bool integral = number.indexOf(u".") < 0 && number.indexOf(u"e") < 0 && number.indexOf(u"E") < 0;
     if (integral && std::fabs(real) < 9.0e18)
         value = SqlValue::ofInteger(number.toInt64());
     else
@@ -185,16 +170,8 @@ int sqlFilterClause(const std::vector<RecordsetFilter>& filters, const std::vect
         }
         zekString condition;
         if (isFilterPatternOperator(filter.operatorText)) {
-            if (!filter.isNumeric) {
-                zekString pattern = value.text;
-                if (filter.operatorText.equalsNoCase(u"contains"))
-                    pattern = zekString(u"%") + pattern + u"%";
-                else if (filter.operatorText.equalsNoCase(u"endsWith"))
-                    pattern = zekString(u"%") + pattern;
-                else
-                    pattern = pattern + u"%";
-                value = SqlValue::ofText(pattern);
-            }
+            if (!filter.isNumeric)
+                value = SqlValue::ofText(filterLikePattern(filter.operatorText, value.text));
             condition = column + u" LIKE ?";
         } else {
             condition = column + filter.operatorText + u"?";
@@ -231,7 +208,7 @@ int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& d
 int sqlFilterQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
                    RecordsetQuery& query, zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     zekString list;
     SqlStatement clause;
     if (!sqlSelectList(tableColumns, distinctColumns, list, error) ||
@@ -256,7 +233,7 @@ int sqlFilterQuery(const zekString& table, const std::vector<zekString>& tableCo
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,
                    zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     zekString list;
     if (!sqlSelectList(tableColumns, distinctColumns, list, error)) return 0;
     zekString condition(clause);
@@ -329,7 +306,7 @@ SqlStatement sqlDeleteMatching(int dialect, const zekString& table, const SqlSta
 int sqlInsert(const zekString& table, const std::vector<ColumnDescription>& columns,
               const std::vector<ColumnValuePair>& pairs, const RowStamp& stamp, SqlStatement& statement,
               zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     statement = SqlStatement(
         zekString(u"INSERT INTO ") + table +
         u"(zekuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate");
@@ -351,7 +328,7 @@ int sqlInsert(const zekString& table, const std::vector<ColumnDescription>& colu
 int sqlUpdate(const zekString& table, const std::vector<ColumnDescription>& columns,
               const std::vector<ColumnValuePair>& pairs, const RowStamp& stamp, const zekString& zekuid,
               SqlStatement& statement, zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     statement = SqlStatement(zekString(u"UPDATE ") + table +
                              u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?");
     statement.values = {SqlValue::ofText(stamp.date), SqlValue::ofText(stamp.time),
@@ -389,7 +366,7 @@ SqlStatement sqlSelectNativeId(const zekString& table, const zekString& zekuid) 
 int sqlSelectActiveByField(const zekString& table, const std::vector<zekString>& tableColumns,
                            const std::vector<zekString>& columns, const std::vector<zekString>& values,
                            const zekString& locationId, SqlStatement& statement, zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     statement = SqlStatement(zekString(u"select * from ") + table + u" where ");
     bool namesActive = false;
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -406,7 +383,7 @@ int sqlSelectActiveByField(const zekString& table, const std::vector<zekString>&
 }
 
 int sqlCreateTable(int dialect, const zekString& table, zekString& statement, zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     const char16_t* t = dialect == 1 ? u"NCHAR" : u"VARCHAR";
     const char16_t* key = dialect == 1 ? u"NativeID INT IDENTITY(1,1) NOT NULL"
                                        : u"NativeID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL";
@@ -421,7 +398,7 @@ int sqlAddColumn(int dialect, const zekString& table, const zekString& column, c
     error = zekString();
     bool isDecimal = typeName.equalsNoCase(u"decimal");
     if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     if (!isPlainIdentifier(column)) return invalidColumn(column, error);
     if (isDecimal)
         zekString::format(statement, u"ALTER TABLE %s add %s %s", table.cStr(), column.cStr(),
@@ -434,7 +411,7 @@ int sqlAddColumn(int dialect, const zekString& table, const zekString& column, c
 
 int sqlCreateIndex(const zekString& table, const zekString& column, int unique, zekString& statement,
                    zekString& error) {
-    if (!isPlainIdentifier(table)) return invalidTable(table, error);
+    if (!sqlCheckTableName(table, error)) return 0;
     if (!isPlainIdentifier(column)) return invalidColumn(column, error);
     statement = zekString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u"_" + column +
                 u" ON " + table + u"(" + column + u")";
@@ -463,13 +440,7 @@ int isValidServerDatabaseName(const zekString& name) {
 }
 
 zekString sqlBracketQuoted(const zekString& name) {
-    zekString quoted(u"[");
-    for (int i = 0; i < name.length(); ++i) {
-        quoted.appendChar(name.charAt(i));
-        if (name.charAt(i) == u']') quoted.appendChar(u']');
-    }
-    quoted.appendChar(u']');
-    return quoted;
+    return enclosedText(name, u'[', u']');
 }
 
 int sqlCreateDatabaseStatements(const zekString& databaseName, const zekString& loginPassword,
@@ -502,14 +473,7 @@ zekString odbcQuotedValue(const zekString& value, bool always) {
     for (int i = 0; i < value.length() && !needsBraces; ++i)
         for (const char16_t* s = special; *s; ++s)
             if (value.charAt(i) == *s) needsBraces = true;
-    if (!needsBraces) return value;
-    zekString quoted(u"{");
-    for (int i = 0; i < value.length(); ++i) {
-        quoted.appendChar(value.charAt(i));
-        if (value.charAt(i) == u'}') quoted.appendChar(u'}');
-    }
-    quoted.appendChar(u'}');
-    return quoted;
+    return needsBraces ? enclosedText(value, u'{', u'}') : value;
 }
 
 zekString odbcConnectionString(const zekString& driver, const zekString& server, const zekString& database,

@@ -23,6 +23,9 @@ struct SqlValue {
     std::int64_t integer = 0;
 };
 
+// The texts as bound text values, in order.
+std::vector<SqlValue> sqlTextValues(const std::vector<zekString>& texts);
+
 // A statement text with its bound values, in marker order. Built without running, so the
 // text of either dialect can be looked at.
 struct SqlStatement {
@@ -39,6 +42,8 @@ struct SqlStatement {
 
 // A name of letters, digits and underscores that does not start with a digit.
 bool isPlainIdentifier(const zekString& name);
+// 1 for a plain identifier; otherwise 0, the error text "Invalid table name: " and the name.
+int sqlCheckTableName(const zekString& table, zekString& error);
 // Position of a name in a list, ignoring case; -1 when absent.
 int findName(const std::vector<zekString>& names, const zekString& name);
 // The number text of a numeric filter value as a bound value; 0 when it is no number.

@@ -6,6 +6,7 @@
 #include "foundation/zekString.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -105,9 +106,18 @@ private:
         std::vector<zekString> tableColumns;
     };
 
+    // Makes a record set's query from the table's columns and the slot's DISTINCT list.
+    using QueryBuilder =
+        std::function<int(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
+                          RecordsetQuery& query, zekString& error)>;
+    // The steps both ways of opening share: the table's columns, the query, its count, the page.
+    int openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
+                       const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
                   const std::vector<zekString>& tableColumns);
     int tableColumnNames(const zekString& table, std::vector<zekString>& names);
+    // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
+    int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     int sqliteOpen(const zekString& path);
     int pagingDialect() const;
     void forgetClosedQueries();

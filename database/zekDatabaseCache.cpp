@@ -1,5 +1,6 @@
 #include "database/zekDatabaseCache.h"
 
+#include "database/ReadOnlyCursor.h"
 #include "foundation/dates.h"
 #include "foundation/zekFile.h"
 
@@ -24,7 +25,8 @@ bool isUpdateStampColumn(const zekString& name) {
            name.equalsNoCase(u"lastupdatetime") || name.equalsNoCase(u"updatedatetime");
 }
 
-bool isPlainIdentifier(const zekString& name) {
+// Letters, digits and underscores, not starting with a digit, and no keyword of the engine.
+bool needsNoQuotes(const zekString& name) {
     if (name.length() == 0) return false;
     for (int i = 0; i < name.length(); ++i) {
         char16_t unit = name.charAt(i);
@@ -47,26 +49,10 @@ int declaredLength(const zekString& type) {
     return 100;
 }
 
-bool isNumericType(const zekString& type) {
-    static const char16_t* const words[] = {u"int",    u"double",  u"tinyint", u"smallint",
-                                            u"bigint", u"numeric", u"decimal"};
-    for (const char16_t* word : words)
-        if (type.contains(word, false)) return true;
-    return false;
-}
-
 } // namespace
 
 zekString zekDatabaseCache::sqlIdentifier(const zekString& name) {
-    if (isPlainIdentifier(name)) return name;
-    zekString quoted(u"\"");
-    for (int i = 0; i < name.length(); ++i) {
-        char16_t unit = name.charAt(i);
-        quoted.appendChar(unit);
-        if (unit == u'"') quoted.appendChar(u'"');
-    }
-    quoted.appendChar(u'"');
-    return quoted;
+    return needsNoQuotes(name) ? name : enclosedText(name, u'"', u'"');
 }
 
 CacheStatement::~CacheStatement() {
@@ -143,30 +129,9 @@ int zekDatabaseCache::executeSql(const zekString& sql) {
 
 int zekDatabaseCache::runBound(const zekString& sql, const std::vector<zekString>& values) {
     if (!m_isOpen) return 0;
-    CacheStatement statement;
-    std::string text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_connection, text.c_str(), static_cast<int>(text.size()), &statement.statement,
-                           nullptr) != SQLITE_OK ||
-        !statement.statement) {
-        takeEngineError();
-        return 0;
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const zekString& value = values[i];
-        if (sqlite3_bind_text16(statement.statement, static_cast<int>(i + 1), value.cStr(),
-                                2 * value.length(), SQLITE_TRANSIENT) != SQLITE_OK) {
-            takeEngineError();
-            return 0;
-        }
-    }
-    int rc;
-    while ((rc = sqlite3_step(statement.statement)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        takeEngineError();
-        return 0;
-    }
-    return 1;
+    SqlStatement statement(sql);
+    statement.values = sqlTextValues(values);
+    return runSqliteStatement(m_connection, statement, m_lastError);
 }
 
 int zekDatabaseCache::getLastError(zekString& text) {
@@ -202,16 +167,7 @@ int zekDatabaseCache::addColumn(const zekString& table, const zekString& column,
     } else {
         return 0;
     }
-    if (!m_connection) return 0;
-    char* message = nullptr;
-    int rc = sqlite3_exec(m_connection, sql.toUtf8().c_str(), nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        m_lastError = message ? zekString::utf8ToWide(message) : zekString::utf8ToWide(sqlite3_errstr(rc));
-        sqlite3_free(message);
-        return 0;
-    }
-    sqlite3_free(message);
-    return 1;
+    return executeSql(sql);
 }
 
 int zekDatabaseCache::createIndex(const zekString& table, const zekString& columns, int unique) {
@@ -285,13 +241,8 @@ int zekDatabaseCache::prepare(CacheStatement& statement, const zekString& sql) {
     statement.finalize();
     statement.columns.clear();
     if (!m_connection) return 0;
-    std::string text = sql.toUtf8();
-    sqlite3_prepare_v2(m_connection, text.c_str(), static_cast<int>(text.size()), &statement.statement,
-                       nullptr);
-    if (!statement.statement) {
-        takeEngineError();
-        return 0;
-    }
+    statement.statement = prepareSqliteStatement(m_connection, SqlStatement(sql), m_lastError);
+    if (!statement.statement) return 0;
     int count = sqlite3_column_count(statement.statement);
     for (int i = 0; i < count; ++i) {
         ColumnDescription column;
@@ -314,9 +265,8 @@ zekString zekDatabaseCache::columnText(const CacheStatement& statement, int inde
 }
 
 zekString zekDatabaseCache::columnTextByName(const CacheStatement& statement, const zekString& name) {
-    for (std::size_t i = 0; i < statement.columns.size(); ++i)
-        if (statement.columns[i].name.equalsNoCase(name)) return columnText(statement, static_cast<int>(i));
-    return zekString();
+    int index = findColumn(statement.columns, name);
+    return index < 0 ? zekString() : columnText(statement, index);
 }
 
 std::vector<ColumnDescription> zekDatabaseCache::getColumnNames(const zekString& table) {
@@ -325,9 +275,7 @@ std::vector<ColumnDescription> zekDatabaseCache::getColumnNames(const zekString&
     CacheStatement statement;
     if (!prepare(statement, u"SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1) ORDER BY cid"))
         return columns;
-    if (sqlite3_bind_text16(statement.statement, 1, table.cStr(), 2 * table.length(), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
-        return columns;
+    if (!bindSqliteValues(statement.statement, {SqlValue::ofText(table)})) return columns;
     while (sqlite3_step(statement.statement) == SQLITE_ROW) {
         ColumnDescription column;
         column.name = columnText(statement, 0);
@@ -335,7 +283,7 @@ std::vector<ColumnDescription> zekDatabaseCache::getColumnNames(const zekString&
         column.typeName = columnText(statement, 1);
         column.isNullable = columnText(statement, 2).compare(u"0") == 0 ? 1 : 0;
         column.isPrimaryKey = columnText(statement, 3).compare(u"1") == 0 ? 1 : 0;
-        column.isNumeric = isNumericType(column.typeName) ? 1 : 0;
+        column.isNumeric = isNumericTypeName(column.typeName);
         column.size = declaredLength(column.typeName);
         columns.push_back(column);
     }
@@ -347,9 +295,7 @@ int zekDatabaseCache::selectByZekuid(const zekString& table, const zekString& ke
     if (pairs.empty()) return 0;
     CacheStatement statement;
     if (!prepare(statement, u"select * from " + sqlIdentifier(table) + u" where zekuid=?1")) return 0;
-    if (sqlite3_bind_text16(statement.statement, 1, key.cStr(), 2 * key.length(), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
-        return 0;
+    if (!bindSqliteValues(statement.statement, {SqlValue::ofText(key)})) return 0;
     int rc = sqlite3_step(statement.statement);
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE) takeEngineError();

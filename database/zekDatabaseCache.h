@@ -117,6 +117,9 @@ private:
     int appendRowRecord(RecordsetSlot& slot, const zekString& key);
     // The index of the row in the slot's row window, loading it when needed; -1 when it cannot be.
     int windowIndex(RecordsetSlot& slot, std::int64_t row);
+    // The column's value in the current row of an open record set's window, the row loaded when
+    // needed; null when the row or the column cannot be had.
+    zekString* currentValue(RecordsetSlot* slot, const zekString& column);
     int loadWindowRow(RecordsetSlot& slot, std::int64_t row, RecordsetRow& entry);
     int refreshWindowRow(RecordsetSlot& slot, RecordsetRow& entry);
     int deleteByKey(const zekString& table, const zekString& key);

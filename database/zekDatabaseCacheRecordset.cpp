@@ -2,6 +2,7 @@
 // values of at most 30 consecutive rows in the slot's page (the row window).
 #include "database/zekDatabaseCache.h"
 
+#include "database/ReadOnlyCursor.h"
 #include "foundation/zekFile.h"
 
 #include <sqlite3.h>
@@ -68,18 +69,6 @@ bool writeRecordOk(const RecordsetSlot& slot, std::int64_t row, const RowRecord&
     return slot.rowFile && writeRecord(*slot.rowFile, row, record);
 }
 
-int columnIndex(const RecordsetSlot& slot, const zekString& column) {
-    for (std::size_t i = 0; i < slot.columns.size(); ++i)
-        if (slot.columns[i].name.equalsNoCase(column)) return static_cast<int>(i);
-    return -1;
-}
-
-const ColumnDescription* findColumn(const std::vector<ColumnDescription>& columns, const zekString& name) {
-    for (const ColumnDescription& column : columns)
-        if (column.name.equalsNoCase(name)) return &column;
-    return nullptr;
-}
-
 // Handles of every cache instance of the process come from one counter.
 int nextHandle() {
     static int counter = 1;
@@ -127,22 +116,16 @@ int zekDatabaseCache::filterClause(const RecordsetSlot& slot,
     clause = zekString();
     values.clear();
     for (const RecordsetFilter& filter : slot.filters) {
-        if (tableColumns && !findColumn(*tableColumns, filter.columnName)) {
+        if (tableColumns && findColumn(*tableColumns, filter.columnName) < 0) {
             m_lastError = u"no such column: " + filter.columnName;
             return 0;
         }
         const zekString& op = filter.operatorText;
         zekString column = sqlIdentifier(filter.columnName);
         zekString condition;
-        if (op.equalsNoCase(u"contains")) {
+        if (isFilterPatternOperator(op)) {
             condition = column + u" LIKE ?";
-            values.push_back(u"%" + filter.value + u"%");
-        } else if (op.equalsNoCase(u"startsWith") || op.compare(u"%") == 0) {
-            condition = column + u" LIKE ?";
-            values.push_back(filter.value + u"%");
-        } else if (op.equalsNoCase(u"endsWith")) {
-            condition = column + u" LIKE ?";
-            values.push_back(u"%" + filter.value);
+            values.push_back(filterLikePattern(op, filter.value));
         } else if (op.compare(u"<>") == 0) {
             condition = u"(" + column + u"<>? or " + column + u" IS NULL )";
             values.push_back(filter.value);
@@ -178,12 +161,9 @@ int zekDatabaseCache::loadRows(RecordsetSlot& slot) {
     zekString clause;
     std::vector<zekString> values;
     if (!filterClause(slot, nullptr, clause, values)) return 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (sqlite3_bind_text16(statement.statement, static_cast<int>(i + 1), values[i].cStr(),
-                                2 * values[i].length(), SQLITE_TRANSIENT) != SQLITE_OK) {
-            takeEngineError();
-            return 0;
-        }
+    if (!bindSqliteValues(statement.statement, sqlTextValues(values))) {
+        takeEngineError();
+        return 0;
     }
     slot.columns = statement.columns;
     int rc;
@@ -253,7 +233,7 @@ int zekDatabaseCache::RecordsetOpen(int handle, const zekString& table, const ze
     sort.trim();
     if (sort.length() > 0) {
         // The sort text is a column of the table, never a clause of its own.
-        if (!findColumn(tableColumns, sort)) {
+        if (findColumn(tableColumns, sort) < 0) {
             m_lastError = u"no such column: " + sort;
             return fail();
         }
@@ -344,14 +324,19 @@ int zekDatabaseCache::windowIndex(RecordsetSlot& slot, std::int64_t row) {
     return 0;
 }
 
-int zekDatabaseCache::RecordsetGetFieldValue(int handle, const zekString& column, zekString& value) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
+zekString* zekDatabaseCache::currentValue(RecordsetSlot* slot, const zekString& column) {
+    if (!slot || !slot->isOpen) return nullptr;
     int at = windowIndex(*slot, slot->currentRow);
-    if (at < 0) return 0;
-    int index = columnIndex(*slot, column);
-    if (index < 0) return 0;
-    value = slot->page[at].values[index];
+    if (at < 0) return nullptr;
+    int index = findColumn(slot->columns, column);
+    if (index < 0) return nullptr;
+    return &slot->page[at].values[index];
+}
+
+int zekDatabaseCache::RecordsetGetFieldValue(int handle, const zekString& column, zekString& value) {
+    zekString* current = currentValue(findSlot(handle), column);
+    if (!current) return 0;
+    value = *current;
     return 1;
 }
 
@@ -359,12 +344,9 @@ int zekDatabaseCache::RecordsetSetFieldValue(int handle, const zekString& column
     // The key is never set by hand.
     if (column.equalsNoCase(u"zekuid")) return 0;
     RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    int at = windowIndex(*slot, slot->currentRow);
-    if (at < 0) return 0;
-    int index = columnIndex(*slot, column);
-    if (index < 0) return 0;
-    slot->page[at].values[index] = value;
+    zekString* current = currentValue(slot, column);
+    if (!current) return 0;
+    *current = value;
 
     RowRecord record;
     if (!readRecordOk(*slot, slot->currentRow, record)) return 0;

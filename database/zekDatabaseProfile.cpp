@@ -41,6 +41,13 @@ zekString deciphered(const zekString& text) {
     return decryptString(copy);
 }
 
+// The column's value in the current row, empty when it cannot be read.
+zekString fieldText(zekDatabase& db, int handle, const char16_t* column) {
+    zekString value;
+    db.RecordsetGetFieldValue(handle, column, value);
+    return value;
+}
+
 zekString townLine(const zekString& city, const zekString& state, const zekString& zipCode) {
     return city + u", " + state + u" " + zipCode;
 }
@@ -61,11 +68,7 @@ int zekDatabase::loadCompanyProfile(BusinessProfile& profile) {
     int handle = 0;
     if (RecordsetCreate(handle)) {
         if (RecordsetOpen(handle, kProfileTable, u"NativeID", 1) && RecordsetMoveFirst(handle)) {
-            auto field = [&](const char16_t* column) {
-                zekString value;
-                RecordsetGetFieldValue(handle, column, value);
-                return value;
-            };
+            auto field = [&](const char16_t* column) { return fieldText(*this, handle, column); };
             profile.locationNumber = m_locationId;
             profile.companyName = field(u"companyname");
             profile.companyAddress = field(u"companyaddress");
@@ -113,11 +116,8 @@ int zekDatabase::saveCompanyProfile(const BusinessProfile& profile) {
     RecordsetSetFieldValue(handle, u"companywebsite", profile.webSite);
     zekString zekuid;
     zekString nativeId;
-    int result = RecordsetUpdate(handle, zekuid, nativeId);
     // Reported once through the result; the close must not write it a second time.
-    if (!result) RecordsetDiscardPending(handle);
-    RecordsetClose(handle);
-    return result;
+    return RecordsetCloseAfterWrite(handle, RecordsetUpdate(handle, zekuid, nativeId));
 }
 
 int zekDatabase::saveBusinessLocation(const BusinessLocation& location) {
@@ -158,10 +158,7 @@ int zekDatabase::saveBusinessLocation(const BusinessLocation& location) {
     RecordsetSetFieldValue(handle, u"email", email);
     zekString zekuid;
     zekString nativeId;
-    int result = RecordsetUpdate(handle, zekuid, nativeId);
-    if (!result) RecordsetDiscardPending(handle);
-    RecordsetClose(handle);
-    return result;
+    return RecordsetCloseAfterWrite(handle, RecordsetUpdate(handle, zekuid, nativeId));
 }
 
 int zekDatabase::loadBusinessLocations(std::vector<BusinessLocation>& locations) {
@@ -185,11 +182,7 @@ int zekDatabase::loadBusinessLocations(std::vector<BusinessLocation>& locations)
     RecordsetSetWhereGroupByAndOrderByClause(handle, kActiveRows);
     if (RecordsetOpen(handle, kLocationTable, u"NativeID", 1)) {
         for (int ok = RecordsetMoveFirst(handle); ok; ok = RecordsetMoveNext(handle)) {
-            auto field = [&](const char16_t* column) {
-                zekString value;
-                RecordsetGetFieldValue(handle, column, value);
-                return deciphered(value);
-            };
+            auto field = [&](const char16_t* column) { return deciphered(fieldText(*this, handle, column)); };
             std::vector<zekString> parts;
             field(u"code").splitBySeparator(u"_SEP_", parts);
             if (parts.size() != 2) continue;

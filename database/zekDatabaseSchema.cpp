@@ -42,18 +42,7 @@ int zekDatabase::executeStatement(const SqlStatement& statement) {
             sqlite3_free(message);
             return 0;
         }
-        std::string text = statement.text.toUtf8();
-        sqlite3_stmt* prepared = nullptr;
-        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &prepared, nullptr);
-        if (rc == SQLITE_OK && prepared && bindSqliteValues(prepared, statement.values)) {
-            do rc = sqlite3_step(prepared);
-            while (rc == SQLITE_ROW);
-        } else if (rc == SQLITE_OK) {
-            rc = SQLITE_ERROR;
-        }
-        if (rc != SQLITE_DONE) m_lastError.assignUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(prepared);
-        return rc == SQLITE_DONE ? 1 : 0;
+        return runSqliteStatement(db, statement, m_lastError);
     }
     if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();
@@ -97,37 +86,27 @@ int zekDatabase::createIndex(const zekString& table, const zekString& columns, i
     return executeStatement(statement);
 }
 
-int zekDatabase::beginTransaction() {
+int zekDatabase::transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)()) {
     if (!m_isOpen) return 0;
-    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(u"BEGIN TRANSACTION"));
+    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(sqliteStatement));
     if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();
-        if (odbc->beginTransaction()) return 1;
+        if ((odbc->*odbcStep)()) return 1;
         m_lastError = odbc->getLastError();
     }
     return 0;
+}
+
+int zekDatabase::beginTransaction() {
+    return transactionStep(u"BEGIN TRANSACTION", &ODBCConnection::beginTransaction);
 }
 
 int zekDatabase::commitTransaction() {
-    if (!m_isOpen) return 0;
-    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(u"COMMIT TRANSACTION"));
-    if (m_connectionType == kConnectionSqlServer) {
-        ODBCConnection* odbc = m_native->getOdbcConnection();
-        if (odbc->commitTransaction()) return 1;
-        m_lastError = odbc->getLastError();
-    }
-    return 0;
+    return transactionStep(u"COMMIT TRANSACTION", &ODBCConnection::commitTransaction);
 }
 
 int zekDatabase::rollbackTransaction() {
-    if (!m_isOpen) return 0;
-    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(u"ROLLBACK TRANSACTION"));
-    if (m_connectionType == kConnectionSqlServer) {
-        ODBCConnection* odbc = m_native->getOdbcConnection();
-        if (odbc->rollbackTransaction()) return 1;
-        m_lastError = odbc->getLastError();
-    }
-    return 0;
+    return transactionStep(u"ROLLBACK TRANSACTION", &ODBCConnection::rollbackTransaction);
 }
 
 int zekDatabase::getTableNames(std::vector<zekString>& names) {
@@ -182,15 +161,8 @@ int zekDatabase::getColumnNames(const zekString& table, std::vector<ColumnDescri
         return 1;
     }
     if (m_connectionType == kConnectionSqlServer) {
-        for (const OdbcColumnEntry& entry : m_native->getOdbcConnection()->getColumns(table)) {
-            ColumnDescription column;
-            column.name = entry.name;
-            column.typeName = entry.typeName;
-            column.size = entry.size;
-            column.isNullable = 1;
-            column.isNumeric = isNumericTypeName(entry.typeName);
-            columns.push_back(column);
-        }
+        for (const OdbcColumnEntry& entry : m_native->getOdbcConnection()->getColumns(table))
+            columns.push_back(describeOdbcColumn(entry));
         return 1;
     }
     return 0;

@@ -55,9 +55,8 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
     return 1;
 }
 
-int zekDatabase::openWithFilters(int handle, const zekString& table,
-                                 const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
-                                 int ascending, std::int64_t firstRow, int rowCount) {
+int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
+                                const QueryBuilder& build) {
     std::vector<zekString> tableColumns;
     if (!tableColumnNames(table, tableColumns)) {
         m_lastError = noColumnsError(table);
@@ -66,13 +65,9 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     RecordsetSlot* slot = findSlot(handle);
     if (!slot) return 0;
     forgetClosedQueries();
-    // The current location's condition stands in place of any the caller gave.
-    std::vector<RecordsetFilter> used{RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0)};
-    for (const RecordsetFilter& filter : filters)
-        if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
     RecordsetQuery query;
     zekString error;
-    if (!sqlFilterQuery(table, tableColumns, slot->distinctColumns, used, query, error)) {
+    if (!build(tableColumns, slot->distinctColumns, query, error)) {
         m_lastError = error;
         return 0;
     }
@@ -80,24 +75,27 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     return fetchPage(handle, firstRow, rowCount);
 }
 
+int zekDatabase::openWithFilters(int handle, const zekString& table,
+                                 const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
+                                 int ascending, std::int64_t firstRow, int rowCount) {
+    // The current location's condition stands in place of any the caller gave.
+    std::vector<RecordsetFilter> used{RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0)};
+    for (const RecordsetFilter& filter : filters)
+        if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
+    auto build = [&](const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
+                     RecordsetQuery& query, zekString& error) {
+        return sqlFilterQuery(table, tableColumns, distinctColumns, used, query, error);
+    };
+    return openBuiltQuery(handle, table, firstRow, rowCount, build);
+}
+
 int zekDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,
                                 std::int64_t firstRow, int rowCount) {
-    std::vector<zekString> tableColumns;
-    if (!tableColumnNames(table, tableColumns)) {
-        m_lastError = noColumnsError(table);
-        return 0;
-    }
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot) return 0;
-    forgetClosedQueries();
-    RecordsetQuery query;
-    zekString error;
-    if (!sqlClauseQuery(table, tableColumns, slot->distinctColumns, clause, query, error)) {
-        m_lastError = error;
-        return 0;
-    }
-    if (!openQuery(handle, table, query, tableColumns)) return 0;
-    return fetchPage(handle, firstRow, rowCount);
+    auto build = [&](const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
+                     RecordsetQuery& query, zekString& error) {
+        return sqlClauseQuery(table, tableColumns, distinctColumns, clause, query, error);
+    };
+    return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }
 
 int zekDatabase::openEmpty(int handle, const zekString& table) {
@@ -160,11 +158,18 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     cursor.describeColumns(columns);
     for (const ColumnDescription& column : columns)
         RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
+    // Values are read by name, which finds the first column of that name; the names are looked
+    // up once for the page, not once a row.
+    std::vector<int> sources(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) sources[i] = findColumn(columns, columns[i].name);
+    int zekuidColumn = findColumn(columns, u"zekuid");
     while (cursor.moveNext()) {
         std::vector<ColumnValuePair> pairs;
-        for (const ColumnDescription& column : columns)
-            pairs.emplace_back(column.name, cursor.getFieldValue(column.name));
-        RecordsetAppendRow(handle, cursor.getFieldValue(u"zekuid"), pairs);
+        pairs.reserve(columns.size());
+        for (size_t i = 0; i < columns.size(); ++i)
+            pairs.emplace_back(columns[i].name, cursor.getFieldValueAt(sources[i]));
+        RecordsetAppendRow(handle, zekuidColumn >= 0 ? cursor.getFieldValueAt(zekuidColumn) : zekString(),
+                           pairs);
     }
     if (cursor.failed()) {
         m_lastError = cursor.getLastError();
@@ -177,10 +182,7 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
 int zekDatabase::selectByZekuid(const zekString& table, std::int64_t, const zekString& zekuid,
                                 std::vector<ColumnValuePair>& pairs) {
     if (pairs.empty()) return 0;
-    if (!isPlainIdentifier(table)) {
-        m_lastError = zekString(u"Invalid table name: ") + table;
-        return 0;
-    }
+    if (!sqlCheckTableName(table, m_lastError)) return 0;
     ReadOnlyCursor cursor;
     if (!cursor.open(m_native.get(), m_connectionType, sqlSelectByZekuid(table, zekuid))) {
         m_lastError = cursor.getLastError();
@@ -232,10 +234,7 @@ int zekDatabase::updateRecord(int handle, const zekString& table, std::int64_t, 
 }
 
 int zekDatabase::deleteRecord(int, const zekString& table, std::int64_t, const zekString& zekuid) {
-    if (!isPlainIdentifier(table)) {
-        m_lastError = zekString(u"Invalid table name: ") + table;
-        return 0;
-    }
+    if (!sqlCheckTableName(table, m_lastError)) return 0;
     return executeStatement(sqlDeleteByZekuid(table, zekuid));
 }
 
@@ -245,10 +244,7 @@ int zekDatabase::deleteMatching(int handle, std::int64_t firstRow, std::int64_t 
     RecordsetSlot* slot = findSlot(handle);
     if (!slot) return 0;
     if (slot->queryText.equalsNoCase(kNewRecordsetQuery)) return 1;
-    if (!isPlainIdentifier(slot->tableName)) {
-        m_lastError = zekString(u"Invalid table name: ") + slot->tableName;
-        return 0;
-    }
+    if (!sqlCheckTableName(slot->tableName, m_lastError)) return 0;
     StoredQuery stored;
     auto found = m_storedQueries.find(handle);
     if (found != m_storedQueries.end())

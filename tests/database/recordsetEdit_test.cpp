@@ -1,4 +1,5 @@
 #include "database/support/FakeDatabase.h"
+#include "database/support/SqliteCustomerTable.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
 
@@ -344,10 +345,7 @@ namespace {
 class SqliteEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(db.open(folder.file("edits.db")), 1);
-        ASSERT_EQ(db.createTable(u"Customer"), 1);
-        ASSERT_EQ(db.addColumn(u"Customer", u"Name", u"varchar", 80, 60, 0, 0, 0, 0, 0, u""), 1);
-        ASSERT_EQ(db.addColumn(u"Customer", u"Balance", u"decimal", 80, 0, 0, 0, 0, 0, 0, u""), 1);
+        ASSERT_NO_FATAL_FAILURE(openCustomerDatabase(db, folder.file("edits.db"), u"Balance"));
     }
 
     // Opens the rows whose Name equals the value.

@@ -65,6 +65,8 @@ TEST(SqlFiltersTest, ConditionsAndBoundValues) {
         {{u"NativeID", u"=", u"12", 0, 1}, "NativeID=?", {"#12"}},
         {{u"Balance", u">=", u" 12.5 ", 0, 1}, "Balance>=?", {"#12.50"}},
         {{u"Balance", u"<>", u"-3", 0, 1}, "(Balance<>? or Balance IS NULL  )", {"#-3"}},
+        // An exponent makes the number real even when its value is whole.
+        {{u"Balance", u"<", u"1E3", 0, 1}, "Balance<?", {"#1000.00"}},
     };
     for (const Case& c : cases) {
         SqlStatement clause;
@@ -95,6 +97,7 @@ TEST(SqlFiltersTest, RefusesWhatWouldChangeTheStatement) {
         {{u"NativeID", u"=", u"1 OR 1=1", 0, 1}, "Invalid numeric filter value: 1 OR 1=1"},
         {{u"Balance", u"=", u"", 0, 1}, "Invalid numeric filter value: "},
         {{u"Balance", u"=", u"1e", 0, 1}, "Invalid numeric filter value: 1e"},
+        {{u"Balance", u"=", u"1e999", 0, 1}, "Invalid numeric filter value: 1e999"},
     };
     for (const Case& c : cases) {
         SqlStatement clause;

@@ -1,5 +1,6 @@
 // The database object over a real SQLite file in a per-test folder.
 #include "database/ReadOnlyCursor.h"
+#include "database/support/SqliteCustomerTable.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
 
@@ -37,10 +38,7 @@ std::string scalar(zekDatabase& db, const char16_t* sql) {
 class SqliteDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(db.open(folder.file("shop.db")), 1);
-        ASSERT_EQ(db.createTable(u"Customer"), 1) << lastError(db);
-        ASSERT_EQ(db.addColumn(u"Customer", u"Name", u"varchar", 80, 60, 0, 0, 0, 0, 0, u""), 1);
-        ASSERT_EQ(db.addColumn(u"Customer", u"Qty", u"decimal", 80, 0, 0, 0, 0, 0, 0, u""), 1);
+        ASSERT_NO_FATAL_FAILURE(openCustomerDatabase(db, folder.file("shop.db"), u"Qty"));
     }
 
     // Adds one row through a record set opened empty; gives its zekuid.

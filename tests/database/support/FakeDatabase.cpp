@@ -116,24 +116,29 @@ std::vector<size_t> FakeDatabase::matchingRows(const Query& query) {
     return result;
 }
 
+int FakeDatabase::openQuery(int handle, const Query& query, const zekString& queryText, std::int64_t firstRow,
+                            int rowCount) {
+    RecordsetSlot* s = findSlot(handle);
+    if (!s) return 0;
+    if (!findTable(query.table)) {
+        setLastError(u"Table " + query.table + u" does not contain any columns - Invalid table");
+        return 0;
+    }
+    m_queries[handle] = query;
+    s->tableName = query.table;
+    s->queryText = queryText;
+    s->recordCount = static_cast<std::int64_t>(matchingRows(query).size());
+    return fetchPage(handle, firstRow, rowCount);
+}
+
 int FakeDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,
                                  std::int64_t firstRow, int rowCount) {
     ++openWithClauseCalls;
     lastClause = clause;
-    RecordsetSlot* s = findSlot(handle);
-    if (!s) return 0;
-    if (!findTable(table)) {
-        setLastError(u"Table " + table + u" does not contain any columns - Invalid table");
-        return 0;
-    }
     // The fake reads no SQL: a clause selects every row.
     Query query;
     query.table = table;
-    m_queries[handle] = query;
-    s->tableName = table;
-    s->queryText = u"SELECT * FROM " + table + u" WHERE " + clause;
-    s->recordCount = static_cast<std::int64_t>(matchingRows(query).size());
-    return fetchPage(handle, firstRow, rowCount);
+    return openQuery(handle, query, u"SELECT * FROM " + table + u" WHERE " + clause, firstRow, rowCount);
 }
 
 int FakeDatabase::openWithFilters(int handle, const zekString& table,
@@ -141,22 +146,12 @@ int FakeDatabase::openWithFilters(int handle, const zekString& table,
                                   int ascending, std::int64_t firstRow, int rowCount) {
     ++openWithFiltersCalls;
     lastFilters = filters;
-    RecordsetSlot* s = findSlot(handle);
-    if (!s) return 0;
-    if (!findTable(table)) {
-        setLastError(u"Table " + table + u" does not contain any columns - Invalid table");
-        return 0;
-    }
     Query query;
     query.table = table;
     query.filters = filters;
     query.sortColumn = sortColumn;
     query.ascending = ascending;
-    m_queries[handle] = query;
-    s->tableName = table;
-    s->queryText = u"SELECT * FROM " + table;
-    s->recordCount = static_cast<std::int64_t>(matchingRows(query).size());
-    return fetchPage(handle, firstRow, rowCount);
+    return openQuery(handle, query, u"SELECT * FROM " + table, firstRow, rowCount);
 }
 
 int FakeDatabase::openEmpty(int handle, const zekString& table) {

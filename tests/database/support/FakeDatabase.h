@@ -102,6 +102,9 @@ private:
     const Table* findTable(const zekString& table) const;
     // Row indexes of the table that the record set's query selects, in query order.
     std::vector<size_t> matchingRows(const Query& query);
+    // Stores the query of a record set, counts its rows and loads the first page.
+    int openQuery(int handle, const Query& query, const zekString& queryText, std::int64_t firstRow,
+                  int rowCount);
 
     std::map<std::u16string, Table> m_tables;
     std::map<int, Query> m_queries;

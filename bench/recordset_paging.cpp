@@ -1,0 +1,252 @@
+// Pages through a large table once through the record-set layer and once through a bare SQLite
+// statement running the same query, and prints both times and their ratio.
+//
+//   bench_recordset_paging [rows] [--clause] [--paged]
+//
+// rows: table size (default 100000). --clause: also a record set opened with a literal clause
+// instead of filters. --paged: also bare statements that page as the record set does (one
+// "LIMIT 50 OFFSET n" query a page), which tells the engine's share from the layer's own.
+// Every page re-runs its query, and the engine sorts and skips the rows before the page each
+// time, so the record-set pass grows with the square of the table size: minutes at 100000 rows.
+// Numbers are printed with the C locale, which this program never changes.
+#include "database/zekDatabase.h"
+#include "foundation/zekFile.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char16_t* const kTable = u"BenchItem";
+// The columns each row is read by; zekuid is a standard column, the rest are the table's own.
+const char16_t* const kReadColumns[] = {u"zekuid", u"Name", u"Sku", u"Qty"};
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What each path adds up over the values it reads, so that no read can be skipped.
+struct Tally {
+    std::int64_t rows = 0;
+    std::int64_t units = 0;
+};
+
+int fail(const char* what, zekDatabase& db) {
+    zekString error;
+    db.getLastError(error);
+    std::fprintf(stderr, "%s failed: %s\n", what, error.toUtf8().c_str());
+    return 1;
+}
+
+bool buildTable(zekDatabase& db, std::int64_t rows) {
+    if (!db.createTable(kTable)) return false;
+    if (!db.addColumn(kTable, u"Name", u"varchar", 100, 60, 0, 0, 0, 0, 0, zekString()) ||
+        !db.addColumn(kTable, u"Sku", u"varchar", 100, 20, 0, 0, 0, 0, 0, zekString()) ||
+        !db.addColumn(kTable, u"Qty", u"decimal", 100, 0, 0, 0, 0, 0, 0, zekString()) ||
+        !db.addColumn(kTable, u"Price", u"decimal", 100, 0, 0, 0, 0, 0, 0, zekString()))
+        return false;
+
+    auto* handle = static_cast<sqlite3*>(db.getConnectionHandle());
+    if (!db.beginTransaction()) return false;
+    sqlite3_stmt* insert = nullptr;
+    const char* sql = "INSERT INTO BenchItem(zekuid,lastupdatedate,lastupdatetime,updatedatetime,"
+                      "locationid,isactive,CreatedDate,Name,Sku,Qty,Price) VALUES(?,?,?,?,'1','Y',?,?,?,?,?)";
+    if (sqlite3_prepare_v2(handle, sql, -1, &insert, nullptr) != SQLITE_OK) return false;
+    std::mt19937 random(12345);
+    bool ok = true;
+    for (std::int64_t i = 0; i < rows && ok; ++i) {
+        // Time stamps spread over a year of days so that the default order is not the insert order.
+        unsigned day = random() % 365;
+        unsigned millis = random() % 86400000u;
+        char date[16], time[16], stamp[32], key[64], name[40], sku[24];
+        std::snprintf(date, sizeof date, "2024%02u%02u", 1 + day / 31 % 12, 1 + day % 28);
+        std::snprintf(time, sizeof time, "%02u%02u%02u%03u", millis / 3600000, millis / 60000 % 60,
+                      millis / 1000 % 60, millis % 1000);
+        std::snprintf(stamp, sizeof stamp, "%s%s", date, time);
+        std::snprintf(key, sizeof key, "%s%lld", stamp, static_cast<long long>(i + 1));
+        std::snprintf(name, sizeof name, "Item number %lld", static_cast<long long>(i));
+        std::snprintf(sku, sizeof sku, "SKU-%06u", static_cast<unsigned>(random() % 1000000));
+        sqlite3_bind_text(insert, 1, key, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, date, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, time, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, stamp, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, date, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, name, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 7, sku, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 8, static_cast<int>(random() % 500));
+        sqlite3_bind_double(insert, 9, (random() % 100000) / 100.0);
+        ok = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    return db.commitTransaction() && ok;
+}
+
+// (a) The record-set layer: open (count and first page), then move and read row by row.
+bool recordsetPass(zekDatabase& db, bool withClause, Tally& tally) {
+    int handle = 0;
+    if (!db.RecordsetCreate(handle)) return false;
+    if (withClause) db.RecordsetSetWhereGroupByAndOrderByClause(handle, u"isactive='Y'");
+    if (!db.RecordsetOpen(handle, kTable, zekString(), 0)) return false;
+    zekString value;
+    for (int ok = db.RecordsetMoveFirst(handle); ok; ok = db.RecordsetMoveNext(handle)) {
+        for (const char16_t* column : kReadColumns) {
+            if (!db.RecordsetGetFieldValue(handle, column, value)) return false;
+            tally.units += value.length();
+        }
+        ++tally.rows;
+    }
+    return db.RecordsetClose(handle) == 1;
+}
+
+// The query the record set runs for its pages, without the paging tail.
+std::string pagedQueryText(bool withClause) {
+    std::string text = "SELECT NativeID,zekuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,"
+                       "isactive,CreatedDate,Name,Sku,Qty,Price FROM BenchItem WHERE ";
+    text +=
+        withClause ? "isactive='Y'" : "UPPER(locationid)=? and (UPPER(isActive)<>? or isActive IS NULL  )";
+    return text + " ORDER BY updatedatetime DESC,NativeID DESC";
+}
+
+void bindFilterValues(sqlite3_stmt* statement, bool withClause) {
+    if (withClause) return;
+    sqlite3_bind_text(statement, 1, "1", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, "N", -1, SQLITE_STATIC);
+}
+
+void readRow(sqlite3_stmt* statement, Tally& tally) {
+    // zekuid, Name, Sku, Qty: the same columns, as the same text type the record set gives.
+    static const int indexes[] = {1, 8, 9, 10};
+    for (int index : indexes) {
+        const void* text = sqlite3_column_text16(statement, index);
+        int bytes = sqlite3_column_bytes16(statement, index);
+        zekString value;
+        if (text) value = zekString(std::u16string_view(static_cast<const char16_t*>(text), bytes / 2));
+        tally.units += value.length();
+    }
+    ++tally.rows;
+}
+
+// (b) One bare statement over the whole query.
+bool barePass(sqlite3* handle, bool withClause, Tally& tally) {
+    sqlite3_stmt* statement = nullptr;
+    std::string text = pagedQueryText(withClause);
+    if (sqlite3_prepare_v2(handle, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+    bindFilterValues(statement, withClause);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) readRow(statement, tally);
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+// (c) Bare statements paging as the record set does: one LIMIT 50 OFFSET n statement a page.
+bool barePagedPass(sqlite3* handle, bool withClause, std::int64_t rows, Tally& tally) {
+    std::string text = pagedQueryText(withClause) + " LIMIT 50 OFFSET ?";
+    for (std::int64_t first = 0; first < rows; first += kRecordsetPageSize) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+        bindFilterValues(statement, withClause);
+        sqlite3_bind_int64(statement, withClause ? 1 : 3, first);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) readRow(statement, tally);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+// Builds the table in a new file at the path and times the passes; the process's exit code.
+int runPasses(const std::string& path, std::int64_t rows, bool alsoClause, bool alsoPaged) {
+    int result = 0;
+    zekDatabase db;
+    zekString file;
+    file.assignUtf8(path);
+    if (!db.createDatabase(file, zekString(), zekString(), zekString(), zekString(), zekString(), 0))
+        return fail("createDatabase", db);
+    Clock::time_point start = Clock::now();
+    if (!buildTable(db, rows)) return fail("building the table", db);
+    std::printf("table of %lld rows built in %.3f s\n", static_cast<long long>(rows), secondsSince(start));
+    std::fflush(stdout);
+    auto* handle = static_cast<sqlite3*>(db.getConnectionHandle());
+
+    for (bool withClause : {false, true}) {
+        if (withClause && !alsoClause) break;
+        const char* kind = withClause ? "clause" : "filters";
+        Tally viaRecordset, viaBare, viaPaged;
+        start = Clock::now();
+        bool ok = recordsetPass(db, withClause, viaRecordset);
+        double recordsetSeconds = secondsSince(start);
+        start = Clock::now();
+        ok = ok && barePass(handle, withClause, viaBare);
+        double bareSeconds = secondsSince(start);
+        double pagedSeconds = 0;
+        if (alsoPaged) {
+            start = Clock::now();
+            ok = ok && barePagedPass(handle, withClause, rows, viaPaged);
+            pagedSeconds = secondsSince(start);
+        }
+        if (!ok) {
+            result = fail(kind, db);
+            break;
+        }
+        if (viaRecordset.rows != rows || viaRecordset.rows != viaBare.rows ||
+            viaRecordset.units != viaBare.units || (alsoPaged && viaPaged.units != viaBare.units)) {
+            std::fprintf(stderr, "%s: the passes read different rows (%lld, %lld, %lld)\n", kind,
+                         static_cast<long long>(viaRecordset.rows), static_cast<long long>(viaBare.rows),
+                         static_cast<long long>(viaPaged.rows));
+            result = 1;
+            break;
+        }
+        std::printf("%-8s record set %9.3f s | bare statement %8.3f s | ratio %8.2f\n", kind,
+                    recordsetSeconds, bareSeconds, recordsetSeconds / bareSeconds);
+        if (alsoPaged)
+            std::printf("%-8s bare paged statements %9.3f s | record set / bare paged %5.2f | "
+                        "the layer's own share %8.3f s\n",
+                        kind, pagedSeconds, recordsetSeconds / pagedSeconds, recordsetSeconds - pagedSeconds);
+        std::fflush(stdout);
+    }
+    db.close();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::int64_t rows = 100000;
+    bool alsoClause = false;
+    bool alsoPaged = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--clause")
+            alsoClause = true;
+        else if (argument == "--paged")
+            alsoPaged = true;
+        else
+            rows = std::atoll(argv[i]);
+    }
+    if (rows <= 0) {
+        std::fprintf(stderr, "usage: %s [rows] [--clause] [--paged]\n", argv[0]);
+        return 2;
+    }
+    std::string folder = zekFile::getTempFolder().toUtf8();
+    if (folder.empty()) {
+        std::fprintf(stderr, "no private temporary folder\n");
+        return 1;
+    }
+    std::string path = folder + "bench-recordset-" + std::to_string(::getpid()) + ".db";
+    std::filesystem::remove(path);
+
+    int result = runPasses(path, rows, alsoClause, alsoPaged);
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + "-journal");
+    return result;
+}

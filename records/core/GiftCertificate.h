@@ -1,0 +1,44 @@
+#pragma once
+
+#include "records/core/recordSupport.h"
+
+// A gift certificate sold to a customer: its number, the buyer, whom it was issued to, its dates,
+// the price paid and the amount it is good for. It is spent through "GiftCard" order payments whose
+// reference number is the certificate number.
+class GiftCertificate {
+public:
+    GiftCertificate() { clear(); }
+
+    static const RecordTable<GiftCertificate>& recordTable();
+    static zekString tableName() { return recordTable().name; }
+    static int createSchema(IDatabase* db) { return recordCreateSchema<GiftCertificate>(db); }
+
+    int clear() {
+        recordResetColumns(*this);
+        return 1;
+    }
+    int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
+    int loadByNativeId(const zekString& nativeId) { return recordFindBy(*this, {{u"NativeID", nativeId}}); }
+    int loadByCertificateNumber(const zekString& number) {
+        return recordFindBy(*this, {{u"CertificateNumber", number}});
+    }
+    // Trims the number, checks, gives an empty Value the purchase value, then inserts or updates.
+    int save(zekString& message);
+    // Deletes a certificate that no gift-card payment has spent; 0 when it was spent or is unknown.
+    static int deleteIfUnused(const zekString& id);
+
+    zekString getRecordZekuid() const { return zekuid; }
+    zekString getRecordNativeId() const { return NativeID; }
+
+    zekString zekuid;
+    zekString NativeID;
+    zekString CertificateNumber;
+    zekString CustomerID;
+    zekString IssuedToName;
+    zekString ExpirationDate;
+    zekString IssuedDate;
+    zekString IssuedByEmployeeID;
+    double PurchaseValue = 0;
+    double Value = 0;
+};

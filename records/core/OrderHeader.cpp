@@ -1,0 +1,520 @@
+#include "records/core/OrderHeader.h"
+
+#include "foundation/dates.h"
+#include "records/core/GiftCertificate.h"
+#include "records/core/OrderPayment.h"
+#include "records/core/PaymentMethod.h"
+#include "records/core/Product.h"
+#include "records/core/ProductPart.h"
+#include "records/core/accountQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int g_fulfillmentEnabled = 0;
+
+bool isReturnLine(const OrderDetail& line) {
+    return line.ItemType.equalsNoCase(u"RETURN");
+}
+
+bool validIndex(const std::vector<OrderDetail>& lines, int index) {
+    return index >= 0 && index < static_cast<int>(lines.size());
+}
+
+double asStored(double value) {
+    return zekString::fromDouble(value, 2).toDouble();
+}
+
+// The line as its row holds it: numbers at two decimals, a discount outside 0..100 as 0. What a line
+// does to balance and stock is worked out from this form both when it is written and when it is
+// undone, so saving an order again moves nothing.
+OrderDetail storedForm(const OrderDetail& line) {
+    OrderDetail stored = line;
+    for (double* value : {&stored.OrderQuantity, &stored.ShippedQuantity, &stored.UnitPrice,
+                          &stored.AddOnsPricePerUnit, &stored.VATAmountPerUnit, &stored.Tax1Rate, &stored.Tax2Rate,
+                          &stored.Tax3Rate, &stored.DiscountRate})
+        *value = asStored(*value);
+    if (stored.DiscountRate < 0 || stored.DiscountRate > 100) stored.DiscountRate = 0;
+    return stored;
+}
+
+int failWithLastError(zekString& message) {
+    if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
+    return 0;
+}
+
+// What a line does to the running figures, or (undo) takes that back: a sale takes its shipped whole
+// units out of stock and raises what the customer owes by its total; a return does the opposite.
+// Serialized and rental products are counted by their parts: the unit sold leaves stock, the unit
+// returned comes back.
+int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId, bool undo,
+                    zekString& message) {
+    const OrderDetail line = storedForm(written);
+    const bool unitsLeave = isReturnLine(line) == undo;
+
+    if (!product.IsSerialized && !product.IsRentalProduct) {
+        const int units = static_cast<int>(std::trunc(line.ShippedQuantity));
+        if (!updateSerialNumberStock(line.ProductID, line.SerialNumber, unitsLeave ? -units : units))
+            return failWithLastError(message);
+    }
+
+    const double total = line.lineTotal(line.DiscountRate);
+    if (!addToCustomerBalance(customerId, unitsLeave ? total : -total)) return failWithLastError(message);
+
+    if (line.SerialNumber.length() > 0) {
+        ProductPart part;
+        if (part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)) {
+            part.IsInStock = unitsLeave ? 0 : 1;
+            if (product.IsRentalProduct && !undo && !isReturnLine(line)) {
+                part.RentalStartDateTime = line.RentalStartDateTime;
+                part.RentedByCustomerID = line.CustomerID;
+            }
+            if (!part.save(message)) return 0;
+        }
+    }
+    return 1;
+}
+
+Product productOf(const OrderDetail& line) {
+    Product product;
+    if (line.ProductID.length() > 0) product.loadByZekuid(line.ProductID);
+    return product;
+}
+
+} // namespace
+
+void setOrderFulfillmentEnabled(int enabled) {
+    g_fulfillmentEnabled = enabled ? 1 : 0;
+}
+
+int isOrderFulfillmentEnabled() {
+    return g_fulfillmentEnabled;
+}
+
+const RecordTable<OrderHeader>& OrderHeader::recordTable() {
+    using H = OrderHeader;
+    static const RecordTable<H> table{u"OrderHeader",
+                                      {
+                                          recordColumn(u"OrderDate", 10, &H::OrderDate),
+                                          recordColumn(u"CustomerID", 40, &H::CustomerID),
+                                          recordColumn(u"EmployeeID", 40, &H::EmployeeID),
+                                          recordColumn(u"ShipToName", 50, &H::ShipToName),
+                                          recordColumn(u"ShipToAddressLine1", 60, &H::ShipToAddressLine1),
+                                          recordColumn(u"ShipToAddressLine2", 60, &H::ShipToAddressLine2),
+                                          recordColumn(u"ShipToTelephone", 20, &H::ShipToTelephone),
+                                          recordColumn(u"ShippingMethod", 40, &H::ShippingMethod),
+                                          recordColumn(u"OrderStatus", 12, &H::OrderStatus),
+                                          recordColumn(u"OrderType", 15, &H::OrderType),
+                                          recordColumn(u"OrderNote", 255, &H::OrderNote),
+                                          recordColumn(u"GratuityAmount", &H::GratuityAmount),
+                                          recordColumn(u"SurchargeAmount", &H::SurchargeAmount),
+                                          recordColumn(u"GratuityPercent", &H::GratuityPercent),
+                                          recordColumn(u"GratuityPaidToEmployeeNo", 40,
+                                                       &H::GratuityPaidToEmployeeNo),
+                                          recordColumn(u"OrderTotal", &H::OrderTotal),
+                                          recordColumn(u"PaymentsTotal", &H::PaymentsTotal),
+                                          recordColumn(u"ReferenceID", 40, &H::ReferenceID),
+                                          recordColumn(u"ReferenceType", 25, &H::ReferenceType),
+                                      },
+                                      {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"}};
+    return table;
+}
+
+int OrderHeader::createSchema(IDatabase* db) {
+    recordCreateSchema<OrderHeader>(db);
+    recordCreateSchema<OrderDetail>(db);
+    recordCreateSchema<OrderDetailAddOn>(db);
+    return 1;
+}
+
+int OrderHeader::clear() {
+    recordResetColumns(*this);
+    todayYmd(OrderDate);
+    OrderType = u"DineIn";
+    OrderStatus = u"New";
+    lines.clear();
+    return 1;
+}
+
+int OrderHeader::getLine(int index, OrderDetail& line) const {
+    if (!validIndex(lines, index)) return 0;
+    line = lines[static_cast<size_t>(index)];
+    return 1;
+}
+
+int OrderHeader::addLine(const zekString& productId, const zekString& sku, const zekString& serialNumber,
+                         const zekString& categoryId, const zekString& name, double orderQuantity, double unitPrice,
+                         const zekString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate,
+                         double discountRate, const zekString& seatOrCheckNo, int isTaxExempt, int vatIncluded,
+                         const zekString& rentalStartDateTime, const zekString& itemType) {
+    OrderDetail line;
+    line.ProductID = productId;
+    line.Sku = sku;
+    line.SerialNumber = serialNumber;
+    line.CategoryID = categoryId;
+    line.Name = name;
+    line.OrderQuantity = orderQuantity;
+    line.UnitPrice = unitPrice;
+    line.EmployeeID = employeeId;
+    line.Tax1Rate = tax1Rate;
+    line.Tax2Rate = tax2Rate;
+    line.Tax3Rate = tax3Rate;
+    line.DiscountRate = discountRate;
+    line.SeatOrCheckNo = seatOrCheckNo;
+    line.IsTaxExempt = isTaxExempt;
+    line.VATIncluded = vatIncluded;
+    line.RentalStartDateTime = rentalStartDateTime;
+    line.ItemType = itemType;
+    double discount = 0;
+    line.computeTaxes(line.DiscountRate, line.Tax1Amount, line.Tax2Amount, line.Tax3Amount, discount);
+    lines.push_back(line);
+    return getLineCount() - 1;
+}
+
+int OrderHeader::addLineAddOn(int index, const zekString& description, double price) {
+    if (!validIndex(lines, index)) return 0;
+    OrderDetail& line = lines[static_cast<size_t>(index)];
+    OrderDetailAddOn addOn;
+    addOn.OrderID = zekuid;
+    addOn.OrderDetailID = line.zekuid;
+    addOn.Description = description;
+    addOn.Price = price;
+    line.addOns.push_back(addOn);
+    line.AddOnsPricePerUnit += price;
+    return 1;
+}
+
+int OrderHeader::setShippedQuantity(int index, int quantity, zekString& message) {
+    if (!validIndex(lines, index)) return 0;
+    OrderDetail& line = lines[static_cast<size_t>(index)];
+    if (quantity > line.OrderQuantity) {
+        message = u"Shipped quantity cannot exceed ordered quantity";
+        return 0;
+    }
+    line.ShippedQuantity = quantity;
+    return 1;
+}
+
+int OrderHeader::setPrintedToKitchen(int index, int quantity) {
+    if (!validIndex(lines, index)) return 0;
+    OrderDetail& line = lines[static_cast<size_t>(index)];
+    line.OrderQuantityPrintedToKitchen = std::min(static_cast<double>(quantity), line.OrderQuantity);
+    return 1;
+}
+
+int OrderHeader::markAllPrintedToKitchen() {
+    for (OrderDetail& line : lines) line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
+    return 1;
+}
+
+int OrderHeader::setGiftCertificateId(int index, const zekString& id) {
+    if (!validIndex(lines, index)) return 0;
+    lines[static_cast<size_t>(index)].GiftCertificateID = id;
+    return 1;
+}
+
+int OrderHeader::setPromotionId(int index, const zekString& id) {
+    if (!validIndex(lines, index)) return 0;
+    lines[static_cast<size_t>(index)].PromotionID = id;
+    return 1;
+}
+
+int OrderHeader::getLineTaxes(int index, double& tax1, double& tax2, double& tax3, double& discount) const {
+    if (!validIndex(lines, index)) return 0;
+    const OrderDetail& line = lines[static_cast<size_t>(index)];
+    return line.computeTaxes(line.DiscountRate, tax1, tax2, tax3, discount);
+}
+
+int OrderHeader::computeTotals(double& subtotal, double& taxTotal, double& discountTotal, double& gratuity,
+                               double& surcharge, double& orderTotal) const {
+    gratuity = GratuityAmount;
+    surcharge = SurchargeAmount;
+    if (lines.empty()) return 0;
+    subtotal = taxTotal = discountTotal = 0;
+    for (const OrderDetail& line : lines) {
+        double amount = line.OrderQuantity * line.AddOnsPricePerUnit + line.OrderQuantity * line.UnitPrice;
+        if (amount <= 0) continue;
+        double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
+        line.computeTaxes(line.DiscountRate, tax1, tax2, tax3, discount);
+        double lineTax = tax1 + tax2 + tax3;
+        if (isReturnLine(line)) {
+            amount = -amount;
+            discount = -discount;
+            lineTax = -lineTax;
+        }
+        subtotal += amount;
+        discountTotal += discount;
+        taxTotal += lineTax;
+    }
+    orderTotal = taxTotal + subtotal - discountTotal + GratuityAmount + SurchargeAmount;
+    return 1;
+}
+
+int OrderHeader::loadByZekuid(const zekString& idToLoad) {
+    // A copy: the caller may pass this record's own key, which the clear empties.
+    const zekString id = idToLoad;
+    clear();
+    int handle = recordOpen(tableName(), {{u"zekuid", id}});
+    if (!handle) return 0;
+    const int found = getRecordDatabase()->RecordsetMoveFirst(handle) ? recordLoad(*this, handle) : 0;
+    recordClose(handle);
+    if (!found) return 0;
+
+    // Lines come back in the order they were entered.
+    if (!recordLoadList(lines, {{u"OrderID", id}}, u"NativeID", 1)) return 0;
+    loadLineAddOns();
+    return 1;
+}
+
+void OrderHeader::loadLineAddOns() {
+    if (zekuid.length() == 0) return;
+    std::vector<OrderDetailAddOn> addOns;
+    recordLoadList(addOns, {{u"OrderID", zekuid}}, u"NativeID", 1);
+    for (const OrderDetailAddOn& addOn : addOns) {
+        for (OrderDetail& line : lines) {
+            if (line.zekuid.equalsNoCase(addOn.OrderDetailID)) {
+                line.addOns.push_back(addOn);
+                break;
+            }
+        }
+    }
+}
+
+int OrderHeader::loadByNativeId(const zekString& saleNumber) {
+    const zekString number = saleNumber;
+    int handle = recordOpen(tableName(), {{u"NativeID", number}});
+    if (!handle) return 0;
+    zekString id;
+    if (getRecordDatabase()->RecordsetMoveFirst(handle)) getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
+    recordClose(handle);
+    if (id.length() == 0) return 0;
+    return loadByZekuid(id);
+}
+
+int OrderHeader::findByReference(const zekString& referenceId, const zekString& referenceType, zekString& id) {
+    id = zekString();
+    int handle = recordOpen(tableName(), {{u"ReferenceID", referenceId}, {u"ReferenceType", referenceType}});
+    if (!handle) return 0;
+    if (getRecordDatabase()->RecordsetMoveFirst(handle)) getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
+    recordClose(handle);
+    return id.length() > 0 ? 1 : 0;
+}
+
+int OrderHeader::sumPayments(const zekString& orderId, double& total) {
+    total = 0;
+    int handle = recordOpen(OrderPayment::tableName(), {{u"OrderID", orderId}});
+    if (!handle) return 1;
+    IDatabase* db = getRecordDatabase();
+    if (db->RecordsetMoveFirst(handle)) {
+        do {
+            zekString amount;
+            db->RecordsetGetFieldValue(handle, u"PaymentAmount", amount);
+            total += amount.toDouble();
+        } while (db->RecordsetMoveNext(handle));
+    }
+    recordClose(handle);
+    return 1;
+}
+
+int OrderHeader::updatePaymentsTotal(const zekString& orderId) {
+    if (orderId.length() == 0) return 0;
+    double total = 0;
+    sumPayments(orderId, total);
+    zekString id = orderId, nativeId, ignored;
+    return recordWriteRow(tableName(), id, nativeId, {ColumnValuePair(u"PaymentsTotal", recordAmountText(total))},
+                          ignored);
+}
+
+int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int writePayments, zekString& message) {
+    message = zekString();
+    if (OrderDate.length() != 8) {
+        message = u"Invalid Order Date";
+        return 0;
+    }
+    if (CustomerID.length() == 0) {
+        message = u"CustomerID not set";
+        return 0;
+    }
+    if (OrderType.length() == 0) OrderType = u"DineIn";
+    if (OrderStatus.length() == 0) OrderStatus = u"New";
+
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 0;
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
+
+    double subtotal = 0, taxTotal = 0, discountTotal = 0, gratuity = 0, surcharge = 0;
+    computeTotals(subtotal, taxTotal, discountTotal, gratuity, surcharge, OrderTotal);
+    if (!payments.empty()) {
+        PaymentsTotal = 0;
+        for (const PaymentLine& payment : payments) PaymentsTotal += payment.PaymentAmount;
+    }
+
+    // The header. A stored order keeps the paid total that its payments gave it unless new payments
+    // are given, and a voided order stays as it was voided.
+    std::vector<ColumnValuePair> values = recordRowValues(*this);
+    zekString key = zekuid, nativeId = NativeID;
+    zekString storedCustomer;
+    double paidTotal = PaymentsTotal;
+    if (key.length() > 0) {
+        int handle = recordOpen(tableName(), {{u"zekuid", key}});
+        if (!handle) return failWithLastError(message);
+        zekString storedStatus;
+        const int found = db->RecordsetMoveFirst(handle);
+        if (found) {
+            db->RecordsetGetFieldValue(handle, u"OrderStatus", storedStatus);
+            db->RecordsetGetFieldValue(handle, u"CustomerID", storedCustomer);
+            db->RecordsetGetFieldValueAsDouble(handle, u"PaymentsTotal", paidTotal);
+        }
+        recordClose(handle);
+        if (!found) return 0;
+        if (storedStatus.equalsNoCase(u"Voided")) {
+            message = u"A voided sale cannot be changed";
+            return 0;
+        }
+        if (payments.empty())
+            removeRowValue(values, u"PaymentsTotal");
+        else
+            paidTotal = PaymentsTotal;
+    }
+    if (!recordWriteRow(tableName(), key, nativeId, values, message)) return 0;
+
+    // The stored lines: what each did is taken back on the customer it was charged to, then they go.
+    int handle = recordOpen(OrderDetail::tableName(), {{u"OrderID", key}});
+    if (!handle) return failWithLastError(message);
+    if (db->RecordsetMoveFirst(handle)) {
+        int undone = 1;
+        do {
+            OrderDetail stored;
+            stored.loadFromRecordset(handle);
+            const zekString& charged = stored.CustomerID.length() > 0 ? stored.CustomerID : storedCustomer;
+            undone = moveLineEffects(stored, productOf(stored), charged, true, message);
+        } while (undone && db->RecordsetMoveNext(handle));
+        if (!undone || !db->RecordsetDeleteAll(handle)) {
+            if (undone) db->getLastError(message);
+            recordClose(handle);
+            return 0;
+        }
+    }
+    recordClose(handle);
+
+    // The lines of the record, as new rows.
+    const zekString currentUser = getRecordCurrentUserId();
+    for (OrderDetail& line : lines) {
+        const Product product = productOf(line);
+        if (!isOrderFulfillmentEnabled()) line.ShippedQuantity = line.OrderQuantity;
+        line.OrderID = key;
+        line.CustomerID = CustomerID;
+        if (line.EmployeeID.length() == 0) line.EmployeeID = currentUser;
+
+        std::vector<ColumnValuePair> lineValues = recordRowValues(line);
+        setRowValue(lineValues, u"CommissionRate",
+                    product.CommissionRate >= 0.01 ? zekString::fromDouble(product.CommissionRate, 6)
+                                                   : zekString(u"0"));
+        setRowValue(lineValues, u"ProductCost", recordAmountText(product.ProductCost));
+        zekString lineKey, lineNativeId;
+        if (!recordWriteRow(OrderDetail::tableName(), lineKey, lineNativeId, lineValues, message)) return 0;
+        line.zekuid = lineKey;
+        line.NativeID = lineNativeId;
+        if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
+    }
+
+    if (writePayments) {
+        std::vector<OrderPayment> stored;
+        OrderPayment::loadForOrder(key, stored);
+        for (const OrderPayment& payment : stored) {
+            if (!addToCustomerBalance(payment.CustomerID, payment.PaymentAmount) ||
+                !recordDeleteRow(OrderPayment::tableName(), payment.zekuid))
+                return failWithLastError(message);
+        }
+        zekString today;
+        todayYmd(today);
+        for (const PaymentLine& line : payments) {
+            OrderPayment payment;
+            static_cast<PaymentLine&>(payment) = line;
+            payment.LayawayItemID = zekString();
+            payment.EmployeeID = zekString();
+            payment.OrderID = key;
+            payment.CustomerID = CustomerID;
+            payment.PaymentDate = today;
+            if (!payment.saveInOpenTransaction(message)) return 0;
+        }
+    }
+
+    if (!saveOrderDetailAddOns(key, message)) return 0;
+    if (!transaction.commit()) return failWithLastError(message);
+    zekuid = key;
+    NativeID = nativeId;
+    PaymentsTotal = paidTotal;
+    return 1;
+}
+
+int OrderHeader::saveOrderDetailAddOns(const zekString& orderId, zekString& message) {
+    if (orderId.length() == 0) {
+        message = u"saveOrderDetailAddOns: Order ID not set";
+        return 0;
+    }
+    IDatabase* db = getRecordDatabase();
+    int handle = recordOpen(OrderDetailAddOn::tableName(), {{u"OrderID", orderId}});
+    if (!handle) return failWithLastError(message);
+    if (db->RecordsetMoveFirst(handle) && !db->RecordsetDeleteAll(handle)) {
+        db->getLastError(message);
+        recordClose(handle);
+        return 0;
+    }
+    recordClose(handle);
+
+    int result = 1;
+    for (OrderDetail& line : lines) {
+        for (OrderDetailAddOn& addOn : line.addOns) {
+            addOn.OrderID = orderId;
+            addOn.OrderDetailID = line.zekuid;
+            zekString addOnKey, addOnNativeId;
+            if (recordWriteRow(OrderDetailAddOn::tableName(), addOnKey, addOnNativeId, recordRowValues(addOn),
+                               message)) {
+                addOn.zekuid = addOnKey;
+                addOn.NativeID = addOnNativeId;
+            } else {
+                result = 0;
+            }
+        }
+    }
+    return result;
+}
+
+int OrderHeader::setOrderStatus(const zekString& key, const zekString& status) {
+    OrderHeader order;
+    if (!order.loadByZekuid(key) && !order.loadByNativeId(key)) return 0;
+    if (order.OrderStatus.equalsNoCase(u"Voided")) return 0;
+    if (order.OrderStatus.equalsNoCase(status)) return 1;
+    const bool voiding = status.equalsNoCase(u"Voided");
+
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
+    SqlStatement change(voiding ? u"UPDATE OrderHeader SET OrderStatus = ?, ReferenceID = '', ReferenceType = '' "
+                                  u"WHERE zekuid = ?"
+                                : u"UPDATE OrderHeader SET OrderStatus = ? WHERE zekuid = ?");
+    change.values.push_back(SqlValue::ofText(status));
+    change.values.push_back(SqlValue::ofText(order.zekuid));
+    if (!recordExecute(change)) return 0;
+
+    // A voided sale no longer counts: its lines give back what they did to balance and stock.
+    if (voiding) {
+        zekString ignored;
+        for (const OrderDetail& line : order.lines) {
+            const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
+            if (!moveLineEffects(line, productOf(line), charged, true, ignored)) return 0;
+        }
+    }
+    if (!transaction.commit()) return 0;
+
+    if (voiding) {
+        for (const OrderDetail& line : order.lines) {
+            if (line.Sku.equalsNoCase(u"giftcard") && line.GiftCertificateID.length() > 0)
+                GiftCertificate::deleteIfUnused(line.GiftCertificateID);
+        }
+    }
+    return 1;
+}

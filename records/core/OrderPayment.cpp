@@ -1,0 +1,120 @@
+#include "records/core/OrderPayment.h"
+
+#include "foundation/dates.h"
+#include "records/core/PaymentMethod.h"
+#include "records/core/accountQueries.h"
+
+const RecordTable<OrderPayment>& OrderPayment::recordTable() {
+    using P = OrderPayment;
+    // The members live in the payment line, so the owner type is named here.
+    static const RecordTable<P> table{
+        u"OrderPayment",
+        {
+            recordColumn<P>(u"OrderID", 40, &P::OrderID),
+            recordColumn<P>(u"LayawayItemID", 40, &P::LayawayItemID),
+            recordColumn<P>(u"CustomerID", 40, &P::CustomerID),
+            recordColumn<P>(u"EmployeeID", 40, &P::EmployeeID),
+            recordColumn<P>(u"PaymentType", 40, &P::PaymentType),
+            recordColumn<P>(u"PaymentMethodName", 40, &P::PaymentMethodName),
+            // Wide enough for the enciphered forms.
+            recordColumn<P>(u"PaymentReferenceNo", 200, &P::PaymentReferenceNo).enciphered(),
+            recordColumn<P>(u"PaymentDate", 10, &P::PaymentDate),
+            recordColumn<P>(u"GatewayTransactionID", 200, &P::GatewayTransactionID).enciphered(),
+            recordColumn<P>(u"GatewayAuthorizationCode", 200, &P::GatewayAuthorizationCode).enciphered(),
+            recordColumn<P>(u"GatewayCancelAuthorizationCode", 200, &P::GatewayCancelAuthorizationCode)
+                .enciphered(),
+            recordColumn<P>(u"GatewayStatusCode", 50, &P::GatewayStatusCode),
+            recordColumn<P>(u"GatewayErrorText", 150, &P::GatewayErrorText),
+            recordColumn<P>(u"GatewayAuthorizationType", 50, &P::GatewayAuthorizationType),
+            recordColumn<P>(u"GatewayID", 40, &P::GatewayID),
+            recordColumn<P>(u"PaymentAmount", &P::PaymentAmount),
+        },
+        {u"OrderID", u"CustomerID", u"PaymentDate"}};
+    return table;
+}
+
+int OrderPayment::clear() {
+    recordResetColumns(*this);
+    // Card data is held only while a payment is entered.
+    CardExpirationDate = zekString();
+    CardSecurityCode = zekString();
+    CardHolderName = zekString();
+    todayYmd(PaymentDate);
+    return 1;
+}
+
+int OrderPayment::save(zekString& message) {
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
+    const zekString oldZekuid = zekuid, oldNativeId = NativeID;
+    if (!saveInOpenTransaction(message)) return 0;
+    if (!transaction.commit()) {
+        getRecordDatabase()->getLastError(message);
+        zekuid = oldZekuid;
+        NativeID = oldNativeId;
+        return 0;
+    }
+    return 1;
+}
+
+int OrderPayment::saveInOpenTransaction(zekString& message) {
+    if (PaymentDate.length() != 8) {
+        message = u"Payment date is invalid";
+        return 0;
+    }
+    if (PaymentAmount <= 0.01) {
+        message = u"Payment amount cannot be zero";
+        return 0;
+    }
+    if (PaymentType.length() == 0) {
+        message = u"Payment Type is not set";
+        return 0;
+    }
+    PaymentMethodName = PaymentMethod::getNameForPaymentType(PaymentType);
+
+    std::vector<ColumnValuePair> values = recordRowValues(*this);
+    setRowValue(values, u"EmployeeID", getRecordCurrentUserId());
+
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 0;
+    zekString storedCustomer;
+    double storedAmount = 0;
+    const bool isNew = zekuid.length() == 0;
+    if (!isNew) {
+        int handle = recordOpen(tableName(), {{u"zekuid", zekuid}});
+        if (!handle) return 0;
+        int found = db->RecordsetMoveFirst(handle);
+        if (found) {
+            db->RecordsetGetFieldValue(handle, u"CustomerID", storedCustomer);
+            db->RecordsetGetFieldValueAsDouble(handle, u"PaymentAmount", storedAmount);
+        }
+        recordClose(handle);
+        if (!found) return 0;
+    }
+
+    zekString newZekuid = zekuid, newNativeId = NativeID;
+    if (!recordWriteRow(tableName(), newZekuid, newNativeId, values, message)) return 0;
+    if ((!isNew && !addToCustomerBalance(storedCustomer, storedAmount)) ||
+        !addToCustomerBalance(CustomerID, -PaymentAmount)) {
+        db->getLastError(message);
+        return 0;
+    }
+    zekuid = newZekuid;
+    NativeID = newNativeId;
+    return 1;
+}
+
+int OrderPayment::deleteRow(const zekString& id) {
+    if (id.length() == 0) return 0;
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
+    OrderPayment stored;
+    if (stored.loadByZekuid(id) && !addToCustomerBalance(stored.CustomerID, stored.PaymentAmount)) return 0;
+    if (!recordDeleteRow(tableName(), id)) return 0;
+    return transaction.commit();
+}
+
+int OrderPayment::loadForOrder(const zekString& orderId, std::vector<OrderPayment>& payments) {
+    recordLoadList(payments, {{u"OrderID", orderId}}, u"NativeID", 1);
+    return 1;
+}

@@ -1,0 +1,82 @@
+#include "records/core/Refund.h"
+
+#include "foundation/dates.h"
+#include "records/core/accountQueries.h"
+
+const RecordTable<Refund>& Refund::recordTable() {
+    using R = Refund;
+    static const RecordTable<R> table{u"Refund",
+                                      {
+                                          recordColumn(u"CustomerID", 40, &R::CustomerID),
+                                          recordColumn(u"EmployeeID", 40, &R::EmployeeID),
+                                          recordColumn(u"OrderID", 40, &R::OrderID),
+                                          recordColumn(u"ReturnsBatchID", 40, &R::ReturnsBatchID),
+                                          recordColumn(u"Note", 80, &R::Note),
+                                          recordColumn(u"RefundDate", 10, &R::RefundDate),
+                                          recordColumn(u"PaymentType", 40, &R::PaymentType),
+                                          recordColumn(u"RefundAmount", &R::RefundAmount),
+                                      },
+                                      {u"CustomerID", u"OrderID", u"ReturnsBatchID"}};
+    return table;
+}
+
+int Refund::clear() {
+    recordResetColumns(*this);
+    todayYmd(RefundDate);
+    return 1;
+}
+
+int Refund::save(zekString& message) {
+    if (RefundDate.length() != 8) {
+        message = u"Refund date is invalid";
+        return 0;
+    }
+    if (RefundAmount <= 0.01) {
+        message = u"Refund amount cannot be zero";
+        return 0;
+    }
+    std::vector<ColumnValuePair> values = recordRowValues(*this);
+    if (ReturnsBatchID.length() == 0) removeRowValue(values, u"ReturnsBatchID");
+
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
+    IDatabase* db = getRecordDatabase();
+
+    // What the stored row added to whose balance, read before it is overwritten.
+    zekString storedCustomer;
+    double storedAmount = 0;
+    const bool isNew = zekuid.length() == 0;
+    if (!isNew) {
+        Refund stored;
+        if (!stored.loadByZekuid(zekuid)) return 0;
+        storedCustomer = stored.CustomerID;
+        storedAmount = stored.RefundAmount;
+    }
+
+    zekString newZekuid = zekuid, newNativeId = NativeID;
+    if (!recordWriteRow(tableName(), newZekuid, newNativeId, values, message)) return 0;
+    int moved = 1;
+    if (!isNew && storedCustomer.equalsNoCase(CustomerID)) {
+        moved = addToCustomerBalance(CustomerID, RefundAmount - storedAmount);
+    } else {
+        if (!isNew) moved = addToCustomerBalance(storedCustomer, -storedAmount);
+        if (moved) moved = addToCustomerBalance(CustomerID, RefundAmount);
+    }
+    if (!moved || !transaction.commit()) {
+        db->getLastError(message);
+        return 0;
+    }
+    zekuid = newZekuid;
+    NativeID = newNativeId;
+    return 1;
+}
+
+int Refund::deleteRow(const zekString& id) {
+    if (id.length() == 0) return 0;
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
+    Refund stored;
+    if (stored.loadByZekuid(id) && !addToCustomerBalance(stored.CustomerID, -stored.RefundAmount)) return 0;
+    if (!recordDeleteRow(tableName(), id)) return 0;
+    return transaction.commit();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "records/core/recordSupport.h"
+
+// An amount paid back to a customer in one tender: on its own, against an order or against a
+// batch of returned items. A refund raises the customer's Balance (what the customer owes) by its
+// amount; the row and the balance always change together.
+class Refund {
+public:
+    Refund() { clear(); }
+
+    static const RecordTable<Refund>& recordTable();
+    static zekString tableName() { return recordTable().name; }
+    static int createSchema(IDatabase* db) { return recordCreateSchema<Refund>(db); }
+
+    // Empty texts, RefundDate today, amount 0.
+    int clear();
+    int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
+    // Checks, writes the row and moves the balance in one transaction. A changed refund first
+    // gives back what its stored row added, so only the difference moves. An empty ReturnsBatchID
+    // keeps the batch stored in the row.
+    int save(zekString& message);
+    // Deletes the row and takes its amount back off its customer's balance, together.
+    static int deleteRow(const zekString& id);
+
+    zekString getRecordZekuid() const { return zekuid; }
+    zekString getRecordNativeId() const { return NativeID; }
+
+    zekString zekuid;
+    zekString NativeID;
+    zekString ReturnsBatchID;
+    zekString CustomerID;
+    zekString EmployeeID;
+    zekString OrderID;
+    zekString RefundDate;
+    zekString PaymentType;
+    double RefundAmount = 0;
+    zekString Note;
+};

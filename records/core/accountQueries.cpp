@@ -1,0 +1,260 @@
+#include "records/core/accountQueries.h"
+
+#include "database/ReadOnlyCursor.h"
+#include "database/RecordsetFilter.h"
+#include "database/zekDatabase.h"
+#include "records/core/Customer.h"
+#include "records/core/Product.h"
+#include "records/core/recordSupport.h"
+
+#include <cmath>
+
+namespace {
+
+zekString currentLocationId() {
+    if (auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase())) return db->getLocationId();
+    return zekString(u"1");
+}
+
+// " and <column><op>'<value>'" when the value is given.
+void addCondition(zekString& sql, const char16_t* column, const char16_t* operatorText,
+                  const zekString& value) {
+    if (value.length() == 0) return;
+    sql.append(u" and ").append(column).append(operatorText).append(sqlQuoted(value));
+}
+
+void addLocation(zekString& sql, const char16_t* column) {
+    sql.append(u" and ").append(column).append(u"=").append(sqlQuoted(currentLocationId()));
+}
+
+void addDates(zekString& sql, const char16_t* column, const zekString& firstDate, const zekString& lastDate) {
+    addCondition(sql, column, u">=", firstDate);
+    addCondition(sql, column, u"<=", lastDate);
+}
+
+void addOrder(zekString& sql, const char16_t* column, int newestFirst) {
+    sql.append(u" ORDER BY ").append(column).append(newestFirst ? u" DESC" : u" ASC");
+}
+
+// A list of "select *" rows of one table with the usual customer and date conditions.
+zekString& buildCustomerTableQuery(zekString& sql, const char16_t* table, const zekString& customerId,
+                                   const zekString& firstDate, const zekString& lastDate, int newestFirst) {
+    sql = zekString(u"select * FROM ").append(table).append(u" WHERE 1=1");
+    addLocation(sql, u"locationid");
+    addCondition(sql, u"CustomerID", u"=", customerId);
+    addDates(sql, u"lastupdatedate", firstDate, lastDate);
+    addOrder(sql, u"lastupdatedate", newestFirst);
+    return sql;
+}
+
+double readDouble(ReadOnlyCursor& cursor, const char16_t* column) {
+    return cursor.getFieldValue(column).toDouble();
+}
+
+} // namespace
+
+zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                   const zekString& lastDate, int totals, int newestFirst) {
+    if (totals) {
+        sql =
+            u"select round(sum(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)),2) as SalesAmount,"
+            u"round(sum((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0),2) "
+            u"as DiscountAmount,"
+            u"round(sum(Tax1Amount),2) as Tax1Amount,"
+            u"round(sum(Tax2Amount),2) as Tax2Amount,"
+            u"round(sum(Tax3Amount),2) as Tax3Amount";
+    } else {
+        sql =
+            u"select *,round((COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0)),2) as "
+            u"taxamount,"
+            u"round(((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0),2) as "
+            u"discountamount,"
+            u"round(((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))+(COALESCE(Tax1Amount,0)+"
+            u"COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0))-((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,"
+            u"0))"
+            u"*COALESCE(DiscountRate,0)/100.0)),2) as itemtotal";
+    }
+    sql.append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
+               u" WHERE 1=1");
+    addLocation(sql, u"OrderDetail.locationid");
+    sql.append(u" and OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType<>'RETURN'");
+    addCondition(sql, u"OrderDetail.CustomerID", u"=", customerId);
+    addDates(sql, u"OrderDetail.lastupdatedate", firstDate, lastDate);
+    if (!totals) addOrder(sql, u"OrderDetail.UpdateDateTime", newestFirst);
+    return sql;
+}
+
+zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate, int totals, int) {
+    const char16_t* orderSums =
+        u"sum(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)) as OrderReturnsAmount,"
+        u"sum((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as "
+        u"OrderReturnsDiscountAmount,"
+        u"sum(COALESCE(Tax1Amount,0)) as OrderReturnsTax1Amount,"
+        u"sum(COALESCE(Tax2Amount,0)) as OrderReturnsTax2Amount,"
+        u"sum(COALESCE(Tax3Amount,0)) as OrderReturnsTax3Amount";
+    const char16_t* returnsSums =
+        u"sum(COALESCE(Quantity,0)*COALESCE(UnitPrice,0)) as ReturnsAmount,"
+        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as "
+        u"ReturnsDiscountAmount,"
+        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax1Rate,0)/100.0) as ReturnsTax1Amount,"
+        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax2Rate,0)/100.0) as ReturnsTax2Amount,"
+        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax3Rate,0)/100.0) as ReturnsTax3Amount";
+
+    zekString orderPart(totals ? u"select OrderDetail.CustomerID as OrderCustomerID,"
+                               : u"select OrderDetail.lastupdatedate as ReturnDate,OrderDetail.ProductID as "
+                                 u"ProductID,OrderDetail.CustomerID,");
+    orderPart.append(orderSums);
+    if (!totals) orderPart.append(u",sum(COALESCE(OrderQuantity,0)) as OrderReturnsQuantity");
+    orderPart.append(
+        u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
+        u" WHERE OrderDetail.CustomerID=");
+    orderPart.append(sqlQuoted(customerId));
+    addLocation(orderPart, u"OrderDetail.locationid");
+    orderPart.append(u" and OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType='RETURN'");
+    addDates(orderPart, u"OrderDetail.lastupdatedate", firstDate, lastDate);
+    orderPart.append(
+        totals ? u" GROUP BY OrderDetail.CustomerID"
+               : u" GROUP BY OrderDetail.lastupdatedate,OrderDetail.ProductID,OrderDetail.CustomerID");
+
+    zekString returnsPart(totals ? u"select Returns.CustomerID,"
+                                 : u"select Returns.lastupdatedate,Returns.ProductID as "
+                                   u"ReturnsProductID,Returns.CustomerID,");
+    returnsPart.append(returnsSums);
+    if (!totals) returnsPart.append(u",sum(COALESCE(Quantity,0)) as ReturnsQuantity");
+    returnsPart.append(u" FROM Returns WHERE 1=1");
+    addLocation(returnsPart, u"Returns.locationid");
+    addCondition(returnsPart, u"Returns.CustomerID", u"=", customerId);
+    addDates(returnsPart, u"Returns.lastupdatedate", firstDate, lastDate);
+    returnsPart.append(totals ? u" GROUP BY Returns.CustomerID"
+                              : u" GROUP BY Returns.lastupdatedate,Returns.ProductID,Returns.CustomerID");
+
+    const char16_t* sums =
+        u"round(COALESCE(OrderReturnsAmount,0)+COALESCE(ReturnsAmount,0),2) as ReturnAmount,"
+        u"round(COALESCE(OrderReturnsDiscountAmount,0)+COALESCE(ReturnsDiscountAmount,0),2) as "
+        u"DiscountAmount,"
+        u"round(COALESCE(OrderReturnsTax1Amount,0)+COALESCE(ReturnsTax1Amount,0),2) as Tax1Amount,"
+        u"round(COALESCE(OrderReturnsTax2Amount,0)+COALESCE(ReturnsTax2Amount,0),2) as Tax2Amount,"
+        u"round(COALESCE(OrderReturnsTax3Amount,0)+COALESCE(ReturnsTax3Amount,0),2) as Tax3Amount";
+    if (totals) {
+        sql = zekString(u"select OrderCustomerID,").append(sums);
+    } else {
+        sql = zekString(u"select ReturnDate,ProductID,").append(sums);
+        sql.append(u",round(COALESCE(OrderReturnsQuantity,0)+COALESCE(ReturnsQuantity,0),2) as Quantity,"
+                   u"round(COALESCE(OrderReturnsAmount,0)+COALESCE(ReturnsAmount,0)"
+                   u"-COALESCE(OrderReturnsDiscountAmount,0)-COALESCE(ReturnsDiscountAmount,0)"
+                   u"+COALESCE(OrderReturnsTax1Amount,0)+COALESCE(ReturnsTax1Amount,0)"
+                   u"+COALESCE(OrderReturnsTax2Amount,0)+COALESCE(ReturnsTax2Amount,0)"
+                   u"+COALESCE(OrderReturnsTax3Amount,0)+COALESCE(ReturnsTax3Amount,0),2) as Amount");
+    }
+    sql.append(u" FROM (").append(orderPart).append(u") orderreturns LEFT JOIN (").append(returnsPart);
+    if (totals) {
+        sql.append(u") returns ON orderreturns.OrderCustomerID=returns.CustomerID");
+    } else {
+        // One row per return date and product: the Returns group of the same day and product joins it.
+        sql.append(u") returns ON orderreturns.CustomerID=returns.CustomerID"
+                   u" and orderreturns.ReturnDate=returns.lastupdatedate"
+                   u" and orderreturns.ProductID=returns.ReturnsProductID"
+                   u" ORDER BY ReturnDate DESC");
+    }
+    return sql;
+}
+
+zekString& buildCustomerPaymentsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                      const zekString& lastDate, int totals, int newestFirst) {
+    sql = totals ? u"select round(sum(COALESCE(PaymentAmount,0)),2) as Payments"
+                 : u"select OrderHeader.zekuid as OrderNumber,OrderPayment.*";
+    sql.append(u" FROM OrderPayment LEFT OUTER JOIN OrderHeader ON OrderPayment.OrderID=OrderHeader.zekuid"
+               u" WHERE 1=1");
+    addLocation(sql, u"OrderPayment.locationid");
+    addCondition(sql, u"OrderPayment.CustomerID", u"=", customerId);
+    addDates(sql, u"OrderPayment.PaymentDate", firstDate, lastDate);
+    if (!totals) addOrder(sql, u"PaymentDate", newestFirst);
+    return sql;
+}
+
+zekString& buildCustomerRefundsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate, int totals, int newestFirst) {
+    sql = totals ? u"select round(sum(COALESCE(RefundAmount,0)),2) as Refunds" : u"select *";
+    sql.append(u" FROM Refund WHERE 1=1");
+    addLocation(sql, u"Refund.locationid");
+    addCondition(sql, u"Refund.CustomerID", u"=", customerId);
+    addDates(sql, u"Refund.lastupdatedate", firstDate, lastDate);
+    if (!totals) addOrder(sql, u"RefundDate", newestFirst);
+    return sql;
+}
+
+zekString& buildCustomerFulfilmentsQuery(zekString& sql, const zekString& customerId,
+                                         const zekString& firstDate, const zekString& lastDate,
+                                         int newestFirst) {
+    return buildCustomerTableQuery(sql, u"OrderFullfilment", customerId, firstDate, lastDate, newestFirst);
+}
+
+zekString& buildCustomerLayawaysQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                      const zekString& lastDate, int newestFirst) {
+    return buildCustomerTableQuery(sql, u"Layaway", customerId, firstDate, lastDate, newestFirst);
+}
+
+zekString& buildCustomerRentalsQuery(zekString& sql, const zekString& customerId, int newestFirst) {
+    sql = u"select * FROM ProductPart WHERE RentalStartDateTime>RentalLastReturnDateTime";
+    addLocation(sql, u"locationid");
+    addCondition(sql, u"RentedByCustomerID", u"=", customerId);
+    addOrder(sql, u"RentalStartDateTime", newestFirst);
+    return sql;
+}
+
+zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& customerId,
+                                         const zekString& firstDate, const zekString& lastDate,
+                                         int newestFirst) {
+    sql = u"select * FROM RepairOrder WHERE ReturnedToOwner<>'Y'";
+    addLocation(sql, u"locationid");
+    addCondition(sql, u"CustomerID", u"=", customerId);
+    addDates(sql, u"lastupdatedate", firstDate, lastDate);
+    addOrder(sql, u"EntryDate", newestFirst);
+    return sql;
+}
+
+int getCustomerAccountTotals(const zekString& customerId, double& sales, double& returns, double& refunds,
+                             double& payments) {
+    sales = returns = refunds = payments = 0;
+    Customer customer;
+    if (!customer.loadByZekuid(customerId)) return 0;
+    NativeConnection* connection = recordNativeConnection();
+    IDatabase* db = getRecordDatabase();
+    if (!connection || !db) return 1;
+
+    const zekString none;
+    zekString sql;
+    auto run = [&](const zekString& text, auto read) {
+        ReadOnlyCursor cursor;
+        if (cursor.open(connection, db->GetConnectionType(), text) && cursor.moveNext()) read(cursor);
+        cursor.close();
+    };
+    run(buildCustomerSalesQuery(sql, customerId, none, none, 1, 1), [&](ReadOnlyCursor& c) {
+        sales = readDouble(c, u"SalesAmount") - readDouble(c, u"DiscountAmount") +
+                readDouble(c, u"Tax1Amount") + readDouble(c, u"Tax2Amount") + readDouble(c, u"Tax3Amount");
+    });
+    run(buildCustomerReturnsQuery(sql, customerId, none, none, 1, 1), [&](ReadOnlyCursor& c) {
+        returns = readDouble(c, u"ReturnAmount") - readDouble(c, u"DiscountAmount") +
+                  readDouble(c, u"Tax1Amount") + readDouble(c, u"Tax2Amount") + readDouble(c, u"Tax3Amount");
+    });
+    run(buildCustomerPaymentsQuery(sql, customerId, none, none, 1, 1),
+        [&](ReadOnlyCursor& c) { payments = readDouble(c, u"Payments"); });
+    run(buildCustomerRefundsQuery(sql, customerId, none, none, 1, 1),
+        [&](ReadOnlyCursor& c) { refunds = readDouble(c, u"Refunds"); });
+    return 1;
+}
+
+int addToCustomerBalance(const zekString& customerId, double amount) {
+    if (customerId.length() == 0 || customerId.equalsNoCase(kWalkInCustomerId) || amount == 0) return 1;
+    SqlStatement move(u"update Customer set Balance=ROUND(COALESCE(Balance,0)+?,2) where zekuid=?");
+    move.values.push_back(SqlValue::ofReal(zekString::fromDouble(amount, 2).toDouble()));
+    move.values.push_back(SqlValue::ofText(customerId));
+    return recordExecute(move);
+}
+
+int updateSerialNumberStock(const zekString& productId, const zekString& serialNumber, int quantity) {
+    if (productId.length() == 0 || quantity == 0) return 1;
+    zekString ignored;
+    return Product::adjustStock(productId, serialNumber, quantity, ignored);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/zekString.h"
+
+// The customer side of the shared query module: the SQL of a customer's account statement, the
+// account totals, and the two running updates that record saves make after each change (a
+// customer's stored balance, a product's stock count or serial-number flag).
+//
+// Builders write the statement into sql and return it; ids and dates go in as quoted literals and
+// count as given when not empty. Every statement keeps to the current business location.
+
+// The walk-in customer: sales without a registered customer. Its balance never moves.
+inline constexpr const char16_t* kWalkInCustomerId = u"99999999";
+
+// Settled sale lines (not RETURN). Totals: SalesAmount, DiscountAmount, Tax1Amount..Tax3Amount.
+// List: every column plus taxamount, discountamount and itemtotal.
+zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                   const zekString& lastDate, int totals, int newestFirst);
+// Settled RETURN lines joined with the Returns rows. Totals: OrderCustomerID, ReturnAmount,
+// DiscountAmount, Tax1Amount..Tax3Amount. List, newest first always: ReturnDate, ProductID, the
+// same five, Quantity and Amount.
+zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate, int totals, int newestFirst);
+// Totals: Payments. List: OrderNumber and every OrderPayment column.
+zekString& buildCustomerPaymentsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                      const zekString& lastDate, int totals, int newestFirst);
+// Totals: Refunds. List: every Refund column.
+zekString& buildCustomerRefundsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate, int totals, int newestFirst);
+zekString& buildCustomerFulfilmentsQuery(zekString& sql, const zekString& customerId,
+                                         const zekString& firstDate, const zekString& lastDate,
+                                         int newestFirst);
+zekString& buildCustomerLayawaysQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                      const zekString& lastDate, int newestFirst);
+// Product parts out on rent (started after their last return); every part out without an id.
+zekString& buildCustomerRentalsQuery(zekString& sql, const zekString& customerId, int newestFirst);
+zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& customerId,
+                                         const zekString& firstDate, const zekString& lastDate,
+                                         int newestFirst);
+
+// The four totals of a customer's whole account; the balance is sales - returns - payments +
+// refunds. 0 with every total 0 when the customer is not found; a query that fails counts 0.
+int getCustomerAccountTotals(const zekString& customerId, double& sales, double& returns, double& refunds,
+                             double& payments);
+
+// Adds the amount (two decimals) to the customer's stored Balance: positive when the customer owes
+// more. Nothing is done, with success, for an empty id, the walk-in customer or an amount of 0.
+// 0 when the statement fails (the database object keeps the error), so that a save can roll back.
+int addToCustomerBalance(const zekString& customerId, double amount);
+
+// A stock change in whole units (negative when units leave): with a serial number the part's
+// in-stock flag, without one the product's CurrentInventory (Product::adjustStock). Nothing is
+// done, with success, for an empty product id or a change of 0; 0 when the statement fails.
+int updateSerialNumberStock(const zekString& productId, const zekString& serialNumber, int quantity);

@@ -1,0 +1,179 @@
+#include "records/core/recordSupport.h"
+
+#include "database/RecordsetFilter.h"
+#include "database/zekDatabase.h"
+
+zekString recordFlagText(int flag) {
+    return zekString(flag ? u"Y" : u"N");
+}
+
+int recordFlagValue(const zekString& text) {
+    return text.equalsNoCase(u"Y") ? 1 : 0;
+}
+
+zekString recordAmountText(double value, int decimals) {
+    return zekString::fromDouble(value, decimals);
+}
+
+int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
+               const zekString& sortColumn, int ascending) {
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 0;
+    int handle = 0;
+    if (!db->RecordsetCreate(handle)) return 0;
+    for (const RecordCondition& condition : conditions) {
+        if (!db->RecordsetAddFilterColumn(handle, condition.column, condition.operatorText, condition.value,
+                                          0, 0)) {
+            db->RecordsetClose(handle);
+            return 0;
+        }
+    }
+    if (!db->RecordsetOpen(handle, table, sortColumn, ascending)) {
+        db->RecordsetClose(handle);
+        return 0;
+    }
+    return handle;
+}
+
+void recordClose(int handle) {
+    IDatabase* db = getRecordDatabase();
+    if (db && handle) db->RecordsetClose(handle);
+}
+
+int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeId,
+                   const std::vector<ColumnValuePair>& values, zekString& message) {
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 0;
+    int handle = 0;
+    if (!db->RecordsetCreate(handle)) return 0;
+
+    const bool isNew = zekuid.length() == 0;
+    if (isNew) {
+        if (!db->RecordsetOpenNew(handle, table) || !db->RecordsetAddNew(handle)) {
+            db->RecordsetClose(handle);
+            return 0;
+        }
+    } else if (!db->RecordsetAddFilterColumn(handle, u"zekuid", u"=", zekuid, 0, 0) ||
+               !db->RecordsetOpen(handle, table, zekString(), 1) || !db->RecordsetMoveFirst(handle)) {
+        db->RecordsetClose(handle);
+        return 0;
+    }
+
+    // A column that an older table lacks is refused here and simply not written.
+    for (const ColumnValuePair& pair : values) db->RecordsetSetFieldValue(handle, pair.name, pair.value);
+
+    zekString newZekuid, newNativeId;
+    int written = db->RecordsetUpdate(handle, newZekuid, newNativeId);
+    if (written) {
+        if (isNew) zekuid = newZekuid;
+        if (newNativeId.length() > 0) nativeId = newNativeId;
+    } else {
+        db->getLastError(message);
+        // Drop the refused row so that the close does not try it a second time.
+        if (isNew) db->RecordsetAddNew(handle);
+    }
+    db->RecordsetClose(handle);
+    return written;
+}
+
+int recordExistsActive(const zekString& table, const std::vector<zekString>& columns,
+                       const std::vector<zekString>& values) {
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 0;
+    return db->selectActiveByField(table, columns, values) ? 1 : 0;
+}
+
+int recordExecute(const SqlStatement& statement) {
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 0;
+    if (auto* concrete = dynamic_cast<zekDatabase*>(db)) {
+        if (!concrete->isOpen()) return 0;
+        return concrete->executeStatement(statement);
+    }
+    // Another database object only takes text: the values go in as quoted literals.
+    zekString text;
+    size_t next = 0;
+    const zekString& source = statement.text;
+    for (int i = 0; i < source.length(); ++i) {
+        char16_t unit = source.charAt(i);
+        if (unit != u'?' || next >= statement.values.size()) {
+            text.appendChar(unit);
+            continue;
+        }
+        const SqlValue& value = statement.values[next++];
+        switch (value.kind) {
+        case SqlValue::Kind::Text:
+            text.append(sqlQuoted(value.text));
+            break;
+        case SqlValue::Kind::Real:
+            text.append(zekString::fromDouble(value.real, 6));
+            break;
+        case SqlValue::Kind::Integer:
+            text.append(zekString::fromInt64(value.integer));
+            break;
+        }
+    }
+    return db->executeSql(text);
+}
+
+int recordDeleteRow(const zekString& table, const zekString& zekuid) {
+    if (zekuid.length() == 0 || !isPlainIdentifier(table)) return 0;
+    SqlStatement statement(u"DELETE FROM " + table + u" WHERE zekuid = ?");
+    statement.values.push_back(SqlValue::ofText(zekuid));
+    return recordExecute(statement);
+}
+
+int recordDeactivateRow(const zekString& table, const zekString& zekuid) {
+    if (zekuid.length() == 0 || !isPlainIdentifier(table)) return 0;
+    SqlStatement statement(u"UPDATE " + table + u" SET isactive = 'N' WHERE zekuid = ?");
+    statement.values.push_back(SqlValue::ofText(zekuid));
+    return recordExecute(statement);
+}
+
+NativeConnection* recordNativeConnection() {
+    auto* concrete = dynamic_cast<zekDatabase*>(getRecordDatabase());
+    return concrete ? concrete->getNativeConnection() : nullptr;
+}
+
+void setRowValue(std::vector<ColumnValuePair>& values, const zekString& column, const zekString& value) {
+    for (ColumnValuePair& pair : values) {
+        if (pair.name.equalsNoCase(column)) {
+            pair.value = value;
+            return;
+        }
+    }
+    values.emplace_back(column, value);
+}
+
+void removeRowValue(std::vector<ColumnValuePair>& values, const zekString& column) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i].name.equalsNoCase(column)) {
+            values.erase(values.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+RecordTransaction::RecordTransaction() : m_database(getRecordDatabase()) {
+    m_begun = m_database && m_database->beginTransaction() ? 1 : 0;
+}
+
+RecordTransaction::~RecordTransaction() {
+    rollback();
+}
+
+int RecordTransaction::commit() {
+    if (!m_begun || m_done) return 0;
+    if (m_database->commitTransaction()) {
+        m_done = 1;
+        return 1;
+    }
+    rollback();
+    return 0;
+}
+
+int RecordTransaction::rollback() {
+    if (!m_begun || m_done) return 0;
+    m_done = 1;
+    return m_database->rollbackTransaction();
+}

@@ -1,0 +1,408 @@
+#pragma once
+
+// The one record machinery of every table.
+//
+// A record class is a plain value type named after its table: public members, `zekuid` and
+// `NativeID` first, then one member per kept column, no base class, no virtual operations. What
+// is the same for every table (reset, load from a record set, finders, insert-or-update, delete
+// or deactivate, schema) lives here once and is driven by the class's column table:
+//
+//   class Supplier {
+//   public:
+//       Supplier() { clear(); }
+//       static const RecordTable<Supplier>& recordTable();   // the columns, in column order
+//       static zekString tableName() { return recordTable().name; }
+//       static int createSchema(IDatabase* db) { return recordCreateSchema<Supplier>(db); }
+//       int clear() { recordResetColumns(*this); return 1; }  // + the table's own defaults
+//       int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+//       int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
+//       int save(zekString& message);   // own checks, then recordSave(*this, message)
+//       zekString getRecordZekuid() const { return zekuid; }
+//       zekString getRecordNativeId() const { return NativeID; }
+//       zekString zekuid, NativeID, Name, ...;
+//   };
+//
+//   const RecordTable<Supplier>& Supplier::recordTable() {
+//       static const RecordTable<Supplier> table{u"Supplier",
+//           {recordColumn(u"Name", 40, &Supplier::Name), ...},   // text: name, width, member
+//           {u"Name", u"AccountNumber"}};                         // indexes, none unique
+//       return table;
+//   }
+//
+// Column kinds follow the member's type: zekString with a width is a varchar text (width 0 makes
+// the column decimal but keeps the text), int with a width is a 'Y'/'N' flag, double is a
+// decimal amount written with two decimals (withDecimals to change), int without a width is a
+// decimal column held as a whole number, zekColor is a "r,g,b" colour of width 15 with its reset
+// colour. Modifiers: enciphered() stores the text through the stored-value cipher, readOnly()
+// loads but never writes, writeOnly() writes but never loads; recordSchemaColumn makes a column
+// that no member holds.
+//
+// A save that must write something other than the members (an enciphered copy, the logged-in
+// user, a hash) takes recordRowValues(*this), changes entries with setRowValue or removeRowValue,
+// and hands them to recordWrite. Saves, finders and loaders open and close their own record sets
+// on getRecordDatabase() and keep nothing.
+
+#include "database/IDatabase.h"
+#include "database/sqlForms.h"
+#include "foundation/cipher.h"
+#include "foundation/zekColor.h"
+#include "foundation/zekString.h"
+#include "records/core/recordContext.h"
+
+#include <cstdint>
+#include <vector>
+
+class NativeConnection;
+
+enum class RecordColumnKind { Text, Flag, Number, WholeNumber, Color };
+
+// What a column takes part in.
+inline constexpr unsigned kColumnRead = 1;
+inline constexpr unsigned kColumnWrite = 2;
+inline constexpr unsigned kColumnSchema = 4;
+inline constexpr unsigned kColumnAll = kColumnRead | kColumnWrite | kColumnSchema;
+
+template <class R> struct RecordColumn {
+    const char16_t* name = nullptr;
+    RecordColumnKind kind = RecordColumnKind::Text;
+    // varchar width; 0 makes a decimal column
+    int width = 0;
+    zekString R::*text = nullptr;
+    int R::*integer = nullptr;
+    double R::*number = nullptr;
+    zekColor R::*color = nullptr;
+    zekColor resetColor;
+    int decimals = 2;
+    unsigned access = kColumnAll;
+    bool cipher = false;
+
+    RecordColumn enciphered() const {
+        RecordColumn c = *this;
+        c.cipher = true;
+        return c;
+    }
+    RecordColumn readOnly() const {
+        RecordColumn c = *this;
+        c.access = kColumnRead | kColumnSchema;
+        return c;
+    }
+    RecordColumn writeOnly() const {
+        RecordColumn c = *this;
+        c.access = kColumnWrite | kColumnSchema;
+        return c;
+    }
+    RecordColumn withDecimals(int count) const {
+        RecordColumn c = *this;
+        c.decimals = count;
+        return c;
+    }
+    bool reads() const { return (access & kColumnRead) != 0; }
+    bool writes() const { return (access & kColumnWrite) != 0; }
+};
+
+template <class R> struct RecordTable {
+    const char16_t* name = nullptr;
+    std::vector<RecordColumn<R>> columns;
+    // Non-unique indexes on one column each.
+    std::vector<const char16_t*> indexes;
+};
+
+// ---- Column builders ----
+
+template <class R> RecordColumn<R> recordColumn(const char16_t* name, int width, zekString R::*member) {
+    RecordColumn<R> c;
+    c.name = name;
+    c.kind = RecordColumnKind::Text;
+    c.width = width;
+    c.text = member;
+    return c;
+}
+
+template <class R> RecordColumn<R> recordColumn(const char16_t* name, int width, int R::*flag) {
+    RecordColumn<R> c;
+    c.name = name;
+    c.kind = RecordColumnKind::Flag;
+    c.width = width;
+    c.integer = flag;
+    return c;
+}
+
+template <class R> RecordColumn<R> recordColumn(const char16_t* name, double R::*member) {
+    RecordColumn<R> c;
+    c.name = name;
+    c.kind = RecordColumnKind::Number;
+    c.number = member;
+    return c;
+}
+
+template <class R> RecordColumn<R> recordColumn(const char16_t* name, int R::*wholeNumber) {
+    RecordColumn<R> c;
+    c.name = name;
+    c.kind = RecordColumnKind::WholeNumber;
+    c.integer = wholeNumber;
+    return c;
+}
+
+template <class R>
+RecordColumn<R> recordColumn(const char16_t* name, zekColor R::*member, const zekColor& reset = zekColor()) {
+    RecordColumn<R> c;
+    c.name = name;
+    c.kind = RecordColumnKind::Color;
+    c.width = 15;
+    c.color = member;
+    c.resetColor = reset;
+    return c;
+}
+
+// A column that the table has and no member holds (width 0: decimal).
+template <class R> RecordColumn<R> recordSchemaColumn(const char16_t* name, int width) {
+    RecordColumn<R> c;
+    c.name = name;
+    c.width = width;
+    c.access = kColumnSchema;
+    return c;
+}
+
+inline const zekColor kRecordWhite{255, 255, 255};
+inline const zekColor kRecordBlack{0, 0, 0};
+
+// ---- Stored forms ----
+
+zekString recordFlagText(int flag);         // "Y" or "N"
+int recordFlagValue(const zekString& text); // 1 for "Y" in any case
+zekString recordAmountText(double value, int decimals = 2);
+
+// ---- Shared steps (recordSupport.cpp) ----
+
+// One condition of a finder; the value is compared as given (not trimmed).
+struct RecordCondition {
+    const char16_t* column = nullptr;
+    zekString value;
+    const char16_t* operatorText = u"=";
+};
+
+// Opens a record set on the table with the conditions, empty sort (newest update first, active rows
+// of the current location). Returns the handle, or 0 with nothing left open.
+int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
+               const zekString& sortColumn = zekString(), int ascending = 1);
+// Closes a record set opened by recordOpen (0 is ignored).
+void recordClose(int handle);
+
+// Inserts (empty zekuid) or updates the row with these values; gives the new zekuid and NativeID.
+// 0 when the record set cannot be made or the row is not visible (message unchanged), or the
+// engine refuses (message = the database's last error).
+int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeId,
+                   const std::vector<ColumnValuePair>& values, zekString& message);
+
+// True when an active row of the current location holds these values.
+int recordExistsActive(const zekString& table, const std::vector<zekString>& columns,
+                       const std::vector<zekString>& values);
+
+// DELETE or deactivate ("isactive" = "N", no stamps) by zekuid; 0 at once for an empty id.
+int recordDeleteRow(const zekString& table, const zekString& zekuid);
+int recordDeactivateRow(const zekString& table, const zekString& zekuid);
+
+// Runs a statement of our own with its values bound.
+int recordExecute(const SqlStatement& statement);
+
+// The connection a ReadOnlyCursor opens on; null when the database object has none.
+NativeConnection* recordNativeConnection();
+
+// Sets a value of a row's list, replacing the column's entry or appending one.
+void setRowValue(std::vector<ColumnValuePair>& values, const zekString& column, const zekString& value);
+void removeRowValue(std::vector<ColumnValuePair>& values, const zekString& column);
+
+// A transaction that rolls back unless committed. begun() is 0 when it could not start.
+class RecordTransaction {
+public:
+    RecordTransaction();
+    ~RecordTransaction();
+    RecordTransaction(const RecordTransaction&) = delete;
+    RecordTransaction& operator=(const RecordTransaction&) = delete;
+
+    int begun() const { return m_begun; }
+    // 1 when committed; on failure the transaction is rolled back and 0 returned.
+    int commit();
+    int rollback();
+
+private:
+    IDatabase* m_database = nullptr;
+    int m_begun = 0;
+    int m_done = 0;
+};
+
+// ---- Operations driven by the column table ----
+
+template <class R> zekString getRecordZekuid(const R& record) {
+    return record.zekuid;
+}
+
+template <class R> zekString getRecordNativeId(const R& record) {
+    return record.NativeID;
+}
+
+// Empties zekuid and NativeID and resets every column member: empty text, 0, the column's colour.
+template <class R> void recordResetColumns(R& record) {
+    record.zekuid = zekString();
+    record.NativeID = zekString();
+    for (const RecordColumn<R>& c : R::recordTable().columns) {
+        if (c.text) record.*c.text = zekString();
+        if (c.integer) record.*c.integer = 0;
+        if (c.number) record.*c.number = 0;
+        if (c.color) record.*c.color = c.resetColor;
+    }
+}
+
+// clear(), then zekuid, NativeID and every loaded column of the record set's current row. A column
+// the row lacks leaves its member reset. Always 1.
+template <class R> int recordLoad(R& record, int handle) {
+    record.clear();
+    IDatabase* db = getRecordDatabase();
+    if (!db) return 1;
+    db->RecordsetGetFieldValue(handle, u"zekuid", record.zekuid);
+    db->RecordsetGetFieldValue(handle, u"NativeID", record.NativeID);
+    for (const RecordColumn<R>& c : R::recordTable().columns) {
+        if (!c.reads()) continue;
+        switch (c.kind) {
+        case RecordColumnKind::Text:
+            if (c.text && db->RecordsetGetFieldValue(handle, c.name, record.*c.text) && c.cipher)
+                decryptString(record.*c.text);
+            break;
+        case RecordColumnKind::Flag: {
+            zekString scratch;
+            if (c.integer && db->RecordsetGetFieldValue(handle, c.name, scratch))
+                record.*c.integer = recordFlagValue(scratch);
+            break;
+        }
+        case RecordColumnKind::Number:
+            if (c.number) db->RecordsetGetFieldValueAsDouble(handle, c.name, record.*c.number);
+            break;
+        case RecordColumnKind::WholeNumber: {
+            long value = 0;
+            if (c.integer && db->RecordsetGetFieldValueAsLong(handle, c.name, value))
+                record.*c.integer = static_cast<int>(value);
+            break;
+        }
+        case RecordColumnKind::Color: {
+            zekString scratch;
+            if (c.color && db->RecordsetGetFieldValue(handle, c.name, scratch))
+                parseColorText(scratch, record.*c.color);
+            break;
+        }
+        }
+    }
+    return 1;
+}
+
+// The finder: clear(), open with the conditions, load the first (most recently updated) row with the
+// class's own loadFromRecordset. count, when given, receives the number of matching rows.
+template <class R>
+int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
+    record.clear();
+    if (count) *count = 0;
+    int handle = recordOpen(R::tableName(), conditions);
+    if (!handle) return 0;
+    int found = 0;
+    IDatabase* db = getRecordDatabase();
+    if (db->RecordsetMoveFirst(handle)) {
+        found = record.loadFromRecordset(handle);
+        if (count) db->RecordsetGetRecordCount(handle, *count);
+    }
+    recordClose(handle);
+    return found;
+}
+
+// The one row of a one-row table: the newest active row of the current location. opened, when
+// given, tells an empty table (1) from a failed open (0).
+template <class R> int recordLoadFirstActive(R& record, int* opened = nullptr) {
+    record.clear();
+    if (opened) *opened = 0;
+    int handle = recordOpen(R::tableName(), {{u"isActive", zekString(u"N"), u"<>"}});
+    if (!handle) return 0;
+    if (opened) *opened = 1;
+    int found = 0;
+    if (getRecordDatabase()->RecordsetMoveFirst(handle)) found = record.loadFromRecordset(handle);
+    recordClose(handle);
+    return found;
+}
+
+// Every row that the conditions select, in the given order (empty: newest update first). 1 when
+// the record set opened, even with no rows; the list is emptied first.
+template <class R>
+int recordLoadList(std::vector<R>& records, const std::vector<RecordCondition>& conditions,
+                   const zekString& sortColumn = zekString(), int ascending = 1) {
+    records.clear();
+    int handle = recordOpen(R::tableName(), conditions, sortColumn, ascending);
+    if (!handle) return 0;
+    IDatabase* db = getRecordDatabase();
+    if (db->RecordsetMoveFirst(handle)) {
+        do {
+            R record;
+            record.loadFromRecordset(handle);
+            records.push_back(record);
+        } while (db->RecordsetMoveNext(handle));
+    }
+    recordClose(handle);
+    return 1;
+}
+
+// The written columns with their stored forms, in column order.
+template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record) {
+    std::vector<ColumnValuePair> values;
+    for (const RecordColumn<R>& c : R::recordTable().columns) {
+        if (!c.writes()) continue;
+        zekString value;
+        switch (c.kind) {
+        case RecordColumnKind::Text:
+            if (!c.text) continue;
+            value = record.*c.text;
+            if (c.cipher) encryptString(value);
+            break;
+        case RecordColumnKind::Flag:
+            if (!c.integer) continue;
+            value = recordFlagText(record.*c.integer);
+            break;
+        case RecordColumnKind::Number:
+            if (!c.number) continue;
+            value = recordAmountText(record.*c.number, c.decimals);
+            break;
+        case RecordColumnKind::WholeNumber:
+            if (!c.integer) continue;
+            value = zekString::fromInt(record.*c.integer);
+            break;
+        case RecordColumnKind::Color:
+            if (!c.color) continue;
+            value = colorToText(record.*c.color);
+            break;
+        }
+        values.emplace_back(c.name, value);
+    }
+    return values;
+}
+
+// Insert or update with the given values; the record takes back its zekuid and NativeID.
+template <class R>
+int recordWrite(R& record, const std::vector<ColumnValuePair>& values, zekString& message) {
+    return recordWriteRow(R::tableName(), record.zekuid, record.NativeID, values, message);
+}
+
+// Insert or update with every written column as the members hold it.
+template <class R> int recordSave(R& record, zekString& message) {
+    return recordWrite(record, recordRowValues(record), message);
+}
+
+// The table, its columns and its indexes; results ignored, so an existing table only gains what
+// it lacks.
+template <class R> int recordCreateSchema(IDatabase* db) {
+    if (!db) return 1;
+    const RecordTable<R>& table = R::recordTable();
+    db->createTable(table.name);
+    for (const RecordColumn<R>& c : table.columns) {
+        bool isDecimal =
+            c.kind == RecordColumnKind::Number || c.kind == RecordColumnKind::WholeNumber || c.width <= 0;
+        db->addColumn(table.name, c.name, isDecimal ? u"decimal" : u"varchar", isDecimal ? 0 : c.width,
+                      isDecimal ? 0 : c.width, 0, 0, 0, 0, 0, zekString());
+    }
+    for (const char16_t* column : table.indexes) db->createIndex(table.name, column, 0);
+    return 1;
+}

@@ -1,0 +1,180 @@
+// Starts the built program on a display, as a user would, with a data folder of its own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string run(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+        ::pclose(pipe);
+    }
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
+    return output;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first window of the process whose title matches the pattern, waiting up to 30 seconds.
+std::string waitForWindow(pid_t pid, const std::string& titlePattern) {
+    for (int i = 0; i < 300; ++i) {
+        std::string found = run("xdotool search --all --pid " + std::to_string(pid) + " --name '" +
+                                titlePattern + "' 2>/dev/null");
+        if (!found.empty()) return found.substr(0, found.find('\n'));
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return "exited";
+        std::this_thread::sleep_for(100ms);
+    }
+    return "";
+}
+
+// The exit status, or -1 when the process did not end within the time (it is then killed unless
+// told otherwise).
+int waitForExit(pid_t pid, std::chrono::seconds limit, bool killLate = true) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(50ms);
+    }
+    if (killLate) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return -1;
+}
+
+bool windowManagerRuns() {
+    return run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+        std::string pattern = "/tmp/zekprogram-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        base = pattern;
+        data = base + "/data";
+    }
+    void TearDown() override {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(base, ignored);
+    }
+
+    void start() {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("QUVO_DATA_DIR=", 0) != 0) env.emplace_back(*e);
+        env.push_back("QUVO_DATA_DIR=" + data);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string program = QUVO_PROGRAM_PATH;
+        char* argv[] = {program.data(), nullptr};
+        ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    }
+    // Ends the process and answers its exit status.
+    int stop(int signal, std::chrono::seconds limit = 15s) {
+        if (signal) ::kill(pid, signal);
+        int status = waitForExit(pid, limit);
+        pid = -1;
+        return status;
+    }
+
+    std::string base;
+    std::string data;
+    pid_t pid = -1;
+};
+
+} // namespace
+
+TEST_F(Program, AFirstStartOpensTheFrameOnANewSqliteDatabase) {
+    start();
+    std::string window = waitForWindow(pid, "^QuvoCellular$");
+    ASSERT_FALSE(window.empty()) << "no main window titled with the edition";
+    ASSERT_NE(window, "exited");
+
+    std::string settings = data + "/QuvoCellular.ini";
+    auto mode = std::filesystem::status(settings).permissions() & std::filesystem::perms::mask;
+    EXPECT_EQ(static_cast<int>(mode), 0600);
+    std::string content = readFile(settings);
+    EXPECT_NE(content.find("SqlDialect=SQLITE"), std::string::npos) << content;
+    EXPECT_NE(content.find("RebuildDatabase=N"), std::string::npos) << content;
+    EXPECT_NE(content.find("DatabaseName=" + data + "/QuvoCellular.db"), std::string::npos) << content;
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/QuvoCellular.db"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/QuvoCellularLog.txt"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/AppTheme.ini"));
+
+    if (windowManagerRuns()) {
+        std::string state;
+        for (int i = 0; i < 50 && state.find("MAXIMIZED_VERT") == std::string::npos; ++i) {
+            state = run("xprop -id " + window + " _NET_WM_STATE");
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_VERT"), std::string::npos) << state;
+        EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_HORZ"), std::string::npos) << state;
+    }
+
+    EXPECT_EQ(stop(SIGTERM), 0);
+
+    // A second start keeps the settings and finds its database; the log starts empty again.
+    std::ofstream(data + "/QuvoCellularLog.txt") << "20240101000000: old entry\r\n";
+    start();
+    window = waitForWindow(pid, "^QuvoCellular$");
+    ASSERT_FALSE(window.empty());
+    ASSERT_NE(window, "exited");
+    EXPECT_EQ(readFile(data + "/QuvoCellularLog.txt").find("old entry"), std::string::npos);
+    EXPECT_EQ(stop(SIGINT), 0);
+}
+
+TEST_F(Program, AFailedConnectionWarnsAndEnds) {
+    std::filesystem::create_directories(data);
+    std::string settings = data + "/QuvoCellular.ini";
+    std::ofstream(settings) << "[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\n";
+    start();
+    std::string box = waitForWindow(pid, "^Connection Error$");
+    ASSERT_FALSE(box.empty()) << "no connection warning";
+    ASSERT_NE(box, "exited");
+    // No frame behind it.
+    EXPECT_EQ(
+        run("xdotool search --all --pid " + std::to_string(pid) + " --name '^QuvoCellular$' 2>/dev/null"),
+        "");
+    // Enter presses the box's OK; the program then ends with a failure status.
+    int status = -1;
+    for (int attempt = 0; attempt < 10 && status < 0; ++attempt) {
+        run("xdotool windowactivate --sync " + box + " 2>/dev/null || xdotool windowfocus --sync " + box +
+            " 2>/dev/null; xdotool key Return");
+        status = waitForExit(pid, 2s, false);
+    }
+    if (status >= 0) pid = -1;
+    EXPECT_EQ(status, 1);
+}

@@ -1,0 +1,111 @@
+// The framework's message boxes as GTK message dialogs.
+#include "ui/windowing/messageServices.h"
+#include "ui/windowing/zekComponent.h"
+#include "ui/windowing/zekWindow.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Our own response ids: the answers themselves.
+constexpr int kResponseYes = kAnswerYes;
+constexpr int kResponseNo = kAnswerNo;
+constexpr int kResponseOk = kAnswerOk;
+constexpr int kResponseCancel = kAnswerCancel;
+
+GtkWindow* ownerWindow(zekComponent* owner) {
+    if (!owner) return nullptr;
+    zekWindow* window = owner->isWindow() ? static_cast<zekWindow*>(owner) : owner->getWindow();
+    if (!window) return nullptr;
+    auto* widget = static_cast<GtkWidget*>(window->getHandle());
+    if (!widget || !GTK_IS_WIDGET(widget)) return nullptr;
+    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    return GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr;
+}
+
+GtkMessageType messageType(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Information:
+        return GTK_MESSAGE_INFO;
+    case MessageKind::Warning:
+        return GTK_MESSAGE_WARNING;
+    case MessageKind::Error:
+        return GTK_MESSAGE_ERROR;
+    }
+    return GTK_MESSAGE_INFO;
+}
+
+// Without a display there is nobody to ask: the box goes to the error stream instead, so that
+// a failure at start-up (the connection error) is still seen.
+bool haveDisplay() {
+    return gdk_display_get_default() != nullptr;
+}
+
+void printInstead(const zekString& text, const zekString& caption) {
+    std::string line = caption.toUtf8();
+    if (!line.empty()) line += ": ";
+    line += text.toUtf8();
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, const zekString& caption,
+           int kind, bool question) {
+    GtkWindow* parent = ownerWindow(owner);
+    std::string body = text.toUtf8();
+    // The text is data, never a format.
+    GtkWidget* dialog = gtk_message_dialog_new(
+        parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
+        GTK_BUTTONS_NONE, "%s", body.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), caption.toUtf8().c_str());
+    if (!parent) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), parent == nullptr);
+    if (!question) {
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "_OK", kResponseOk);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), kResponseOk);
+    } else if (kind == kQuestionOkCancel) {
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "_Cancel", kResponseCancel);
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "_OK", kResponseOk);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), kResponseOk);
+    } else {
+        if (kind == kQuestionYesNoCancel)
+            gtk_dialog_add_button(GTK_DIALOG(dialog), "_Cancel", kResponseCancel);
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "_No", kResponseNo);
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "_Yes", kResponseYes);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), kResponseYes);
+    }
+    // A nested loop: the other windows keep painting and their timers keep firing.
+    int response = gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    if (response == kResponseYes || response == kResponseNo || response == kResponseOk) return response;
+    return kResponseCancel;
+}
+
+class GtkMessageBoxes : public IMessageServices {
+public:
+    void showMessage(zekComponent* owner, MessageKind kind, const zekString& text,
+                     const zekString& caption) override {
+        if (!haveDisplay()) {
+            printInstead(text, caption);
+            return;
+        }
+        runBox(owner, messageType(kind), text, caption, 0, false);
+    }
+
+    int askQuestion(zekComponent* owner, const zekString& text, const zekString& caption, int kind) override {
+        if (!haveDisplay()) {
+            printInstead(text, caption);
+            return kAnswerCancel;
+        }
+        return runBox(owner, GTK_MESSAGE_QUESTION, text, caption, kind, true);
+    }
+};
+
+} // namespace
+
+IMessageServices& gtkMessageServices() {
+    static GtkMessageBoxes boxes;
+    return boxes;
+}

@@ -1,0 +1,197 @@
+#include "ui/windowing/zekDialog.h"
+
+#include "ui/windowing/events.h"
+#include "ui/windowing/labelServices.h"
+#include "ui/windowing/messageServices.h"
+#include "ui/windowing/zekTablePanel.h"
+
+#include <algorithm>
+
+namespace {
+
+// The back buffer's size when the native window is created.
+constexpr int kInitialBufferWidth = 1200;
+constexpr int kInitialBufferHeight = 1000;
+
+WindowEvent windowEvent(zekWindow& window) {
+    WindowEvent event;
+    event.id = window.getId();
+    event.sourceId = window.getId();
+    return event;
+}
+
+zekWindow* ownerWindowOf(zekComponent* owner) {
+    const zekString name = owner->getClassName();
+    if (name.compare(u"zekDialog") == 0 || name.compare(u"zekFrame") == 0) {
+        if (auto* window = dynamic_cast<zekWindow*>(owner)) return window;
+    }
+    return owner->getWindow();
+}
+
+} // namespace
+
+DialogPeer::DialogPeer() = default;
+DialogPeer::~DialogPeer() = default;
+
+void DialogPeer::createBackBuffer(int w, int h) {
+    backBuffer.releaseOffscreen();
+    backBufferWidth = w;
+    backBufferHeight = h;
+    backBuffer.getNativeGraphic().createImage(w, h);
+}
+
+void DialogPeer::fitBackBuffer(int w, int h) {
+    if (w == backBufferWidth && h == backBufferHeight) return;
+    createBackBuffer(w, h);
+}
+
+int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString& caption) {
+    if (owner == nullptr) return 0;
+    zekWindow* ownerWindow = ownerWindowOf(owner);
+    if (ownerWindow == nullptr) return 0;
+    INativeWindow& ownerPeer = ownerWindow->getNativeWindow();
+    INativeWindow& native = dialog.getNativeWindow();
+    INativePlatform& platform = nativePlatform();
+
+    closed = 0;
+    NativeWindowSpec spec;
+    spec.kind = NativeWindowKind::Dialog;
+    spec.owner = ownerPeer.exists() ? &ownerPeer : nullptr;
+    spec.caption = caption;
+    if (!native.create(spec)) {
+        showErrorMessage(nullptr, native.getLastError(), u"zekDialog CreateWindow Error");
+        return 0;
+    }
+    createBackBuffer(kInitialBufferWidth, kInitialBufferHeight);
+    native.setBuffers(&surface, &backBuffer);
+    native.setUserData(&dialog);
+
+    WindowEvent event = windowEvent(dialog);
+    dialog.onOpening(event);
+    if (closed) return 0;
+
+    const int screenW = platform.screenWidth();
+    const int screenH = platform.screenHeight();
+    int px = dialog.getX();
+    int py = dialog.getY();
+    int w = dialog.getWidth();
+    int h = dialog.getHeight();
+    if (dialog.isFullScreen()) {
+        px = 0;
+        py = 0;
+        w = screenW;
+        h = screenH - 35;
+    } else {
+        w = std::min(w, screenW);
+        h = std::min(h, screenH - 35);
+        if (dialog.isCentered()) {
+            px = (screenW - w) / 2;
+            py = (screenH - 35 - h) / 2;
+            if (py <= 30) py = 0;
+        }
+    }
+    native.move(px, py, w, h);
+
+    // What the dialog set while building wins over the translated title of the creation.
+    native.setCaption(dialog.getTitle());
+
+    zekRect client;
+    if (dialog.getClientRect(client)) {
+        dialog.getContentPanel()->setSize(client.width, client.height);
+        dialog.getContentPanel()->setLocation(0, 0);
+    }
+
+    ownerNative = spec.owner;
+    if (ownerNative) ownerNative->setEnabled(false);
+
+    native.show(dialog.isFullScreen() && screenW <= 1024);
+
+    if (dialog.getClientRect(client)) dialog.setBounds(client.x, client.y, client.width, client.height);
+
+    closed = 0;
+    bool opened = false;
+    int exitCode = 0;
+    bool quit = false;
+    while (!closed) {
+        if (platform.pumpMessage(exitCode) <= 0) {
+            quit = true;
+            break;
+        }
+        if (!opened) {
+            opened = true;
+            WindowEvent openedEvent = windowEvent(dialog);
+            dialog.onOpened(openedEvent);
+        }
+    }
+    // The enclosing loop has to see the quit as well.
+    if (quit) platform.postQuitMessage(exitCode);
+
+    WindowEvent closedEvent = windowEvent(dialog);
+    dialog.onClosed(closedEvent);
+    if (native.exists()) native.destroy();
+    native.setUserData(nullptr);
+    native.setBuffers(nullptr, nullptr);
+    if (ownerNative && ownerPeer.exists()) {
+        ownerNative->setEnabled(true);
+        ownerNative->activate();
+    }
+    ownerNative = nullptr;
+    return 1;
+}
+
+int DialogPeer::close(zekDialog& dialog) {
+    WindowEvent event = windowEvent(dialog);
+    if (dialog.canClose(event) == 0) return 0;
+    INativeWindow& native = dialog.getNativeWindow();
+    if (native.exists() && ownerNative && ownerNative->exists()) {
+        ownerNative->setEnabled(true);
+        ownerNative->activate();
+    }
+    dialog.onClosed(event);
+    if (native.exists()) native.destroy();
+    closed = 1;
+    return 1;
+}
+
+zekDialog::zekDialog() : peer(std::make_unique<DialogPeer>()) {
+    className = u"zekDialog";
+    contentPanel->setParent(this);
+}
+
+zekDialog::~zekDialog() {
+    // A native window still up goes with the peer, without messages to the dialog.
+    nativePeer->setUserData(nullptr);
+    nativePeer->setBuffers(nullptr, nullptr);
+}
+
+int zekDialog::showModal(zekComponent* owner) {
+    // The title as it stands before the dialog builds; dialogs that set it in onOpening have none yet.
+    const zekString caption = translateLabel(getTitle());
+    return peer->runModal(*this, owner, caption);
+}
+
+zekDrawable* zekDialog::getGraphics(zekComponent*) {
+    zekRect client;
+    if (getClientRect(client)) peer->fitBackBuffer(client.width, client.height);
+    return &peer->getBackBuffer();
+}
+
+int zekDialog::closeWindow() { return peer->close(*this); }
+
+zekWindow* zekDialog::getWindow() { return this; }
+zekWindow* zekDialog::asWindow() { return this; }
+
+void zekDialog::paint(zekDrawable*, const zekRect&) {
+    zekRect client;
+    if (!getClientRect(client)) return;
+    peer->fitBackBuffer(client.width, client.height);
+    contentPanel->setSize(client.width, client.height);
+    contentPanel->setLocation(client.x, client.y);
+    contentPanel->render(&peer->getBackBuffer());
+}
+
+void zekDialog::flushRect(int px, int py, int w, int h) { nativePeer->present(px, py, w, h); }
+
+void zekDialog::onCloseRequested() { closeWindow(); }
+
+void zekDialog::actionPerformed(ActionEvent*) {}

@@ -1,0 +1,144 @@
+#include "ui/windowing/zekFrame.h"
+
+#include "ui/windowing/events.h"
+#include "ui/windowing/zekApplication.h"
+#include "ui/windowing/zekTablePanel.h"
+
+namespace {
+
+constexpr int kInitialBufferWidth = 1200;
+constexpr int kInitialBufferHeight = 1000;
+
+WindowEvent windowEvent(zekWindow& window) {
+    WindowEvent event;
+    event.id = window.getId();
+    event.sourceId = window.getId();
+    return event;
+}
+
+} // namespace
+
+int screenWidth() { return nativePlatform().screenWidth(); }
+int screenHeight() { return nativePlatform().screenHeight(); }
+
+FramePeer::FramePeer() = default;
+FramePeer::~FramePeer() = default;
+
+void FramePeer::fitBackBuffer(int w, int h) {
+    if (w == backBufferWidth && h == backBufferHeight) return;
+    backBuffer.releaseOffscreen();
+    backBufferWidth = w;
+    backBufferHeight = h;
+    backBuffer.getNativeGraphic().createImage(w, h);
+}
+
+int FramePeer::createWindow(zekFrame& frame, const zekString& caption) {
+    INativeWindow& native = frame.getNativeWindow();
+    if (native.exists()) return 1;
+    NativeWindowSpec spec;
+    spec.kind = NativeWindowKind::Frame;
+    spec.caption = caption;
+    spec.iconPath = frame.getIconPath();
+    spec.withMenuBar = frame.getMenuBar() != nullptr;
+    if (!native.create(spec)) return 0;
+    fitBackBuffer(kInitialBufferWidth, kInitialBufferHeight);
+    native.setBuffers(&surface, &backBuffer);
+    return 1;
+}
+
+int FramePeer::run(zekFrame& frame) {
+    INativeWindow& native = frame.getNativeWindow();
+    if (!native.exists()) return 0;
+    INativePlatform& platform = nativePlatform();
+    native.setUserData(&frame);
+
+    WindowEvent event = windowEvent(frame);
+    frame.onOpening(event);
+
+    // The frame is always full screen: the screen less 35 pixels, shown maximised.
+    const int screenW = platform.screenWidth();
+    const int screenH = platform.screenHeight();
+    native.move(0, 0, screenW, screenH - 35);
+    native.setCaption(frame.getTitle());
+    zekRect client;
+    if (frame.getClientRect(client)) {
+        frame.getContentPanel()->setSize(client.width, client.height);
+        frame.getContentPanel()->setLocation(0, 0);
+    }
+    native.show(frame.isFullScreen() != 0);
+    if (frame.getClientRect(client)) frame.setBounds(client.x, client.y, client.width, client.height);
+
+    // Another process asks the program to close with SIGTERM (or SIGINT).
+    platform.watchTerminationSignals(&native);
+    bool opened = false;
+    int exitCode = 0;
+    while (platform.pumpMessage(exitCode) > 0) {
+        if (!opened) {
+            opened = true;
+            frame.onOpened(event);
+        }
+    }
+    platform.watchTerminationSignals(nullptr);
+
+    frame.onClosed(event);
+    return 1;
+}
+
+zekFrame::zekFrame() : peer(std::make_unique<FramePeer>()) {
+    className = u"zekFrame";
+    getApplication().setMainFrame(this);
+    contentPanel->setParent(this);
+    setFullScreen();
+    peer->createWindow(*this, title);
+}
+
+zekFrame::~zekFrame() {
+    // The native window goes with the peer, without messages to the frame it no longer has.
+    nativePeer->setUserData(nullptr);
+    nativePeer->setBuffers(nullptr, nullptr);
+    // Nothing may reach the frame through the application once it is gone.
+    if (getApplication().getMainWindow() == this) getApplication().setMainFrame(nullptr);
+}
+
+void zekFrame::setIcon(const zekString& path) {
+    if (nativePeer->exists()) nativePeer->setIcon(path);
+}
+
+int zekFrame::run() { return peer->run(*this); }
+
+zekDrawable* zekFrame::getGraphics(zekComponent*) {
+    zekRect client;
+    if (getClientRect(client)) peer->fitBackBuffer(client.width, client.height);
+    return &peer->getBackBuffer();
+}
+
+zekWindow* zekFrame::getWindow() { return this; }
+zekWindow* zekFrame::asWindow() { return this; }
+
+void zekFrame::paint(zekDrawable*, const zekRect&) {
+    zekRect client;
+    if (!getClientRect(client)) return;
+    peer->fitBackBuffer(client.width, client.height);
+    contentPanel->setSize(client.width, client.height);
+    contentPanel->setLocation(client.x, client.y);
+    contentPanel->render(&peer->getBackBuffer());
+}
+
+void zekFrame::flushRect(int px, int py, int w, int h) { nativePeer->present(px, py, w, h); }
+
+int zekFrame::closeWindow() {
+    onCloseRequested();
+    return 1;
+}
+
+void zekFrame::onCloseRequested() {
+    if (!nativePeer->exists()) return;
+    WindowEvent event = windowEvent(*this);
+    if (canClose(event) == 0) return;
+    // Destroying the window reaches onDestroyed, which posts the quit message.
+    if (nativePeer->exists()) nativePeer->destroy();
+}
+
+void zekFrame::onDestroyed() { nativePlatform().postQuitMessage(0); }
+
+void zekFrame::actionPerformed(ActionEvent*) {}

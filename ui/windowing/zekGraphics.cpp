@@ -1,0 +1,5 @@
+#include "ui/windowing/zekGraphics.h"
+
+zekGraphics::zekGraphics() = default;
+
+zekGraphics::~zekGraphics() = default;

@@ -1,0 +1,5 @@
+#include "ui/windowing/zekPaymentGatewayHelper.h"
+
+zekPaymentGatewayHelper::zekPaymentGatewayHelper() = default;
+
+zekPaymentGatewayHelper::~zekPaymentGatewayHelper() = default;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/zekString.h"
+
+// The application's front of the card gateway. The sales layer gives it its gateway; until then
+// it has none and no card can be authorised.
+class zekPaymentGatewayHelper {
+public:
+    zekPaymentGatewayHelper();
+    virtual ~zekPaymentGatewayHelper();
+    zekPaymentGatewayHelper(const zekPaymentGatewayHelper&) = delete;
+    zekPaymentGatewayHelper& operator=(const zekPaymentGatewayHelper&) = delete;
+
+    // The gateway code of the merchant account; empty while no gateway is set.
+    zekString getGatewayCode() const { return m_gatewayCode; }
+    int hasGateway() const { return 0; }
+
+private:
+    zekString m_gatewayCode;
+};
