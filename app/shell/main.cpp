@@ -7,6 +7,7 @@
 #include "foundation/zekFile.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
+#include "ui/windowing/programDefaults.h"
 #include "ui/windowing/startup.h"
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekFrame.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     App_Software* software = App_Software::getInstance();
     software->setApplicationName(u"QuvoPointOfSale");
     configureEdition();
+    setProgramDefaultsFile(locateProgramDefaultsFile());
 
     zekApplication& application = getApplication();
     EditionRecordNames names;

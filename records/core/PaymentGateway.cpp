@@ -2,15 +2,16 @@
 
 const RecordTable<PaymentGateway>& PaymentGateway::recordTable() {
     using G = PaymentGateway;
-    static const RecordTable<G> table{u"PaymentGateway",
-                                      {
-                                          recordColumn(u"Code", 80, &G::Code),
-                                          recordColumn(u"AccessTokenId", 255, &G::AccessTokenId).enciphered(),
-                                          recordColumn(u"AccessPassword", 255, &G::AccessPassword).enciphered(),
-                                          recordColumn(u"IsDefault", 1, &G::IsDefault),
-                                          recordColumn(u"IsTestAccount", 1, &G::IsTestAccount),
-                                      },
-                                      {}};
+    static const RecordTable<G> table{
+        u"PaymentGateway",
+        {
+            recordColumn(u"Code", 80, &G::Code),
+            recordColumn(u"AccessTokenId", 255, &G::AccessTokenId).enciphered(),
+            recordColumn(u"AccessPassword", 255, &G::AccessPassword).enciphered(),
+            recordColumn(u"IsDefault", 1, &G::IsDefault),
+            recordColumn(u"IsTestAccount", 1, &G::IsTestAccount),
+        },
+        {}};
     return table;
 }
 

@@ -38,8 +38,8 @@ double QuoteDetail::getDiscountAmount(double rate) const {
 
 int QuoteDetail::computeTaxes(double rate, double& tax1, double& tax2, double& tax3, double& discount) const {
     // The real quantity: a fraction of a unit is discounted like the rest of the line.
-    computeLineTaxes(QuoteQuantity, UnitPrice, QuoteQuantity * AddOnsPricePerUnit, 1, 0, 0, 0, 0, 0, rate, tax1,
-                     tax2, tax3, discount);
+    computeLineTaxes(QuoteQuantity, UnitPrice, QuoteQuantity * AddOnsPricePerUnit, 1, 0, 0, 0, 0, 0, rate,
+                     tax1, tax2, tax3, discount);
     return 1;
 }
 

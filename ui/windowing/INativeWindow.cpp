@@ -9,9 +9,13 @@ namespace {
 INativePlatform* g_platform = nullptr;
 } // namespace
 
-INativePlatform& nativePlatform() { return g_platform ? *g_platform : gtkNativePlatform(); }
+INativePlatform& nativePlatform() {
+    return g_platform ? *g_platform : gtkNativePlatform();
+}
 
-void setNativePlatform(INativePlatform* platform) { g_platform = platform; }
+void setNativePlatform(INativePlatform* platform) {
+    g_platform = platform;
+}
 
 void closeAllTopLevelWindows(INativeWindow* mainWindow) {
     if (mainWindow == nullptr) return;

@@ -57,7 +57,7 @@ constexpr std::uint64_t kCloseProgramTimerId = 9748;
 // Kind of native window to create.
 enum class NativeWindowKind { Frame, Dialog };
 
-struct NativeWindowSpec {
+struct NativeWindowParams {
     NativeWindowKind kind = NativeWindowKind::Frame;
     // A dialog's owner; it stays below the dialog and is destroyed with it.
     class INativeWindow* owner = nullptr;
@@ -81,7 +81,7 @@ class INativeWindow {
 public:
     virtual ~INativeWindow() = default;
 
-    virtual bool create(const NativeWindowSpec& spec) = 0;
+    virtual bool create(const NativeWindowParams& params) = 0;
     // Why the last create failed, in the user's words.
     virtual zekString getLastError() const = 0;
     virtual bool exists() const = 0;

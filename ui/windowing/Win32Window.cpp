@@ -20,7 +20,9 @@ std::vector<Win32Window*>& liveWindows() {
     return windows;
 }
 
-int toInt(double value) { return static_cast<int>(std::floor(value)); }
+int toInt(double value) {
+    return static_cast<int>(std::floor(value));
+}
 
 // Everything that crosses from GTK into the framework: our code throws nothing, but a failure
 // must never unwind through GTK's C frames.
@@ -32,7 +34,9 @@ template <typename F> auto guarded(F&& body, decltype(body()) fallback) -> declt
     }
 }
 
-Win32Window* self(gpointer data) { return static_cast<Win32Window*>(data); }
+Win32Window* self(gpointer data) {
+    return static_cast<Win32Window*>(data);
+}
 
 gboolean drawCallback(GtkWidget*, cairo_t* cr, gpointer data) {
     return guarded([&] { return self(data)->onDraw(cr); }, 1);
@@ -105,7 +109,9 @@ gboolean timerCallback(gpointer data) {
     auto* source = static_cast<TimerSource*>(data);
     return guarded([&] { return source->window->onTimer(source->id); }, G_SOURCE_CONTINUE);
 }
-void freeTimerSource(gpointer data) { delete static_cast<TimerSource*>(data); }
+void freeTimerSource(gpointer data) {
+    delete static_cast<TimerSource*>(data);
+}
 
 struct PostedMessage {
     Win32Window* window;
@@ -122,9 +128,13 @@ gboolean postedCallback(gpointer data) {
         0);
     return G_SOURCE_REMOVE;
 }
-void freePosted(gpointer data) { delete static_cast<PostedMessage*>(data); }
+void freePosted(gpointer data) {
+    delete static_cast<PostedMessage*>(data);
+}
 
-GdkWindow* areaWindow(GtkWidget* area) { return area ? gtk_widget_get_window(area) : nullptr; }
+GdkWindow* areaWindow(GtkWidget* area) {
+    return area ? gtk_widget_get_window(area) : nullptr;
+}
 
 } // namespace
 
@@ -144,7 +154,7 @@ Win32Window::~Win32Window() {
     forgetSources();
 }
 
-bool Win32Window::create(const NativeWindowSpec& spec) {
+bool Win32Window::create(const NativeWindowParams& params) {
     if (m_window) return true;
     if (!initNativeWindowing()) {
         m_lastError = u"The window could not be created: no display is open.";
@@ -156,20 +166,20 @@ bool Win32Window::create(const NativeWindowSpec& spec) {
         return false;
     }
     GtkWindow* window = GTK_WINDOW(m_window);
-    if (spec.kind == NativeWindowKind::Dialog) {
+    if (params.kind == NativeWindowKind::Dialog) {
         gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DIALOG);
-        if (spec.owner && spec.owner->getHandle()) {
-            gtk_window_set_transient_for(window, GTK_WINDOW(spec.owner->getHandle()));
+        if (params.owner && params.owner->getHandle()) {
+            gtk_window_set_transient_for(window, GTK_WINDOW(params.owner->getHandle()));
             gtk_window_set_destroy_with_parent(window, TRUE);
         }
         gtk_window_set_modal(window, TRUE);
     }
-    m_caption = spec.caption;
-    gtk_window_set_title(window, spec.caption.toUtf8().c_str());
-    gtk_window_move(window, spec.x, spec.y);
-    gtk_window_set_default_size(window, spec.width, spec.height);
-    m_clientWidth = spec.width;
-    m_clientHeight = spec.height;
+    m_caption = params.caption;
+    gtk_window_set_title(window, params.caption.toUtf8().c_str());
+    gtk_window_move(window, params.x, params.y);
+    gtk_window_set_default_size(window, params.width, params.height);
+    m_clientWidth = params.width;
+    m_clientHeight = params.height;
     m_allocated = false;
     m_needsPaint = true;
     m_enabled = true;
@@ -207,8 +217,8 @@ bool Win32Window::create(const NativeWindowSpec& spec) {
     m_clicks.setLimits(clickTime, clickDistance);
     m_clicks.reset();
 
-    if (spec.withMenuBar) setMenuBar(true);
-    if (spec.iconPath.length() > 0) setIcon(spec.iconPath);
+    if (params.withMenuBar) setMenuBar(true);
+    if (params.iconPath.length() > 0) setIcon(params.iconPath);
     gtk_widget_show(m_box);
     gtk_widget_show(m_area);
     gtk_widget_grab_focus(m_area);
@@ -260,9 +270,13 @@ void Win32Window::forgetSources() {
     m_posted.clear();
 }
 
-bool Win32Window::deliver(const NativeMessage& message) { return windowProcedure(*this, message); }
+bool Win32Window::deliver(const NativeMessage& message) {
+    return windowProcedure(*this, message);
+}
 
-bool Win32Window::isVisible() const { return m_window && gtk_widget_get_visible(m_window); }
+bool Win32Window::isVisible() const {
+    return m_window && gtk_widget_get_visible(m_window);
+}
 
 void Win32Window::setCaption(const zekString& caption) {
     if (!m_window) return;
@@ -362,13 +376,16 @@ int Win32Window::setCursor(int kind) {
 void Win32Window::applyCursor() {
     GdkWindow* window = areaWindow(m_area);
     if (!window) return;
-    GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(window), cursorNameForKind(m_cursorKind));
+    GdkCursor* cursor =
+        gdk_cursor_new_from_name(gdk_window_get_display(window), cursorNameForKind(m_cursorKind));
     gdk_window_set_cursor(window, cursor);
     if (cursor) g_object_unref(cursor);
 }
 
 // GTK has no system caret; text fields draw their own, so only the bookkeeping remains.
-void Win32Window::createCaret(int, int) { m_caretCreated = m_window != nullptr; }
+void Win32Window::createCaret(int, int) {
+    m_caretCreated = m_window != nullptr;
+}
 void Win32Window::destroyCaret() {
     m_caretCreated = false;
     m_caretShown = false;
@@ -639,9 +656,8 @@ bool Win32Window::startTimer(std::uintptr_t timerId, int intervalMs, NativeTimer
     if (!m_window || callback == nullptr) return false;
     killTimer(timerId);
     auto* source = new TimerSource{this, timerId};
-    const guint sourceId =
-        g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(std::max(intervalMs, 0)), timerCallback,
-                           source, freeTimerSource);
+    const guint sourceId = g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(std::max(intervalMs, 0)),
+                                              timerCallback, source, freeTimerSource);
     m_timers[timerId] = Timer{sourceId, callback};
     return true;
 }
@@ -748,7 +764,8 @@ private:
         if (!initNativeWindowing()) return area;
         GdkDisplay* display = gdk_display_get_default();
         GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-        if (!monitor && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
+        if (!monitor && gdk_display_get_n_monitors(display) > 0)
+            monitor = gdk_display_get_monitor(display, 0);
         if (monitor) gdk_monitor_get_geometry(monitor, &area);
         return area;
     }

@@ -22,7 +22,7 @@ public:
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
-    bool create(const NativeWindowSpec& spec) override;
+    bool create(const NativeWindowParams& params) override;
     zekString getLastError() const override { return m_lastError; }
     bool exists() const override { return m_window != nullptr; }
     void destroy() override;

@@ -1,5 +1,7 @@
 #include "ui/windowing/startup.h"
 
+#include "ui/windowing/programDefaults.h"
+
 #include "database/IDatabase.h"
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
@@ -21,7 +23,6 @@ bool isLineEnd(char16_t unit) {
 }
 
 // The login password that SQL Server databases made by earlier releases were given.
-constexpr char16_t kFormerServerLoginPassword[] = u"pedrumosilk";
 
 } // namespace
 
@@ -49,16 +50,22 @@ bool writeNewSettingsFile(const zekString& settingsPath, const zekString& databa
     return ini.saveAs(settingsPath, false, zekFile::kPrivateMode);
 }
 
+// The shipped defaults hold the former built-in login password, so existing "zekuser" logins
+// keep working when the settings file names none.
+static zekString defaultServerLoginPassword() {
+    return getProgramDefault(kConnectionSection, u"ServerLoginPassword");
+}
+
 zekString readServerLoginPassword(const zekString& settingsPath) {
     zekIniFile ini;
-    if (!ini.load(settingsPath)) return kFormerServerLoginPassword;
+    if (!ini.load(settingsPath)) return defaultServerLoginPassword();
     // A key that is there but empty stays empty: the database layer then makes no login.
     for (const zekIniFile::Section& section : ini.sections()) {
         if (!section.name.equalsNoCase(kConnectionSection)) continue;
         for (const zekIniFile::Pair& pair : section.pairs)
             if (pair.key.equalsNoCase(u"ServerLoginPassword")) return pair.value;
     }
-    return kFormerServerLoginPassword;
+    return defaultServerLoginPassword();
 }
 
 zekString connectionErrorText(const zekString& lastError, const zekString& settingsPath) {

@@ -44,9 +44,9 @@ bool keyDown(zekWindow& window, const NativeMessage& message) {
     const int code = message.keyCode;
     if (code >= zekKey::F1 && code < zekKey::F12) {
         using Handler = int (zekWindow::*)(KeyEvent&);
-        static const Handler functionKeys[] = {&zekWindow::onF1, &zekWindow::onF2, &zekWindow::onF3,
-                                               &zekWindow::onF4, &zekWindow::onF5, &zekWindow::onF6,
-                                               &zekWindow::onF7, &zekWindow::onF8, &zekWindow::onF9,
+        static const Handler functionKeys[] = {&zekWindow::onF1,  &zekWindow::onF2, &zekWindow::onF3,
+                                               &zekWindow::onF4,  &zekWindow::onF5, &zekWindow::onF6,
+                                               &zekWindow::onF7,  &zekWindow::onF8, &zekWindow::onF9,
                                                &zekWindow::onF10, &zekWindow::onF11};
         (window.*functionKeys[code - zekKey::F1])(event);
         return true;
@@ -122,9 +122,13 @@ void typedChar(zekWindow& window, const NativeMessage& message) {
 
 } // namespace
 
-void setDatabaseExportOpener(DatabaseExportOpener opener) { g_exportOpener = opener; }
+void setDatabaseExportOpener(DatabaseExportOpener opener) {
+    g_exportOpener = opener;
+}
 
-zekString aboutBoxText() { return u"Dravix application framework\nDeveloped by the Dravix framework team"; }
+zekString aboutBoxText() {
+    return u"Dravix application framework\nDeveloped by the Dravix framework team";
+}
 
 bool windowProcedure(INativeWindow& native, const NativeMessage& message) {
     zekWindow* window = native.exists() ? native.getUserData() : nullptr;
@@ -294,4 +298,6 @@ ClickSequencer::Click ClickSequencer::press(int button, std::uint32_t timeMs, in
     return Click::Press;
 }
 
-void ClickSequencer::reset() { m_armed = false; }
+void ClickSequencer::reset() {
+    m_armed = false;
+}

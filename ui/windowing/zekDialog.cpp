@@ -54,11 +54,11 @@ int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString
     INativePlatform& platform = nativePlatform();
 
     closed = 0;
-    NativeWindowSpec spec;
-    spec.kind = NativeWindowKind::Dialog;
-    spec.owner = ownerPeer.exists() ? &ownerPeer : nullptr;
-    spec.caption = caption;
-    if (!native.create(spec)) {
+    NativeWindowParams params;
+    params.kind = NativeWindowKind::Dialog;
+    params.owner = ownerPeer.exists() ? &ownerPeer : nullptr;
+    params.caption = caption;
+    if (!native.create(params)) {
         showErrorMessage(nullptr, native.getLastError(), u"zekDialog CreateWindow Error");
         return 0;
     }
@@ -101,7 +101,7 @@ int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString
         dialog.getContentPanel()->setLocation(0, 0);
     }
 
-    ownerNative = spec.owner;
+    ownerNative = params.owner;
     if (ownerNative) ownerNative->setEnabled(false);
 
     native.show(dialog.isFullScreen() && screenW <= 1024);
@@ -176,10 +176,16 @@ zekDrawable* zekDialog::getGraphics(zekComponent*) {
     return &peer->getBackBuffer();
 }
 
-int zekDialog::closeWindow() { return peer->close(*this); }
+int zekDialog::closeWindow() {
+    return peer->close(*this);
+}
 
-zekWindow* zekDialog::getWindow() { return this; }
-zekWindow* zekDialog::asWindow() { return this; }
+zekWindow* zekDialog::getWindow() {
+    return this;
+}
+zekWindow* zekDialog::asWindow() {
+    return this;
+}
 
 void zekDialog::paint(zekDrawable*, const zekRect&) {
     zekRect client;
@@ -190,8 +196,12 @@ void zekDialog::paint(zekDrawable*, const zekRect&) {
     contentPanel->render(&peer->getBackBuffer());
 }
 
-void zekDialog::flushRect(int px, int py, int w, int h) { nativePeer->present(px, py, w, h); }
+void zekDialog::flushRect(int px, int py, int w, int h) {
+    nativePeer->present(px, py, w, h);
+}
 
-void zekDialog::onCloseRequested() { closeWindow(); }
+void zekDialog::onCloseRequested() {
+    closeWindow();
+}
 
 void zekDialog::actionPerformed(ActionEvent*) {}

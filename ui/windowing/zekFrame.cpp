@@ -18,8 +18,12 @@ WindowEvent windowEvent(zekWindow& window) {
 
 } // namespace
 
-int screenWidth() { return nativePlatform().screenWidth(); }
-int screenHeight() { return nativePlatform().screenHeight(); }
+int screenWidth() {
+    return nativePlatform().screenWidth();
+}
+int screenHeight() {
+    return nativePlatform().screenHeight();
+}
 
 FramePeer::FramePeer() = default;
 FramePeer::~FramePeer() = default;
@@ -35,12 +39,12 @@ void FramePeer::fitBackBuffer(int w, int h) {
 int FramePeer::createWindow(zekFrame& frame, const zekString& caption) {
     INativeWindow& native = frame.getNativeWindow();
     if (native.exists()) return 1;
-    NativeWindowSpec spec;
-    spec.kind = NativeWindowKind::Frame;
-    spec.caption = caption;
-    spec.iconPath = frame.getIconPath();
-    spec.withMenuBar = frame.getMenuBar() != nullptr;
-    if (!native.create(spec)) return 0;
+    NativeWindowParams params;
+    params.kind = NativeWindowKind::Frame;
+    params.caption = caption;
+    params.iconPath = frame.getIconPath();
+    params.withMenuBar = frame.getMenuBar() != nullptr;
+    if (!native.create(params)) return 0;
     fitBackBuffer(kInitialBufferWidth, kInitialBufferHeight);
     native.setBuffers(&surface, &backBuffer);
     return 1;
@@ -104,7 +108,9 @@ void zekFrame::setIcon(const zekString& path) {
     if (nativePeer->exists()) nativePeer->setIcon(path);
 }
 
-int zekFrame::run() { return peer->run(*this); }
+int zekFrame::run() {
+    return peer->run(*this);
+}
 
 zekDrawable* zekFrame::getGraphics(zekComponent*) {
     zekRect client;
@@ -112,8 +118,12 @@ zekDrawable* zekFrame::getGraphics(zekComponent*) {
     return &peer->getBackBuffer();
 }
 
-zekWindow* zekFrame::getWindow() { return this; }
-zekWindow* zekFrame::asWindow() { return this; }
+zekWindow* zekFrame::getWindow() {
+    return this;
+}
+zekWindow* zekFrame::asWindow() {
+    return this;
+}
 
 void zekFrame::paint(zekDrawable*, const zekRect&) {
     zekRect client;
@@ -124,7 +134,9 @@ void zekFrame::paint(zekDrawable*, const zekRect&) {
     contentPanel->render(&peer->getBackBuffer());
 }
 
-void zekFrame::flushRect(int px, int py, int w, int h) { nativePeer->present(px, py, w, h); }
+void zekFrame::flushRect(int px, int py, int w, int h) {
+    nativePeer->present(px, py, w, h);
+}
 
 int zekFrame::closeWindow() {
     onCloseRequested();
@@ -139,6 +151,8 @@ void zekFrame::onCloseRequested() {
     if (nativePeer->exists()) nativePeer->destroy();
 }
 
-void zekFrame::onDestroyed() { nativePlatform().postQuitMessage(0); }
+void zekFrame::onDestroyed() {
+    nativePlatform().postQuitMessage(0);
+}
 
 void zekFrame::actionPerformed(ActionEvent*) {}

@@ -10,7 +10,9 @@ INativeWindow* mainNativeWindow() {
     return frame ? &frame->getNativeWindow() : nullptr;
 }
 
-std::uintptr_t timerIdOf(zekTimer* timer) { return reinterpret_cast<std::uintptr_t>(timer); }
+std::uintptr_t timerIdOf(zekTimer* timer) {
+    return reinterpret_cast<std::uintptr_t>(timer);
+}
 
 } // namespace
 

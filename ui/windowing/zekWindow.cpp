@@ -36,8 +36,12 @@ zekComponent* searchFromStart(const std::vector<zekComponent*>& list, Predicate 
     return nullptr;
 }
 
-bool active(zekComponent* c) { return c != nullptr && c->isEnabled() && c->isVisible(); }
-bool shown(zekComponent* c) { return c != nullptr && c->isVisible(); }
+bool active(zekComponent* c) {
+    return c != nullptr && c->isEnabled() && c->isVisible();
+}
+bool shown(zekComponent* c) {
+    return c != nullptr && c->isVisible();
+}
 
 } // namespace
 
@@ -71,7 +75,9 @@ int zekWindow::setMenu(zekMenuBar* bar) {
     return result ? 1 : 0;
 }
 
-int zekWindow::isWindow() { return 1; }
+int zekWindow::isWindow() {
+    return 1;
+}
 
 void zekWindow::getCursorPos(int& px, int& py) {
     px = 0;
@@ -110,7 +116,9 @@ void zekWindow::screenToClient(zekPoint& point) {
     }
 }
 
-void zekWindow::collectVisible(std::vector<zekComponent*>& list) { contentPanel->collectVisible(list); }
+void zekWindow::collectVisible(std::vector<zekComponent*>& list) {
+    contentPanel->collectVisible(list);
+}
 
 // ---- Mouse routing ----
 
@@ -348,9 +356,13 @@ void zekWindow::setTitle(const zekString& text) {
     if (nativePeer->exists() && nativePeer->isVisible()) nativePeer->setCaption(text);
 }
 
-int zekWindow::setCursor(int kind) { return nativePeer->setCursor(kind); }
+int zekWindow::setCursor(int kind) {
+    return nativePeer->setCursor(kind);
+}
 
-void zekWindow::hideCaret() { nativePeer->hideCaret(); }
+void zekWindow::hideCaret() {
+    nativePeer->hideCaret();
+}
 
 int zekWindow::getClientWidth() {
     int w = 0;

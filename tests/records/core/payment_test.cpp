@@ -37,7 +37,9 @@ protected:
         return customer.zekuid;
     }
 
-    double balance(const zekString& id) { return std::stod(db.column("Customer", id, "COALESCE(Balance, 0)")); }
+    double balance(const zekString& id) {
+        return std::stod(db.column("Customer", id, "COALESCE(Balance, 0)"));
+    }
 
     static std::string plain(const std::string& stored) {
         zekString text;

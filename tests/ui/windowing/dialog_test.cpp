@@ -46,8 +46,10 @@ TEST_F(DialogTest, PlacementFollowsTheScreen) {
         {"full screen, wider", 1280, 1024, true, true, 0, 0, 400, 300, zekRect(0, 0, 1280, 989), false},
         {"centred near the top", 1024, 768, false, true, 0, 0, 500, 700, zekRect(262, 0, 500, 700), false},
         {"centred lower", 1024, 768, false, true, 0, 0, 500, 600, zekRect(262, 66, 500, 600), false},
-        {"wider than the screen", 1280, 1024, false, true, 0, 0, 1500, 400, zekRect(0, 294, 1280, 400), false},
-        {"not centred, too high", 1280, 1024, false, false, 50, 60, 300, 2000, zekRect(50, 60, 300, 989), false},
+        {"wider than the screen", 1280, 1024, false, true, 0, 0, 1500, 400, zekRect(0, 294, 1280, 400),
+         false},
+        {"not centred, too high", 1280, 1024, false, false, 50, 60, 300, 2000, zekRect(50, 60, 300, 989),
+         false},
     };
     for (const Case& c : cases) {
         FakePlatformScope local;
@@ -80,13 +82,14 @@ TEST_F(DialogTest, ModalLoopDisablesTheOwnerAndGivesItTheFocusBack) {
     platform().then([this] {
         EXPECT_FALSE(owner.fake().isEnabled());
         EXPECT_TRUE(dialog.fake().isVisible());
-        EXPECT_EQ(dialog.fake().spec.owner, &owner.getNativeWindow());
-        EXPECT_EQ(dialog.fake().spec.kind, NativeWindowKind::Dialog);
+        EXPECT_EQ(dialog.fake().params.owner, &owner.getNativeWindow());
+        EXPECT_EQ(dialog.fake().params.kind, NativeWindowKind::Dialog);
     });
     EXPECT_EQ(runAndCloseBox(), 1);
     EXPECT_FALSE(platform().ranDry);
     // The close path and the end of the loop both tell the dialog it closed.
-    EXPECT_EQ(log, (CallLog{"dialog opening", "dialog opened", "dialog canClose", "dialog closed", "dialog closed"}));
+    EXPECT_EQ(log, (CallLog{"dialog opening", "dialog opened", "dialog canClose", "dialog closed",
+                            "dialog closed"}));
     EXPECT_FALSE(dialog.fake().exists());
     EXPECT_TRUE(owner.fake().isEnabled());
     EXPECT_GE(owner.fake().activations, 1);
@@ -188,7 +191,7 @@ TEST_F(DialogTest, OwnerIsTheWindowOfTheGivenComponent) {
     owner.getContentPanel()->add(&inFrame, 0, 0, 1, 1);
     platform().then([this] { dialog.closeWindow(); });
     EXPECT_EQ(dialog.showModal(&inFrame), 1);
-    EXPECT_EQ(dialog.fake().spec.owner, &owner.getNativeWindow());
+    EXPECT_EQ(dialog.fake().params.owner, &owner.getNativeWindow());
 
     // No owner, or a component in no window: nothing is shown.
     RecordingComponent loose(log, "loose");
@@ -226,7 +229,9 @@ TEST_F(DialogTest, ShowingPaintsTheContentIntoTheBackBufferAndPresentsIt) {
         EXPECT_EQ(dialog.getContentPanel()->getWidth(), 301);
         // The content panel showed its whole rectangle.
         EXPECT_NE(std::find_if(native.presents.begin(), native.presents.end(),
-                               [](const zekRect& r) { return r.x == 0 && r.y == 0 && r.width == 301 && r.height == 201; }),
+                               [](const zekRect& r) {
+                                   return r.x == 0 && r.y == 0 && r.width == 301 && r.height == 201;
+                               }),
                   native.presents.end());
         EXPECT_GT(probe.paints, 0);
         zekColor pixel;
@@ -280,7 +285,7 @@ TEST_F(DialogTest, NestedDialogsEachRunTheirOwnLoop) {
     platform().then([&] { dialog.closeWindow(); });
     EXPECT_EQ(dialog.showModal(&owner), 1);
     EXPECT_FALSE(platform().ranDry);
-    EXPECT_EQ(inner.fake().spec.owner, &dialog.getNativeWindow());
+    EXPECT_EQ(inner.fake().params.owner, &dialog.getNativeWindow());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "database/IDatabase.h"
 #include "database/zekDatabase.h"
 #include "foundation/zekIniFile.h"
+#include "ui/windowing/programDefaults.h"
 #include "ui/windowing/startup.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,12 @@ TEST_F(Startup, AFirstStartWritesAPrivateSqliteSettingsFile) {
 TEST_F(Startup, TheServerLoginPasswordIsASetting) {
     writeSettings("[Connection]\r\nServerLoginPassword=n3w-secret\r\n");
     EXPECT_EQ(readServerLoginPassword(fixture.settingsPath()).toUtf8(), "n3w-secret");
+    // Without the key the shipped defaults file answers.
+    setProgramDefaultsFile(zekString::utf8ToWide(ZEK_SOURCE_DIR "/config/defaults.ini"));
     writeSettings("[Connection]\r\nServer=db1\r\n");
     EXPECT_EQ(readServerLoginPassword(fixture.settingsPath()).toUtf8(), "pedrumosilk");
+    setProgramDefaultsFile(zekString());
+    EXPECT_EQ(readServerLoginPassword(fixture.settingsPath()).length(), 0);
 }
 
 TEST_F(Startup, ARebuildCreatesTheDatabaseBuildsTheSchemaAndClearsTheKey) {

@@ -26,7 +26,9 @@ public:
     FakeNativeWindow& fake() { return static_cast<FakeNativeWindow&>(getNativeWindow()); }
 };
 
-std::uintptr_t timerId(zekTimer& timer) { return reinterpret_cast<std::uintptr_t>(&timer); }
+std::uintptr_t timerId(zekTimer& timer) {
+    return reinterpret_cast<std::uintptr_t>(&timer);
+}
 
 TEST(TimerTest, WithoutAMainWindowNothingStartsAndStopAnswersZero) {
     FakePlatformScope scope;

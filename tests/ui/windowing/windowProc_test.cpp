@@ -20,14 +20,14 @@ TEST(WindowProcTables, KeyValuesBecomeFrameworkKeyCodes) {
         int code;
     };
     const std::vector<Case> cases = {
-        {GDK_KEY_BackSpace, 8},    {GDK_KEY_Tab, 9},          {GDK_KEY_ISO_Left_Tab, 9},  {GDK_KEY_Return, 13},
-        {GDK_KEY_KP_Enter, 13},    {GDK_KEY_Escape, 27},      {GDK_KEY_Page_Up, 33},      {GDK_KEY_Page_Down, 34},
-        {GDK_KEY_End, 35},         {GDK_KEY_Home, 36},        {GDK_KEY_Left, 37},         {GDK_KEY_Up, 38},
-        {GDK_KEY_Right, 39},       {GDK_KEY_Down, 40},        {GDK_KEY_KP_Down, 40},      {GDK_KEY_KP_Home, 36},
-        {GDK_KEY_Insert, 45},      {GDK_KEY_Delete, 46},      {GDK_KEY_KP_Delete, 46},    {GDK_KEY_F1, 112},
-        {GDK_KEY_F11, 122},        {GDK_KEY_F12, 123},        {GDK_KEY_a, 'A'},           {GDK_KEY_z, 'Z'},
-        {GDK_KEY_H, 'H'},          {GDK_KEY_0, '0'},          {GDK_KEY_9, '9'},           {GDK_KEY_semicolon, 0},
-        {GDK_KEY_Shift_L, 0},      {GDK_KEY_F13, 0},          {GDK_KEY_eacute, 0},
+        {GDK_KEY_BackSpace, 8}, {GDK_KEY_Tab, 9},     {GDK_KEY_ISO_Left_Tab, 9}, {GDK_KEY_Return, 13},
+        {GDK_KEY_KP_Enter, 13}, {GDK_KEY_Escape, 27}, {GDK_KEY_Page_Up, 33},     {GDK_KEY_Page_Down, 34},
+        {GDK_KEY_End, 35},      {GDK_KEY_Home, 36},   {GDK_KEY_Left, 37},        {GDK_KEY_Up, 38},
+        {GDK_KEY_Right, 39},    {GDK_KEY_Down, 40},   {GDK_KEY_KP_Down, 40},     {GDK_KEY_KP_Home, 36},
+        {GDK_KEY_Insert, 45},   {GDK_KEY_Delete, 46}, {GDK_KEY_KP_Delete, 46},   {GDK_KEY_F1, 112},
+        {GDK_KEY_F11, 122},     {GDK_KEY_F12, 123},   {GDK_KEY_a, 'A'},          {GDK_KEY_z, 'Z'},
+        {GDK_KEY_H, 'H'},       {GDK_KEY_0, '0'},     {GDK_KEY_9, '9'},          {GDK_KEY_semicolon, 0},
+        {GDK_KEY_Shift_L, 0},   {GDK_KEY_F13, 0},     {GDK_KEY_eacute, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(keyCodeFromKeyval(c.keyval), c.code) << std::hex << c.keyval;
 }
@@ -50,11 +50,11 @@ TEST(WindowProcTables, ControlUnitsOfKeysTheInputMethodDoesNotType) {
         int unit;
     };
     const std::vector<Case> cases = {
-        {'A', true, 1},   {'C', true, 3},   {'H', true, 8},  {'Z', true, 26}, {'A', false, 0},
-        {'5', true, 0},   {8, false, 8},    {9, false, 9},   {13, false, 13}, {27, false, 27},
-        {37, false, 0},   {112, true, 0},
+        {'A', true, 1}, {'C', true, 3}, {'H', true, 8},  {'Z', true, 26}, {'A', false, 0}, {'5', true, 0},
+        {8, false, 8},  {9, false, 9},  {13, false, 13}, {27, false, 27}, {37, false, 0},  {112, true, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(controlCharForKey(c.code, c.ctrl), c.unit) << c.code << " " << c.ctrl;
+    for (const Case& c : cases)
+        EXPECT_EQ(controlCharForKey(c.code, c.ctrl), c.unit) << c.code << " " << c.ctrl;
 }
 
 TEST(WindowProcTables, WheelStepsAndCursorNames) {
@@ -64,9 +64,9 @@ TEST(WindowProcTables, WheelStepsAndCursorNames) {
     EXPECT_EQ(wheelDeltaFromScrollDirection(GDK_SCROLL_SMOOTH), 0);
 
     const std::vector<std::pair<int, const char*>> cursors = {
-        {0, "default"},      {1, "default"},   {13, "default"},    {-4, "default"},     {2, "move"},
-        {3, "pointer"},      {4, "wait"},      {5, "nwse-resize"}, {9, "nwse-resize"},  {6, "ns-resize"},
-        {10, "ns-resize"},   {7, "nesw-resize"}, {11, "nesw-resize"}, {8, "ew-resize"}, {12, "ew-resize"},
+        {0, "default"},    {1, "default"},     {13, "default"},     {-4, "default"},    {2, "move"},
+        {3, "pointer"},    {4, "wait"},        {5, "nwse-resize"},  {9, "nwse-resize"}, {6, "ns-resize"},
+        {10, "ns-resize"}, {7, "nesw-resize"}, {11, "nesw-resize"}, {8, "ew-resize"},   {12, "ew-resize"},
     };
     for (const auto& [kind, name] : cursors) EXPECT_STREQ(cursorNameForKind(kind), name) << kind;
 }
@@ -80,12 +80,14 @@ TEST(WindowProcTables, SecondPressWithinTimeAndDistanceIsTheDoubleClick) {
         Click expected;
     };
     const std::vector<std::pair<const char*, std::vector<Press>>> sequences = {
-        {"double then triple", {{1, 1000, 10, 10, Click::Press}, {1, 1200, 12, 11, Click::DoubleClick},
-                                {1, 1300, 12, 11, Click::Press}}},
+        {"double then triple",
+         {{1, 1000, 10, 10, Click::Press},
+          {1, 1200, 12, 11, Click::DoubleClick},
+          {1, 1300, 12, 11, Click::Press}}},
         {"too slow", {{1, 1000, 10, 10, Click::Press}, {1, 1400, 10, 10, Click::Press}}},
         {"too far", {{1, 1000, 10, 10, Click::Press}, {1, 1100, 16, 10, Click::Press}}},
-        {"other button", {{1, 1000, 10, 10, Click::Press}, {3, 1100, 10, 10, Click::Press},
-                          {1, 1200, 10, 10, Click::Press}}},
+        {"other button",
+         {{1, 1000, 10, 10, Click::Press}, {3, 1100, 10, 10, Click::Press}, {1, 1200, 10, 10, Click::Press}}},
         {"right double", {{3, 1000, 10, 10, Click::Press}, {3, 1100, 10, 10, Click::DoubleClick}}},
     };
     for (const auto& [name, presses] : sequences) {
@@ -200,6 +202,8 @@ zekWindow* g_exportOwner = nullptr;
 int g_exportCount = 0;
 
 TEST_F(ProcedureTest, CtrlShiftF12OpensTheExportDialogOverTheWindowThatGotIt) {
+    g_exportOwner = nullptr;
+    g_exportCount = 0;
     native->key(zekKey::F12, true, true); // nobody installed an opener: nothing happens
     EXPECT_TRUE(log.empty());
     setDatabaseExportOpener([](zekWindow* owner) {
@@ -245,10 +249,11 @@ TEST_F(ProcedureTest, CloseRequestTimerClosesEveryWindowOtherTimersAreSwallowed)
 
 TEST_F(ProcedureTest, MessagesForAWindowWithoutItsComponentGetTheDefault) {
     FakeNativeWindow bare(scope.platform);
-    bare.create(NativeWindowSpec{});
-    for (NativeMessageKind kind : {NativeMessageKind::Size, NativeMessageKind::SetFocus, NativeMessageKind::KeyDown,
-                                   NativeMessageKind::Char, NativeMessageKind::MouseMove,
-                                   NativeMessageKind::LeftButtonDown, NativeMessageKind::Timer}) {
+    bare.create(NativeWindowParams{});
+    for (NativeMessageKind kind :
+         {NativeMessageKind::Size, NativeMessageKind::SetFocus, NativeMessageKind::KeyDown,
+          NativeMessageKind::Char, NativeMessageKind::MouseMove, NativeMessageKind::LeftButtonDown,
+          NativeMessageKind::Timer}) {
         EXPECT_FALSE(bare.deliver(NativeMessage{kind})) << static_cast<int>(kind);
     }
     EXPECT_TRUE(bare.deliver(NativeMessage{NativeMessageKind::Paint}));

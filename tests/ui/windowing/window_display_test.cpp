@@ -9,8 +9,10 @@
 #include "ui/windowing/zekTimer.h"
 
 #include <gtest/gtest.h>
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+
+// After the test framework: Xlib's macros (None, Bool) clash with its names.
+#include <gdk/gdkx.h>
 
 #include <chrono>
 #include <csignal>
@@ -23,7 +25,8 @@ namespace {
 // A field that paints itself in one colour and records what reaches it.
 class PaintedField : public RecordingComponent {
 public:
-    PaintedField(CallLog& log, std::string name, zekColor fill) : RecordingComponent(log, std::move(name)), m_fill(fill) {}
+    PaintedField(CallLog& log, std::string name, zekColor fill)
+        : RecordingComponent(log, std::move(name)), m_fill(fill) {}
     void paint(zekDrawable* drawable, const zekRect& rect) override { drawable->fillRect(rect, m_fill); }
 
 private:
@@ -74,8 +77,8 @@ bool xdotool(std::vector<std::string> args) {
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     gint status = -1;
-    const gboolean spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
-                                          nullptr, nullptr, &status, nullptr);
+    const gboolean spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                                          nullptr, nullptr, nullptr, &status, nullptr);
     return spawned && status == 0;
 }
 
@@ -91,8 +94,9 @@ std::string windowId(zekWindow& window) {
 
 // Moves the pointer to (x, y) of the window's client area and clicks the button count times.
 void click(zekWindow& window, int x, int y, int button = 1, int count = 1) {
-    EXPECT_TRUE(xdotool({"mousemove", "--window", windowId(window), std::to_string(x), std::to_string(y), "click",
-                         "--repeat", std::to_string(count), "--delay", "40", std::to_string(button)}));
+    EXPECT_TRUE(
+        xdotool({"mousemove", "--window", windowId(window), std::to_string(x), std::to_string(y), "click",
+                 "--repeat", std::to_string(count), "--delay", "40", std::to_string(button)}));
 }
 
 // The lines of the log that are not pointer moves, from a position on.
@@ -172,7 +176,8 @@ protected:
     }
     void TearDown() override {
         std::error_code ignored;
-        if (!m_folder.empty() && !std::getenv("ZEK_KEEP_SCREENSHOT")) std::filesystem::remove_all(m_folder, ignored);
+        if (!m_folder.empty() && !std::getenv("ZEK_KEEP_SCREENSHOT"))
+            std::filesystem::remove_all(m_folder, ignored);
     }
     static bool s_ready;
     std::string m_folder;
@@ -210,99 +215,99 @@ TEST_F(WindowDisplayTest, FrameAndModalDialogTakeKeysAndClicksAndCloseOnSigterm)
 
     size_t mark = 0;
     const std::string png = m_folder + "/window.png";
-    Driver driver(
-        frame,
-        {
-            {"frame shown and focused", [&] { return focusedAndShown(frame); }},
-            {"field painted on screen", [&] { return pixelIs(frame, 40, 40, 200, 30, 30); }},
-            {"type into the frame",
-             [&] {
-                 // The first focus went to the field when the window took the focus.
-                 EXPECT_EQ(getApplication().getFocusedComponentId(), field.getId());
-                 mark = log.size();
-                 keys({"a", "shift+a", "Down", "ctrl+c"});
-                 return true;
-             }},
-            {"keys arrived",
-             [&] {
-                 const CallLog got = withoutMoves(log, mark);
-                 if (got.size() < 4) return false;
-                 EXPECT_EQ(got, (CallLog{"field char 97", "field char 65", "field down 40", "field char 67"}));
-                 EXPECT_EQ(field.lastKey.ctrl, 1);
-                 return true;
-             }},
-            {"double click",
-             [&] {
-                 mark = log.size();
-                 click(frame, 50, 40, 1, 2);
-                 return true;
-             }},
-            {"clicks arrived in the down, up, double click, up order",
-             [&] {
-                 const CallLog got = withoutMoves(log, mark);
-                 if (got.size() < 4) return false;
-                 EXPECT_EQ(got, (CallLog{"field pressed 50,40", "field released 50,40", "field double 50,40",
-                                         "field released 50,40"}));
-                 return true;
-             }},
-            {"wheel",
-             [&] {
-                 mark = log.size();
-                 click(frame, 60, 45, 5);
-                 return true;
-             }},
-            {"wheel arrived in client coordinates",
-             [&] {
-                 const CallLog got = withoutMoves(log, mark);
-                 if (got.empty()) return false;
-                 EXPECT_EQ(got, (CallLog{"field wheel -120 at 60,45"}));
-                 return true;
-             }},
-            {"open the dialog",
-             [&] {
-                 opener.timer.start(&opener, 10, 0);
-                 return true;
-             }},
-            {"dialog shown and focused", [&] { return focusedAndShown(dialog); }},
-            {"dialog painted on screen", [&] { return pixelIs(dialog, 20, 20, 30, 30, 200); }},
-            {"type into the dialog, click the owner",
-             [&] {
-                 mark = log.size();
-                 EXPECT_EQ(getApplication().getFocusedComponentId(), entry.getId());
-                 keys({"x"});
-                 click(frame, 50, 40);
-                 return true;
-             }},
-            {"the dialog took the key, the disabled owner nothing",
-             [&] {
-                 const CallLog got = withoutMoves(dialogLog);
-                 if (std::find(got.begin(), got.end(), "entry char 120") == got.end()) return false;
-                 EXPECT_EQ(withoutMoves(log, mark), CallLog{});
-                 return true;
-             }},
-            {"screenshot",
-             [&] {
-                 // The whole screen: the frame with the dialog over it.
-                 GdkWindow* root = gdk_get_default_root_window();
-                 GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root),
-                                                              gdk_window_get_height(root));
-                 EXPECT_NE(shot, nullptr);
-                 if (shot) {
-                     EXPECT_TRUE(gdk_pixbuf_save(shot, png.c_str(), "png", nullptr, nullptr));
-                     g_object_unref(shot);
-                 }
-                 keys({"Escape"});
-                 return true;
-             }},
-            {"Escape closed the dialog", [&] { return opener.result == 1; }},
-            {"owner has the focus again", [&] { return focusedAndShown(frame); }},
-            {"SIGTERM",
-             [&] {
-                 EXPECT_EQ(getApplication().getFocusedComponentId(), field.getId());
-                 std::raise(SIGTERM);
-                 return true;
-             }},
-        });
+    Driver driver(frame,
+                  {
+                      {"frame shown and focused", [&] { return focusedAndShown(frame); }},
+                      {"field painted on screen", [&] { return pixelIs(frame, 40, 40, 200, 30, 30); }},
+                      {"type into the frame",
+                       [&] {
+                           // The first focus went to the field when the window took the focus.
+                           EXPECT_EQ(getApplication().getFocusedComponentId(), field.getId());
+                           mark = log.size();
+                           keys({"a", "shift+a", "Down", "ctrl+c"});
+                           return true;
+                       }},
+                      {"keys arrived",
+                       [&] {
+                           const CallLog got = withoutMoves(log, mark);
+                           if (got.size() < 4) return false;
+                           EXPECT_EQ(got, (CallLog{"field char 97", "field char 65", "field down 40",
+                                                   "field char 67"}));
+                           EXPECT_EQ(field.lastKey.ctrl, 1);
+                           return true;
+                       }},
+                      {"double click",
+                       [&] {
+                           mark = log.size();
+                           click(frame, 50, 40, 1, 2);
+                           return true;
+                       }},
+                      {"clicks arrived in the down, up, double click, up order",
+                       [&] {
+                           const CallLog got = withoutMoves(log, mark);
+                           if (got.size() < 4) return false;
+                           EXPECT_EQ(got, (CallLog{"field pressed 50,40", "field released 50,40",
+                                                   "field double 50,40", "field released 50,40"}));
+                           return true;
+                       }},
+                      {"wheel",
+                       [&] {
+                           mark = log.size();
+                           click(frame, 60, 45, 5);
+                           return true;
+                       }},
+                      {"wheel arrived in client coordinates",
+                       [&] {
+                           const CallLog got = withoutMoves(log, mark);
+                           if (got.empty()) return false;
+                           EXPECT_EQ(got, (CallLog{"field wheel -120 at 60,45"}));
+                           return true;
+                       }},
+                      {"open the dialog",
+                       [&] {
+                           opener.timer.start(&opener, 10, 0);
+                           return true;
+                       }},
+                      {"dialog shown and focused", [&] { return focusedAndShown(dialog); }},
+                      {"dialog painted on screen", [&] { return pixelIs(dialog, 20, 20, 30, 30, 200); }},
+                      {"type into the dialog, click the owner",
+                       [&] {
+                           mark = log.size();
+                           EXPECT_EQ(getApplication().getFocusedComponentId(), entry.getId());
+                           keys({"x"});
+                           click(frame, 50, 40);
+                           return true;
+                       }},
+                      {"the dialog took the key, the disabled owner nothing",
+                       [&] {
+                           const CallLog got = withoutMoves(dialogLog);
+                           if (std::find(got.begin(), got.end(), "entry char 120") == got.end()) return false;
+                           EXPECT_EQ(withoutMoves(log, mark), CallLog{});
+                           return true;
+                       }},
+                      {"screenshot",
+                       [&] {
+                           // The whole screen: the frame with the dialog over it.
+                           GdkWindow* root = gdk_get_default_root_window();
+                           GdkPixbuf* shot = gdk_pixbuf_get_from_window(
+                               root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+                           EXPECT_NE(shot, nullptr);
+                           if (shot) {
+                               EXPECT_TRUE(gdk_pixbuf_save(shot, png.c_str(), "png", nullptr, nullptr));
+                               g_object_unref(shot);
+                           }
+                           keys({"Escape"});
+                           return true;
+                       }},
+                      {"Escape closed the dialog", [&] { return opener.result == 1; }},
+                      {"owner has the focus again", [&] { return focusedAndShown(frame); }},
+                      {"SIGTERM",
+                       [&] {
+                           EXPECT_EQ(getApplication().getFocusedComponentId(), field.getId());
+                           std::raise(SIGTERM);
+                           return true;
+                       }},
+                  });
 
     EXPECT_EQ(frame.run(), 1);
     if (!driver.finished()) {

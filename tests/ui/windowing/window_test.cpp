@@ -17,7 +17,9 @@ bool contains(const CallLog& log, const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
 
-std::string idText(const zekComponent& c) { return std::to_string(c.getId()); }
+std::string idText(const zekComponent& c) {
+    return std::to_string(c.getId());
+}
 
 // A dialog with components laid out by hand (no paint runs, so no layout moves them):
 // a at (10,10), b not focusable, c disabled, then panel p holding d and e.
@@ -63,11 +65,21 @@ TEST_F(RoutingTest, KeysReachTheFocusedComponentByTheirRule) {
         bool reachesDisabled;
     };
     const std::vector<Case> cases = {
-        {zekKey::Up, "up", true},         {zekKey::Down, "down", true},        {zekKey::PageUp, "pageUp", true},
-        {zekKey::PageDown, "pageDown", true}, {zekKey::Left, "left", true},    {zekKey::Right, "right", true},
-        {zekKey::Home, "home", true},     {zekKey::End, "end", true},          {zekKey::Insert, "insert", false},
-        {zekKey::Delete, "delete", false}, {zekKey::Backspace, "backspace", false}, {zekKey::Enter, "enter", false},
-        {zekKey::Escape, "escape", false}, {112, "f1", false},                 {116, "f5", false},
+        {zekKey::Up, "up", true},
+        {zekKey::Down, "down", true},
+        {zekKey::PageUp, "pageUp", true},
+        {zekKey::PageDown, "pageDown", true},
+        {zekKey::Left, "left", true},
+        {zekKey::Right, "right", true},
+        {zekKey::Home, "home", true},
+        {zekKey::End, "end", true},
+        {zekKey::Insert, "insert", false},
+        {zekKey::Delete, "delete", false},
+        {zekKey::Backspace, "backspace", false},
+        {zekKey::Enter, "enter", false},
+        {zekKey::Escape, "escape", false},
+        {112, "f1", false},
+        {116, "f5", false},
         {123, "f12", false},
     };
     for (const bool enabled : {true, false}) {
@@ -93,8 +105,8 @@ TEST_F(RoutingTest, OnlyTypableCharactersReachTheFocusedComponent) {
     const std::vector<Case> cases = {
         {'a', false, 'a'}, {'7', false, '7'}, {' ', false, ' '}, {'~', false, '~'},
         {8, false, 0},     {9, false, 0},     {13, false, 0},    {27, false, 0},
-        {96, false, 0},    {127, false, 0},
-        {3, true, 67}, // Ctrl+C arrives as 3 and becomes "C" with Ctrl set
+        {96, false, 0},    {127, false, 0},   {3, true, 67}, // Ctrl+C arrives as 3 and becomes "C" with Ctrl
+                                                             // set
     };
     for (const Case& k : cases) {
         log.clear();
@@ -372,7 +384,7 @@ TEST(FrameTest, RunShowsTheFrameMaximisedOnEveryScreenAndEndsWithTheClose) {
         EXPECT_EQ(getApplication().getMainWindow(), &frame);
         FakeNativeWindow& native = frame.fake();
         ASSERT_TRUE(native.exists());
-        EXPECT_EQ(native.spec.kind, NativeWindowKind::Frame);
+        EXPECT_EQ(native.params.kind, NativeWindowKind::Frame);
         EXPECT_FALSE(native.isVisible());
 
         // A title set while hidden is only stored; run makes it the caption.

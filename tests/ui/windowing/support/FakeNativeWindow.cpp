@@ -17,7 +17,7 @@ FakeNativeWindow::~FakeNativeWindow() {
     // The native window goes silently, and the dialogs it owns go with it.
     std::vector<FakeNativeWindow*> owned;
     for (FakeNativeWindow* other : live) {
-        if (other->spec.owner == this) owned.push_back(other);
+        if (other->params.owner == this) owned.push_back(other);
     }
     for (FakeNativeWindow* other : owned) other->destroy();
     auto& posted = m_platform.posted;
@@ -25,11 +25,11 @@ FakeNativeWindow::~FakeNativeWindow() {
                  posted.end());
 }
 
-bool FakeNativeWindow::create(const NativeWindowSpec& newSpec) {
+bool FakeNativeWindow::create(const NativeWindowParams& newSpec) {
     if (m_exists) return true;
     ++createCount;
     if (failCreate) return false;
-    spec = newSpec;
+    params = newSpec;
     caption = newSpec.caption;
     captions.push_back(caption.toUtf8());
     placement = zekRect(newSpec.x, newSpec.y, newSpec.width, newSpec.height);
@@ -59,7 +59,7 @@ void FakeNativeWindow::destroy() {
     // An owned dialog goes with its owner.
     std::vector<FakeNativeWindow*> owned;
     for (FakeNativeWindow* other : live) {
-        if (other->spec.owner == this) owned.push_back(other);
+        if (other->params.owner == this) owned.push_back(other);
     }
     for (FakeNativeWindow* other : owned) other->destroy();
 }
@@ -92,7 +92,9 @@ void FakeNativeWindow::setEnabled(bool flag) {
     enabledChanges.push_back(flag);
 }
 
-void FakeNativeWindow::activate() { ++activations; }
+void FakeNativeWindow::activate() {
+    ++activations;
+}
 
 bool FakeNativeWindow::getClientSize(int& width, int& height) const {
     if (!m_exists) return false;
@@ -127,7 +129,9 @@ int FakeNativeWindow::setCursor(int kind) {
     return previous;
 }
 
-void FakeNativeWindow::createCaret(int, int) { ++caretsCreated; }
+void FakeNativeWindow::createCaret(int, int) {
+    ++caretsCreated;
+}
 
 void FakeNativeWindow::setBuffers(zekDrawable* surfaceDrawable, zekDrawable* backBufferDrawable) {
     surface = surfaceDrawable;
@@ -164,7 +168,9 @@ void FakeNativeWindow::postMessage(const NativeMessage& message) {
     if (m_exists) m_platform.posted.push_back({this, message});
 }
 
-bool FakeNativeWindow::deliver(const NativeMessage& message) { return windowProcedure(*this, message); }
+bool FakeNativeWindow::deliver(const NativeMessage& message) {
+    return windowProcedure(*this, message);
+}
 
 bool FakeNativeWindow::key(int keyCode, bool shift, bool ctrl) {
     NativeMessage message;
@@ -204,7 +210,9 @@ bool FakeNativeWindow::tick(std::uintptr_t timerId) {
 FakePlatform::FakePlatform() = default;
 FakePlatform::~FakePlatform() = default;
 
-std::unique_ptr<INativeWindow> FakePlatform::createPeer() { return std::make_unique<FakeNativeWindow>(*this); }
+std::unique_ptr<INativeWindow> FakePlatform::createPeer() {
+    return std::make_unique<FakeNativeWindow>(*this);
+}
 
 int FakePlatform::pumpMessage(int& exitCode) {
     ++pumps;

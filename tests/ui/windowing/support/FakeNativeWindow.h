@@ -21,11 +21,13 @@ public:
     explicit FakeNativeWindow(FakePlatform& platform);
     ~FakeNativeWindow() override;
 
-    bool create(const NativeWindowSpec& spec) override;
+    bool create(const NativeWindowParams& params) override;
     zekString getLastError() const override { return u"The fake refused to create the window."; }
     bool exists() const override { return m_exists; }
     void destroy() override;
-    zekNativeWindow getHandle() const override { return m_exists ? const_cast<FakeNativeWindow*>(this) : nullptr; }
+    zekNativeWindow getHandle() const override {
+        return m_exists ? const_cast<FakeNativeWindow*>(this) : nullptr;
+    }
     void setUserData(zekWindow* window) override { userData = window; }
     zekWindow* getUserData() const override { return userData; }
     bool isVisible() const override { return m_exists && visible; }
@@ -63,7 +65,7 @@ public:
     bool tick(std::uintptr_t timerId);
 
     // What the framework did.
-    NativeWindowSpec spec;
+    NativeWindowParams params;
     int createCount = 0;
     bool failCreate = false;
     zekWindow* userData = nullptr;

@@ -51,8 +51,8 @@ public:
     void onRightPressed(MouseEvent& e) override { mouse("right", e); }
     void onMouseMoved(MouseEvent& e) override { mouse("moved", e); }
     void onMouseWheel(MouseEvent& e) override {
-        m_log.push_back(m_name + " wheel " + std::to_string(e.wheelDelta) + " at " + std::to_string(e.x) + "," +
-                        std::to_string(e.y));
+        m_log.push_back(m_name + " wheel " + std::to_string(e.wheelDelta) + " at " + std::to_string(e.x) +
+                        "," + std::to_string(e.y));
     }
     void onResized() override { m_log.push_back(m_name + " resized"); }
 
@@ -101,7 +101,8 @@ private:
 // A dialog that records its life and its actions, and can be scripted to close itself.
 class RecordingDialog : public zekDialog {
 public:
-    explicit RecordingDialog(CallLog& log, std::string name = "dialog") : m_log(log), m_name(std::move(name)) {}
+    explicit RecordingDialog(CallLog& log, std::string name = "dialog")
+        : m_log(log), m_name(std::move(name)) {}
 
     void onOpening(WindowEvent& e) override {
         m_log.push_back(m_name + " opening");
@@ -126,9 +127,9 @@ public:
     // without running a loop.
     FakeNativeWindow& attach(int clientW = 400, int clientH = 300) {
         auto& native = static_cast<FakeNativeWindow&>(getNativeWindow());
-        NativeWindowSpec spec;
-        spec.kind = NativeWindowKind::Dialog;
-        native.create(spec);
+        NativeWindowParams params;
+        params.kind = NativeWindowKind::Dialog;
+        native.create(params);
         native.clientWidth = clientW;
         native.clientHeight = clientH;
         native.setUserData(this);

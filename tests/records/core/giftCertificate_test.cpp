@@ -1,0 +1,128 @@
+// Gift certificates and their spending through order payments, across a real SQLite file.
+#include "records/core/Customer.h"
+#include "records/core/GiftCertificate.h"
+#include "records/core/OrderPayment.h"
+#include "records/core/PaymentMethod.h"
+#include "records/core/support/RecordTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class GiftCertificateTest : public ::testing::Test {
+protected:
+    void SetUp() override { db.create<GiftCertificate, OrderPayment, PaymentMethod, Customer>(); }
+
+    GiftCertificate certificate(const char16_t* number, double purchaseValue, double value) {
+        GiftCertificate gift;
+        gift.CertificateNumber = number;
+        gift.CustomerID = u"CUST-1";
+        gift.IssuedToName = u"Dana";
+        gift.IssuedDate = u"20240301";
+        gift.ExpirationDate = u"20250301";
+        gift.PurchaseValue = purchaseValue;
+        gift.Value = value;
+        return gift;
+    }
+
+    RecordTestDatabase db;
+};
+
+TEST_F(GiftCertificateTest, SaveChecksTrimsAndDefaultsTheValue) {
+    struct Case {
+        const char16_t* number;
+        const char16_t* customer;
+        const char16_t* issuedTo;
+        double purchaseValue;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {u"   ", u"CUST-1", u"Dana", 50, "Certificate Number cannot be null or blank"},
+        {u"GC-1", u"", u"Dana", 50, "Customer ID is not set"},
+        {u"GC-1", u"CUST-1", u"", 50, "Issued-To Name is not set"},
+        {u"GC-1", u"CUST-1", u"Dana", 0, "Purchase Value is not set"},
+    };
+    for (const Case& c : cases) {
+        GiftCertificate gift = certificate(c.number, c.purchaseValue, 0);
+        gift.CustomerID = c.customer;
+        gift.IssuedToName = c.issuedTo;
+        zekString message;
+        EXPECT_EQ(gift.save(message), 0);
+        EXPECT_EQ(utf8(message), c.message);
+    }
+    EXPECT_EQ(db.count("GiftCertificate"), 0);
+
+    GiftCertificate gift = certificate(u"  GC-100 ", 45, 0);
+    zekString message;
+    ASSERT_EQ(gift.save(message), 1) << utf8(message);
+    EXPECT_EQ(utf8(gift.CertificateNumber), "GC-100");
+    EXPECT_DOUBLE_EQ(gift.Value, 45);
+    EXPECT_EQ(db.column("GiftCertificate", gift.zekuid, "CertificateNumber"), "GC-100");
+    EXPECT_NEAR(std::stod(db.column("GiftCertificate", gift.zekuid, "Value")), 45, 1e-9);
+
+    GiftCertificate back;
+    ASSERT_EQ(back.loadByCertificateNumber(u"gc-100"), 1);
+    EXPECT_EQ(utf8(back.IssuedToName), "Dana");
+    EXPECT_EQ(utf8(back.ExpirationDate), "20250301");
+    EXPECT_NEAR(back.PurchaseValue, 45, 1e-9);
+    ASSERT_EQ(back.loadByNativeId(gift.NativeID), 1);
+    EXPECT_EQ(utf8(back.zekuid), utf8(gift.zekuid));
+    EXPECT_EQ(back.loadByCertificateNumber(u" GC-100"), 0);
+}
+
+TEST_F(GiftCertificateTest, OnlyACertificateNeverSpentIsDeleted) {
+    Customer customer;
+    customer.FirstName = u"Ann";
+    customer.LastName = u"Lee";
+    zekString message;
+    ASSERT_EQ(customer.save(message), 1) << utf8(message);
+    ASSERT_TRUE(db.exec("UPDATE Customer SET Balance = 80 WHERE zekuid = '" + utf8(customer.zekuid) + "'"));
+
+    GiftCertificate spent = certificate(u"GC-1", 50, 50);
+    GiftCertificate unused = certificate(u"GC-2", 50, 50);
+    GiftCertificate paidByCard = certificate(u"GC-3", 50, 50);
+    for (GiftCertificate* gift : {&spent, &unused, &paidByCard})
+        ASSERT_EQ(gift->save(message), 1) << utf8(message);
+
+    struct Tender {
+        zekString type;
+        const char16_t* reference;
+    };
+    for (const Tender& t : std::vector<Tender>{{PaymentMethod::giftCardTypeName(), u"GC-1"},
+                                               {PaymentMethod::creditCardTypeName(), u"GC-3"}}) {
+        OrderPayment payment;
+        payment.OrderID = u"ORD-1";
+        payment.CustomerID = customer.zekuid;
+        payment.PaymentType = t.type;
+        payment.PaymentReferenceNo = t.reference;
+        payment.PaymentAmount = 20;
+        ASSERT_EQ(payment.save(message), 1) << utf8(message);
+    }
+    EXPECT_NEAR(std::stod(db.column("Customer", customer.zekuid, "Balance")), 40, 1e-9);
+
+    struct Case {
+        const char* what;
+        zekString id;
+        int result;
+        long long remaining;
+    };
+    const std::vector<Case> cases{
+        {"empty id", zekString(), 0, 3},
+        {"unknown id", u"no-such-key", 0, 3},
+        {"paid part of an order", spent.zekuid, 0, 3},
+        {"never spent", unused.zekuid, 1, 2},
+        {"its number only on a card payment", paidByCard.zekuid, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GiftCertificate::deleteIfUnused(c.id), c.result) << c.what;
+        EXPECT_EQ(db.count("GiftCertificate"), c.remaining) << c.what;
+    }
+    EXPECT_EQ(db.column("GiftCertificate", spent.zekuid, "CertificateNumber"), "GC-1");
+    EXPECT_EQ(db.count("OrderPayment"), 2);
+    EXPECT_NEAR(std::stod(db.column("Customer", customer.zekuid, "Balance")), 40, 1e-9);
+}
+
+} // namespace
