@@ -9,7 +9,8 @@ cd "$root/build"
 
 ctest --output-on-failure -j "$jobs" -LE display
 
-if ctest -N -L display | grep -q "Test *#"; then
+display_tests="$(ctest -N -L display)"
+if grep -q "Test *#" <<<"$display_tests"; then
   if [ -n "${DISPLAY:-}" ]; then
     ctest --output-on-failure -L display
   else
