@@ -261,6 +261,13 @@ bool Win32File::deleteFile(const zekString& path) {
     return ::unlink(path.toUtf8().c_str()) == 0;
 }
 
+bool Win32File::renameFile(const zekString& source, const zekString& target) {
+    const std::string from = source.toUtf8();
+    struct stat sourceStat {};
+    if (::lstat(from.c_str(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode)) return false;
+    return ::rename(from.c_str(), target.toUtf8().c_str()) == 0;
+}
+
 bool Win32File::copyFile(const zekString& source, const zekString& target, bool failIfExists) {
     int in = openRegular(source.toUtf8(), O_RDONLY, 0, false);
     if (in < 0) return false;

@@ -43,6 +43,9 @@ public:
     static bool exists(const zekString& path);
     static bool deleteFile(const zekString& path);
     static bool copyFile(const zekString& source, const zekString& target, bool failIfExists);
+    // Moves a regular file to the target path in one step, replacing a file already there; both
+    // paths on the same file system. False, with both paths unchanged, when it cannot.
+    static bool renameFile(const zekString& source, const zekString& target);
 
     // A stdio stream with the sharing rules above (shared lock), for the modes r, w, a with the
     // optional '+', 'b', 't' (text: "\n" is written as CR LF and CR LF reads as "\n") and

@@ -50,6 +50,10 @@ bool zekFile::copyFile(const zekString& source, const zekString& target, bool fa
     return Win32File::copyFile(source, target, failIfExists);
 }
 
+bool zekFile::renameFile(const zekString& source, const zekString& target) {
+    return Win32File::renameFile(source, target);
+}
+
 bool zekFile::readBytes(const zekString& path, void* buffer, std::size_t count) {
     Win32File file;
     if (!file.open(path, false)) return false;

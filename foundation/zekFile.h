@@ -44,6 +44,9 @@ public:
     static bool exists(const zekString& path);
     static bool deleteFile(const zekString& path);
     static bool copyFile(const zekString& source, const zekString& target, bool failIfExists);
+    // Moves a file in one step, replacing a file at the target: readers see the old file or the
+    // new one, never a part. Same file system only; false leaves both paths as they were.
+    static bool renameFile(const zekString& source, const zekString& target);
     static bool readBytes(const zekString& path, void* buffer, std::size_t count);
     static bool writeBytes(const zekString& path, const void* buffer, std::size_t count,
                            int createMode = kSharedMode);

@@ -98,7 +98,8 @@ int OrderDetail::computeTaxes(double discountRate, double& tax1, double& tax2, d
                               double& discount) const {
     // The real quantity: a fractional quantity is taxed and discounted on all of it.
     computeLineTaxes(OrderQuantity, UnitPrice, OrderQuantity * AddOnsPricePerUnit, IsTaxExempt, VATIncluded,
-                     VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, discountRate, tax1, tax2, tax3, discount);
+                     VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, discountRate, tax1, tax2, tax3,
+                     discount);
     return 1;
 }
 

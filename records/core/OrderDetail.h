@@ -28,7 +28,8 @@ public:
     // Amount plus its taxes minus its discount; 0 for a line whose amount is not above 0.
     double lineTotal(double discountRate) const;
     // A sale line of the product at the tax rates in force (none when there are none).
-    int setFromProduct(const Product& product, double quantity, double addOnsPricePerUnit, double discountRate);
+    int setFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,
+                       double discountRate);
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

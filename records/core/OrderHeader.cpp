@@ -33,8 +33,8 @@ double asStored(double value) {
 OrderDetail storedForm(const OrderDetail& line) {
     OrderDetail stored = line;
     for (double* value : {&stored.OrderQuantity, &stored.ShippedQuantity, &stored.UnitPrice,
-                          &stored.AddOnsPricePerUnit, &stored.VATAmountPerUnit, &stored.Tax1Rate, &stored.Tax2Rate,
-                          &stored.Tax3Rate, &stored.DiscountRate})
+                          &stored.AddOnsPricePerUnit, &stored.VATAmountPerUnit, &stored.Tax1Rate,
+                          &stored.Tax2Rate, &stored.Tax3Rate, &stored.DiscountRate})
         *value = asStored(*value);
     if (stored.DiscountRate < 0 || stored.DiscountRate > 100) stored.DiscountRate = 0;
     return stored;
@@ -49,8 +49,8 @@ int failWithLastError(zekString& message) {
 // units out of stock and raises what the customer owes by its total; a return does the opposite.
 // Serialized and rental products are counted by their parts: the unit sold leaves stock, the unit
 // returned comes back.
-int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId, bool undo,
-                    zekString& message) {
+int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId,
+                    bool undo, zekString& message) {
     const OrderDetail line = storedForm(written);
     const bool unitsLeave = isReturnLine(line) == undo;
 
@@ -95,30 +95,30 @@ int isOrderFulfillmentEnabled() {
 
 const RecordTable<OrderHeader>& OrderHeader::recordTable() {
     using H = OrderHeader;
-    static const RecordTable<H> table{u"OrderHeader",
-                                      {
-                                          recordColumn(u"OrderDate", 10, &H::OrderDate),
-                                          recordColumn(u"CustomerID", 40, &H::CustomerID),
-                                          recordColumn(u"EmployeeID", 40, &H::EmployeeID),
-                                          recordColumn(u"ShipToName", 50, &H::ShipToName),
-                                          recordColumn(u"ShipToAddressLine1", 60, &H::ShipToAddressLine1),
-                                          recordColumn(u"ShipToAddressLine2", 60, &H::ShipToAddressLine2),
-                                          recordColumn(u"ShipToTelephone", 20, &H::ShipToTelephone),
-                                          recordColumn(u"ShippingMethod", 40, &H::ShippingMethod),
-                                          recordColumn(u"OrderStatus", 12, &H::OrderStatus),
-                                          recordColumn(u"OrderType", 15, &H::OrderType),
-                                          recordColumn(u"OrderNote", 255, &H::OrderNote),
-                                          recordColumn(u"GratuityAmount", &H::GratuityAmount),
-                                          recordColumn(u"SurchargeAmount", &H::SurchargeAmount),
-                                          recordColumn(u"GratuityPercent", &H::GratuityPercent),
-                                          recordColumn(u"GratuityPaidToEmployeeNo", 40,
-                                                       &H::GratuityPaidToEmployeeNo),
-                                          recordColumn(u"OrderTotal", &H::OrderTotal),
-                                          recordColumn(u"PaymentsTotal", &H::PaymentsTotal),
-                                          recordColumn(u"ReferenceID", 40, &H::ReferenceID),
-                                          recordColumn(u"ReferenceType", 25, &H::ReferenceType),
-                                      },
-                                      {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"}};
+    static const RecordTable<H> table{
+        u"OrderHeader",
+        {
+            recordColumn(u"OrderDate", 10, &H::OrderDate),
+            recordColumn(u"CustomerID", 40, &H::CustomerID),
+            recordColumn(u"EmployeeID", 40, &H::EmployeeID),
+            recordColumn(u"ShipToName", 50, &H::ShipToName),
+            recordColumn(u"ShipToAddressLine1", 60, &H::ShipToAddressLine1),
+            recordColumn(u"ShipToAddressLine2", 60, &H::ShipToAddressLine2),
+            recordColumn(u"ShipToTelephone", 20, &H::ShipToTelephone),
+            recordColumn(u"ShippingMethod", 40, &H::ShippingMethod),
+            recordColumn(u"OrderStatus", 12, &H::OrderStatus),
+            recordColumn(u"OrderType", 15, &H::OrderType),
+            recordColumn(u"OrderNote", 255, &H::OrderNote),
+            recordColumn(u"GratuityAmount", &H::GratuityAmount),
+            recordColumn(u"SurchargeAmount", &H::SurchargeAmount),
+            recordColumn(u"GratuityPercent", &H::GratuityPercent),
+            recordColumn(u"GratuityPaidToEmployeeNo", 40, &H::GratuityPaidToEmployeeNo),
+            recordColumn(u"OrderTotal", &H::OrderTotal),
+            recordColumn(u"PaymentsTotal", &H::PaymentsTotal),
+            recordColumn(u"ReferenceID", 40, &H::ReferenceID),
+            recordColumn(u"ReferenceType", 25, &H::ReferenceType),
+        },
+        {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"}};
     return table;
 }
 
@@ -145,10 +145,11 @@ int OrderHeader::getLine(int index, OrderDetail& line) const {
 }
 
 int OrderHeader::addLine(const zekString& productId, const zekString& sku, const zekString& serialNumber,
-                         const zekString& categoryId, const zekString& name, double orderQuantity, double unitPrice,
-                         const zekString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate,
-                         double discountRate, const zekString& seatOrCheckNo, int isTaxExempt, int vatIncluded,
-                         const zekString& rentalStartDateTime, const zekString& itemType) {
+                         const zekString& categoryId, const zekString& name, double orderQuantity,
+                         double unitPrice, const zekString& employeeId, double tax1Rate, double tax2Rate,
+                         double tax3Rate, double discountRate, const zekString& seatOrCheckNo,
+                         int isTaxExempt, int vatIncluded, const zekString& rentalStartDateTime,
+                         const zekString& itemType) {
     OrderDetail line;
     line.ProductID = productId;
     line.Sku = sku;
@@ -287,17 +288,20 @@ int OrderHeader::loadByNativeId(const zekString& saleNumber) {
     int handle = recordOpen(tableName(), {{u"NativeID", number}});
     if (!handle) return 0;
     zekString id;
-    if (getRecordDatabase()->RecordsetMoveFirst(handle)) getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
+    if (getRecordDatabase()->RecordsetMoveFirst(handle))
+        getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
     recordClose(handle);
     if (id.length() == 0) return 0;
     return loadByZekuid(id);
 }
 
-int OrderHeader::findByReference(const zekString& referenceId, const zekString& referenceType, zekString& id) {
+int OrderHeader::findByReference(const zekString& referenceId, const zekString& referenceType,
+                                 zekString& id) {
     id = zekString();
     int handle = recordOpen(tableName(), {{u"ReferenceID", referenceId}, {u"ReferenceType", referenceType}});
     if (!handle) return 0;
-    if (getRecordDatabase()->RecordsetMoveFirst(handle)) getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
+    if (getRecordDatabase()->RecordsetMoveFirst(handle))
+        getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
     recordClose(handle);
     return id.length() > 0 ? 1 : 0;
 }
@@ -323,11 +327,12 @@ int OrderHeader::updatePaymentsTotal(const zekString& orderId) {
     double total = 0;
     sumPayments(orderId, total);
     zekString id = orderId, nativeId, ignored;
-    return recordWriteRow(tableName(), id, nativeId, {ColumnValuePair(u"PaymentsTotal", recordAmountText(total))},
-                          ignored);
+    return recordWriteRow(tableName(), id, nativeId,
+                          {ColumnValuePair(u"PaymentsTotal", recordAmountText(total))}, ignored);
 }
 
-int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int writePayments, zekString& message) {
+int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int writePayments,
+                               zekString& message) {
     message = zekString();
     if (OrderDate.length() != 8) {
         message = u"Invalid Order Date";
@@ -493,9 +498,10 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status) {
 
     RecordTransaction transaction;
     if (!transaction.begun()) return 0;
-    SqlStatement change(voiding ? u"UPDATE OrderHeader SET OrderStatus = ?, ReferenceID = '', ReferenceType = '' "
-                                  u"WHERE zekuid = ?"
-                                : u"UPDATE OrderHeader SET OrderStatus = ? WHERE zekuid = ?");
+    SqlStatement change(voiding
+                            ? u"UPDATE OrderHeader SET OrderStatus = ?, ReferenceID = '', ReferenceType = '' "
+                              u"WHERE zekuid = ?"
+                            : u"UPDATE OrderHeader SET OrderStatus = ? WHERE zekuid = ?");
     change.values.push_back(SqlValue::ofText(status));
     change.values.push_back(SqlValue::ofText(order.zekuid));
     if (!recordExecute(change)) return 0;

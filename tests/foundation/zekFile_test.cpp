@@ -262,6 +262,27 @@ TEST_F(FileTest, CopyFile) {
     EXPECT_EQ(copyFile(z(source), z(dir.file("fresh"))), 1);
 }
 
+TEST_F(FileTest, RenameFileReplacesTheTargetOrChangesNothing) {
+    const std::string source = dir.file("photo.tmp");
+    const std::string target = dir.file("photo.gif");
+    writeRaw(source, "new picture");
+    writeRaw(target, "old picture");
+    EXPECT_TRUE(zekFile::renameFile(z(source), z(target)));
+    EXPECT_EQ(readRaw(target), "new picture");
+    EXPECT_FALSE(std::filesystem::exists(source));
+
+    // Failures leave both sides alone: a missing source, a folder as target, a folder as source.
+    EXPECT_FALSE(zekFile::renameFile(z(dir.file("missing")), z(target)));
+    std::filesystem::create_directory(dir.file("folder"));
+    writeRaw(source, "again");
+    EXPECT_FALSE(zekFile::renameFile(z(source), z(dir.file("folder"))));
+    EXPECT_FALSE(zekFile::renameFile(z(dir.file("folder")), z(dir.file("moved"))));
+    EXPECT_EQ(readRaw(source), "again");
+    EXPECT_EQ(readRaw(target), "new picture");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("moved")));
+}
+
 TEST_F(FileTest, WriteTextFileIsOneBytePerUnitWithCrLf) {
     const std::string path = dir.file("QUOTE.html");
     writeRaw(path, "older and longer content");

@@ -94,6 +94,8 @@ void zekWindow::showTooltip(int px, int py, const zekString& text) {
     if (text.length() == 0) return;
     tooltipRequestText = text;
     tooltipRequestRect = zekRect(px, py, 300, 300);
+    tooltip.setText(text);
+    tooltip.show(this, px, py, 300, 300, 1);
 }
 
 void zekWindow::hideTooltip() {}

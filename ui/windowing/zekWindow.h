@@ -3,6 +3,7 @@
 #include "ui/windowing/INativeWindow.h"
 #include "ui/windowing/handlers.h"
 #include "ui/windowing/zekComponent.h"
+#include "ui/windowing/zekTooltip.h"
 
 #include <memory>
 #include <vector>
@@ -141,6 +142,8 @@ protected:
     void giveFirstFocus();
     void collectVisible(std::vector<zekComponent*>& list);
 
+    // Declared before the peer so that it is destroyed after it.
+    zekTooltip tooltip;
     std::unique_ptr<INativeWindow> nativePeer;
     int defaultActionOnEnter = 0;
     int cancelActionOnEscape = 0;

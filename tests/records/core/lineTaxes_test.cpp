@@ -26,8 +26,8 @@ TEST(LineTaxesTest, TaxesAndDiscountOfOneLine) {
     };
     for (const Case& c : cases) {
         double tax1 = -1, tax2 = -1, tax3 = -1, discount = -1;
-        computeLineTaxes(c.quantity, c.unitPrice, c.extras, c.exempt, c.perUnit, c.vatPerUnit, c.rate1, c.rate2,
-                         c.rate3, c.discountRate, tax1, tax2, tax3, discount);
+        computeLineTaxes(c.quantity, c.unitPrice, c.extras, c.exempt, c.perUnit, c.vatPerUnit, c.rate1,
+                         c.rate2, c.rate3, c.discountRate, tax1, tax2, tax3, discount);
         EXPECT_NEAR(tax1, c.tax1, 1e-9) << c.what;
         EXPECT_NEAR(tax2, c.tax2, 1e-9) << c.what;
         EXPECT_NEAR(tax3, c.tax3, 1e-9) << c.what;
