@@ -104,17 +104,11 @@ int IDatabase::RecordsetCreate(int& handle) {
 }
 
 int IDatabase::RecordsetGetRecordCount(int handle, std::int64_t& count) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    count = slot->recordCount;
-    return 1;
+    return openSlotRecordCount(findSlot(handle), count);
 }
 
 int IDatabase::RecordsetGetPosition(int handle, std::int64_t& row) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    row = slot->currentRow;
-    return 1;
+    return openSlotPosition(findSlot(handle), row);
 }
 
 int IDatabase::RecordsetMoveFirst(int handle) {
@@ -337,12 +331,7 @@ int IDatabase::RecordsetSetDistinctClause(int handle, const zekString& columns) 
 int IDatabase::RecordsetOpen(int handle, const zekString& table, const zekString& sortColumn, int ascending) {
     RecordsetSlot* slot = findSlot(handle);
     if (!slot || slot->isOpen) return 0;
-    slot->tableName = table;
-    slot->queryText = zekString();
-    slot->recordCount = 0;
-    slot->currentRow = 0;
-    slot->columns.clear();
-    slot->page.clear();
+    startOpening(*slot, table);
     slot->isNewRow = 0;
     slot->sortColumn = sortColumn;
     slot->ascending = ascending;

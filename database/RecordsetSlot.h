@@ -74,6 +74,15 @@ struct RecordsetSlot {
     zekString queryText;
 };
 
+// Starts opening a slot on the table: query text, record count, current row, column list and
+// page are cleared.
+void startOpening(RecordsetSlot& slot, const zekString& table);
+
+// The record count and the current row of an open record set; 0 for a missing or closed one,
+// the out value then left alone.
+int openSlotRecordCount(const RecordsetSlot* slot, std::int64_t& count);
+int openSlotPosition(const RecordsetSlot* slot, std::int64_t& row);
+
 // Query text of a record set opened empty for adding rows.
 inline constexpr const char16_t* kNewRecordsetQuery = u"NEWRECORDSET";
 

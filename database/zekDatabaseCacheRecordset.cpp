@@ -198,12 +198,7 @@ int zekDatabaseCache::RecordsetOpen(int handle, const zekString& table, const ze
 
     slot->rowFile = file;
     slot->rowFilePath = path;
-    slot->tableName = table;
-    slot->queryText = zekString();
-    slot->recordCount = 0;
-    slot->currentRow = 0;
-    slot->columns.clear();
-    slot->page.clear();
+    startOpening(*slot, table);
 
     auto fail = [&]() {
         slot->rowFile->close();
@@ -252,17 +247,11 @@ int zekDatabaseCache::RecordsetIsOpen(int handle) {
 }
 
 int zekDatabaseCache::RecordsetGetRecordCount(int handle, std::int64_t& count) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    count = slot->recordCount;
-    return 1;
+    return openSlotRecordCount(findSlot(handle), count);
 }
 
 int zekDatabaseCache::RecordsetGetPosition(int handle, std::int64_t& row) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
-    row = slot->currentRow;
-    return 1;
+    return openSlotPosition(findSlot(handle), row);
 }
 
 int zekDatabaseCache::RecordsetMoveTo(int handle, std::int64_t row) {
