@@ -36,6 +36,8 @@ int IDatabase::getDatabasePath(zekString& path) {
     return 1;
 }
 
+void IDatabase::recordsetClosed(int) {}
+
 int IDatabase::reservedOperation1() {
     return 0;
 }
@@ -153,11 +155,22 @@ int IDatabase::RecordsetLoadPage(RecordsetSlot& slot, std::int64_t row) {
     if (row + kRecordsetPageSize > slot.recordCount) start = slot.recordCount - kRecordsetPageSize;
     if (start < 0) start = 0;
     slot.pageStart = start;
+    slot.spareRows.swap(slot.page);
     slot.page.clear();
     slot.isNewRow = 0;
     if (!fetchPage(slot.handle, start, kRecordsetPageSize)) return 0;
     std::int64_t place = row - slot.pageStart;
     return place >= 0 && place < static_cast<std::int64_t>(slot.page.size()) ? 1 : 0;
+}
+
+RecordsetRow IDatabase::takeSpareRow(RecordsetSlot& slot) {
+    if (slot.spareRows.empty()) return RecordsetRow();
+    RecordsetRow row = std::move(slot.spareRows.back());
+    slot.spareRows.pop_back();
+    row.reserved = 0;
+    row.rowNumber = 0;
+    row.changed = 0;
+    return row;
 }
 
 std::int64_t IDatabase::RecordsetGetPageRow(RecordsetSlot& slot) {
@@ -259,6 +272,7 @@ int IDatabase::RecordsetClose(int handle) {
     if (index < 0) return 0;
     int written = RecordsetWritePending(index);
     m_slots.erase(m_slots.begin() + index);
+    recordsetClosed(handle);
     return written;
 }
 
@@ -279,12 +293,16 @@ int IDatabase::RecordsetAddColumn(int handle, const zekString& name, int size, i
 
 int IDatabase::RecordsetAppendRow(int handle, const zekString& zekuid,
                                   const std::vector<ColumnValuePair>& pairs) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot || !slot->isOpen) return 0;
     RecordsetRow row;
     row.zekuid = zekuid;
     row.values.reserve(pairs.size());
     for (const ColumnValuePair& pair : pairs) row.values.push_back(pair.value);
+    return RecordsetAppendRow(handle, std::move(row));
+}
+
+int IDatabase::RecordsetAppendRow(int handle, RecordsetRow&& row) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen) return 0;
     slot->page.push_back(std::move(row));
     return 1;
 }

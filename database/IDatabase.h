@@ -138,6 +138,8 @@ public:
     // For the concrete object while it opens or fetches.
     int RecordsetAddColumn(int handle, const zekString& name, int size, int isNumeric);
     int RecordsetAppendRow(int handle, const zekString& zekuid, const std::vector<ColumnValuePair>& pairs);
+    // The same with the row made already, its values in the order of the column list.
+    int RecordsetAppendRow(int handle, RecordsetRow&& row);
 
     // Definition, before opening. On an open record set they show an error box and give 0.
     int RecordsetAddFilterColumn(int handle, const zekString& column, const zekString& operatorText,
@@ -172,6 +174,9 @@ protected:
     int findSlotIndex(int handle) const;
 
     int RecordsetLoadPage(RecordsetSlot& slot, std::int64_t row);
+    // A row for the page being fetched: a spare one of the page before (its values to be
+    // overwritten, its other fields reset) or a new one.
+    static RecordsetRow takeSpareRow(RecordsetSlot& slot);
     // Current row - page start after loading its page, or -1.
     std::int64_t RecordsetGetPageRow(RecordsetSlot& slot);
     int RecordsetUpdateAt(int slotIndex, std::int64_t row, zekString& zekuid, zekString& nativeId);
@@ -185,6 +190,9 @@ protected:
     int RecordsetCloseAfterWrite(int handle, int written);
 
     void setLastError(const zekString& text) { m_lastError = text; }
+    // Told after a record set's slot is removed, so that what the concrete object keeps for it
+    // can go too.
+    virtual void recordsetClosed(int handle);
 
     int m_connectionType = kConnectionSqlite;
     int m_sqlDialect = kDialectSqlite;

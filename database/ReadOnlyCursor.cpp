@@ -7,12 +7,23 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 // 8,096 bytes: at most 4,047 units and the terminating zero.
 constexpr int kOdbcValueBytes = 8096;
 constexpr int kOdbcValueUnits = kOdbcValueBytes / 2 - 1;
+
+// The bytes as UTF-16 units when every one is ASCII; false at the first that is not.
+bool widenAscii(const unsigned char* bytes, int count, std::u16string& units) {
+    units.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (bytes[i] >= 0x80) return false;
+        units[static_cast<size_t>(i)] = bytes[i];
+    }
+    return true;
+}
 
 } // namespace
 
@@ -120,6 +131,7 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     }
     m_isOpen = 1;
     m_failed = false;
+    m_ended = false;
     describeColumns(m_columns);
     return m_isOpen;
 }
@@ -145,13 +157,15 @@ int ReadOnlyCursor::describeColumns(std::vector<ColumnDescription>& columns) {
 }
 
 int ReadOnlyCursor::moveNext() {
-    if (!m_isOpen) return 0;
+    if (!m_isOpen || m_ended) return 0;
     if (m_kind == kConnectionSqlite) {
         int rc = sqlite3_step(m_sqliteStatement);
         if (rc == SQLITE_ROW) {
             m_rowRead = false;
             return 1;
         }
+        // A step after the end would run the statement again from its first row.
+        m_ended = true;
         if (rc != SQLITE_DONE) {
             m_failed = true;
             m_lastError.assignUtf8(sqlite3_errmsg(m_connection->getSqliteHandle()));
@@ -176,36 +190,51 @@ int ReadOnlyCursor::moveNext() {
 }
 
 void ReadOnlyCursor::readRow() {
+    std::u16string widened;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        zekString value;
         int index = static_cast<int>(i);
-        if (m_kind == kConnectionSqlite) {
-            const void* text = sqlite3_column_text16(m_sqliteStatement, index);
-            int bytes = sqlite3_column_bytes16(m_sqliteStatement, index);
-            if (text && bytes > 0)
-                value = zekString(std::u16string_view(static_cast<const char16_t*>(text), bytes / 2));
-        } else {
-            std::u16string buffer(kOdbcValueBytes / 2, u'\0');
-            std::int64_t length = 0;
-            if (m_connection->getOdbcConnection()->getData(m_odbcStatement, index, SQL_C_WCHAR, buffer.data(),
-                                                           kOdbcValueBytes, length)) {
-                // The driver ends the text with a zero; a longer value arrives cut at the buffer.
-                size_t units = 0;
-                while (units < static_cast<size_t>(kOdbcValueUnits) && buffer[units] != u'\0') ++units;
-                if (length > 0 && static_cast<size_t>(length / 2) < units)
-                    units = static_cast<size_t>(length / 2);
-                value = zekString(std::u16string_view(buffer.data(), units));
-            }
-        }
+        zekString value = m_kind == kConnectionSqlite ? sqliteValue(m_sqliteStatement, index, widened)
+                                                      : odbcValue(index);
         value.trim();
-        m_columns[i].value = value;
+        m_columns[i].value = std::move(value);
     }
     m_rowRead = true;
 }
 
+zekString ReadOnlyCursor::sqliteValue(sqlite3_stmt* statement, int index, std::u16string& widened) {
+    // Most values are plain ASCII, which widens unit for unit without the engine converting
+    // (and allocating) a UTF-16 copy; anything else takes its conversion.
+    const unsigned char* bytes = sqlite3_column_text(statement, index);
+    int count = sqlite3_column_bytes(statement, index);
+    if (!bytes || count <= 0) return zekString();
+    if (widenAscii(bytes, count, widened)) return zekString(std::u16string_view(widened));
+    const void* text = sqlite3_column_text16(statement, index);
+    int units = sqlite3_column_bytes16(statement, index) / 2;
+    if (!text || units <= 0) return zekString();
+    return zekString(std::u16string_view(static_cast<const char16_t*>(text), static_cast<size_t>(units)));
+}
+
+zekString ReadOnlyCursor::odbcValue(int index) {
+    std::u16string buffer(kOdbcValueBytes / 2, u'\0');
+    std::int64_t length = 0;
+    if (!m_connection->getOdbcConnection()->getData(m_odbcStatement, index, SQL_C_WCHAR, buffer.data(),
+                                                    kOdbcValueBytes, length))
+        return zekString();
+    // The driver ends the text with a zero; a longer value arrives cut at the buffer.
+    size_t units = 0;
+    while (units < static_cast<size_t>(kOdbcValueUnits) && buffer[units] != u'\0') ++units;
+    if (length > 0 && static_cast<size_t>(length / 2) < units) units = static_cast<size_t>(length / 2);
+    return zekString(std::u16string_view(buffer.data(), units));
+}
+
 zekString ReadOnlyCursor::getFieldValueAt(int index) {
-    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_columns.size())) return zekString();
-    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return zekString();
+    return fieldValueRefAt(index);
+}
+
+const zekString& ReadOnlyCursor::fieldValueRefAt(int index) {
+    static const zekString empty;
+    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_columns.size())) return empty;
+    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return empty;
     if (!m_rowRead) readRow();
     return m_columns[index].value;
 }

@@ -5,6 +5,7 @@
 #include "database/sqlForms.h"
 #include "foundation/zekString.h"
 
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -30,10 +31,13 @@ public:
     int open(NativeConnection& connection, int kind, const zekString& sql) {
         return open(&connection, kind, SqlStatement(sql));
     }
-    // 1 when a row is current; 0 at the end or on an error (failed() tells them apart).
+    // 1 when a row is current; 0 at the end or on an error (failed() tells them apart), and
+    // from then on: the statement never starts over.
     int moveNext();
     zekString getFieldValue(const zekString& name);
     zekString getFieldValueAt(int index);
+    // The same without a copy, valid until the next move or close.
+    const zekString& fieldValueRefAt(int index);
     int getColumnCount();
     zekString getLastError() const { return m_lastError; }
     // The last move ended in an engine or driver error rather than at the end of the rows.
@@ -43,6 +47,8 @@ public:
 
 private:
     void readRow();
+    static zekString sqliteValue(sqlite3_stmt* statement, int index, std::u16string& widened);
+    zekString odbcValue(int index);
     void release();
 
     NativeConnection* m_connection = nullptr;
@@ -53,6 +59,7 @@ private:
     sqlite3_stmt* m_sqliteStatement = nullptr;
     OdbcStatement m_odbcStatement = nullptr;
     bool m_fetchedFirst = false;
+    bool m_ended = false;
     std::vector<ColumnDescription> m_columns;
     bool m_rowRead = false;
 };

@@ -67,6 +67,9 @@ struct RecordsetSlot {
     std::vector<RecordsetFilter> filters;
     std::vector<ColumnDescription> columns;
     std::vector<RecordsetRow> page;
+    // The rows of the page before, whose strings the next page fills again rather than
+    // allocating its own.
+    std::vector<RecordsetRow> spareRows;
     // The row being added, in the order its columns were first set.
     std::vector<ColumnValuePair> newRow;
     int isNewRow = 0;

@@ -32,6 +32,7 @@ int zekDatabase::sqliteOpen(const zekString& path) {
 
 int zekDatabase::open(const zekString& pathOrConnectionString) {
     if (pathOrConnectionString.length() == 0) return 0;
+    beforeWrite();
     if (m_connectionType == kConnectionSqlite) {
         m_databasePath = pathOrConnectionString;
         if (!sqliteOpen(pathOrConnectionString)) return m_isOpen;
@@ -66,6 +67,7 @@ int zekDatabase::createDatabase(const zekString& databaseName, const zekString& 
                                 const zekString& server, const zekString& port, const zekString& userName,
                                 const zekString& password, int windowsAuthentication) {
     if (databaseName.length() == 0) return 0;
+    beforeWrite();
     if (m_connectionType == kConnectionSqlite) {
         m_databasePath = databaseName;
         if (!sqliteOpen(databaseName)) return 0;
@@ -94,6 +96,8 @@ int zekDatabase::createDatabase(const zekString& databaseName, const zekString& 
 }
 
 int zekDatabase::close() {
+    // The kept statements go before the connection, which would not close with them open.
+    beforeWrite();
     if (!m_isOpen) return 1;
     if (m_connectionType == kConnectionSqlite) {
         sqlite3_close(m_native->getSqliteHandle());

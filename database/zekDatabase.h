@@ -2,6 +2,7 @@
 
 #include "database/IDatabase.h"
 #include "database/NativeConnection.h"
+#include "database/ReadOnlyCursor.h"
 #include "database/sqlForms.h"
 #include "foundation/zekString.h"
 
@@ -122,9 +123,55 @@ private:
     int pagingDialect() const;
     void forgetClosedQueries();
 
+    // A record set's last page of an SQLite query, so that a walk through its pages goes on
+    // where it stopped instead of sorting and skipping every row before each page again. The
+    // first page is read with a LIMIT; the page that follows it starts one statement without
+    // a limit, which the later pages keep stepping. The rows are those of a fresh OFFSET query
+    // since nothing was written in between on this connection.
+    //
+    // While a walk pauses between pages that statement holds SQLite's read lock on the file:
+    // another process writing the file waits until the walk goes on, the record set closes or
+    // this program writes. Our own writes finalize every kept statement first.
+    // A cursor's columns as a page's: the column list, the column each value is read from (the
+    // first of its name) and the zekuid column.
+    struct PageLayout {
+        std::vector<ColumnDescription> columns;
+        std::vector<int> sources;
+        int zekuidColumn = -1;
+    };
+    struct PageContinuation {
+        SqlStatement query; // the query with its order, no paging tail
+        std::int64_t nextRow = 0;
+        std::uint64_t generation = 0;
+        std::int64_t changes = 0; // the connection's change count, for writes made past us
+        std::unique_ptr<ReadOnlyCursor> cursor;
+        PageLayout layout;
+    };
+    // The continuation of the handle's last fetch when this fetch starts where it ended on the
+    // same query and nothing was written since; any other is finalized and forgotten.
+    PageContinuation* continuationFor(int handle, const SqlStatement& query, std::int64_t firstRow);
+    // Opens the continuation's statement and steps over the rows before the first row.
+    int startContinuation(PageContinuation& kept, std::int64_t firstRow);
+    static void describePage(ReadOnlyCursor& cursor, PageLayout& layout);
+    // Appends the cursor's rows to the page, at most maxRows of them when that is positive; the
+    // count appended.
+    int readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& cursor, const PageLayout& layout,
+                     int maxRows);
+    std::int64_t connectionChanges() const;
+    // Every write, transaction step and connection change comes through here before it runs.
+    void beforeWrite();
+
+protected:
+    void recordsetClosed(int handle) override;
+
+private:
+
     std::unique_ptr<NativeConnection> m_native;
     std::uint64_t m_insertCounter = 0;
     zekString m_locationId;
     zekString m_serverLoginPassword;
     std::map<int, StoredQuery> m_storedQueries;
+    // After the connection, so that the statements go before it.
+    std::map<int, PageContinuation> m_continuations;
+    std::uint64_t m_writeGeneration = 0;
 };

@@ -31,6 +31,8 @@ bool writeUtf8(std::FILE* file, const zekString& text) {
 } // namespace
 
 int zekDatabase::executeStatement(const SqlStatement& statement) {
+    // Whatever it changes, no page walk may go on past it.
+    beforeWrite();
     if (m_connectionType == kConnectionSqlite) {
         sqlite3* db = m_native->getSqliteHandle();
         if (!db) return 0;
@@ -88,6 +90,7 @@ int zekDatabase::createIndex(const zekString& table, const zekString& columns, i
 
 int zekDatabase::transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)()) {
     if (!m_isOpen) return 0;
+    beforeWrite();
     if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(sqliteStatement));
     if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();

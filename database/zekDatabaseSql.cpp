@@ -3,6 +3,8 @@
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 zekString noColumnsError(const zekString& table) {
@@ -37,6 +39,34 @@ void zekDatabase::forgetClosedQueries() {
         it = findSlot(it->first) ? std::next(it) : m_storedQueries.erase(it);
 }
 
+void zekDatabase::recordsetClosed(int handle) {
+    m_storedQueries.erase(handle);
+    m_continuations.erase(handle);
+}
+
+std::int64_t zekDatabase::connectionChanges() const {
+    sqlite3* connection = m_native->getSqliteHandle();
+    return connection ? static_cast<std::int64_t>(sqlite3_total_changes64(connection)) : 0;
+}
+
+void zekDatabase::beforeWrite() {
+    ++m_writeGeneration;
+    m_continuations.clear();
+}
+
+zekDatabase::PageContinuation* zekDatabase::continuationFor(int handle, const SqlStatement& query,
+                                                            std::int64_t firstRow) {
+    auto found = m_continuations.find(handle);
+    if (found == m_continuations.end()) return nullptr;
+    PageContinuation& kept = found->second;
+    if (kept.nextRow == firstRow && kept.generation == m_writeGeneration &&
+        kept.changes == connectionChanges() && kept.query.text == query.text &&
+        kept.query.values == query.values)
+        return &kept;
+    m_continuations.erase(found);
+    return nullptr;
+}
+
 int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQuery& query,
                            const std::vector<zekString>& tableColumns) {
     RecordsetSlot* slot = findSlot(handle);
@@ -44,6 +74,7 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
     slot->tableName = table;
     slot->queryText = query.select.text;
     m_storedQueries[handle] = StoredQuery{query.select.values, tableColumns};
+    m_continuations.erase(handle);
 
     ReadOnlyCursor cursor;
     if (!cursor.open(m_native.get(), m_connectionType, query.count) || !cursor.moveNext()) {
@@ -107,6 +138,7 @@ int zekDatabase::openEmpty(int handle, const zekString& table) {
     }
     RecordsetSlot* slot = findSlot(handle);
     if (!slot) return 0;
+    m_continuations.erase(handle);
     slot->isOpen = 1;
     slot->isReadOnly = 0;
     slot->distinctColumns = zekString();
@@ -146,37 +178,94 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     }
     SqlStatement query(slot->queryText);
     query.values = stored->second.values;
-    ReadOnlyCursor cursor;
-    if (!cursor.open(m_native.get(), m_connectionType,
-                     sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount))) {
-        m_lastError = cursor.getLastError();
+
+    // On SQLite a page that starts where the last one ended goes on with its statement.
+    bool canContinue = m_connectionType == kConnectionSqlite && firstRow >= 0 && rowCount > 0;
+    PageContinuation* kept =
+        canContinue ? continuationFor(handle, sqlPageStatement(pagingDialect(), query, order, -1, 0), firstRow)
+                    : nullptr;
+    if (kept && !kept->cursor && !startContinuation(*kept, firstRow)) {
+        m_continuations.erase(handle);
         return 0;
     }
+    ReadOnlyCursor pageCursor;
+    PageLayout pageLayout;
+    if (!kept) {
+        if (!pageCursor.open(m_native.get(), m_connectionType,
+                             sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount))) {
+            m_lastError = pageCursor.getLastError();
+            return 0;
+        }
+        describePage(pageCursor, pageLayout);
+    }
+    ReadOnlyCursor& cursor = kept ? *kept->cursor : pageCursor;
+    const PageLayout& layout = kept ? kept->layout : pageLayout;
     slot->isOpen = 1;
     slot->columns.clear();
-    std::vector<ColumnDescription> columns;
-    cursor.describeColumns(columns);
-    for (const ColumnDescription& column : columns)
+    for (const ColumnDescription& column : layout.columns)
         RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
-    // Values are read by name, which finds the first column of that name; the names are looked
-    // up once for the page, not once a row.
-    std::vector<int> sources(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i) sources[i] = findColumn(columns, columns[i].name);
-    int zekuidColumn = findColumn(columns, u"zekuid");
-    while (cursor.moveNext()) {
-        std::vector<ColumnValuePair> pairs;
-        pairs.reserve(columns.size());
-        for (size_t i = 0; i < columns.size(); ++i)
-            pairs.emplace_back(columns[i].name, cursor.getFieldValueAt(sources[i]));
-        RecordsetAppendRow(handle, zekuidColumn >= 0 ? cursor.getFieldValueAt(zekuidColumn) : zekString(),
-                           pairs);
-    }
+    // A kept statement has no limit of its own: it stops after the page.
+    int rows = readPageRows(handle, *slot, cursor, layout, kept ? rowCount : 0);
     if (cursor.failed()) {
         m_lastError = cursor.getLastError();
+        if (kept) m_continuations.erase(handle);
         return 0;
     }
-    cursor.close();
+    if (!canContinue || rows < rowCount) {
+        // The rows ended: nothing is left to go on with.
+        if (canContinue) m_continuations.erase(handle);
+        return 1;
+    }
+    PageContinuation& next = m_continuations[handle];
+    if (!kept) {
+        next.query = sqlPageStatement(pagingDialect(), query, order, -1, 0);
+        next.cursor.reset();
+    }
+    next.nextRow = firstRow + rows;
+    next.generation = m_writeGeneration;
+    next.changes = connectionChanges();
     return 1;
+}
+
+int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow) {
+    // No LIMIT: with one, even "LIMIT -1", the engine sorts into a b-tree several times slower
+    // than its plain sorter. The rows before the page are stepped over instead.
+    auto cursor = std::make_unique<ReadOnlyCursor>();
+    bool opened = cursor->open(m_native.get(), m_connectionType, kept.query);
+    for (std::int64_t skipped = 0; opened && skipped < firstRow && cursor->moveNext();) ++skipped;
+    if (!opened || cursor->failed()) {
+        m_lastError = cursor->getLastError();
+        return 0;
+    }
+    describePage(*cursor, kept.layout);
+    kept.cursor = std::move(cursor);
+    return 1;
+}
+
+void zekDatabase::describePage(ReadOnlyCursor& cursor, PageLayout& layout) {
+    cursor.describeColumns(layout.columns);
+    // Values are read by name, which finds the first column of that name; the names are looked
+    // up once, not once a row.
+    layout.sources.resize(layout.columns.size());
+    for (size_t i = 0; i < layout.columns.size(); ++i)
+        layout.sources[i] = findColumn(layout.columns, layout.columns[i].name);
+    layout.zekuidColumn = findColumn(layout.columns, u"zekuid");
+}
+
+int zekDatabase::readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& cursor,
+                              const PageLayout& layout, int maxRows) {
+    const zekString noValue;
+    int rows = 0;
+    while ((maxRows <= 0 || rows < maxRows) && cursor.moveNext()) {
+        // The strings of the page before take the values: copies into their room, no new ones.
+        RecordsetRow row = takeSpareRow(slot);
+        row.values.resize(layout.columns.size());
+        for (size_t i = 0; i < layout.sources.size(); ++i) row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
+        row.zekuid = layout.zekuidColumn >= 0 ? cursor.fieldValueRefAt(layout.zekuidColumn) : noValue;
+        RecordsetAppendRow(handle, std::move(row));
+        ++rows;
+    }
+    return rows;
 }
 
 int zekDatabase::selectByZekuid(const zekString& table, std::int64_t, const zekString& zekuid,

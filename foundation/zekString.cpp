@@ -2,6 +2,8 @@
 
 #include "foundation/textRoutines.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kReserved = 50;
@@ -76,6 +78,10 @@ zekString::zekString(const zekString& other) : zekObject(other) {
     m_text = other.m_text;
 }
 
+zekString::zekString(zekString&& other) noexcept : zekObject(other), m_text(std::move(other.m_text)) {
+    other.m_text.clear();
+}
+
 zekString::zekString(const char16_t* text) {
     m_text.reserve(kReserved);
     setText(rawView(text));
@@ -102,6 +108,15 @@ zekString zekString::fromChar(char16_t unit) {
 
 zekString& zekString::operator=(const zekString& other) {
     return assign(other);
+}
+
+zekString& zekString::operator=(zekString&& other) noexcept {
+    if (this != &other) {
+        zekObject::operator=(other);
+        m_text.swap(other.m_text);
+        other.m_text.clear();
+    }
+    return *this;
 }
 
 zekString& zekString::operator=(const char16_t* text) {

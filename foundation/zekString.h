@@ -57,12 +57,15 @@ public:
     // Construction, assignment and destruction
     zekString();
     zekString(const zekString& other);
+    // Takes the other's units; the other is left empty and still usable.
+    zekString(zekString&& other) noexcept;
     zekString(const char16_t* text); // NOLINT(google-explicit-constructor)
     explicit zekString(std::u16string_view text);
     ~zekString() override;
 
     static zekString fromChar(char16_t unit);
     zekString& operator=(const zekString& other);
+    zekString& operator=(zekString&& other) noexcept;
     zekString& operator=(const char16_t* text);
     zekString& assign(const zekString& other);
     zekString& assign(const char16_t* text);

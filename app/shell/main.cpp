@@ -1,5 +1,6 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/shell/App_Software.h"
+#include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/startupSteps.h"
 #include "database/IDatabase.h"
 #include "foundation/cipher.h"
@@ -10,7 +11,6 @@
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/startup.h"
 #include "ui/windowing/zekApplication.h"
-#include "ui/windowing/zekFrame.h"
 
 #include <cstdio>
 
@@ -42,14 +42,15 @@ int main(int argc, char** argv) {
 
     application.createDatabase(paths.settingsPath);
     application.setFolders(paths.dataFolder, paths.imagesFolder, paths.settingsPath);
+    configureRecordLayer();
     rebuildDatabaseWhenAsked(application, paths.settingsPath, &buildDatabaseSchema);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
 
     int result = 0;
     {
         // The pages (login, front screen, administration) are the shell's next step; until then
-        // the frame shows its empty content panel.
-        zekFrame frame;
+        // the frame shows its empty content panel. It checks the database's version once it is up.
+        MorvaneMainFrame frame;
         frame.setTitle(software->getEditionName());
         if (!frame.run()) result = 1;
         application.getDatabase()->close();

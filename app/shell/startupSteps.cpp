@@ -1,8 +1,46 @@
 #include "app/shell/startupSteps.h"
 
 #include "app/shell/App_Software.h"
+#include "database/IDatabase.h"
 #include "foundation/zekFile.h"
+#include "records/core/OrderHeader.h"
+#include "records/core/recordContext.h"
+#include "records/operations/RepairOrder.h"
+#include "records/operations/adminDefaults.h"
+#include "records/operations/schemaBuilder.h"
+#include "ui/windowing/messageServices.h"
+#include "ui/windowing/programDefaults.h"
 #include "ui/windowing/startup.h"
+#include "ui/windowing/zekFrame.h"
+
+#include <vector>
+
+namespace {
+
+// A build that fails everywhere names every table; the box shows the first few.
+constexpr int kShownFailureLines = 8;
+
+void showSchemaWarning(const zekString& text, const zekString& title) {
+    showWarningMessage(getApplication().getMainWindow(), text, title);
+}
+
+void reportFailedBuild(const zekString& message) {
+    std::vector<zekString> lines;
+    message.splitBySeparator(u"\n", lines);
+    zekApplication& application = getApplication();
+    zekString shown = u"The database could not be built:";
+    int count = 0;
+    for (const zekString& line : lines) {
+        if (line.length() == 0) continue;
+        application.writeLog(u"Database build failed: " + line);
+        if (count++ < kShownFailureLines) shown.append(u"\n" + line);
+    }
+    if (count == 0) application.writeLog(u"Database build failed");
+    if (count > kShownFailureLines) shown.append(u"\n... (see the program log)");
+    showWarningMessage(application.getMainWindow(), shown, u"Database Error");
+}
+
+} // namespace
 
 zekString EditionRecordNames::getApplicationName() {
     return App_Software::getInstance()->getApplicationName();
@@ -28,6 +66,37 @@ bool prepareDataFolder(const StartupPaths& paths) {
     return true;
 }
 
+void installRecordContext() {
+    setRecordContextSources([] { return getApplication().getDatabase(); },
+                            [] { return getApplication().getCurrentUserId(); },
+                            [] { return getApplication().getCurrentUserName(); });
+}
+
+void configureRecordLayer() {
+    installRecordContext();
+    App_Software* software = App_Software::getInstance();
+    setOrderFulfillmentEnabled(software->isFulfillmentEnabled());
+    setRepairOrderCellularEdition(software->isCellular());
+    setAdministratorDefaults(getProgramDefault(u"Administrator", u"UserName"),
+                             getProgramDefault(u"Administrator", u"Password"));
+    setSchemaWarningFunction(&showSchemaWarning);
+    setSchemaWebAddress(software->getWebAddress());
+}
+
 int buildDatabaseSchema(IDatabase& database) {
-    return 1;
+    // The builder seeds the default rows through the records' database. At start-up the
+    // application's object is not connected yet, so the rows go to the database being built.
+    setRecordDatabase(&database);
+    zekString message;
+    int built = createDatabaseSchema(&database, message);
+    installRecordContext();
+    if (!built) reportFailedBuild(message);
+    return built ? 1 : 0;
+}
+
+int checkDatabaseVersionAndRebuild(zekApplication& application) {
+    IDatabase* database = application.getDatabase();
+    if (!database) return 0;
+    if (checkDatabaseVersion(kProgramVersion)) return 1;
+    return buildDatabaseSchema(*database);
 }

@@ -26,6 +26,24 @@ StartupPaths formStartupPaths(const zekString& edition);
 // default SQLite database. False when the data folder cannot be made.
 bool prepareDataFolder(const StartupPaths& paths);
 
-// Builds every table with its default rows on a rebuild. The record layer's schema builder
-// belongs here; until it exists the rebuild only creates the database file.
+// Points the records at the application object: its database object and its logged-in user,
+// asked anew on every record operation.
+void installRecordContext();
+
+// Hands the record layer what it takes from the shell: the application object (as above), the
+// edition's choices (order fulfilment, the cellular repair orders), the built-in administrator's
+// defaults from the shipped defaults file, and the version check's warning box (owned by the
+// main window) and web address. After the edition is fixed and the defaults file is set.
+void configureRecordLayer();
+
+// Builds every table with its default rows and the version row on the database object (the
+// rebuild's own object at start-up, the application's after the version check). 1 when built;
+// a failed build is written to the program log and shown in a warning box owned by the main
+// window, and answers 0. The records follow the application object again afterwards.
 int buildDatabaseSchema(IDatabase& database);
+
+// The main window's check on its first message: compares the database's version with the
+// program's, and rebuilds the application's database at once when it is outdated (the check has
+// warned). 1 when the database may be used as it is or was rebuilt; 0 when the rebuild failed or
+// there is no database object.
+int checkDatabaseVersionAndRebuild(zekApplication& application);

@@ -87,11 +87,9 @@ int Customer::save(zekString& message) {
 
     std::vector<ColumnValuePair> values = recordRowValues(*this);
     if (zekuid.length() == 0) {
-        if (recordExistsActive(tableName(), {u"FirstName", u"LastName", u"AddressLine1"},
-                               {FirstName, LastName, AddressLine1})) {
-            message = u"Record Already Exists";
+        if (recordRefuseDuplicate(*this, {u"FirstName", u"LastName", u"AddressLine1"},
+                                  {FirstName, LastName, AddressLine1}, message))
             return 0;
-        }
         if (!recordWrite(*this, values, message)) return 0;
         loadedBalance = Balance;
         return 1;
@@ -101,16 +99,9 @@ int Customer::save(zekString& message) {
     removeRowValue(values, u"Balance");
     if (!recordWrite(*this, values, message)) return 0;
     double change = Balance - loadedBalance;
-    if (std::fabs(change) >= 0.005) {
-        SqlStatement move(
-            u"UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE zekuid = ?");
-        move.values.push_back(SqlValue::ofReal(std::round(change * 100) / 100));
-        move.values.push_back(SqlValue::ofText(zekuid));
-        if (!recordExecute(move)) {
-            getRecordDatabase()->getLastError(message);
-            return 0;
-        }
-    }
+    if (std::fabs(change) >= 0.005 &&
+        !recordAddToColumn(tableName(), u"Balance", zekuid, std::round(change * 100) / 100))
+        return recordFailWithLastError(message);
     loadedBalance = Balance;
     return 1;
 }

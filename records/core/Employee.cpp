@@ -80,11 +80,9 @@ int Employee::save(zekString& message) {
         return 0;
     }
 
-    if (zekuid.length() == 0 && recordExistsActive(tableName(), {u"FirstName", u"LastName", u"AddressLine1"},
-                                                   {FirstName, LastName, AddressLine1})) {
-        message = u"Record Already Exists";
+    if (recordRefuseDuplicate(*this, {u"FirstName", u"LastName", u"AddressLine1"},
+                              {FirstName, LastName, AddressLine1}, message))
         return 0;
-    }
 
     // A typed password is stored as a fresh hash; without one the stored password stays.
     zekString stored = PasswordHash;

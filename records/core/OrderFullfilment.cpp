@@ -54,15 +54,11 @@ int OrderFullfilment::save(zekString& message) {
     if (!recordWriteRow(tableName(), newZekuid, newNativeId, values, message)) return 0;
 
     if (!isNew && stored.orderId.length() == 0 &&
-        !updateSerialNumberStock(stored.productId, stored.serialNumber, stored.units)) {
-        db->getLastError(message);
-        return 0;
-    }
+        !updateSerialNumberStock(stored.productId, stored.serialNumber, stored.units))
+        return recordFailWithLastError(message);
     if (OrderID.length() == 0 &&
-        !updateSerialNumberStock(ProductID, SerialNumber, -static_cast<int>(std::trunc(Quantity)))) {
-        db->getLastError(message);
-        return 0;
-    }
+        !updateSerialNumberStock(ProductID, SerialNumber, -static_cast<int>(std::trunc(Quantity))))
+        return recordFailWithLastError(message);
     zekuid = newZekuid;
     NativeID = newNativeId;
     return 1;

@@ -40,11 +40,6 @@ OrderDetail storedForm(const OrderDetail& line) {
     return stored;
 }
 
-int failWithLastError(zekString& message) {
-    if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
-    return 0;
-}
-
 // What a line does to the running figures, or (undo) takes that back: a sale takes its shipped whole
 // units out of stock and raises what the customer owes by its total; a return does the opposite.
 // Serialized and rental products are counted by their parts: the unit sold leaves stock, the unit
@@ -57,11 +52,12 @@ int moveLineEffects(const OrderDetail& written, const Product& product, const ze
     if (!product.IsSerialized && !product.IsRentalProduct) {
         const int units = static_cast<int>(std::trunc(line.ShippedQuantity));
         if (!updateSerialNumberStock(line.ProductID, line.SerialNumber, unitsLeave ? -units : units))
-            return failWithLastError(message);
+            return recordFailWithLastError(message);
     }
 
     const double total = line.lineTotal(line.DiscountRate);
-    if (!addToCustomerBalance(customerId, unitsLeave ? total : -total)) return failWithLastError(message);
+    if (!addToCustomerBalance(customerId, unitsLeave ? total : -total))
+        return recordFailWithLastError(message);
 
     if (line.SerialNumber.length() > 0) {
         ProductPart part;
@@ -256,13 +252,7 @@ int OrderHeader::computeTotals(double& subtotal, double& taxTotal, double& disco
 int OrderHeader::loadByZekuid(const zekString& idToLoad) {
     // A copy: the caller may pass this record's own key, which the clear empties.
     const zekString id = idToLoad;
-    clear();
-    int handle = recordOpen(tableName(), {{u"zekuid", id}});
-    if (!handle) return 0;
-    const int found = getRecordDatabase()->RecordsetMoveFirst(handle) ? recordLoad(*this, handle) : 0;
-    recordClose(handle);
-    if (!found) return 0;
-
+    if (!recordFindBy(*this, {{u"zekuid", id}})) return 0;
     // Lines come back in the order they were entered.
     if (!recordLoadList(lines, {{u"OrderID", id}}, u"NativeID", 1)) return 0;
     loadLineAddOns();
@@ -273,37 +263,19 @@ void OrderHeader::loadLineAddOns() {
     if (zekuid.length() == 0) return;
     std::vector<OrderDetailAddOn> addOns;
     recordLoadList(addOns, {{u"OrderID", zekuid}}, u"NativeID", 1);
-    for (const OrderDetailAddOn& addOn : addOns) {
-        for (OrderDetail& line : lines) {
-            if (line.zekuid.equalsNoCase(addOn.OrderDetailID)) {
-                line.addOns.push_back(addOn);
-                break;
-            }
-        }
-    }
+    recordAttachChildren(lines, &OrderDetail::addOns, addOns, &OrderDetailAddOn::OrderDetailID);
 }
 
 int OrderHeader::loadByNativeId(const zekString& saleNumber) {
-    const zekString number = saleNumber;
-    int handle = recordOpen(tableName(), {{u"NativeID", number}});
-    if (!handle) return 0;
     zekString id;
-    if (getRecordDatabase()->RecordsetMoveFirst(handle))
-        getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
-    recordClose(handle);
-    if (id.length() == 0) return 0;
-    return loadByZekuid(id);
+    return recordFindZekuid(tableName(), {{u"NativeID", saleNumber}}, id) ? loadByZekuid(id) : 0;
 }
 
 int OrderHeader::findByReference(const zekString& referenceId, const zekString& referenceType,
                                  zekString& id) {
     id = zekString();
-    int handle = recordOpen(tableName(), {{u"ReferenceID", referenceId}, {u"ReferenceType", referenceType}});
-    if (!handle) return 0;
-    if (getRecordDatabase()->RecordsetMoveFirst(handle))
-        getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", id);
-    recordClose(handle);
-    return id.length() > 0 ? 1 : 0;
+    return recordFindZekuid(tableName(), {{u"ReferenceID", referenceId}, {u"ReferenceType", referenceType}},
+                            id);
 }
 
 int OrderHeader::sumPayments(const zekString& orderId, double& total) {
@@ -365,7 +337,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     double paidTotal = PaymentsTotal;
     if (key.length() > 0) {
         int handle = recordOpen(tableName(), {{u"zekuid", key}});
-        if (!handle) return failWithLastError(message);
+        if (!handle) return recordFailWithLastError(message);
         zekString storedStatus;
         const int found = db->RecordsetMoveFirst(handle);
         if (found) {
@@ -388,7 +360,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
 
     // The stored lines: what each did is taken back on the customer it was charged to, then they go.
     int handle = recordOpen(OrderDetail::tableName(), {{u"OrderID", key}});
-    if (!handle) return failWithLastError(message);
+    if (!handle) return recordFailWithLastError(message);
     if (db->RecordsetMoveFirst(handle)) {
         int undone = 1;
         do {
@@ -432,7 +404,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         for (const OrderPayment& payment : stored) {
             if (!addToCustomerBalance(payment.CustomerID, payment.PaymentAmount) ||
                 !recordDeleteRow(OrderPayment::tableName(), payment.zekuid))
-                return failWithLastError(message);
+                return recordFailWithLastError(message);
         }
         zekString today;
         todayYmd(today);
@@ -449,7 +421,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     }
 
     if (!saveOrderDetailAddOns(key, message)) return 0;
-    if (!transaction.commit()) return failWithLastError(message);
+    if (!transaction.commit()) return recordFailWithLastError(message);
     zekuid = key;
     NativeID = nativeId;
     PaymentsTotal = paidTotal;
@@ -461,15 +433,7 @@ int OrderHeader::saveOrderDetailAddOns(const zekString& orderId, zekString& mess
         message = u"saveOrderDetailAddOns: Order ID not set";
         return 0;
     }
-    IDatabase* db = getRecordDatabase();
-    int handle = recordOpen(OrderDetailAddOn::tableName(), {{u"OrderID", orderId}});
-    if (!handle) return failWithLastError(message);
-    if (db->RecordsetMoveFirst(handle) && !db->RecordsetDeleteAll(handle)) {
-        db->getLastError(message);
-        recordClose(handle);
-        return 0;
-    }
-    recordClose(handle);
+    if (!recordDeleteMatching(OrderDetailAddOn::tableName(), {{u"OrderID", orderId}}, message)) return 0;
 
     int result = 1;
     for (OrderDetail& line : lines) {

@@ -95,10 +95,8 @@ int OrderPayment::saveInOpenTransaction(zekString& message) {
     zekString newZekuid = zekuid, newNativeId = NativeID;
     if (!recordWriteRow(tableName(), newZekuid, newNativeId, values, message)) return 0;
     if ((!isNew && !addToCustomerBalance(storedCustomer, storedAmount)) ||
-        !addToCustomerBalance(CustomerID, -PaymentAmount)) {
-        db->getLastError(message);
-        return 0;
-    }
+        !addToCustomerBalance(CustomerID, -PaymentAmount))
+        return recordFailWithLastError(message);
     zekuid = newZekuid;
     NativeID = newNativeId;
     return 1;

@@ -8,13 +8,8 @@ namespace {
 // One statement that adds the change to the stored count, so a count that another save moved
 // meanwhile is never overwritten.
 int addToCurrentInventory(const zekString& productId, double change, zekString& message) {
-    SqlStatement move(u"UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) "
-                      u"WHERE zekuid = ?");
-    move.values.push_back(SqlValue::ofReal(change));
-    move.values.push_back(SqlValue::ofText(productId));
-    if (recordExecute(move)) return 1;
-    if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
-    return 0;
+    if (recordAddToColumn(u"Product", u"CurrentInventory", productId, change)) return 1;
+    return recordFailWithLastError(message);
 }
 
 } // namespace
@@ -109,10 +104,7 @@ int Product::save(zekString& message) {
 
     std::vector<ColumnValuePair> values = recordRowValues(*this);
     if (zekuid.length() == 0) {
-        if (recordExistsActive(tableName(), {u"Sku", u"Name"}, {Sku, Name})) {
-            message = u"Record Already Exists";
-            return 0;
-        }
+        if (recordRefuseDuplicate(*this, {u"Sku", u"Name"}, {Sku, Name}, message)) return 0;
         if (!recordWrite(*this, values, message)) return 0;
         loadedCurrentInventory = CurrentInventory;
         return 1;
@@ -150,9 +142,7 @@ int Product::changeSku(const zekString& productId, const zekString& oldSku, cons
     rename.values.push_back(SqlValue::ofText(newSku));
     rename.values.push_back(SqlValue::ofText(oldSku));
     rename.values.push_back(SqlValue::ofText(productId));
-    if (recordExecute(rename)) return 1;
-    if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
-    return 0;
+    return recordExecute(rename) ? 1 : recordFailWithLastError(message);
 }
 
 int Product::adjustStock(const zekString& productId, const zekString& serialNumber, int quantity,
@@ -164,8 +154,8 @@ int Product::adjustStock(const zekString& productId, const zekString& serialNumb
         mark.values.push_back(SqlValue::ofText(recordFlagText(quantity > 0)));
         mark.values.push_back(SqlValue::ofText(serialNumber));
         mark.values.push_back(SqlValue::ofText(productId));
-        if (recordExecute(mark)) return 1;
-        if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
+        // A refused flag moves no count in its place: the unit would be counted twice.
+        return recordExecute(mark) ? 1 : recordFailWithLastError(message);
     }
     return addToCurrentInventory(productId, quantity, message);
 }

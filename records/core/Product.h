@@ -26,7 +26,8 @@ public:
     static int changeSku(const zekString& productId, const zekString& oldSku, const zekString& newSku,
                          zekString& message);
     // A stock change in units (negative when units leave): the part's in-stock flag for a serial
-    // number, otherwise CurrentInventory. 0 changes nothing and succeeds.
+    // number, otherwise CurrentInventory. 0 changes nothing and succeeds; a refused statement gives
+    // 0 with the database's error and moves nothing else.
     static int adjustStock(const zekString& productId, const zekString& serialNumber, int quantity,
                            zekString& message);
 

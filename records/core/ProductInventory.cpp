@@ -53,9 +53,6 @@ int ProductInventory::save(zekString& message) {
         ok = updateSerialNumberStock(storedProductId, zekString(), static_cast<int>(0 - storedQuantity));
     if (ok) ok = updateSerialNumberStock(ProductID, zekString(), static_cast<int>(Quantity));
     loadedQuantity = Quantity;
-    if (!ok) {
-        getRecordDatabase()->getLastError(message);
-        return 0;
-    }
+    if (!ok) return recordFailWithLastError(message);
     return 1;
 }

@@ -42,10 +42,7 @@ int ProductPart::save(zekString& message) {
         message = u"This Serial Number already exists for this product";
         return 0;
     }
-    if (zekuid.length() == 0 &&
-        recordExistsActive(tableName(), {u"ProductID", u"SerialNumber"}, {ProductID, SerialNumber})) {
-        message = u"Record Already Exists";
+    if (recordRefuseDuplicate(*this, {u"ProductID", u"SerialNumber"}, {ProductID, SerialNumber}, message))
         return 0;
-    }
     return recordSave(*this, message);
 }

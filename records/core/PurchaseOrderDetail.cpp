@@ -47,11 +47,8 @@ int PurchaseOrderDetail::addReceivedQuantity(const zekString& lineId, double qua
         written =
             db->RecordsetSetFieldValue(handle, u"ReceivedQuantity", recordAmountText(received + quantity)) &&
             db->RecordsetUpdate(handle, ignoredZekuid, ignoredNativeId);
-        // An empty pending row keeps the close from trying the refused write again.
-        if (!written) db->RecordsetAddNew(handle);
     }
-    recordClose(handle);
-    return written;
+    return recordCloseAfterWrite(handle, written);
 }
 
 int PurchaseOrderDetail::distributeReceivedQuantity(const zekString& orderId, const zekString& productId,
@@ -82,14 +79,13 @@ int PurchaseOrderDetail::distributeReceivedQuantity(const zekString& orderId, co
         zekString ignoredZekuid, ignoredNativeId;
         if (!db->RecordsetSetFieldValue(handle, u"ReceivedQuantity", recordAmountText(received + moved)) ||
             !db->RecordsetUpdate(handle, ignoredZekuid, ignoredNativeId)) {
-            db->RecordsetAddNew(handle);
             ok = 0;
             break;
         }
         remaining -= moved;
     } while (!isNothing(remaining) && db->RecordsetMoveNext(handle));
 
-    recordClose(handle);
+    recordCloseAfterWrite(handle, ok);
     if (!ok) {
         transaction.rollback();
         return 0;

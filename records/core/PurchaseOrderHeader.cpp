@@ -98,26 +98,9 @@ int PurchaseOrderHeader::getLine(int index, PurchaseOrderDetail& line) const {
 int PurchaseOrderHeader::loadByZekuid(const zekString& zekuidToLoad) {
     // A copy: the caller may pass this record's own key, which the clear empties.
     const zekString id = zekuidToLoad;
-    clear();
-    int handle = recordOpen(tableName(), {{u"zekuid", id}});
-    if (!handle) return 0;
-    IDatabase* db = getRecordDatabase();
-    int found = db->RecordsetMoveFirst(handle) ? recordLoad(*this, handle) : 0;
-    recordClose(handle);
-    if (!found) return 0;
-
+    if (!recordFindColumnsBy(*this, {{u"zekuid", id}})) return 0;
     // Lines come back in the order they were entered.
-    handle = recordOpen(PurchaseOrderDetail::tableName(), {{u"OrderID", id}}, u"NativeID", 1);
-    if (!handle) return 0;
-    if (db->RecordsetMoveFirst(handle)) {
-        do {
-            PurchaseOrderDetail line;
-            line.loadFromRecordset(handle);
-            lines.push_back(line);
-        } while (db->RecordsetMoveNext(handle));
-    }
-    recordClose(handle);
-    return 1;
+    return recordLoadList(lines, {{u"OrderID", id}}, u"NativeID", 1);
 }
 
 int PurchaseOrderHeader::loadByNativeId(const zekString& nativeIdToLoad) {
@@ -129,13 +112,7 @@ int PurchaseOrderHeader::loadByNativeId(const zekString& nativeIdToLoad) {
 }
 
 int PurchaseOrderHeader::findZekuidByNativeId(const zekString& nativeId, zekString& id) {
-    int handle = recordOpen(tableName(), {{u"NativeID", nativeId}});
-    if (!handle) return 0;
-    int found = 0;
-    IDatabase* db = getRecordDatabase();
-    if (db->RecordsetMoveFirst(handle)) found = db->RecordsetGetFieldValue(handle, u"zekuid", id);
-    recordClose(handle);
-    return found;
+    return recordFindZekuid(tableName(), {{u"NativeID", nativeId}}, id);
 }
 
 int PurchaseOrderHeader::save(zekString& message) {
@@ -158,10 +135,7 @@ int PurchaseOrderHeader::save(zekString& message) {
     // The stored lines: what they received is kept, then they go.
     std::vector<StoredReceipt> stored;
     int handle = recordOpen(PurchaseOrderDetail::tableName(), {{u"OrderID", newZekuid}});
-    if (!handle) {
-        db->getLastError(message);
-        return 0;
-    }
+    if (!handle) return recordFailWithLastError(message);
     if (db->RecordsetMoveFirst(handle)) {
         do {
             StoredReceipt receipt;
@@ -188,10 +162,7 @@ int PurchaseOrderHeader::save(zekString& message) {
             return 0;
     }
 
-    if (!transaction.commit()) {
-        db->getLastError(message);
-        return 0;
-    }
+    if (!transaction.commit()) return recordFailWithLastError(message);
     zekuid = newZekuid;
     NativeID = newNativeId;
     lines = written;
@@ -202,10 +173,8 @@ int PurchaseOrderHeader::deleteRow(const zekString& id) {
     if (id.length() == 0) return 0;
     RecordTransaction transaction;
     if (!transaction.begun()) return 0;
-    SqlStatement header(u"DELETE FROM PurchaseOrderHeader WHERE zekuid = ?");
-    header.values.push_back(SqlValue::ofText(id));
-    SqlStatement details(u"DELETE FROM PurchaseOrderDetail WHERE OrderID = ?");
-    details.values.push_back(SqlValue::ofText(id));
-    if (!recordExecute(header) || !recordExecute(details)) return 0;
+    if (!recordDeleteRow(tableName(), id) ||
+        !recordDeleteWhere(PurchaseOrderDetail::tableName(), u"OrderID", id))
+        return 0;
     return transaction.commit();
 }

@@ -4,24 +4,6 @@
 
 namespace {
 
-// Deletes the rows of a table that belong to the quote (column = id); 1 also when there are none.
-// 0 when the rows cannot be read or removed, with the database's text in message.
-int deleteQuoteRows(const zekString& table, const char16_t* column, const zekString& id, zekString& message) {
-    IDatabase* db = getRecordDatabase();
-    int handle = recordOpen(table, {{column, id}});
-    if (!handle) {
-        db->getLastError(message);
-        return 0;
-    }
-    int removed = 1;
-    if (db->RecordsetMoveFirst(handle) && !db->RecordsetDeleteAll(handle)) {
-        db->getLastError(message);
-        removed = 0;
-    }
-    recordClose(handle);
-    return removed;
-}
-
 // Writes the add-ons of the lines as new rows of the quote, after removing its stored ones. The
 // add-ons take the quote's and their line's keys and their own new keys.
 int writeAddOns(std::vector<QuoteDetail>& lines, const zekString& quoteId, zekString& message) {
@@ -29,7 +11,7 @@ int writeAddOns(std::vector<QuoteDetail>& lines, const zekString& quoteId, zekSt
         message = u"saveQuoteDetailAddOns: Order ID not set";
         return 0;
     }
-    if (!deleteQuoteRows(QuoteDetailAddOn::tableName(), u"OrderID", quoteId, message)) return 0;
+    if (!recordDeleteMatching(QuoteDetailAddOn::tableName(), {{u"OrderID", quoteId}}, message)) return 0;
     for (QuoteDetail& line : lines) {
         for (QuoteDetailAddOn& addOn : line.addOns) {
             addOn.OrderID = quoteId;
@@ -134,60 +116,24 @@ int QuoteHeader::computeTotals(double& subtotal, double& discountTotal, double& 
 int QuoteHeader::loadByZekuid(const zekString& idToLoad) {
     // A copy: the caller may pass this record's own key, which the clear empties.
     const zekString id = idToLoad;
-    clear();
-    int handle = recordOpen(tableName(), {{u"zekuid", id}});
-    if (!handle) return 0;
-    IDatabase* db = getRecordDatabase();
-    int found = db->RecordsetMoveFirst(handle) ? recordLoad(*this, handle) : 0;
-    recordClose(handle);
-    if (!found) return 0;
-
+    if (!recordFindColumnsBy(*this, {{u"zekuid", id}})) return 0;
     // Lines come back in the order they were entered.
-    handle = recordOpen(QuoteDetail::tableName(), {{u"QuoteID", id}}, u"NativeID", 1);
-    if (!handle) return 0;
-    if (db->RecordsetMoveFirst(handle)) {
-        do {
-            QuoteDetail line;
-            line.loadFromRecordset(handle);
-            lines.push_back(line);
-        } while (db->RecordsetMoveNext(handle));
-    }
-    recordClose(handle);
+    if (!recordLoadList(lines, {{u"QuoteID", id}}, u"NativeID", 1)) return 0;
     loadLineAddOns();
     return 1;
 }
 
 int QuoteHeader::loadByNativeId(const zekString& nativeId) {
-    int handle = recordOpen(tableName(), {{u"NativeID", nativeId}});
-    if (!handle) return 0;
     zekString id;
-    int found = 0;
-    IDatabase* db = getRecordDatabase();
-    if (db->RecordsetMoveFirst(handle)) found = db->RecordsetGetFieldValue(handle, u"zekuid", id);
-    recordClose(handle);
-    return found ? loadByZekuid(id) : 0;
+    return recordFindZekuid(tableName(), {{u"NativeID", nativeId}}, id) ? loadByZekuid(id) : 0;
 }
 
 int QuoteHeader::loadLineAddOns() {
     if (zekuid.length() == 0) return 0;
-    int handle = recordOpen(QuoteDetailAddOn::tableName(), {{u"OrderID", zekuid}}, u"NativeID", 1);
-    if (!handle) return 0;
-    for (QuoteDetail& line : lines) line.addOns.clear();
-    IDatabase* db = getRecordDatabase();
-    if (db->RecordsetMoveFirst(handle)) {
-        do {
-            QuoteDetailAddOn addOn;
-            addOn.loadFromRecordset(handle);
-            // An add-on of a line that is no longer on the quote is dropped.
-            for (QuoteDetail& line : lines) {
-                if (line.zekuid.equalsNoCase(addOn.OrderDetailID)) {
-                    line.addOns.push_back(addOn);
-                    break;
-                }
-            }
-        } while (db->RecordsetMoveNext(handle));
-    }
-    recordClose(handle);
+    std::vector<QuoteDetailAddOn> addOns;
+    if (!recordLoadList(addOns, {{u"OrderID", zekuid}}, u"NativeID", 1)) return 0;
+    // An add-on of a line that is no longer on the quote is dropped.
+    recordAttachChildren(lines, &QuoteDetail::addOns, addOns, &QuoteDetailAddOn::OrderDetailID);
     return 1;
 }
 
@@ -212,7 +158,7 @@ int QuoteHeader::saveWithLines(zekString& message) {
     if (!recordWriteRow(tableName(), newZekuid, newNativeId, recordRowValues(*this), message)) return 0;
 
     // The stored lines are replaced, never updated.
-    if (!deleteQuoteRows(QuoteDetail::tableName(), u"QuoteID", newZekuid, message)) return 0;
+    if (!recordDeleteMatching(QuoteDetail::tableName(), {{u"QuoteID", newZekuid}}, message)) return 0;
     std::vector<QuoteDetail> written = lines;
     const zekString currentUser = getRecordCurrentUserId();
     for (QuoteDetail& line : written) {
@@ -225,10 +171,7 @@ int QuoteHeader::saveWithLines(zekString& message) {
     }
     if (!writeAddOns(written, newZekuid, message)) return 0;
 
-    if (!transaction.commit()) {
-        getRecordDatabase()->getLastError(message);
-        return 0;
-    }
+    if (!transaction.commit()) return recordFailWithLastError(message);
     zekuid = newZekuid;
     NativeID = newNativeId;
     lines = written;
@@ -243,12 +186,8 @@ int QuoteHeader::deleteRow(const zekString& id) {
     if (id.length() == 0) return 0;
     RecordTransaction transaction;
     if (!transaction.begun()) return 0;
-    SqlStatement header(u"DELETE FROM QuoteHeader WHERE zekuid = ?");
-    header.values.push_back(SqlValue::ofText(id));
-    SqlStatement details(u"DELETE FROM QuoteDetail WHERE QuoteID = ?");
-    details.values.push_back(SqlValue::ofText(id));
-    SqlStatement addOns(u"DELETE FROM QuoteDetailAddOn WHERE OrderID = ?");
-    addOns.values.push_back(SqlValue::ofText(id));
-    if (!recordExecute(header) || !recordExecute(details) || !recordExecute(addOns)) return 0;
+    if (!recordDeleteRow(tableName(), id) || !recordDeleteWhere(QuoteDetail::tableName(), u"QuoteID", id) ||
+        !recordDeleteWhere(QuoteDetailAddOn::tableName(), u"OrderID", id))
+        return 0;
     return transaction.commit();
 }

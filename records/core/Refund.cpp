@@ -40,7 +40,6 @@ int Refund::save(zekString& message) {
 
     RecordTransaction transaction;
     if (!transaction.begun()) return 0;
-    IDatabase* db = getRecordDatabase();
 
     // What the stored row added to whose balance, read before it is overwritten.
     zekString storedCustomer;
@@ -62,10 +61,7 @@ int Refund::save(zekString& message) {
         if (!isNew) moved = addToCustomerBalance(storedCustomer, -storedAmount);
         if (moved) moved = addToCustomerBalance(CustomerID, RefundAmount);
     }
-    if (!moved || !transaction.commit()) {
-        db->getLastError(message);
-        return 0;
-    }
+    if (!moved || !transaction.commit()) return recordFailWithLastError(message);
     zekuid = newZekuid;
     NativeID = newNativeId;
     return 1;

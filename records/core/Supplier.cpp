@@ -23,10 +23,6 @@ int Supplier::save(zekString& message) {
         message = u"Supplier name is not set";
         return 0;
     }
-    if (zekuid.length() == 0 &&
-        recordExistsActive(tableName(), {u"Name", u"AddressLine1"}, {Name, AddressLine1})) {
-        message = u"Record Already Exists";
-        return 0;
-    }
+    if (recordRefuseDuplicate(*this, {u"Name", u"AddressLine1"}, {Name, AddressLine1}, message)) return 0;
     return recordSave(*this, message);
 }

@@ -247,10 +247,8 @@ int getCustomerAccountTotals(const zekString& customerId, double& sales, double&
 
 int addToCustomerBalance(const zekString& customerId, double amount) {
     if (customerId.length() == 0 || customerId.equalsNoCase(kWalkInCustomerId) || amount == 0) return 1;
-    SqlStatement move(u"update Customer set Balance=ROUND(COALESCE(Balance,0)+?,2) where zekuid=?");
-    move.values.push_back(SqlValue::ofReal(zekString::fromDouble(amount, 2).toDouble()));
-    move.values.push_back(SqlValue::ofText(customerId));
-    return recordExecute(move);
+    return recordAddToColumn(Customer::tableName(), u"Balance", customerId,
+                             zekString::fromDouble(amount, 2).toDouble());
 }
 
 int updateSerialNumberStock(const zekString& productId, const zekString& serialNumber, int quantity) {

@@ -69,11 +69,60 @@ int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeI
         if (newNativeId.length() > 0) nativeId = newNativeId;
     } else {
         db->getLastError(message);
-        // Drop the refused row so that the close does not try it a second time.
-        if (isNew) db->RecordsetAddNew(handle);
     }
-    db->RecordsetClose(handle);
+    return recordCloseAfterWrite(handle, written);
+}
+
+void recordDiscardPending(int handle) {
+    IDatabase* db = getRecordDatabase();
+    // The database object keeps its own discard to itself; an empty new row holds nothing to write,
+    // so the close passes over the refused row or edit.
+    if (db && handle) db->RecordsetAddNew(handle);
+}
+
+int recordCloseAfterWrite(int handle, int written) {
+    if (!written) recordDiscardPending(handle);
+    recordClose(handle);
     return written;
+}
+
+int recordFailWithLastError(zekString& message) {
+    if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
+    return 0;
+}
+
+int recordAddToColumn(const zekString& table, const zekString& column, const zekString& zekuid,
+                      double change) {
+    if (!isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
+    SqlStatement move(u"UPDATE " + table + u" SET " + column + u" = ROUND(COALESCE(" + column +
+                      u", 0) + ?, 2) WHERE zekuid = ?");
+    move.values.push_back(SqlValue::ofReal(change));
+    move.values.push_back(SqlValue::ofText(zekuid));
+    return recordExecute(move);
+}
+
+int recordFindZekuid(const zekString& table, const std::vector<RecordCondition>& conditions, zekString& id) {
+    int handle = recordOpen(table, conditions);
+    if (!handle) return 0;
+    zekString found;
+    if (getRecordDatabase()->RecordsetMoveFirst(handle))
+        getRecordDatabase()->RecordsetGetFieldValue(handle, u"zekuid", found);
+    recordClose(handle);
+    if (found.length() == 0) return 0;
+    id = found;
+    return 1;
+}
+
+int recordDeleteMatching(const zekString& table, const std::vector<RecordCondition>& conditions,
+                         zekString& message) {
+    int handle = recordOpen(table, conditions);
+    if (!handle) return recordFailWithLastError(message);
+    int removed = 1;
+    IDatabase* db = getRecordDatabase();
+    if (db->RecordsetMoveFirst(handle) && !db->RecordsetDeleteAll(handle))
+        removed = recordFailWithLastError(message);
+    recordClose(handle);
+    return removed;
 }
 
 int recordExistsActive(const zekString& table, const std::vector<zekString>& columns,
@@ -117,9 +166,13 @@ int recordExecute(const SqlStatement& statement) {
 }
 
 int recordDeleteRow(const zekString& table, const zekString& zekuid) {
-    if (zekuid.length() == 0 || !isPlainIdentifier(table)) return 0;
-    SqlStatement statement(u"DELETE FROM " + table + u" WHERE zekuid = ?");
-    statement.values.push_back(SqlValue::ofText(zekuid));
+    return recordDeleteWhere(table, u"zekuid", zekuid);
+}
+
+int recordDeleteWhere(const zekString& table, const zekString& column, const zekString& value) {
+    if (value.length() == 0 || !isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
+    SqlStatement statement(u"DELETE FROM " + table + u" WHERE " + column + u" = ?");
+    statement.values.push_back(SqlValue::ofText(value));
     return recordExecute(statement);
 }
 

@@ -39,8 +39,9 @@
 //
 // A save that must write something other than the members (an enciphered copy, the logged-in
 // user, a hash) takes recordRowValues(*this), changes entries with setRowValue or removeRowValue,
-// and hands them to recordWrite. Saves, finders and loaders open and close their own record sets
-// on getRecordDatabase() and keep nothing.
+// and hands them to recordWrite. A running figure that other saves move too (a balance, a stock
+// count) is left out of the written values of a stored row and moved by recordAddToColumn. Saves,
+// finders and loaders open and close their own record sets on getRecordDatabase() and keep nothing.
 
 #include "database/IDatabase.h"
 #include "database/sqlForms.h"
@@ -198,12 +199,49 @@ int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeI
 int recordExistsActive(const zekString& table, const std::vector<zekString>& columns,
                        const std::vector<zekString>& values);
 
+// The duplicate check of a new record (no zekuid): 1, with message "Record Already Exists", when an
+// active row of the current location holds these values; 0 for a stored record.
+template <class R>
+int recordRefuseDuplicate(const R& record, const std::vector<zekString>& columns,
+                          const std::vector<zekString>& values, zekString& message) {
+    if (record.zekuid.length() > 0 || !recordExistsActive(R::tableName(), columns, values)) return 0;
+    message = u"Record Already Exists";
+    return 1;
+}
+
 // DELETE or deactivate ("isactive" = "N", no stamps) by zekuid; 0 at once for an empty id.
 int recordDeleteRow(const zekString& table, const zekString& zekuid);
 int recordDeactivateRow(const zekString& table, const zekString& zekuid);
+// DELETE of every row (of any location, active or not) whose column holds the value; 0 at once for
+// an empty value.
+int recordDeleteWhere(const zekString& table, const zekString& column, const zekString& value);
 
 // Runs a statement of our own with its values bound.
 int recordExecute(const SqlStatement& statement);
+
+// The database's last error into message; always 0, so a failed step can end with it.
+int recordFailWithLastError(zekString& message);
+
+// Adds the change to a running figure (a balance, a stock count) of the row with that zekuid in one
+// statement, a missing value counting as 0 and the sum kept at two decimals, so that a figure that
+// another save moved meanwhile is never overwritten. The change goes in as given.
+int recordAddToColumn(const zekString& table, const zekString& column, const zekString& zekuid,
+                      double change);
+
+// The zekuid of the first (most recently updated) row that the conditions select into id. 0, with
+// id unchanged, when there is none or the record set cannot be opened.
+int recordFindZekuid(const zekString& table, const std::vector<RecordCondition>& conditions, zekString& id);
+
+// Removes every row that the conditions select (active rows of the current location); 1 also when
+// there is none. 0 when the rows cannot be read or removed, with the database's error in message.
+int recordDeleteMatching(const zekString& table, const std::vector<RecordCondition>& conditions,
+                         zekString& message);
+
+// Forgets the pending row or edit of a record set whose write was refused and already reported, so
+// that closing it does not try the write a second time.
+void recordDiscardPending(int handle);
+// Closes a record set after a write; a refused write is discarded first. Gives written.
+int recordCloseAfterWrite(int handle, int written);
 
 // The connection a ReadOnlyCursor opens on; null when the database object has none.
 NativeConnection* recordNativeConnection();
@@ -294,10 +332,11 @@ template <class R> int recordLoad(R& record, int handle) {
     return 1;
 }
 
-// The finder: clear(), open with the conditions, load the first (most recently updated) row with the
-// class's own loadFromRecordset. count, when given, receives the number of matching rows.
-template <class R>
-int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
+// clear(), open with the conditions, load the first (most recently updated) row with load(handle).
+// count, when given, receives the number of matching rows.
+template <class R, class Load>
+int recordFindWith(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count,
+                   Load load) {
     record.clear();
     if (count) *count = 0;
     int handle = recordOpen(R::tableName(), conditions);
@@ -305,11 +344,24 @@ int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std:
     int found = 0;
     IDatabase* db = getRecordDatabase();
     if (db->RecordsetMoveFirst(handle)) {
-        found = record.loadFromRecordset(handle);
+        found = load(handle);
         if (count) db->RecordsetGetRecordCount(handle, *count);
     }
     recordClose(handle);
     return found;
+}
+
+// The finder: the first row loaded with the class's own loadFromRecordset.
+template <class R>
+int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
+    return recordFindWith(record, conditions, count,
+                          [&record](int handle) { return record.loadFromRecordset(handle); });
+}
+
+// The finder of the header row alone of a record that also holds lines: its columns only.
+template <class R> int recordFindColumnsBy(R& record, const std::vector<RecordCondition>& conditions) {
+    return recordFindWith(record, conditions, nullptr,
+                          [&record](int handle) { return recordLoad(record, handle); });
 }
 
 // The one row of a one-row table: the newest active row of the current location. opened, when
@@ -344,6 +396,22 @@ int recordLoadList(std::vector<R>& records, const std::vector<RecordCondition>& 
     }
     recordClose(handle);
     return 1;
+}
+
+// Hands each child row to the parent whose zekuid its key member holds (without regard to case),
+// replacing the parents' lists in the children's order; a child whose parent is gone is dropped.
+template <class Parent, class Child>
+void recordAttachChildren(std::vector<Parent>& parents, std::vector<Child> Parent::*list,
+                          const std::vector<Child>& children, zekString Child::*parentKey) {
+    for (Parent& parent : parents) (parent.*list).clear();
+    for (const Child& child : children) {
+        for (Parent& parent : parents) {
+            if (parent.zekuid.equalsNoCase(child.*parentKey)) {
+                (parent.*list).push_back(child);
+                break;
+            }
+        }
+    }
 }
 
 // The written columns with their stored forms, in column order.

@@ -696,16 +696,22 @@ struct ControlBox {
     int x = 0;
     int y = 0;
     int side = 0;
+    zekColor frame;
+    zekColor inside;
+    zekColor mark;
 };
 
-// The largest square centred in the box (left, top, right, bottom).
-ControlBox controlSquare(const zekRect& rect) {
+// The largest square centred in the box (left, top, right, bottom), and the control's colours.
+ControlBox controlSquare(const zekRect& rect, int enabled) {
     int boxWidth = rect.right() - rect.x;
     int boxHeight = rect.bottom() - rect.y;
     ControlBox box;
     box.side = std::min(boxWidth, boxHeight);
     box.x = rect.x + (boxWidth - box.side) / 2;
     box.y = rect.y + (boxHeight - box.side) / 2;
+    box.frame = enabled ? zekColor(51, 51, 51) : zekColor(160, 160, 160);
+    box.inside = enabled ? zekColor(255, 255, 255) : zekColor(230, 230, 230);
+    box.mark = enabled ? zekColor(0, 0, 0) : zekColor(160, 160, 160);
     return box;
 }
 
@@ -715,18 +721,15 @@ void Win32Graphic::drawCheckControl(const zekRect& rect, int checked, int enable
     if (!hasContext() || rect.height <= 0) return;
     zekColor background = m_contextBackground;
     zekColor text = m_contextText;
-    ControlBox box = controlSquare(rect);
+    const ControlBox box = controlSquare(rect, enabled);
     if (box.side >= 3) {
-        zekColor frame = enabled ? zekColor(51, 51, 51) : zekColor(160, 160, 160);
-        zekColor inside = enabled ? zekColor(255, 255, 255) : zekColor(230, 230, 230);
-        zekColor mark = enabled ? zekColor(0, 0, 0) : zekColor(160, 160, 160);
         int r = box.x + box.side - 1;
         int b = box.y + box.side - 1;
-        fillBox(box.x, box.y, r + 1, b + 1, inside);
-        plotLine(box.x, box.y, r, box.y, frame);
-        plotLine(r, box.y, r, b, frame);
-        plotLine(r, b, box.x, b, frame);
-        plotLine(box.x, b, box.x, box.y, frame);
+        fillBox(box.x, box.y, r + 1, b + 1, box.inside);
+        plotLine(box.x, box.y, r, box.y, box.frame);
+        plotLine(r, box.y, r, b, box.frame);
+        plotLine(r, b, box.x, b, box.frame);
+        plotLine(box.x, b, box.x, box.y, box.frame);
         if (checked && box.side >= 7) {
             // A tick two pixels thick: down to the lower third, then up to the top right.
             int inner = box.side - 4;
@@ -738,8 +741,8 @@ void Win32Graphic::drawCheckControl(const zekRect& rect, int checked, int enable
             int endX = x0 + inner - 1;
             int endY = lowY - (endX - midX);
             for (int t = 0; t < 2; ++t) {
-                plotLine(x0, startY + t, midX, lowY + t, mark);
-                plotLine(midX, lowY + t, endX + 1, endY + t - 1, mark);
+                plotLine(x0, startY + t, midX, lowY + t, box.mark);
+                plotLine(midX, lowY + t, endX + 1, endY + t - 1, box.mark);
             }
         }
     }
@@ -751,24 +754,21 @@ void Win32Graphic::drawRadioControl(const zekRect& rect, int checked, int enable
     if (!hasContext() || rect.height <= 0) return;
     zekColor background = m_contextBackground;
     zekColor text = m_contextText;
-    ControlBox box = controlSquare(rect);
+    const ControlBox box = controlSquare(rect, enabled);
     if (box.side >= 3) {
-        zekColor frame = enabled ? zekColor(51, 51, 51) : zekColor(160, 160, 160);
-        zekColor inside = enabled ? zekColor(255, 255, 255) : zekColor(230, 230, 230);
-        zekColor mark = enabled ? zekColor(0, 0, 0) : zekColor(160, 160, 160);
         double cx = box.x + box.side / 2.0;
         double cy = box.y + box.side / 2.0;
         double radius = box.side / 2.0;
         cairo_save(m_context);
         cairo_set_antialias(m_context, CAIRO_ANTIALIAS_NONE);
-        setSource(m_context, frame);
+        setSource(m_context, box.frame);
         cairo_arc(m_context, cx, cy, radius, 0, 2 * M_PI);
         cairo_fill(m_context);
-        setSource(m_context, inside);
+        setSource(m_context, box.inside);
         cairo_arc(m_context, cx, cy, radius - 1, 0, 2 * M_PI);
         cairo_fill(m_context);
         if (checked && box.side >= 7) {
-            setSource(m_context, mark);
+            setSource(m_context, box.mark);
             cairo_arc(m_context, cx, cy, std::max(1.5, radius / 2.5), 0, 2 * M_PI);
             cairo_fill(m_context);
         }

@@ -33,6 +33,13 @@ template <typename F> auto guarded(F&& body, decltype(body()) fallback) -> declt
         return fallback;
     }
 }
+// The same for a body without a result.
+template <typename F> void guardedCall(F&& body) {
+    try {
+        body();
+    } catch (...) {
+    }
+}
 
 Win32Window* self(gpointer data) {
     return static_cast<Win32Window*>(data);
@@ -42,38 +49,16 @@ gboolean drawCallback(GtkWidget*, cairo_t* cr, gpointer data) {
     return guarded([&] { return self(data)->onDraw(cr); }, 1);
 }
 void sizeCallback(GtkWidget*, GdkRectangle* allocation, gpointer data) {
-    guarded(
-        [&] {
-            self(data)->onSizeAllocated(allocation->width, allocation->height);
-            return 0;
-        },
-        0);
+    guardedCall([&] { self(data)->onSizeAllocated(allocation->width, allocation->height); });
 }
-gboolean keyPressCallback(GtkWidget*, GdkEventKey* event, gpointer data) {
-    return guarded([&] { return self(data)->onKeyPress(reinterpret_cast<GdkEvent*>(event)); }, 1);
-}
-gboolean keyReleaseCallback(GtkWidget*, GdkEventKey* event, gpointer data) {
-    return guarded([&] { return self(data)->onKeyRelease(reinterpret_cast<GdkEvent*>(event)); }, 1);
+// The key, button, motion and scroll signals: GTK passes the event's own type, which starts
+// with the common GdkEvent part.
+template <int (Win32Window::*handler)(GdkEvent*)>
+gboolean inputCallback(GtkWidget*, GdkEvent* event, gpointer data) {
+    return guarded([&] { return (self(data)->*handler)(event); }, 1);
 }
 void commitCallback(GtkIMContext*, gchar* text, gpointer data) {
-    guarded(
-        [&] {
-            self(data)->onCommit(text);
-            return 0;
-        },
-        0);
-}
-gboolean buttonPressCallback(GtkWidget*, GdkEventButton* event, gpointer data) {
-    return guarded([&] { return self(data)->onButtonPress(reinterpret_cast<GdkEvent*>(event)); }, 1);
-}
-gboolean buttonReleaseCallback(GtkWidget*, GdkEventButton* event, gpointer data) {
-    return guarded([&] { return self(data)->onButtonRelease(reinterpret_cast<GdkEvent*>(event)); }, 1);
-}
-gboolean motionCallback(GtkWidget*, GdkEventMotion* event, gpointer data) {
-    return guarded([&] { return self(data)->onMotion(reinterpret_cast<GdkEvent*>(event)); }, 1);
-}
-gboolean scrollCallback(GtkWidget*, GdkEventScroll* event, gpointer data) {
-    return guarded([&] { return self(data)->onScroll(reinterpret_cast<GdkEvent*>(event)); }, 1);
+    guardedCall([&] { self(data)->onCommit(text); });
 }
 gboolean focusInCallback(GtkWidget*, GdkEventFocus*, gpointer data) {
     return guarded([&] { return self(data)->onFocusChange(true); }, 0);
@@ -85,20 +70,10 @@ gboolean deleteCallback(GtkWidget*, GdkEvent*, gpointer data) {
     return guarded([&] { return self(data)->onDeleteRequest(); }, 1);
 }
 void realizeCallback(GtkWidget*, gpointer data) {
-    guarded(
-        [&] {
-            self(data)->onRealized();
-            return 0;
-        },
-        0);
+    guardedCall([&] { self(data)->onRealized(); });
 }
 void destroyCallback(GtkWidget*, gpointer data) {
-    guarded(
-        [&] {
-            self(data)->onDestroyed();
-            return 0;
-        },
-        0);
+    guardedCall([&] { self(data)->onDestroyed(); });
 }
 
 struct TimerSource {
@@ -120,20 +95,49 @@ struct PostedMessage {
 };
 gboolean postedCallback(gpointer data) {
     auto* posted = static_cast<PostedMessage*>(data);
-    guarded(
-        [&] {
-            posted->window->onPosted(posted->message, posted->sourceId);
-            return 0;
-        },
-        0);
+    guardedCall([&] { posted->window->onPosted(posted->message, posted->sourceId); });
     return G_SOURCE_REMOVE;
 }
 void freePosted(gpointer data) {
     delete static_cast<PostedMessage*>(data);
 }
 
+NativeModifiers eventModifiers(GdkEvent* event) {
+    GdkModifierType state = static_cast<GdkModifierType>(0);
+    gdk_event_get_state(event, &state);
+    return modifiersFromState(state);
+}
+
+// A pointer message at the event's position (in the window, or on the screen) with the modifier
+// keys held.
+NativeMessage pointerMessage(GdkEvent* event, NativeMessageKind kind, bool onScreen = false) {
+    double ex = 0;
+    double ey = 0;
+    if (onScreen) {
+        gdk_event_get_root_coords(event, &ex, &ey);
+    } else {
+        gdk_event_get_coords(event, &ex, &ey);
+    }
+    const NativeModifiers modifiers = eventModifiers(event);
+    NativeMessage message;
+    message.kind = kind;
+    message.x = toInt(ex);
+    message.y = toInt(ey);
+    message.ctrl = modifiers.ctrl;
+    message.shift = modifiers.shift;
+    return message;
+}
+
 GdkWindow* areaWindow(GtkWidget* area) {
     return area ? gtk_widget_get_window(area) : nullptr;
+}
+
+// The drawing area's top left corner on the screen; false before it is realised.
+bool areaOrigin(GtkWidget* area, int& x, int& y) {
+    GdkWindow* window = areaWindow(area);
+    if (!window) return false;
+    gdk_window_get_origin(window, &x, &y);
+    return true;
 }
 
 } // namespace
@@ -195,12 +199,15 @@ bool Win32Window::create(const NativeWindowParams& params) {
 
     g_signal_connect(m_area, "draw", G_CALLBACK(drawCallback), this);
     g_signal_connect(m_area, "size-allocate", G_CALLBACK(sizeCallback), this);
-    g_signal_connect(m_area, "key-press-event", G_CALLBACK(keyPressCallback), this);
-    g_signal_connect(m_area, "key-release-event", G_CALLBACK(keyReleaseCallback), this);
-    g_signal_connect(m_area, "button-press-event", G_CALLBACK(buttonPressCallback), this);
-    g_signal_connect(m_area, "button-release-event", G_CALLBACK(buttonReleaseCallback), this);
-    g_signal_connect(m_area, "motion-notify-event", G_CALLBACK(motionCallback), this);
-    g_signal_connect(m_area, "scroll-event", G_CALLBACK(scrollCallback), this);
+    g_signal_connect(m_area, "key-press-event", G_CALLBACK(inputCallback<&Win32Window::onKeyPress>), this);
+    g_signal_connect(m_area, "key-release-event", G_CALLBACK(inputCallback<&Win32Window::onKeyRelease>),
+                     this);
+    g_signal_connect(m_area, "button-press-event", G_CALLBACK(inputCallback<&Win32Window::onButtonPress>),
+                     this);
+    g_signal_connect(m_area, "button-release-event", G_CALLBACK(inputCallback<&Win32Window::onButtonRelease>),
+                     this);
+    g_signal_connect(m_area, "motion-notify-event", G_CALLBACK(inputCallback<&Win32Window::onMotion>), this);
+    g_signal_connect(m_area, "scroll-event", G_CALLBACK(inputCallback<&Win32Window::onScroll>), this);
     g_signal_connect(m_area, "focus-in-event", G_CALLBACK(focusInCallback), this);
     g_signal_connect(m_area, "focus-out-event", G_CALLBACK(focusOutCallback), this);
     g_signal_connect(m_area, "realize", G_CALLBACK(realizeCallback), this);
@@ -335,22 +342,18 @@ bool Win32Window::getClientSize(int& width, int& height) const {
 }
 
 bool Win32Window::clientToScreen(int& x, int& y) const {
-    GdkWindow* window = areaWindow(m_area);
-    if (!window) return false;
     int ox = 0;
     int oy = 0;
-    gdk_window_get_origin(window, &ox, &oy);
+    if (!areaOrigin(m_area, ox, oy)) return false;
     x += ox;
     y += oy;
     return true;
 }
 
 bool Win32Window::screenToClient(int& x, int& y) const {
-    GdkWindow* window = areaWindow(m_area);
-    if (!window) return false;
     int ox = 0;
     int oy = 0;
-    gdk_window_get_origin(window, &ox, &oy);
+    if (!areaOrigin(m_area, ox, oy)) return false;
     x -= ox;
     y -= oy;
     return true;
@@ -449,10 +452,8 @@ void Win32Window::onSizeAllocated(int width, int height) {
 int Win32Window::onKeyPress(GdkEvent* event) {
     if (!m_enabled || !m_window) return TRUE;
     guint keyval = 0;
-    GdkModifierType state = static_cast<GdkModifierType>(0);
     gdk_event_get_keyval(event, &keyval);
-    gdk_event_get_state(event, &state);
-    const NativeModifiers modifiers = modifiersFromState(state);
+    const NativeModifiers modifiers = eventModifiers(event);
     // Alt combinations are the system's (its menu, closing the window).
     if (modifiers.alt) return FALSE;
     const int code = keyCodeFromKeyval(keyval);
@@ -507,22 +508,11 @@ int Win32Window::onButtonPress(GdkEvent* event) {
     if (type != GDK_BUTTON_PRESS) return TRUE;
     guint button = 0;
     gdk_event_get_button(event, &button);
-    double ex = 0;
-    double ey = 0;
-    gdk_event_get_coords(event, &ex, &ey);
-    GdkModifierType state = static_cast<GdkModifierType>(0);
-    gdk_event_get_state(event, &state);
-    const NativeModifiers modifiers = modifiersFromState(state);
+    NativeMessage message = pointerMessage(event, NativeMessageKind::LeftButtonDown);
     const ClickSequencer::Click click =
-        m_clicks.press(static_cast<int>(button), gdk_event_get_time(event), toInt(ex), toInt(ey));
-    NativeMessage message;
-    message.x = toInt(ex);
-    message.y = toInt(ey);
-    message.ctrl = modifiers.ctrl;
-    message.shift = modifiers.shift;
+        m_clicks.press(static_cast<int>(button), gdk_event_get_time(event), message.x, message.y);
     if (button == GDK_BUTTON_PRIMARY) {
-        message.kind = click == ClickSequencer::Click::DoubleClick ? NativeMessageKind::LeftDoubleClick
-                                                                   : NativeMessageKind::LeftButtonDown;
+        if (click == ClickSequencer::Click::DoubleClick) message.kind = NativeMessageKind::LeftDoubleClick;
         deliver(message);
     } else if (button == GDK_BUTTON_SECONDARY && click == ClickSequencer::Click::Press) {
         // The second press of a right double click is the double click, which nobody handles.
@@ -537,36 +527,14 @@ int Win32Window::onButtonRelease(GdkEvent* event) {
     guint button = 0;
     gdk_event_get_button(event, &button);
     if (button != GDK_BUTTON_PRIMARY) return TRUE;
-    double ex = 0;
-    double ey = 0;
-    gdk_event_get_coords(event, &ex, &ey);
-    GdkModifierType state = static_cast<GdkModifierType>(0);
-    gdk_event_get_state(event, &state);
-    const NativeModifiers modifiers = modifiersFromState(state);
-    NativeMessage message;
-    message.kind = NativeMessageKind::LeftButtonUp;
-    message.x = toInt(ex);
-    message.y = toInt(ey);
-    message.ctrl = modifiers.ctrl;
-    message.shift = modifiers.shift;
-    deliver(message);
+    deliver(pointerMessage(event, NativeMessageKind::LeftButtonUp));
     return TRUE;
 }
 
 int Win32Window::onMotion(GdkEvent* event) {
     if (!m_enabled) return TRUE;
-    double ex = 0;
-    double ey = 0;
-    gdk_event_get_coords(event, &ex, &ey);
-    GdkModifierType state = static_cast<GdkModifierType>(0);
-    gdk_event_get_state(event, &state);
-    const NativeModifiers modifiers = modifiersFromState(state);
-    NativeMessage message;
-    message.kind = NativeMessageKind::MouseMove;
-    message.x = toInt(ex);
-    message.y = toInt(ey);
-    message.ctrl = modifiers.ctrl;
-    message.shift = modifiers.shift;
+    NativeMessage message = pointerMessage(event, NativeMessageKind::MouseMove);
+    const NativeModifiers modifiers = eventModifiers(event);
     message.leftButton = modifiers.leftButton;
     message.rightButton = modifiers.rightButton;
     deliver(message);
@@ -579,19 +547,8 @@ int Win32Window::onScroll(GdkEvent* event) {
     if (!gdk_event_get_scroll_direction(event, &direction)) return TRUE;
     const int delta = wheelDeltaFromScrollDirection(static_cast<int>(direction));
     if (delta == 0) return TRUE;
-    double rx = 0;
-    double ry = 0;
-    gdk_event_get_root_coords(event, &rx, &ry);
-    GdkModifierType state = static_cast<GdkModifierType>(0);
-    gdk_event_get_state(event, &state);
-    const NativeModifiers modifiers = modifiersFromState(state);
-    NativeMessage message;
-    message.kind = NativeMessageKind::MouseWheel;
-    message.x = toInt(rx);
-    message.y = toInt(ry);
+    NativeMessage message = pointerMessage(event, NativeMessageKind::MouseWheel, true);
     message.wheelDelta = delta;
-    message.ctrl = modifiers.ctrl;
-    message.shift = modifiers.shift;
     deliver(message);
     return TRUE;
 }
@@ -772,19 +729,16 @@ private:
 
     static gboolean onSignal(gpointer data) {
         auto* platform = static_cast<GtkPlatform*>(data);
-        guarded(
-            [&] {
-                INativeWindow* target = platform->m_signalTarget;
-                if (target && target->exists()) {
-                    // The same path as the close request another process used to send.
-                    NativeMessage timer;
-                    timer.kind = NativeMessageKind::Timer;
-                    timer.timerId = kCloseProgramTimerId;
-                    windowProcedure(*target, timer);
-                }
-                return 0;
-            },
-            0);
+        guardedCall([&] {
+            INativeWindow* target = platform->m_signalTarget;
+            if (target && target->exists()) {
+                // The same path as the close request another process used to send.
+                NativeMessage timer;
+                timer.kind = NativeMessageKind::Timer;
+                timer.timerId = kCloseProgramTimerId;
+                windowProcedure(*target, timer);
+            }
+        });
         return G_SOURCE_CONTINUE;
     }
 

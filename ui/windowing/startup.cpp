@@ -22,7 +22,19 @@ bool isLineEnd(char16_t unit) {
     return unit == u'\r' || unit == u'\n';
 }
 
-// The login password that SQL Server databases made by earlier releases were given.
+// The connection values of the settings file.
+struct ConnectionSettings {
+    zekString name, provider, server, port, user, password, dialect;
+    int windowsAuthentication = 0;
+    int rebuild = 0;
+};
+
+ConnectionSettings readConnection(zekApplication& application, const zekString& settingsPath) {
+    ConnectionSettings c;
+    application.readConnectionSettings(settingsPath, c.name, c.provider, c.server, c.port, c.user, c.password,
+                                       c.windowsAuthentication, c.dialect, c.rebuild);
+    return c;
+}
 
 } // namespace
 
@@ -75,19 +87,17 @@ zekString connectionErrorText(const zekString& lastError, const zekString& setti
 
 int rebuildDatabaseWhenAsked(zekApplication& application, const zekString& settingsPath,
                              const SchemaBuilder& buildSchema) {
-    zekString name, provider, server, port, user, password, dialect;
-    int windowsAuthentication = 0;
-    int rebuild = 0;
-    application.readConnectionSettings(settingsPath, name, provider, server, port, user, password,
-                                       windowsAuthentication, dialect, rebuild);
-    if (!rebuild) return 0;
+    const ConnectionSettings c = readConnection(application, settingsPath);
+    if (!c.rebuild) return 0;
     int built = 0;
     {
         auto database = std::make_unique<zekDatabase>();
-        database->SetConnectionType(databaseKindForDialect(dialect));
+        database->SetConnectionType(databaseKindForDialect(c.dialect));
         database->setServerLoginPassword(readServerLoginPassword(settingsPath));
-        database->createDatabase(name, provider, server, port, user, password, windowsAuthentication);
-        if (database->connect(name, provider, server, port, user, password, windowsAuthentication)) {
+        database->createDatabase(c.name, c.provider, c.server, c.port, c.user, c.password,
+                                 c.windowsAuthentication);
+        if (database->connect(c.name, c.provider, c.server, c.port, c.user, c.password,
+                              c.windowsAuthentication)) {
             built = buildSchema ? buildSchema(*database) : 0;
             database->close();
         }
@@ -99,14 +109,11 @@ int rebuildDatabaseWhenAsked(zekApplication& application, const zekString& setti
 int connectApplicationDatabase(zekApplication& application, const zekString& settingsPath) {
     IDatabase* database = application.getDatabase();
     if (!database) return 0;
-    zekString name, provider, server, port, user, password, dialect;
-    int windowsAuthentication = 0;
-    int rebuild = 0;
-    application.readConnectionSettings(settingsPath, name, provider, server, port, user, password,
-                                       windowsAuthentication, dialect, rebuild);
+    const ConnectionSettings c = readConnection(application, settingsPath);
     if (auto* concrete = dynamic_cast<zekDatabase*>(database))
         concrete->setServerLoginPassword(readServerLoginPassword(settingsPath));
-    if (database->connect(name, provider, server, port, user, password, windowsAuthentication)) return 1;
+    if (database->connect(c.name, c.provider, c.server, c.port, c.user, c.password, c.windowsAuthentication))
+        return 1;
     zekString lastError;
     database->getLastError(lastError);
     showWarningMessage(nullptr, connectionErrorText(lastError, settingsPath), u"Connection Error");

@@ -3,22 +3,10 @@
 #include "ui/windowing/events.h"
 #include "ui/windowing/labelServices.h"
 #include "ui/windowing/messageServices.h"
-#include "ui/windowing/zekTablePanel.h"
 
 #include <algorithm>
 
 namespace {
-
-// The back buffer's size when the native window is created.
-constexpr int kInitialBufferWidth = 1200;
-constexpr int kInitialBufferHeight = 1000;
-
-WindowEvent windowEvent(zekWindow& window) {
-    WindowEvent event;
-    event.id = window.getId();
-    event.sourceId = window.getId();
-    return event;
-}
 
 zekWindow* ownerWindowOf(zekComponent* owner) {
     const zekString name = owner->getClassName();
@@ -32,18 +20,6 @@ zekWindow* ownerWindowOf(zekComponent* owner) {
 
 DialogPeer::DialogPeer() = default;
 DialogPeer::~DialogPeer() = default;
-
-void DialogPeer::createBackBuffer(int w, int h) {
-    backBuffer.releaseOffscreen();
-    backBufferWidth = w;
-    backBufferHeight = h;
-    backBuffer.getNativeGraphic().createImage(w, h);
-}
-
-void DialogPeer::fitBackBuffer(int w, int h) {
-    if (w == backBufferWidth && h == backBufferHeight) return;
-    createBackBuffer(w, h);
-}
 
 int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString& caption) {
     if (owner == nullptr) return 0;
@@ -63,7 +39,7 @@ int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString
         return 0;
     }
     createBackBuffer(kInitialBufferWidth, kInitialBufferHeight);
-    native.setBuffers(&surface, &backBuffer);
+    native.setBuffers(&getSurface(), &getBackBuffer());
     native.setUserData(&dialog);
 
     WindowEvent event = windowEvent(dialog);
@@ -95,36 +71,18 @@ int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString
     // What the dialog set while building wins over the translated title of the creation.
     native.setCaption(dialog.getTitle());
 
-    zekRect client;
-    if (dialog.getClientRect(client)) {
-        dialog.getContentPanel()->setSize(client.width, client.height);
-        dialog.getContentPanel()->setLocation(0, 0);
-    }
+    fitContentPanel(dialog);
 
     ownerNative = params.owner;
     if (ownerNative) ownerNative->setEnabled(false);
 
-    native.show(dialog.isFullScreen() && screenW <= 1024);
-
-    if (dialog.getClientRect(client)) dialog.setBounds(client.x, client.y, client.width, client.height);
+    showWindow(dialog, dialog.isFullScreen() && screenW <= 1024);
 
     closed = 0;
-    bool opened = false;
     int exitCode = 0;
-    bool quit = false;
-    while (!closed) {
-        if (platform.pumpMessage(exitCode) <= 0) {
-            quit = true;
-            break;
-        }
-        if (!opened) {
-            opened = true;
-            WindowEvent openedEvent = windowEvent(dialog);
-            dialog.onOpened(openedEvent);
-        }
-    }
+    WindowEvent openedEvent = windowEvent(dialog);
     // The enclosing loop has to see the quit as well.
-    if (quit) platform.postQuitMessage(exitCode);
+    if (runMessageLoop(dialog, openedEvent, &closed, exitCode)) platform.postQuitMessage(exitCode);
 
     WindowEvent closedEvent = windowEvent(dialog);
     dialog.onClosed(closedEvent);
@@ -155,7 +113,6 @@ int DialogPeer::close(zekDialog& dialog) {
 
 zekDialog::zekDialog() : peer(std::make_unique<DialogPeer>()) {
     className = u"zekDialog";
-    contentPanel->setParent(this);
 }
 
 zekDialog::~zekDialog() {
@@ -171,9 +128,7 @@ int zekDialog::showModal(zekComponent* owner) {
 }
 
 zekDrawable* zekDialog::getGraphics(zekComponent*) {
-    zekRect client;
-    if (getClientRect(client)) peer->fitBackBuffer(client.width, client.height);
-    return &peer->getBackBuffer();
+    return peer->getGraphics(*this);
 }
 
 int zekDialog::closeWindow() {
@@ -188,12 +143,7 @@ zekWindow* zekDialog::asWindow() {
 }
 
 void zekDialog::paint(zekDrawable*, const zekRect&) {
-    zekRect client;
-    if (!getClientRect(client)) return;
-    peer->fitBackBuffer(client.width, client.height);
-    contentPanel->setSize(client.width, client.height);
-    contentPanel->setLocation(client.x, client.y);
-    contentPanel->render(&peer->getBackBuffer());
+    peer->paint(*this);
 }
 
 void zekDialog::flushRect(int px, int py, int w, int h) {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ui/windowing/zekGraphics.h"
+#include "ui/windowing/WindowPeer.h"
 #include "ui/windowing/zekWindow.h"
 
 class zekDialog;
 
-// The native side of a dialog: the closed flag that ends its modal loop, the back buffer its
-// content paints into and the surface the native window shows it through.
-class DialogPeer {
+// The native side of a dialog: besides what every window peer holds, the closed flag that ends
+// its modal loop.
+class DialogPeer : public WindowPeer {
 public:
     DialogPeer();
-    virtual ~DialogPeer();
+    ~DialogPeer() override;
 
     // Creates the native window owned by the opener's window, lets the dialog build, sizes,
     // places and shows it with the owner disabled, and runs a loop of its own until the dialog
@@ -20,21 +20,9 @@ public:
     int close(zekDialog& dialog);
 
     int isClosed() const { return closed; }
-    zekGraphics& getSurface() { return surface; }
-    zekGraphics& getBackBuffer() { return backBuffer; }
-    int getBackBufferWidth() const { return backBufferWidth; }
-    int getBackBufferHeight() const { return backBufferHeight; }
-    // Re-creates the back buffer when its size differs from the given one.
-    void fitBackBuffer(int w, int h);
-    // Creates the back buffer at its creation size.
-    void createBackBuffer(int w, int h);
 
 private:
     int closed = 0;
-    zekGraphics surface;
-    zekGraphics backBuffer;
-    int backBufferWidth = 0;
-    int backBufferHeight = 0;
     // The opener's native window while the dialog runs.
     INativeWindow* ownerNative = nullptr;
 };

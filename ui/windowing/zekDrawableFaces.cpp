@@ -15,25 +15,6 @@ const zekColor kDisabledArrow(158, 158, 158);
 const zekColor kCalendarBorder(158, 158, 158);
 const zekColor kDisabledBox(212, 212, 212);
 
-// Puts the background and text colours back when the face is done.
-class ColorGuard {
-public:
-    explicit ColorGuard(zekDrawable& drawable)
-        : m_drawable(drawable), m_background(drawable.getBackgroundColor()), m_text(drawable.getTextColor()) {
-    }
-    ~ColorGuard() {
-        m_drawable.setBackgroundColor(m_background);
-        m_drawable.setTextColor(m_text);
-    }
-    ColorGuard(const ColorGuard&) = delete;
-    ColorGuard& operator=(const ColorGuard&) = delete;
-
-private:
-    zekDrawable& m_drawable;
-    zekColor m_background;
-    zekColor m_text;
-};
-
 bool sameColor(const zekColor& a, const zekColor& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
@@ -80,6 +61,12 @@ void buttonContent(zekDrawable& d, const zekRect& area, const zekString& text, c
     if (textBox.width > 0 && textBox.height > 0) d.drawText(caption(), textBox, sideAlign, 1, 1);
 }
 
+// The face under the arrow of a drop-down, spin or scroll button: enabled, bordered, in the
+// theme's panel colours, without caption.
+void plainButton(zekDrawable& d, const zekRect& rect) {
+    d.drawButton(rect, zekString(), 1, 0, 0, 1, zekString(), 0, kBlack, kBlack, 0);
+}
+
 // The square of a platform check box or radio button: the line height at most, a pixel above
 // the vertical centre but not above the rectangle.
 void optionBox(zekDrawable& d, const zekRect& rect, int& top, int& side) {
@@ -94,7 +81,7 @@ void zekDrawable::drawButton(const zekRect& rect, const zekString& text, int ena
                              int focused, int bordered, const zekString& image, int imageAbove,
                              const zekColor& faceColor, const zekColor& textColor, int noBackground) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     if (!noBackground) {
         // Components given no colours of their own start with equal ones: the theme decides.
         zekColor face = faceColor;
@@ -127,7 +114,7 @@ void zekDrawable::drawCalendarButton(const zekRect& rect, const zekString& text,
                                      int focused, int bordered, const zekString& image, int imageAbove,
                                      const zekColor& faceColor, const zekColor& textColor, int noBackground) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     const zekRect inner(rect.x + 1, rect.y, rect.width - 2, rect.height - 5);
     if (!noBackground) {
         if (selected) {
@@ -150,7 +137,7 @@ void zekDrawable::drawCalendarButton(const zekRect& rect, const zekString& text,
 
 void zekDrawable::drawDropDownField(const zekRect& rect, const zekString& text, zekRect& buttonRect,
                                     int enabled, int highlighted) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     if (highlighted)
         fillHighlight(rect);
     else
@@ -169,7 +156,7 @@ void zekDrawable::drawDropDownField(const zekRect& rect, const zekString& text, 
 
     const int buttonX = textBox.right() + 1;
     buttonRect = zekRect(buttonX, rect.y, rect.right() - buttonX + 1, rect.height);
-    drawButton(buttonRect, zekString(), 1, 0, 0, 1, zekString(), 0, kBlack, kBlack, 0);
+    plainButton(*this, buttonRect);
     zekColor arrow = kDisabledArrow;
     if (enabled) arrow = highlighted ? themeHighlightColor() : themePanelTextColor();
     drawArrowDown(buttonRect, arrow);
@@ -178,7 +165,7 @@ void zekDrawable::drawDropDownField(const zekRect& rect, const zekString& text, 
 
 void zekDrawable::drawArrowSpinField(const zekRect& rect, const zekString& text, zekRect& leftButton,
                                      zekRect& rightButton, int enabled, int highlighted) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     leftButton = zekRect(rect.x, rect.y, 18, rect.height);
     rightButton = zekRect(rect.right() - 17, rect.y, 18, rect.height);
     const int middleX = leftButton.right() + 2;
@@ -212,7 +199,7 @@ void zekDrawable::drawHeaderCell(const zekRect& rect) {
 }
 
 void zekDrawable::drawCaptionBar(const zekRect& rect, const zekString& text, int align) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     fillRect(rect, themeCaptionColor());
     setTextColor(themeCaptionTextColor());
     drawText(text, rect, align, 1, 1);
@@ -220,7 +207,7 @@ void zekDrawable::drawCaptionBar(const zekRect& rect, const zekString& text, int
 }
 
 void zekDrawable::drawCheckBox(const zekRect& rect, int enabled, int checked, int align, int boxStyle) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     if (boxStyle) {
         const int side = std::min({15, rect.width, rect.height});
         int x = rect.x;
@@ -256,7 +243,7 @@ void zekDrawable::drawCheckBox(const zekRect& rect, int enabled, int checked, in
 
 void zekDrawable::drawCheckOption(const zekRect& rect, const zekString& text, int checked, int enabled,
                                   int focused, int align, int noBackground) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     if (!noBackground) fillFace(rect);
 
     int boxY = 0;
@@ -290,7 +277,7 @@ void zekDrawable::drawCheckOption(const zekRect& rect, const zekString& text, in
 
 void zekDrawable::drawRadioOption(const zekRect& rect, const zekString& text, int checked, int enabled,
                                   int align) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     int circleY = 0;
     int side = 0;
     optionBox(*this, rect, circleY, side);
@@ -320,13 +307,13 @@ void zekDrawable::drawRadioOption(const zekRect& rect, const zekString& text, in
 }
 
 void zekDrawable::drawLeftArrowButton(const zekRect& rect, int enabled) {
-    drawButton(rect, zekString(), 1, 0, 0, 1, zekString(), 0, kBlack, kBlack, 0);
+    plainButton(*this, rect);
     drawArrowLeft(rect, enabled ? themePanelTextColor() : kGray, 1);
     drawGrayBorder(rect);
 }
 
 void zekDrawable::drawRightArrowButton(const zekRect& rect, int enabled) {
-    drawButton(rect, zekString(), 1, 0, 0, 1, zekString(), 0, kBlack, kBlack, 0);
+    plainButton(*this, rect);
     drawArrowRight(rect, enabled ? themePanelTextColor() : kGray, 1);
     drawGrayBorder(rect);
 }
@@ -337,7 +324,7 @@ namespace {
 // the grey outline otherwise.
 template <typename Glyph>
 void scrollButton(zekDrawable& d, const zekRect& rect, int enabled, int pressed, Glyph glyph) {
-    d.drawButton(rect, zekString(), 1, 0, 0, 1, zekString(), 0, kBlack, kBlack, 0);
+    plainButton(d, rect);
     (d.*glyph)(rect, enabled ? themePanelTextColor() : kGray);
     if (pressed)
         d.drawButtonFrame(rect, 0, zekString(), 4);

@@ -17,25 +17,6 @@ const zekColor kFolderBack(255, 255, 77);
 const zekColor kFolderFront(166, 166, 77);
 const zekColor kFileIcon(134, 134, 134);
 
-// Puts the background and text colours back when the drawing is done.
-class ColorGuard {
-public:
-    explicit ColorGuard(zekDrawable& drawable)
-        : m_drawable(drawable), m_background(drawable.getBackgroundColor()), m_text(drawable.getTextColor()) {
-    }
-    ~ColorGuard() {
-        m_drawable.setBackgroundColor(m_background);
-        m_drawable.setTextColor(m_text);
-    }
-    ColorGuard(const ColorGuard&) = delete;
-    ColorGuard& operator=(const ColorGuard&) = delete;
-
-private:
-    zekDrawable& m_drawable;
-    zekColor m_background;
-    zekColor m_text;
-};
-
 // Four horizontal lines of 6, 4, 2 and 0 pixels from the columns left..left + 6, the widest at
 // row; the next ones step toward the tip by rowStep.
 void horizontalTriangle(zekDrawable& d, int left, int row, int rowStep) {
@@ -45,6 +26,13 @@ void horizontalTriangle(zekDrawable& d, int left, int row, int rowStep) {
 // The same standing on its side: vertical lines from the rows top..top + 6, the widest at column.
 void verticalTriangle(zekDrawable& d, int top, int column, int columnStep) {
     for (int i = top, j = top + 6; j >= i; ++i, --j, column += columnStep) d.drawLine(column, i, column, j);
+}
+
+// A triangle as above under or over a bar of two lines as wide, at barRow and barRow + 1.
+void barredTriangle(zekDrawable& d, int left, int row, int rowStep, int barRow) {
+    horizontalTriangle(d, left, row, rowStep);
+    d.drawLine(left, barRow, left + 6, barRow);
+    d.drawLine(left, barRow + 1, left + 6, barRow + 1);
 }
 
 void shaftArrow(zekDrawable& d, const zekRect& r, bool pointsRight) {
@@ -98,86 +86,77 @@ void drawTitle(zekDrawable& d, const zekRect& r, const TitleGap& gap, const zekS
                1, 1);
 }
 
+// A right or left arrow: with a shaft, or a triangle on its side, the widest line at the back.
+void sideArrow(zekDrawable& d, const zekRect& rect, const zekColor& color, int withShaft, bool pointsRight) {
+    zekDrawable::ColorSaver colors(d);
+    d.setTextColor(color);
+    if (withShaft) {
+        shaftArrow(d, rect, pointsRight);
+        return;
+    }
+    if (rect.width <= 3 || rect.height <= 6) return;
+    const int back = rect.x + (rect.width - 4) / 2 + (pointsRight ? 0 : 4);
+    verticalTriangle(d, rect.y + (rect.height - 7) / 2, back, pointsRight ? 1 : -1);
+}
+
 } // namespace
 
 void zekDrawable::drawArrowRight(const zekRect& rect, const zekColor& color, int withShaft) {
-    ColorGuard guard(*this);
-    setTextColor(color);
-    if (withShaft) {
-        shaftArrow(*this, rect, true);
-        return;
-    }
-    if (rect.width > 3 && rect.height > 6)
-        verticalTriangle(*this, rect.y + (rect.height - 7) / 2, rect.x + (rect.width - 4) / 2, 1);
+    sideArrow(*this, rect, color, withShaft, true);
 }
 
 void zekDrawable::drawArrowLeft(const zekRect& rect, const zekColor& color, int withShaft) {
-    ColorGuard guard(*this);
-    setTextColor(color);
-    if (withShaft) {
-        shaftArrow(*this, rect, false);
-        return;
-    }
-    if (rect.width > 3 && rect.height > 6)
-        verticalTriangle(*this, rect.y + (rect.height - 7) / 2, rect.x + (rect.width - 4) / 2 + 4, -1);
+    sideArrow(*this, rect, color, withShaft, false);
 }
 
 void zekDrawable::drawArrowUp(const zekRect& rect, const zekColor& color) {
     if (rect.width <= 6 || rect.height <= 3) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     setTextColor(color);
     horizontalTriangle(*this, rect.x + (rect.width - 7) / 2, rect.y + (rect.height - 4) / 2 + 4, -1);
 }
 
 void zekDrawable::drawArrowDown(const zekRect& rect, const zekColor& color) {
     if (rect.width <= 6 || rect.height <= 3) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     setTextColor(color);
     horizontalTriangle(*this, rect.x + (rect.width - 7) / 2, rect.y + (rect.height - 4) / 2, 1);
 }
 
 void zekDrawable::drawPageUpArrow(const zekRect& rect, const zekColor& color) {
     if (rect.width <= 6 || rect.height <= 6) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     setTextColor(color);
     const int i0 = rect.x + (rect.width - 7) / 2;
     const int base = rect.y + (rect.height - 7) / 2 + 7;
-    horizontalTriangle(*this, i0, base - 3, -1);
-    drawLine(i0, base, i0 + 6, base);
-    drawLine(i0, base - 1, i0 + 6, base - 1);
+    barredTriangle(*this, i0, base - 3, -1, base - 1);
 }
 
 void zekDrawable::drawPageDownArrow(const zekRect& rect, const zekColor& color) {
     if (rect.width <= 6 || rect.height <= 7) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     setTextColor(color);
     const int i0 = rect.x + (rect.width - 7) / 2;
     const int top = rect.y + (rect.height - 8) / 2;
-    drawLine(i0, top, i0 + 6, top);
-    drawLine(i0, top + 1, i0 + 6, top + 1);
-    horizontalTriangle(*this, i0, top + 3, 1);
+    barredTriangle(*this, i0, top + 3, 1, top);
 }
 
 void zekDrawable::drawTopArrow(const zekRect& rect, const zekColor& color) {
     if (rect.width <= 6 || rect.height <= 7) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     setTextColor(color);
     const int i0 = rect.x + (rect.width - 7) / 2;
     const int base = rect.y + (rect.height - 8) / 2 + 7;
-    horizontalTriangle(*this, i0, base, -1);
-    drawLine(i0, base - 4, i0 + 6, base - 4);
-    drawLine(i0, base - 5, i0 + 6, base - 5);
+    barredTriangle(*this, i0, base, -1, base - 5);
 }
 
 void zekDrawable::drawEndArrow(const zekRect& rect, const zekColor& color) {
     if (rect.width <= 6 || rect.height <= 7) return;
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     setTextColor(color);
     const int i0 = rect.x + (rect.width - 7) / 2;
     const int top = rect.y + (rect.height - 8) / 2;
-    horizontalTriangle(*this, i0, top, 1);
-    drawLine(i0, top + 4, i0 + 6, top + 4);
-    drawLine(i0, top + 5, i0 + 6, top + 5);
+    barredTriangle(*this, i0, top, 1, top + 4);
 }
 
 void zekDrawable::drawEtchedHorizontalLine(int x, int y, int width) {
@@ -191,7 +170,7 @@ void zekDrawable::drawEtchedVerticalLine(int x, int y, int height) {
 }
 
 void zekDrawable::drawButtonFrame(const zekRect& rect, int raised, const zekString& title, int titleAlign) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     const int x = rect.x, y = rect.y, r = rect.right(), b = rect.bottom();
     const TitleGap gap = titleGap(*this, rect, title);
     // Light from the top left: a sunken frame swaps the light and dark edges.
@@ -220,7 +199,7 @@ void zekDrawable::drawButtonFrame(const zekRect& rect, int raised, const zekStri
 
 void zekDrawable::drawChamferedFrame(const zekRect& rect, const zekColor& color, const zekString& title,
                                      int titleAlign) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     const int x = rect.x, y = rect.y, r = rect.right(), b = rect.bottom();
     const TitleGap gap = titleGap(*this, rect, title);
     setTextColor(color);
@@ -237,7 +216,7 @@ void zekDrawable::drawChamferedFrame(const zekRect& rect, const zekColor& color,
 }
 
 void zekDrawable::drawFolderIcon(const zekRect& rect) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     const int w = std::min(rect.width, 16);
     const int h = std::min(rect.height, 11);
     const int x = rect.x + (rect.width - w) / 2;
@@ -254,7 +233,7 @@ void zekDrawable::drawFolderIcon(const zekRect& rect) {
 }
 
 void zekDrawable::drawFileIcon(const zekRect& rect) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     const int w = std::min(rect.width, 11);
     const int h = std::min(rect.height, 15);
     const int x = rect.x + (rect.width - w) / 2;
@@ -274,7 +253,7 @@ void zekDrawable::drawFileIcon(const zekRect& rect) {
 }
 
 void zekDrawable::drawIconCell(const zekRect& rect, const zekString& text, int selected, zekRect& outRect) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     const int m = std::min(rect.width, rect.height);
     const int f = std::min(m / 8, 20);
     const int e = std::min(m / 4, 30);
@@ -302,7 +281,7 @@ void zekDrawable::drawIconCell(const zekRect& rect, const zekString& text, int s
 }
 
 void zekDrawable::drawTextEffect(const zekString& text, const zekRect& rect, int align, int style) {
-    ColorGuard guard(*this);
+    ColorSaver colors(*this);
     auto at = [&](int dx, int dy) { return zekRect(rect.x + dx, rect.y + dy, rect.width, rect.height); };
     setTextColor(kGray);
     switch (style) {

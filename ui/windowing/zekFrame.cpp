@@ -2,21 +2,6 @@
 
 #include "ui/windowing/events.h"
 #include "ui/windowing/zekApplication.h"
-#include "ui/windowing/zekTablePanel.h"
-
-namespace {
-
-constexpr int kInitialBufferWidth = 1200;
-constexpr int kInitialBufferHeight = 1000;
-
-WindowEvent windowEvent(zekWindow& window) {
-    WindowEvent event;
-    event.id = window.getId();
-    event.sourceId = window.getId();
-    return event;
-}
-
-} // namespace
 
 int screenWidth() {
     return nativePlatform().screenWidth();
@@ -28,14 +13,6 @@ int screenHeight() {
 FramePeer::FramePeer() = default;
 FramePeer::~FramePeer() = default;
 
-void FramePeer::fitBackBuffer(int w, int h) {
-    if (w == backBufferWidth && h == backBufferHeight) return;
-    backBuffer.releaseOffscreen();
-    backBufferWidth = w;
-    backBufferHeight = h;
-    backBuffer.getNativeGraphic().createImage(w, h);
-}
-
 int FramePeer::createWindow(zekFrame& frame, const zekString& caption) {
     INativeWindow& native = frame.getNativeWindow();
     if (native.exists()) return 1;
@@ -46,7 +23,7 @@ int FramePeer::createWindow(zekFrame& frame, const zekString& caption) {
     params.withMenuBar = frame.getMenuBar() != nullptr;
     if (!native.create(params)) return 0;
     fitBackBuffer(kInitialBufferWidth, kInitialBufferHeight);
-    native.setBuffers(&surface, &backBuffer);
+    native.setBuffers(&getSurface(), &getBackBuffer());
     return 1;
 }
 
@@ -64,24 +41,13 @@ int FramePeer::run(zekFrame& frame) {
     const int screenH = platform.screenHeight();
     native.move(0, 0, screenW, screenH - 35);
     native.setCaption(frame.getTitle());
-    zekRect client;
-    if (frame.getClientRect(client)) {
-        frame.getContentPanel()->setSize(client.width, client.height);
-        frame.getContentPanel()->setLocation(0, 0);
-    }
-    native.show(frame.isFullScreen() != 0);
-    if (frame.getClientRect(client)) frame.setBounds(client.x, client.y, client.width, client.height);
+    fitContentPanel(frame);
+    showWindow(frame, frame.isFullScreen() != 0);
 
     // Another process asks the program to close with SIGTERM (or SIGINT).
     platform.watchTerminationSignals(&native);
-    bool opened = false;
     int exitCode = 0;
-    while (platform.pumpMessage(exitCode) > 0) {
-        if (!opened) {
-            opened = true;
-            frame.onOpened(event);
-        }
-    }
+    runMessageLoop(frame, event, nullptr, exitCode);
     platform.watchTerminationSignals(nullptr);
 
     frame.onClosed(event);
@@ -91,7 +57,6 @@ int FramePeer::run(zekFrame& frame) {
 zekFrame::zekFrame() : peer(std::make_unique<FramePeer>()) {
     className = u"zekFrame";
     getApplication().setMainFrame(this);
-    contentPanel->setParent(this);
     setFullScreen();
     peer->createWindow(*this, title);
 }
@@ -113,9 +78,7 @@ int zekFrame::run() {
 }
 
 zekDrawable* zekFrame::getGraphics(zekComponent*) {
-    zekRect client;
-    if (getClientRect(client)) peer->fitBackBuffer(client.width, client.height);
-    return &peer->getBackBuffer();
+    return peer->getGraphics(*this);
 }
 
 zekWindow* zekFrame::getWindow() {
@@ -126,12 +89,7 @@ zekWindow* zekFrame::asWindow() {
 }
 
 void zekFrame::paint(zekDrawable*, const zekRect&) {
-    zekRect client;
-    if (!getClientRect(client)) return;
-    peer->fitBackBuffer(client.width, client.height);
-    contentPanel->setSize(client.width, client.height);
-    contentPanel->setLocation(client.x, client.y);
-    contentPanel->render(&peer->getBackBuffer());
+    peer->paint(*this);
 }
 
 void zekFrame::flushRect(int px, int py, int w, int h) {
@@ -145,7 +103,7 @@ int zekFrame::closeWindow() {
 
 void zekFrame::onCloseRequested() {
     if (!nativePeer->exists()) return;
-    WindowEvent event = windowEvent(*this);
+    WindowEvent event = WindowPeer::windowEvent(*this);
     if (canClose(event) == 0) return;
     // Destroying the window reaches onDestroyed, which posts the quit message.
     if (nativePeer->exists()) nativePeer->destroy();

@@ -1,33 +1,21 @@
 #pragma once
 
-#include "ui/windowing/zekGraphics.h"
+#include "ui/windowing/WindowPeer.h"
 #include "ui/windowing/zekWindow.h"
 
 class zekFrame;
 
-// The native side of the frame: its back buffer and the surface that shows it.
-class FramePeer {
+// The native side of the frame: its window's creation and the main loop.
+class FramePeer : public WindowPeer {
 public:
     FramePeer();
-    virtual ~FramePeer();
+    ~FramePeer() override;
 
     // Creates the frame's native window (hidden) with the title as caption; 1 when it exists.
     int createWindow(zekFrame& frame, const zekString& caption);
     // The main loop: builds, places and shows the frame, then dispatches until the quit
     // message. 1 after the quit, 0 when the native window does not exist.
     int run(zekFrame& frame);
-
-    zekGraphics& getSurface() { return surface; }
-    zekGraphics& getBackBuffer() { return backBuffer; }
-    int getBackBufferWidth() const { return backBufferWidth; }
-    int getBackBufferHeight() const { return backBufferHeight; }
-    void fitBackBuffer(int w, int h);
-
-private:
-    zekGraphics surface;
-    zekGraphics backBuffer;
-    int backBufferWidth = 0;
-    int backBufferHeight = 0;
 };
 
 // The program's main window and the base of the main frame: registered as the application's

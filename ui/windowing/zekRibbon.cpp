@@ -1,10 +1,9 @@
 #include "ui/windowing/zekRibbon.h"
 
 #include "ui/windowing/labelServices.h"
+#include "ui/windowing/rectEdges.h"
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekPicture.h"
-#include "ui/windowing/zekPopupMenu.h"
-#include "ui/windowing/zekWindow.h"
 
 #include <algorithm>
 
@@ -12,12 +11,12 @@ namespace {
 
 const zekColor kOutline(128, 128, 128);
 
-int rightOf(const zekRect& r) {
-    return r.x + r.width - 1;
-}
-
-int bottomOf(const zekRect& r) {
-    return r.y + r.height - 1;
+zekRibbon::Item commandItem(const zekString& caption, int commandId, const zekString& imagePath) {
+    zekRibbon::Item item;
+    item.caption = caption;
+    item.commandId = commandId;
+    item.imagePath = imagePath;
+    return item;
 }
 
 } // namespace
@@ -50,19 +49,12 @@ void zekRibbon::addItem(int group, const Item& item) {
 }
 
 void zekRibbon::addButton(int group, const zekString& caption, int commandId, const zekString& imagePath) {
-    Item item;
-    item.caption = caption;
-    item.commandId = commandId;
-    item.imagePath = imagePath;
-    addItem(group, item);
+    addItem(group, commandItem(caption, commandId, imagePath));
 }
 
 void zekRibbon::addDropDownButton(int group, const zekString& caption, int commandId,
                                   const zekString& imagePath) {
-    Item item;
-    item.caption = caption;
-    item.commandId = commandId;
-    item.imagePath = imagePath;
+    Item item = commandItem(caption, commandId, imagePath);
     item.kind = DROP_DOWN;
     addItem(group, item);
 }
@@ -210,22 +202,7 @@ void zekRibbon::onMousePressed(MouseEvent& event) {
     }
     // A disabled drop-down offers nothing.
     if (item.entries.empty() || item.enabled == 0) return;
-    zekPopupMenu menu;
-    for (const zekToolbarPopupMenuItem& entry : item.entries)
-        menu.addItem(entry.text, entry.commandId, entry.enabled);
-    zekPoint corner(item.rect.x, bottomOf(item.rect));
-    clientToScreen(corner);
-    const int chosen = menu.show(corner.x, corner.y, getWindow());
-    ActionEvent action;
-    action.firstText = item.caption;
-    for (const zekToolbarPopupMenuItem& entry : item.entries) {
-        if (entry.commandId == chosen) {
-            action.id = chosen;
-            action.firstText = entry.text;
-            break;
-        }
-    }
-    action.sourceId = id;
+    ActionEvent action = zekToolBar::runDropDownMenu(*this, item.rect, item.caption, item.entries);
     fireActionEvent(&action);
 }
 

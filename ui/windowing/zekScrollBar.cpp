@@ -1,19 +1,12 @@
 #include "ui/windowing/zekScrollBar.h"
 
+#include "ui/windowing/rectEdges.h"
 #include "ui/windowing/zekComponent.h"
 #include "ui/windowing/zekDrawable.h"
 
 #include <algorithm>
 
 namespace {
-
-int rightOf(const zekRect& r) {
-    return r.x + r.width - 1;
-}
-
-int bottomOf(const zekRect& r) {
-    return r.y + r.height - 1;
-}
 
 const zekColor kOutline(128, 128, 128);
 

@@ -1,6 +1,7 @@
 #include "ui/windowing/zekTabBar.h"
 
 #include "ui/windowing/labelServices.h"
+#include "ui/windowing/rectEdges.h"
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekPicture.h"
 #include "ui/windowing/zekPopupMenu.h"
@@ -13,14 +14,6 @@ namespace {
 zekTabBar::StringPrompt g_stringPrompt = nullptr;
 
 const zekColor kOutline(148, 148, 148);
-
-int rightOf(const zekRect& r) {
-    return r.x + r.width - 1;
-}
-
-int bottomOf(const zekRect& r) {
-    return r.y + r.height - 1;
-}
 
 } // namespace
 

@@ -12,6 +12,15 @@ bool isFill(const zekTablePanel::zekTablePanelColumn& entry) {
     return entry.requestedSize == zekTablePanel::FILL;
 }
 
+// A column or row as added: a negative size makes it a fill entry.
+template <typename Entry> Entry newEntry(int size, int maximum) {
+    Entry entry;
+    entry.requestedSize = size < 0 ? zekTablePanel::FILL : size;
+    entry.size = entry.requestedSize;
+    entry.maximum = maximum;
+    return entry;
+}
+
 // Sizes and places one axis (columns or rows) in the extent from start: fixed entries take their
 // requested size, fill entries share what is left (maxima count only when some fill entries have
 // one and some do not), and fixed entries shrink in proportion when they overflow.
@@ -187,19 +196,11 @@ void zekTablePanel::setMargins(int left, int top, int right, int bottom) {
 }
 
 void zekTablePanel::addColumn(int size, int maximum) {
-    zekTablePanelColumn column;
-    column.requestedSize = size < 0 ? FILL : size;
-    column.size = column.requestedSize;
-    column.maximum = maximum;
-    columns.push_back(column);
+    columns.push_back(newEntry<zekTablePanelColumn>(size, maximum));
 }
 
 int zekTablePanel::addRow(int size, int maximum) {
-    zekTablePanelRow row;
-    row.requestedSize = size < 0 ? FILL : size;
-    row.size = row.requestedSize;
-    row.maximum = maximum;
-    rows.push_back(row);
+    rows.push_back(newEntry<zekTablePanelRow>(size, maximum));
     return static_cast<int>(rows.size()) - 1;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
 #include "ui/windowing/labelServices.h"
+#include "ui/windowing/rectEdges.h"
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekPicture.h"
 #include "ui/windowing/zekPopupMenu.h"
@@ -14,12 +15,17 @@ namespace {
 
 const zekColor kGrey(180, 180, 180);
 
-int rightOf(const zekRect& r) {
-    return r.x + r.width - 1;
-}
-
-int bottomOf(const zekRect& r) {
-    return r.y + r.height - 1;
+zekToolBar::zekToolbarButton commandItem(const zekString& caption, int commandId, const zekString& imagePath,
+                                         int kind, int showCaption, int layout, int framed) {
+    zekToolBar::zekToolbarButton item;
+    item.caption = caption;
+    item.commandId = commandId;
+    if (zekFile::exists(imagePath)) item.imagePath = imagePath;
+    item.kind = kind;
+    item.showCaption = showCaption;
+    item.layout = layout;
+    item.framed = framed;
+    return item;
 }
 
 } // namespace
@@ -38,28 +44,12 @@ void zekToolBar::addItem(const zekToolbarButton& item) {
 
 void zekToolBar::addButton(const zekString& caption, int commandId, const zekString& imagePath,
                            int showCaption, int layout, int framed) {
-    zekToolbarButton item;
-    item.caption = caption;
-    item.commandId = commandId;
-    if (zekFile::exists(imagePath)) item.imagePath = imagePath;
-    item.kind = BUTTON;
-    item.showCaption = showCaption;
-    item.layout = layout;
-    item.framed = framed;
-    addItem(item);
+    addItem(commandItem(caption, commandId, imagePath, BUTTON, showCaption, layout, framed));
 }
 
 void zekToolBar::addDropDownButton(const zekString& caption, int commandId, const zekString& imagePath,
                                    int showCaption, int layout) {
-    zekToolbarButton item;
-    item.caption = caption;
-    item.commandId = commandId;
-    if (zekFile::exists(imagePath)) item.imagePath = imagePath;
-    item.kind = DROP_DOWN;
-    item.showCaption = showCaption;
-    item.layout = layout;
-    item.framed = 0;
-    addItem(item);
+    addItem(commandItem(caption, commandId, imagePath, DROP_DOWN, showCaption, layout, 0));
 }
 
 void zekToolBar::addDropDownEntry(int commandId, const zekString& text, int entryCommandId) {
@@ -123,6 +113,27 @@ void zekToolBar::drawSeparatorLine(zekDrawable* drawable, int px, int y1, int y2
     drawable->drawLineColored(px, start, px, end + 1, light);
     drawable->drawLineColored(px + 1, start, px + 1, end + 1, light);
     drawable->drawLineColored(px + 2, start, px + 2, end + 1, zekColor(128, 128, 128));
+}
+
+ActionEvent zekToolBar::runDropDownMenu(zekComponent& bar, const zekRect& itemRect, zekString caption,
+                                        std::vector<zekToolbarPopupMenuItem> entries) {
+    zekPopupMenu menu;
+    for (const zekToolbarPopupMenuItem& entry : entries)
+        menu.addItem(entry.text, entry.commandId, entry.enabled);
+    zekPoint corner(itemRect.x, bottomOf(itemRect));
+    bar.clientToScreen(corner);
+    const int chosen = menu.show(corner.x, corner.y, bar.getWindow());
+    ActionEvent action;
+    action.firstText = caption;
+    for (const zekToolbarPopupMenuItem& entry : entries) {
+        if (entry.commandId == chosen) {
+            action.id = chosen;
+            action.firstText = entry.text;
+            break;
+        }
+    }
+    action.sourceId = bar.getId();
+    return action;
 }
 
 void zekToolBar::layoutItem(zekDrawable* drawable, zekToolbarButton& item, int px, int top, int h,
@@ -346,22 +357,7 @@ void zekToolBar::press(MouseEvent& event) {
     zekToolbarButton& item = items[index];
     item.pressed = 1;
     if (event.clickCount != 2 && item.kind == DROP_DOWN && !item.entries.empty()) {
-        zekPopupMenu menu;
-        for (const zekToolbarPopupMenuItem& entry : item.entries)
-            menu.addItem(entry.text, entry.commandId, entry.enabled);
-        zekPoint corner(item.itemRect.x, bottomOf(item.itemRect));
-        clientToScreen(corner);
-        const int chosen = menu.show(corner.x, corner.y, getWindow());
-        ActionEvent action;
-        action.firstText = items[index].caption;
-        for (const zekToolbarPopupMenuItem& entry : items[index].entries) {
-            if (entry.commandId == chosen) {
-                action.id = chosen;
-                action.firstText = entry.text;
-                break;
-            }
-        }
-        action.sourceId = id;
+        ActionEvent action = runDropDownMenu(*this, item.itemRect, item.caption, item.entries);
         action.x = event.x;
         action.y = event.y;
         items[index].pressed = 0;

@@ -104,6 +104,12 @@ public:
 
     // The etched separator of tool bars and ribbons at x from y1 to y2, cut to 16 pixels centred.
     static void drawSeparatorLine(zekDrawable* drawable, int px, int y1, int y2);
+    // The menu of a drop-down item of a tool bar or ribbon, opened under the item. The action
+    // names the chosen entry (first text: the entry's text), or has id 0 and the caption when the
+    // menu is dismissed; its source is the bar. Caption and entries are copies: the menu's loop
+    // may change the bar's items.
+    static ActionEvent runDropDownMenu(zekComponent& bar, const zekRect& itemRect, zekString caption,
+                                       std::vector<zekToolbarPopupMenuItem> entries);
 
     const std::vector<zekToolbarButton>& getItems() const { return items; }
     const zekString& getTitle() const { return title; }

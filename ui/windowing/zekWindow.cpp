@@ -36,6 +36,24 @@ zekComponent* searchFromStart(const std::vector<zekComponent*>& list, Predicate 
     return nullptr;
 }
 
+// The topmost component under the point that passes leaf, or else the topmost that passes container.
+zekComponent* topmostAt(const std::vector<zekComponent*>& list, Predicate leaf, Predicate container,
+                        const MouseEvent& event) {
+    zekComponent* target = searchFromEnd(list, leaf, event.x, event.y);
+    return target ? target : searchFromEnd(list, container, event.x, event.y);
+}
+
+// The point through one of the native window's conversions; unchanged when that fails.
+void convertPoint(const INativeWindow& native, bool (INativeWindow::*convert)(int&, int&) const,
+                  zekPoint& point) {
+    int px = point.x;
+    int py = point.y;
+    if ((native.*convert)(px, py)) {
+        point.x = px;
+        point.y = py;
+    }
+}
+
 bool active(zekComponent* c) {
     return c != nullptr && c->isEnabled() && c->isVisible();
 }
@@ -101,21 +119,11 @@ void zekWindow::showTooltip(int px, int py, const zekString& text) {
 void zekWindow::hideTooltip() {}
 
 void zekWindow::clientToScreen(zekPoint& point) {
-    int px = point.x;
-    int py = point.y;
-    if (nativePeer->clientToScreen(px, py)) {
-        point.x = px;
-        point.y = py;
-    }
+    convertPoint(*nativePeer, &INativeWindow::clientToScreen, point);
 }
 
 void zekWindow::screenToClient(zekPoint& point) {
-    int px = point.x;
-    int py = point.y;
-    if (nativePeer->screenToClient(px, py)) {
-        point.x = px;
-        point.y = py;
-    }
+    convertPoint(*nativePeer, &INativeWindow::screenToClient, point);
 }
 
 void zekWindow::collectVisible(std::vector<zekComponent*>& list) {
@@ -127,8 +135,7 @@ void zekWindow::collectVisible(std::vector<zekComponent*>& list) {
 void zekWindow::onMousePressed(MouseEvent& event) {
     std::vector<zekComponent*> list;
     collectVisible(list);
-    zekComponent* target = searchFromEnd(list, leafShown, event.x, event.y);
-    if (!target) target = searchFromEnd(list, containerShown, event.x, event.y);
+    zekComponent* target = topmostAt(list, leafShown, containerShown, event);
     if (!target) return;
     pressedComponent = target;
     target->dispatchMousePressed(event);
@@ -151,17 +158,15 @@ void zekWindow::onMouseReleased(MouseEvent& event) {
 void zekWindow::onDoubleClick(MouseEvent& event) {
     std::vector<zekComponent*> list;
     collectVisible(list);
-    zekComponent* target = searchFromEnd(list, leafActive, event.x, event.y);
-    if (!target) target = searchFromEnd(list, containerActive, event.x, event.y);
-    if (target) target->dispatchDoubleClick(event);
+    if (zekComponent* target = topmostAt(list, leafActive, containerActive, event))
+        target->dispatchDoubleClick(event);
 }
 
 void zekWindow::onRightPressed(MouseEvent& event) {
     std::vector<zekComponent*> list;
     collectVisible(list);
-    zekComponent* target = searchFromEnd(list, leafShown, event.x, event.y);
-    if (!target) target = searchFromEnd(list, containerActive, event.x, event.y);
-    if (target) target->onRightPressed(event);
+    if (zekComponent* target = topmostAt(list, leafShown, containerActive, event))
+        target->onRightPressed(event);
 }
 
 void zekWindow::onMouseMoved(MouseEvent& event) {

@@ -68,6 +68,24 @@ int waitForExit(pid_t pid, std::chrono::seconds limit, bool killLate = true) {
     return -1;
 }
 
+// One value from the program's database file, through the sqlite3 command.
+std::string sqlite(const std::string& file, const std::string& sql) {
+    return run("sqlite3 '" + file + "' \"" + sql + "\" 2>&1");
+}
+
+// Whether a window of the process with that title shows up within the time.
+bool windowAppears(pid_t pid, const std::string& titlePattern, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    do {
+        if (!run("xdotool search --all --pid " + std::to_string(pid) + " --name '" + titlePattern +
+                 "' 2>/dev/null")
+                 .empty())
+            return true;
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
 bool windowManagerRuns() {
     return run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
 }
@@ -146,14 +164,55 @@ TEST_F(Program, AFirstStartOpensTheFrameOnANewSqliteDatabase) {
 
     EXPECT_EQ(stop(SIGTERM), 0);
 
-    // A second start keeps the settings and finds its database; the log starts empty again.
+    // The new database holds the schema, its version and the default floor.
+    std::string database = data + "/QuvoCellular.db";
+    EXPECT_GE(std::atoi(sqlite(database, "SELECT count(*) FROM sqlite_master WHERE type = 'table'").c_str()),
+              67);
+    EXPECT_EQ(sqlite(database, "SELECT VersionNo FROM DatabaseVersion"), "2.46");
+    EXPECT_EQ(sqlite(database, "SELECT count(*) FROM FloorLayoutItem"), "100");
+
+    // A second start keeps the settings and finds its database; the log starts empty again. It
+    // neither rebuilds (a table taken away stays away) nor calls the database outdated.
     std::ofstream(data + "/QuvoCellularLog.txt") << "20240101000000: old entry\r\n";
+    ASSERT_EQ(sqlite(database, "DROP TABLE Promotion"), "");
     start();
     window = waitForWindow(pid, "^QuvoCellular$");
     ASSERT_FALSE(window.empty());
     ASSERT_NE(window, "exited");
+    EXPECT_FALSE(windowAppears(pid, "^Warning$", 1500ms));
     EXPECT_EQ(readFile(data + "/QuvoCellularLog.txt").find("old entry"), std::string::npos);
     EXPECT_EQ(stop(SIGINT), 0);
+    EXPECT_EQ(sqlite(database, "SELECT count(*) FROM sqlite_master WHERE name = 'Promotion'"), "0");
+}
+
+TEST_F(Program, AnOutdatedDatabaseIsRebuiltAfterTheWarning) {
+    start();
+    ASSERT_NE(waitForWindow(pid, "^QuvoCellular$"), "");
+    ASSERT_EQ(stop(SIGTERM), 0);
+    std::string database = data + "/QuvoCellular.db";
+    ASSERT_EQ(sqlite(database, "UPDATE DatabaseVersion SET VersionNo = '2.40'; DROP TABLE Promotion"), "");
+
+    start();
+    std::string box = waitForWindow(pid, "^Warning$");
+    ASSERT_FALSE(box.empty()) << "no outdated-database warning";
+    ASSERT_NE(box, "exited");
+    // The warning belongs to the frame, which is up behind it.
+    std::string frame = waitForWindow(pid, "^QuvoCellular$");
+    ASSERT_FALSE(frame.empty());
+    std::string owner = run("xprop -id " + box + " WM_TRANSIENT_FOR");
+    ASSERT_NE(owner.find("# 0x"), std::string::npos) << owner;
+    EXPECT_EQ(std::stoul(owner.substr(owner.find("# 0x") + 2), nullptr, 16), std::stoul(frame));
+    std::string version;
+    for (int attempt = 0; attempt < 20 && version != "2.46"; ++attempt) {
+        run("xdotool windowactivate --sync " + box + " 2>/dev/null || xdotool windowfocus --sync " + box +
+            " 2>/dev/null; xdotool key Return");
+        std::this_thread::sleep_for(500ms);
+        version = sqlite(database, "SELECT VersionNo FROM DatabaseVersion");
+    }
+    EXPECT_EQ(version, "2.46");
+    EXPECT_EQ(sqlite(database, "SELECT count(*) FROM sqlite_master WHERE name = 'Promotion'"), "1");
+    EXPECT_FALSE(windowAppears(pid, "^Database Error$", 0ms));
+    EXPECT_EQ(stop(SIGTERM), 0);
 }
 
 TEST_F(Program, AFailedConnectionWarnsAndEnds) {

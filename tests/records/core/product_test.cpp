@@ -217,6 +217,15 @@ TEST_F(ProductTest, AdjustStockMovesThePartFlagOrTheCount) {
     ASSERT_EQ(Product::adjustStock(p.zekuid, zekString(), 4, message), 1);
     EXPECT_DOUBLE_EQ(stock(p), 4);
 
+    // A refused part flag fails; the unit is not counted on the product in its place.
+    ASSERT_TRUE(db.exec("DROP TABLE ProductPart"));
+    for (int quantity : {-1, 1}) {
+        message = zekString();
+        EXPECT_EQ(Product::adjustStock(p.zekuid, u"SN-1", quantity, message), 0) << quantity;
+        EXPECT_NE(utf8(message).find("ProductPart"), std::string::npos) << utf8(message);
+        EXPECT_DOUBLE_EQ(stock(p), 4) << quantity;
+    }
+
     ASSERT_TRUE(db.exec("DROP TABLE Product"));
     EXPECT_EQ(Product::adjustStock(p.zekuid, zekString(), 1, message), 0);
     EXPECT_NE(utf8(message).find("Product"), std::string::npos) << utf8(message);

@@ -221,6 +221,32 @@ TEST_F(RecordSupportTest, RefusedInsertGivesTheEngineErrorAndWritesNothing) {
     EXPECT_EQ(db.count("Gadget"), 0);
 }
 
+TEST_F(RecordSupportTest, ARefusedWriteIsNotTriedAgainWhenTheRecordSetCloses) {
+    // The trigger refuses the first write only, so a second try at the close would get through.
+    ASSERT_TRUE(db.exec("CREATE TABLE once(n)"));
+    struct Case {
+        const char* event;
+        bool existing;
+    };
+    for (const Case& c : std::vector<Case>{{"INSERT", false}, {"UPDATE", true}}) {
+        Gadget g;
+        if (c.existing) g = saved(u"before");
+        ASSERT_TRUE(db.exec("DELETE FROM once"));
+        ASSERT_TRUE(db.exec("INSERT INTO once VALUES (0)"));
+        ASSERT_TRUE(db.exec(std::string("CREATE TRIGGER refuse_once BEFORE ") + c.event +
+                            " ON Gadget WHEN (SELECT n FROM once) = 0 BEGIN UPDATE once SET n = 1; "
+                            "SELECT RAISE(FAIL, 'refused once'); END"))
+            << db.lastError();
+        g.Name = u"after";
+        zekString message;
+        EXPECT_EQ(recordSave(g, message), 0) << c.event;
+        EXPECT_NE(utf8(message).find("refused once"), std::string::npos) << utf8(message);
+        EXPECT_EQ(db.scalar("SELECT n FROM once"), "1") << c.event;
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Gadget WHERE Name = 'after'"), "0") << c.event;
+        ASSERT_TRUE(db.exec("DROP TRIGGER refuse_once"));
+    }
+}
+
 TEST_F(RecordSupportTest, AnOlderTableLacksAColumnUntilTheSchemaRunsAgain) {
     ASSERT_TRUE(db.exec("DROP TABLE Gadget"));
     ASSERT_EQ(db.db.createTable(u"Gadget"), 1);

@@ -1,6 +1,7 @@
 #include "ui/windowing/Win32Graphic.h"
 
 #include "ui/windowing/support/FontConfig.h"
+#include "ui/windowing/support/colorChecks.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -23,14 +24,6 @@ const zekColor kBlack(0, 0, 0);
 const zekColor kRed(255, 0, 0);
 const zekColor kGrey(10, 20, 30);
 
-bool same(const zekColor& a, const zekColor& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-std::string text(const zekColor& c) {
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
-}
-
 zekColor pixelAt(const Win32Graphic& g, int x, int y) {
     zekColor c(1, 2, 3);
     EXPECT_EQ(g.getPixel(x, y, c), 1) << "pixel " << x << "," << y;
@@ -42,7 +35,7 @@ std::vector<std::pair<int, int>> changedPixels(const Win32Graphic& g, const zekC
     std::vector<std::pair<int, int>> result;
     for (int y = 0; y < g.getOffscreenHeight(); ++y)
         for (int x = 0; x < g.getOffscreenWidth(); ++x)
-            if (!same(pixelAt(g, x, y), background)) result.emplace_back(x, y);
+            if (!sameColor(pixelAt(g, x, y), background)) result.emplace_back(x, y);
     return result;
 }
 
@@ -120,7 +113,7 @@ TEST_F(Win32GraphicTest, WithoutContextEveryOperationDoesNothing) {
     EXPECT_EQ(g.drawText(u"x", r, 0, 1, 1), 0);
     EXPECT_EQ(g.setTextColor(kRed), 0);
     EXPECT_EQ(g.getTextColor(c), 0);
-    EXPECT_TRUE(same(c, zekColor(1, 2, 3)));
+    EXPECT_TRUE(sameColor(c, zekColor(1, 2, 3)));
     EXPECT_EQ(g.drawImageFile(u"/nonexistent.png", r, 0, out, 0), 0);
 }
 
@@ -128,7 +121,7 @@ TEST_F(Win32GraphicTest, OffscreenAndBorrowedContextLifecycle) {
     Win32Graphic screen;
     ASSERT_EQ(screen.createImage(20, 10), 1);
     EXPECT_NE(screen.getDeviceContext(), nullptr);
-    EXPECT_TRUE(same(pixelAt(screen, 0, 0), kBlack)) << "a new bitmap starts black";
+    EXPECT_TRUE(sameColor(pixelAt(screen, 0, 0), kBlack)) << "a new bitmap starts black";
 
     Win32Graphic back;
     Win32Graphic empty;
@@ -182,7 +175,7 @@ TEST_F(Win32GraphicTest, FillsLeaveOutRightColumnAndBottomRow) {
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
                 bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
-                ASSERT_TRUE(same(pixelAt(g, x, y), inside ? kRed : kBlack))
+                ASSERT_TRUE(sameColor(pixelAt(g, x, y), inside ? kRed : kBlack))
                     << "rect " << c.rect.x << "," << c.rect.y << "," << c.rect.width << "," << c.rect.height
                     << " pixel " << x << "," << y;
             }
@@ -208,9 +201,9 @@ TEST_F(Win32GraphicTest, LinesLeaveOutTheirEndPoint) {
                      std::to_string(c.y2));
         EXPECT_EQ(static_cast<int>(drawn.size()), c.pixels);
         if (c.pixels == 0) continue;
-        EXPECT_TRUE(same(pixelAt(g, c.x1, c.y1), kRed)) << "start point drawn";
-        EXPECT_TRUE(same(pixelAt(g, c.x2, c.y2), kBlack)) << "end point left out";
-        for (const auto& [x, y] : drawn) EXPECT_TRUE(same(pixelAt(g, x, y), kRed));
+        EXPECT_TRUE(sameColor(pixelAt(g, c.x1, c.y1), kRed)) << "start point drawn";
+        EXPECT_TRUE(sameColor(pixelAt(g, c.x2, c.y2), kBlack)) << "end point left out";
+        for (const auto& [x, y] : drawn) EXPECT_TRUE(sameColor(pixelAt(g, x, y), kRed));
     }
 }
 
@@ -223,7 +216,7 @@ TEST_F(Win32GraphicTest, RectangleOutlineCoversTheWholeBorder) {
         for (int x = 0; x < 12; ++x) {
             bool inBox = x >= 2 && x <= 7 && y >= 3 && y <= 7;
             bool border = inBox && (x == 2 || x == 7 || y == 3 || y == 7);
-            ASSERT_TRUE(same(pixelAt(g, x, y), border ? kWhite : kBlack)) << x << "," << y;
+            ASSERT_TRUE(sameColor(pixelAt(g, x, y), border ? kWhite : kBlack)) << x << "," << y;
         }
     EXPECT_EQ(g.drawRect(zekRect(0, 0, 1, 5)), 0) << "a rectangle one pixel wide draws nothing";
     EXPECT_EQ(g.drawRect(zekRect(0, 0, 5, 0)), 0);
@@ -241,15 +234,15 @@ TEST_F(Win32GraphicTest, FocusRectangleDrawnTwiceRestoresThePixels) {
     for (const auto& [x, y] : changed) {
         zekColor c = pixelAt(g, x, y);
         if (y != 6) {
-            EXPECT_TRUE(same(c, zekColor(245, 235, 225))) << x << "," << y;
+            EXPECT_TRUE(sameColor(c, zekColor(245, 235, 225))) << x << "," << y;
             EXPECT_TRUE(x == 2 || x == 12 || y == 2 || y == 9) << "only the border: " << x << "," << y;
             ++inverted;
         }
     }
     EXPECT_GT(inverted, 8);
-    EXPECT_TRUE(same(pixelAt(g, 2, 6), kBlack)) << "the white line under a dot is inverted too";
+    EXPECT_TRUE(sameColor(pixelAt(g, 2, 6), kBlack)) << "the white line under a dot is inverted too";
     g.drawFocusRect(zekRect(2, 2, 12, 9));
-    for (int x = 0; x < 20; ++x) EXPECT_TRUE(same(pixelAt(g, x, 6), kWhite));
+    for (int x = 0; x < 20; ++x) EXPECT_TRUE(sameColor(pixelAt(g, x, 6), kWhite));
     EXPECT_EQ(changedPixels(g, kGrey).size(), 20u);
 
     // A box one pixel high still comes back.
@@ -268,10 +261,10 @@ TEST_F(Win32GraphicTest, PolygonUsesRememberedColoursNotTheContexts) {
     const zekPoint square[] = {{2, 2}, {12, 2}, {12, 12}, {2, 12}};
     fresh.fillRect(zekRect(0, 0, 21, 21), kGrey);
     EXPECT_EQ(fresh.fillPolygon(square, 4), 1);
-    EXPECT_TRUE(same(pixelAt(fresh, 7, 7), kWhite)) << "white fill before any colour is set";
-    EXPECT_TRUE(same(pixelAt(fresh, 2, 7), kBlack)) << "black outline";
-    EXPECT_TRUE(same(pixelAt(fresh, 12, 12), kBlack));
-    EXPECT_TRUE(same(pixelAt(fresh, 13, 7), kGrey));
+    EXPECT_TRUE(sameColor(pixelAt(fresh, 7, 7), kWhite)) << "white fill before any colour is set";
+    EXPECT_TRUE(sameColor(pixelAt(fresh, 2, 7), kBlack)) << "black outline";
+    EXPECT_TRUE(sameColor(pixelAt(fresh, 12, 12), kBlack));
+    EXPECT_TRUE(sameColor(pixelAt(fresh, 13, 7), kGrey));
 
     g.fillRect(zekRect(0, 0, 21, 21), kGrey);
     g.setTextColor(zekColor(0, 0, 255));
@@ -280,10 +273,10 @@ TEST_F(Win32GraphicTest, PolygonUsesRememberedColoursNotTheContexts) {
     g.attachDeviceContext(cr);
     zekColor contextColor;
     g.getBackgroundColor(contextColor);
-    EXPECT_TRUE(same(contextColor, kWhite));
+    EXPECT_TRUE(sameColor(contextColor, kWhite));
     g.fillPolygon(square, 4);
-    EXPECT_TRUE(same(pixelAt(g, 7, 7), kRed)) << "remembered background survives attaching";
-    EXPECT_TRUE(same(pixelAt(g, 2, 7), zekColor(0, 0, 255)));
+    EXPECT_TRUE(sameColor(pixelAt(g, 7, 7), kRed)) << "remembered background survives attaching";
+    EXPECT_TRUE(sameColor(pixelAt(g, 2, 7), zekColor(0, 0, 255)));
     g.releaseOffscreen();
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
@@ -307,10 +300,10 @@ TEST_F(Win32GraphicTest, CopiesAreExactAndStretchTakesTheNearestPixel) {
     EXPECT_EQ(target.copyRect(&empty, 0, 0, 2, 2, 0, 0), 0);
 
     EXPECT_NE(target.copyRect(&source, 5, 6, 2, 2, 0, 0), 0);
-    EXPECT_TRUE(same(pixelAt(target, 5, 6), kRed));
-    EXPECT_TRUE(same(pixelAt(target, 6, 6), kWhite));
-    EXPECT_TRUE(same(pixelAt(target, 6, 7), kRed));
-    EXPECT_TRUE(same(pixelAt(target, 7, 6), kBlack)) << "nothing outside the destination";
+    EXPECT_TRUE(sameColor(pixelAt(target, 5, 6), kRed));
+    EXPECT_TRUE(sameColor(pixelAt(target, 6, 6), kWhite));
+    EXPECT_TRUE(sameColor(pixelAt(target, 6, 7), kRed));
+    EXPECT_TRUE(sameColor(pixelAt(target, 7, 6), kBlack)) << "nothing outside the destination";
 
     // Up: every source pixel becomes a 4 x 4 block, no blending at the edges.
     Win32Graphic up;
@@ -318,7 +311,7 @@ TEST_F(Win32GraphicTest, CopiesAreExactAndStretchTakesTheNearestPixel) {
     EXPECT_NE(up.copyFrom(&source, 0, 0, 8, 8, 0, 0, 2, 2), 0);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            ASSERT_TRUE(same(pixelAt(up, x, y), ((x / 4) + (y / 4)) % 2 == 0 ? kRed : kWhite))
+            ASSERT_TRUE(sameColor(pixelAt(up, x, y), ((x / 4) + (y / 4)) % 2 == 0 ? kRed : kWhite))
                 << x << "," << y;
 
     // Down: eight stripes into four pixels keep every second stripe, unmixed.
@@ -360,11 +353,11 @@ TEST_F(Win32GraphicTest, GradientBandsRowByRow) {
         for (int y = 0; y < c.height; ++y) {
             zekColor left = pixelAt(g, 0, y);
             if (c.rows[y] < 0)
-                EXPECT_TRUE(same(left, kGrey)) << "row " << y << " " << text(left);
+                EXPECT_TRUE(sameColor(left, kGrey)) << "row " << y << " " << colorText(left);
             else
                 EXPECT_EQ(left.red, c.rows[y]) << "row " << y;
-            EXPECT_TRUE(same(pixelAt(g, 3, y), left)) << "one colour across the row";
-            EXPECT_TRUE(same(pixelAt(g, 4, y), kGrey)) << "right column left out";
+            EXPECT_TRUE(sameColor(pixelAt(g, 3, y), left)) << "one colour across the row";
+            EXPECT_TRUE(sameColor(pixelAt(g, 4, y), kGrey)) << "right column left out";
         }
     }
 
@@ -435,7 +428,7 @@ TEST_F(Win32GraphicTest, PicturesDecodeFromFileAndMemory) {
         zekColor middle = pixelAt(g, 20, 20);
         EXPECT_NEAR(middle.red, 255, c.tolerance);
         EXPECT_NEAR(middle.green, 0, c.tolerance);
-        EXPECT_TRUE(same(pixelAt(g, 11, 20), kBlack)) << "nothing outside the placed box";
+        EXPECT_TRUE(sameColor(pixelAt(g, 11, 20), kBlack)) << "nothing outside the placed box";
     }
 
     std::string gif = folder.file("red.gif");
@@ -449,7 +442,7 @@ TEST_F(Win32GraphicTest, PicturesDecodeFromFileAndMemory) {
                               zekRect(0, 0, 10, 10), 0, out, 0),
               1);
     EXPECT_EQ(out.width, 2);
-    EXPECT_TRUE(same(pixelAt(g, out.x, out.y), kRed));
+    EXPECT_TRUE(sameColor(pixelAt(g, out.x, out.y), kRed));
 }
 
 TEST_F(Win32GraphicTest, PicturePixelsCoverThePlacedBoxAndKeepTransparency) {
@@ -466,7 +459,7 @@ TEST_F(Win32GraphicTest, PicturePixelsCoverThePlacedBoxAndKeepTransparency) {
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 41; ++x) {
             bool red = x >= 20 && x < 30 && y >= 15 && y < 25;
-            ASSERT_TRUE(same(pixelAt(g, x, y), red ? kRed : kGrey)) << x << "," << y;
+            ASSERT_TRUE(sameColor(pixelAt(g, x, y), red ? kRed : kGrey)) << x << "," << y;
         }
 
     // Stretched with keepAspect: the picture fills its box edge to edge.
@@ -531,9 +524,9 @@ TEST_F(Win32GraphicTest, FrameControlsStayInTheirBoxAndRestoreColours) {
                 ASSERT_TRUE(x >= 5 && x < 20 && y >= 5 && y < 20) << x << "," << y;
             zekColor c;
             g.getBackgroundColor(c);
-            EXPECT_TRUE(same(c, kRed));
+            EXPECT_TRUE(sameColor(c, kRed));
             g.getTextColor(c);
-            EXPECT_TRUE(same(c, zekColor(0, 255, 0)));
+            EXPECT_TRUE(sameColor(c, zekColor(0, 255, 0)));
         }
     // A checked box differs from an unchecked one.
     Win32Graphic a;
@@ -542,10 +535,10 @@ TEST_F(Win32GraphicTest, FrameControlsStayInTheirBoxAndRestoreColours) {
     ASSERT_EQ(b.createImage(20, 20), 1);
     a.drawCheckControl(zekRect(0, 0, 16, 16), 0, 1);
     b.drawCheckControl(zekRect(0, 0, 16, 16), 1, 1);
-    EXPECT_TRUE(same(pixelAt(a, 7, 7), kWhite));
+    EXPECT_TRUE(sameColor(pixelAt(a, 7, 7), kWhite));
     bool differs = false;
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) differs = differs || !same(pixelAt(a, x, y), pixelAt(b, x, y));
+        for (int x = 0; x < 16; ++x) differs = differs || !sameColor(pixelAt(a, x, y), pixelAt(b, x, y));
     EXPECT_TRUE(differs);
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/themes.h"
 #include "ui/windowing/support/FontConfig.h"
+#include "ui/windowing/support/colorChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@ namespace {
 
 const zekColor kWhite(255, 255, 255);
 const zekColor kBlack(0, 0, 0);
-
-bool same(const zekColor& a, const zekColor& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-std::string text(const zekColor& c) {
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
-}
 
 // Bounding box of the pixels that differ from white; empty when nothing was drawn.
 struct Ink {
@@ -40,7 +33,7 @@ Ink inkOf(const zekDrawable& d) {
         for (int x = 0; x < g.getOffscreenWidth(); ++x) {
             zekColor c;
             g.getPixel(x, y, c);
-            if (same(c, kWhite)) continue;
+            if (sameColor(c, kWhite)) continue;
             ink.left = std::min(ink.left, x);
             ink.right = std::max(ink.right, x);
             ink.top = std::min(ink.top, y);
@@ -58,7 +51,7 @@ std::vector<std::pair<int, int>> inkBands(const zekDrawable& d) {
         for (int x = 0; x < g.getOffscreenWidth() && !any; ++x) {
             zekColor c;
             g.getPixel(x, y, c);
-            any = !same(c, kWhite);
+            any = !sameColor(c, kWhite);
         }
         if (!any) continue;
         if (!bands.empty() && bands.back().second == y - 1)
@@ -100,7 +93,7 @@ TEST_F(DrawableTest, WithoutDeviceContextNothingIsDrawnOrRemembered) {
     d.setFont(u"Arial", 12, 1, 0, 0);
     EXPECT_EQ(d.getFont().name.length(), 0) << "font record unchanged without a device context";
     d.setBackgroundColor(zekColor(9, 9, 9));
-    EXPECT_TRUE(same(d.getBackgroundColor(), kBlack)) << "cache keeps its first value";
+    EXPECT_TRUE(sameColor(d.getBackgroundColor(), kBlack)) << "cache keeps its first value";
     zekDrawable other;
     EXPECT_EQ(d.createOffscreen(&other, 10, 10), 0);
     EXPECT_EQ(d.createOffscreen(nullptr, 10, 10), 0);
@@ -120,18 +113,18 @@ TEST_F(DrawableTest, BackBufferIsPaintedAndCopiedToTheSurface) {
     EXPECT_NE(surface.copyRect(&back, 5, 5, 20, 15, 5, 5), 0);
     zekColor c;
     surface.getNativeGraphic().getPixel(10, 10, c);
-    EXPECT_TRUE(same(c, zekColor(200, 0, 0)));
+    EXPECT_TRUE(sameColor(c, zekColor(200, 0, 0)));
     surface.getNativeGraphic().getPixel(4, 4, c);
-    EXPECT_TRUE(same(c, kBlack)) << "outside the copied rectangle";
+    EXPECT_TRUE(sameColor(c, kBlack)) << "outside the copied rectangle";
     surface.getNativeGraphic().getPixel(24, 19, c);
-    EXPECT_TRUE(same(c, zekColor(1, 2, 3)));
+    EXPECT_TRUE(sameColor(c, zekColor(1, 2, 3)));
 
     // Re-created at a new size, the back buffer starts with default colours.
     back.setTextColor(zekColor(7, 7, 7));
     back.releaseOffscreen();
     EXPECT_EQ(back.getNativeGraphic().getDeviceContext(), nullptr);
     ASSERT_EQ(back.createOffscreen(&surface, 60, 50), 1);
-    EXPECT_TRUE(same(back.getTextColor(), kBlack));
+    EXPECT_TRUE(sameColor(back.getTextColor(), kBlack));
     EXPECT_EQ(surface.copyRect(nullptr, 0, 0, 5, 5, 0, 0), 0);
 }
 
@@ -161,8 +154,8 @@ TEST_F(DrawableTest, CompositeOperationsLeaveTheColoursAsTheyFoundThem) {
         d->setTextColor(zekColor(40, 50, 60));
         d->setTransparent(0);
         operation(*d);
-        EXPECT_TRUE(same(d->getBackgroundColor(), zekColor(10, 20, 30))) << name;
-        EXPECT_TRUE(same(d->getTextColor(), zekColor(40, 50, 60))) << name;
+        EXPECT_TRUE(sameColor(d->getBackgroundColor(), zekColor(10, 20, 30))) << name;
+        EXPECT_TRUE(sameColor(d->getTextColor(), zekColor(40, 50, 60))) << name;
         EXPECT_EQ(d->getNativeGraphic().isTransparent(), 0) << name << ": background mode restored";
     }
 }
@@ -176,13 +169,13 @@ TEST_F(DrawableTest, LinePrimitivesUseTheTextColourAndFillsTheirOwn) {
     d->fillBackground(zekRect(12, 12, 5, 5));
     zekColor c;
     d->getNativeGraphic().getPixel(9, 0, c);
-    EXPECT_TRUE(same(c, zekColor(0, 0, 200)));
+    EXPECT_TRUE(sameColor(c, zekColor(0, 0, 200)));
     d->getNativeGraphic().getPixel(7, 9, c);
-    EXPECT_TRUE(same(c, zekColor(0, 0, 200))) << "bottom-right corner of the outline";
+    EXPECT_TRUE(sameColor(c, zekColor(0, 0, 200))) << "bottom-right corner of the outline";
     d->getNativeGraphic().getPixel(15, 15, c);
-    EXPECT_TRUE(same(c, zekColor(0, 200, 0)));
+    EXPECT_TRUE(sameColor(c, zekColor(0, 200, 0)));
     d->getNativeGraphic().getPixel(16, 15, c);
-    EXPECT_TRUE(same(c, kWhite)) << "fill leaves the right column";
+    EXPECT_TRUE(sameColor(c, kWhite)) << "fill leaves the right column";
 }
 
 TEST_F(DrawableTest, ThemeShortcutsFollowTheCurrentTheme) {
@@ -203,7 +196,8 @@ TEST_F(DrawableTest, ThemeShortcutsFollowTheCurrentTheme) {
         {"disabled text", themeEnabledTextColor(false), {128, 128, 128}},
         {"required field", requiredFieldColor(), {255, 255, 192}},
     };
-    for (const Case& c : cases) EXPECT_TRUE(same(c.actual, c.expected)) << c.name << ": " << text(c.actual);
+    for (const Case& c : cases)
+        EXPECT_TRUE(sameColor(c.actual, c.expected)) << c.name << ": " << colorText(c.actual);
     zekDrawable d;
     EXPECT_EQ(d.isFlatTheme(), 1);
     setColorTheme(u"taupe");
@@ -214,9 +208,9 @@ TEST_F(DrawableTest, ThemeShortcutsFollowTheCurrentTheme) {
     p->fillRequiredFieldHighlight(zekRect(5, 5, 6, 6));
     zekColor c;
     p->getNativeGraphic().getPixel(0, 0, c);
-    EXPECT_TRUE(same(c, zekColor(230, 226, 214))) << "taupe light face: " << text(c);
+    EXPECT_TRUE(sameColor(c, zekColor(230, 226, 214))) << "taupe light face: " << colorText(c);
     p->getNativeGraphic().getPixel(9, 9, c);
-    EXPECT_TRUE(same(c, zekColor(255, 255, 192)));
+    EXPECT_TRUE(sameColor(c, zekColor(255, 255, 192)));
 }
 
 TEST_F(DrawableTest, FontSizesScaleWithTheDevicesResolution) {
@@ -463,5 +457,5 @@ TEST_F(DrawableTest, VerticalTextRunsUpwardInsideItsBox) {
 
     EXPECT_EQ(d->drawVerticalText(u"x", zekRect(0, 0, 1, 50), 0), 0);
     EXPECT_EQ(d->drawVerticalText(u"x", zekRect(0, 0, 50, 0), 0), 0);
-    EXPECT_TRUE(same(d->getTextColor(), kBlack));
+    EXPECT_TRUE(sameColor(d->getTextColor(), kBlack));
 }

@@ -1,5 +1,4 @@
-#include "foundation/themes.h"
-#include "support/FontConfig.h"
+#include "support/drawingCanvas.h"
 #include "ui/windowing/labelServices.h"
 #include "ui/windowing/zekDrawable.h"
 
@@ -18,20 +17,7 @@
 
 namespace {
 
-const zekColor kPaper(10, 200, 10);
-const zekColor kInk(200, 0, 0);
-const zekColor kBlack(0, 0, 0);
-const zekColor kWhite(255, 255, 255);
-const zekColor kGray(128, 128, 128);
 const zekColor kBlue(0, 0, 200);
-
-bool same(const zekColor& a, const zekColor& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-std::string text(const zekColor& c) {
-    return "(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + ")";
-}
 
 // Answers what the test wants and records what the faces asked.
 class FakeLabels : public ILabelServices {
@@ -55,28 +41,12 @@ struct Box {
     bool empty() const { return right < left; }
 };
 
-class FaceCanvas : public ::testing::Test {
+class FaceCanvas : public DrawingCanvas<240, 120> {
 protected:
-    void SetUp() override {
-        pinTestFonts();
-        setColorTheme(u"taupe");
-        ASSERT_EQ(1, m_base.getNativeGraphic().createImage(1, 1));
-        ASSERT_EQ(1, d.createOffscreen(&m_base, kWidth, kHeight));
-        clear();
-        d.setFont(u"Arial", 10, 0, 0, 0);
-    }
     void TearDown() override {
         setLabelServices(nullptr);
-        setColorTheme(u"taupe");
+        DrawingCanvas::TearDown();
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder);
-    }
-
-    void clear() { d.fillRect(zekRect(0, 0, kWidth + 1, kHeight + 1), kPaper); }
-
-    zekColor at(int x, int y) {
-        zekColor c;
-        d.getNativeGraphic().getPixel(x, y, c);
-        return c;
     }
 
     int count(const zekRect& area, const std::function<bool(const zekColor&)>& test) {
@@ -84,9 +54,6 @@ protected:
         for (int y = area.y; y < area.y + area.height; ++y)
             for (int x = area.x; x < area.x + area.width; ++x) n += test(at(x, y)) ? 1 : 0;
         return n;
-    }
-    int countExactly(const zekRect& area, const zekColor& color) {
-        return count(area, [&](const zekColor& c) { return same(c, color); });
     }
     Box bounds(const zekRect& area, const std::function<bool(const zekColor&)>& test) {
         Box box{area.x + area.width, area.y + area.height, area.x - 1, area.y - 1};
@@ -119,16 +86,12 @@ protected:
     }
 
     void expectPixel(int x, int y, const zekColor& expected, const std::string& what) {
-        EXPECT_TRUE(same(expected, at(x, y)))
-            << what << " at " << x << "," << y << ": " << text(at(x, y)) << " instead of " << text(expected);
+        EXPECT_TRUE(sameColor(expected, at(x, y)))
+            << what << " at " << x << "," << y << ": " << colorText(at(x, y)) << " instead of "
+            << colorText(expected);
     }
 
-    static constexpr int kWidth = 240;
-    static constexpr int kHeight = 120;
-    zekDrawable d;
-
 private:
-    zekDrawable m_base;
     std::string m_folder;
     int m_pictures = 0;
 };
@@ -188,9 +151,10 @@ TEST_F(FaceCanvas, ButtonBackgroundTextAndBorderFollowThemeAndState) {
         expectPixel(10, 10, c.corner, "top left corner");
         const bool outlined = c.bordered || (c.focused && !c.selected);
         expectPixel(89, 60, outlined ? c.corner : kPaper, "bottom right corner");
-        EXPECT_GT(countExactly(zekRect(15, 15, 70, 40), c.caption), 0) << "caption in " << text(c.caption);
+        EXPECT_GT(countExactly(zekRect(15, 15, 70, 40), c.caption), 0)
+            << "caption in " << colorText(c.caption);
         // The caption is centred: the stem of the I lies about the middle.
-        Box ink = bounds(zekRect(11, 11, 78, 49), [&](const zekColor& p) { return same(p, c.caption); });
+        Box ink = bounds(zekRect(11, 11, 78, 49), [&](const zekColor& p) { return sameColor(p, c.caption); });
         EXPECT_NEAR(50, (ink.left + ink.right) / 2, 2);
     }
 }
@@ -265,7 +229,7 @@ TEST_F(FaceCanvas, OnlyButtonCaptionsBesideOrWithoutAnImageAreTranslated) {
             for (int x = 0; x < kWidth; ++x) {
                 zekColor want;
                 expected.getNativeGraphic().getPixel(x, y, want);
-                differing += same(want, at(x, y)) ? 0 : 1;
+                differing += sameColor(want, at(x, y)) ? 0 : 1;
             }
         EXPECT_EQ(0, differing);
     }
@@ -379,7 +343,7 @@ TEST_F(FaceCanvas, CalendarButtonHasADarkEdgeAndBandWhenNotSelected) {
         expectPixel(15, 43, c.inside, "above the band");
         expectPixel(10, 10, border, "border");
         expectPixel(69, 49, border, "border");
-        EXPECT_GT(countExactly(zekRect(11, 11, 57, 37), c.caption), 0) << text(c.caption);
+        EXPECT_GT(countExactly(zekRect(11, 11, 57, 37), c.caption), 0) << colorText(c.caption);
     }
 }
 
@@ -414,8 +378,8 @@ TEST_F(FaceCanvas, DropDownFieldHasAnEighteenPixelButtonWithADownArrow) {
         expectPixel(92, 10, kGray, "button border");
         expectPixel(109, 33, kGray, "button border");
         // The text is left-aligned after two blanks, left of the button.
-        Box ink = bounds(zekRect(10, 10, 82, 24), [&](const zekColor& p) { return same(p, c.caption); });
-        ASSERT_FALSE(ink.empty()) << text(c.caption);
+        Box ink = bounds(zekRect(10, 10, 82, 24), [&](const zekColor& p) { return sameColor(p, c.caption); });
+        ASSERT_FALSE(ink.empty()) << colorText(c.caption);
         EXPECT_GT(ink.left, 14);
         EXPECT_LT(ink.left, 26);
     }
@@ -450,8 +414,8 @@ TEST_F(FaceCanvas, ArrowSpinFieldKeepsItsArrowsEnabledWhateverTheFieldState) {
         expectPixel(119, 22, kBlack, "right arrow");
         expectPixel(60, 10, kGray, "field border");
         expectPixel(60, 33, kGray, "field border");
-        Box ink = bounds(zekRect(29, 11, 82, 22), [&](const zekColor& p) { return same(p, c.caption); });
-        ASSERT_FALSE(ink.empty()) << text(c.caption);
+        Box ink = bounds(zekRect(29, 11, 82, 22), [&](const zekColor& p) { return sameColor(p, c.caption); });
+        ASSERT_FALSE(ink.empty()) << colorText(c.caption);
         EXPECT_NEAR(70, (ink.left + ink.right) / 2, 4);
     }
 }
@@ -556,7 +520,7 @@ TEST_F(FaceCanvas, CheckOptionPlacesItsBoxAndTextByAlign) {
     const int side = std::min(lineHeight, option.height);
     const int boxY = std::max(option.y + (option.height - side) / 2 - 1, option.y);
     const zekColor face(254, 254, 254);
-    auto notFace = [&](const zekColor& c) { return !same(c, face); };
+    auto notFace = [&](const zekColor& c) { return !sameColor(c, face); };
     struct Case {
         const char* name;
         const char16_t* caption;
@@ -588,8 +552,8 @@ TEST_F(FaceCanvas, CheckOptionPlacesItsBoxAndTextByAlign) {
             EXPECT_EQ(count(box, notFace), count(filled, notFace)) << "only the box is drawn";
             continue;
         }
-        Box ink = bounds(option, [&](const zekColor& p) { return same(p, c.ink); });
-        ASSERT_FALSE(ink.empty()) << text(c.ink);
+        Box ink = bounds(option, [&](const zekColor& p) { return sameColor(p, c.ink); });
+        ASSERT_FALSE(ink.empty()) << colorText(c.ink);
         if (c.align == 2) {
             EXPECT_LT(ink.right, box.x - 1);
             EXPECT_GT(ink.right, box.x - 8);
@@ -616,7 +580,7 @@ TEST_F(FaceCanvas, CheckOptionFocusMarksOnlyTheBox) {
         for (int x = 0; x < kWidth; ++x) {
             zekColor before;
             unfocused.getNativeGraphic().getPixel(x, y, before);
-            if (!same(before, at(x, y))) (box.contains(x, y) ? inside : outside) += 1;
+            if (!sameColor(before, at(x, y))) (box.contains(x, y) ? inside : outside) += 1;
         }
     EXPECT_GT(inside, 0);
     EXPECT_EQ(0, outside);
@@ -629,7 +593,7 @@ TEST_F(FaceCanvas, RadioOptionPutsTheCircleByAlignAndReadingDirection) {
     const int lineHeight = d.getLineHeight();
     const zekRect option(10, 10, 200, 30);
     const int side = std::min(lineHeight, option.height);
-    auto notPaper = [](const zekColor& c) { return !same(c, kPaper); };
+    auto notPaper = [](const zekColor& c) { return !sameColor(c, kPaper); };
     struct Case {
         const char* name;
         const char16_t* caption;
@@ -662,7 +626,7 @@ TEST_F(FaceCanvas, RadioOptionPutsTheCircleByAlignAndReadingDirection) {
             EXPECT_EQ(0, elsewhere) << "only the circle is drawn";
             continue;
         }
-        Box ink = bounds(option, [](const zekColor& p) { return same(p, kBlack); });
+        Box ink = bounds(option, [](const zekColor& p) { return sameColor(p, kBlack); });
         ASSERT_FALSE(ink.empty());
         if (c.rightToLeft) {
             // Left-aligned from the rectangle's x, ending 4 pixels short of the circle.
@@ -741,7 +705,7 @@ TEST_F(FaceCanvas, EveryFaceLeavesTheColoursAsItFoundThem) {
     labels.rightToLeft = true;
     setLabelServices(&labels);
     const zekString image = picture(8, 8, kBlue);
-    const std::vector<std::pair<const char*, std::function<void(zekDrawable&)>>> faces = {
+    const std::vector<Drawing> faces = {
         {"button",
          [](zekDrawable& g) {
              g.drawButton(zekRect(0, 0, 80, 30), u"OK", 1, 0, 1, 1, zekString(), 0, kBlack, kBlack, 0);
@@ -796,18 +760,7 @@ TEST_F(FaceCanvas, EveryFaceLeavesTheColoursAsItFoundThem) {
              g.drawEndButton(r, 1, 0);
          }},
     };
-    const zekColor background(1, 2, 3);
-    const zekColor foreground(4, 5, 6);
-    for (const auto& [name, draw] : faces) {
-        d.setBackgroundColor(background);
-        d.setTextColor(foreground);
-        draw(d);
-        EXPECT_TRUE(same(background, d.getBackgroundColor())) << name;
-        EXPECT_TRUE(same(foreground, d.getTextColor())) << name;
-        // Without a device context a face draws nothing and does not fail.
-        zekDrawable detached;
-        draw(detached);
-    }
+    expectColoursKept(faces);
 }
 
 } // namespace

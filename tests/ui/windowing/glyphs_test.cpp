@@ -1,5 +1,4 @@
-#include "foundation/themes.h"
-#include "support/FontConfig.h"
+#include "support/drawingCanvas.h"
 #include "ui/windowing/zekDrawable.h"
 
 #include <gtest/gtest.h>
@@ -12,43 +11,10 @@
 
 namespace {
 
-const zekColor kPaper(10, 200, 10);
-const zekColor kInk(200, 0, 0);
-const zekColor kBlack(0, 0, 0);
-const zekColor kWhite(255, 255, 255);
-const zekColor kGray(128, 128, 128);
-
-bool same(const zekColor& a, const zekColor& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-std::string text(const zekColor& c) {
-    return "(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + ")";
-}
-
 using Legend = std::vector<std::pair<char, zekColor>>;
 
-// An image surface made through createOffscreen from a stand-alone image, filled with kPaper.
-class GlyphCanvas : public ::testing::Test {
+class GlyphCanvas : public DrawingCanvas<160, 120> {
 protected:
-    void SetUp() override {
-        pinTestFonts();
-        setColorTheme(u"taupe");
-        ASSERT_EQ(1, m_base.getNativeGraphic().createImage(1, 1));
-        ASSERT_EQ(1, d.createOffscreen(&m_base, kWidth, kHeight));
-        clear();
-        d.setFont(u"Arial", 10, 0, 0, 0);
-    }
-    void TearDown() override { setColorTheme(u"taupe"); }
-
-    void clear() { d.fillRect(zekRect(0, 0, kWidth + 1, kHeight + 1), kPaper); }
-
-    zekColor at(int x, int y) {
-        zekColor c;
-        d.getNativeGraphic().getPixel(x, y, c);
-        return c;
-    }
-
     // The area one character per pixel: '.' for kPaper, the legend's letters, '?' for anything else.
     std::string picture(const zekRect& area, const Legend& legend) {
         std::string out;
@@ -56,9 +22,9 @@ protected:
             out += '\n';
             for (int x = area.x; x < area.x + area.width; ++x) {
                 zekColor c = at(x, y);
-                char letter = same(c, kPaper) ? '.' : '?';
+                char letter = sameColor(c, kPaper) ? '.' : '?';
                 for (const auto& [key, color] : legend)
-                    if (same(c, color)) letter = key;
+                    if (sameColor(c, color)) letter = key;
                 out += letter;
             }
         }
@@ -71,13 +37,6 @@ protected:
         return out;
     }
 
-    int countExactly(const zekRect& area, const zekColor& color) {
-        int n = 0;
-        for (int y = area.y; y < area.y + area.height; ++y)
-            for (int x = area.x; x < area.x + area.width; ++x) n += same(at(x, y), color) ? 1 : 0;
-        return n;
-    }
-
     // Pixels of black text, antialiased edges included; no frame or glyph colour is this dark.
     int countDark(const zekRect& area) {
         int n = 0;
@@ -88,13 +47,6 @@ protected:
             }
         return n;
     }
-
-    static constexpr int kWidth = 160;
-    static constexpr int kHeight = 120;
-    zekDrawable d;
-
-private:
-    zekDrawable m_base;
 };
 
 struct GlyphCase {
@@ -264,7 +216,7 @@ TEST_F(GlyphCanvas, FrameTitleOpensAGapInTheTopEdgeOnlyWhenItFits) {
         const int first = c.raised ? frame.x : frame.x + 3;
         const int last = c.raised ? frame.right() - 1 : frame.right() - 4;
         int open = 0;
-        for (int x = first; x <= last; ++x) open += same(at(x, frame.y), edge) ? 0 : 1;
+        for (int x = first; x <= last; ++x) open += sameColor(at(x, frame.y), edge) ? 0 : 1;
         const int titleInk = countDark(zekRect(frame.x, frame.y - 15, frame.width, 30));
         if (!c.gap) {
             EXPECT_EQ(0, open) << c.name;
@@ -274,15 +226,16 @@ TEST_F(GlyphCanvas, FrameTitleOpensAGapInTheTopEdgeOnlyWhenItFits) {
         const int gapStart = frame.x + (frame.width - (tw + 10)) / 2;
         const int gapEnd = gapStart + tw + 10 - 1;
         EXPECT_EQ(tw + 9, open) << c.name;
-        EXPECT_TRUE(same(at(gapStart - 1, frame.y), edge)) << c.name;
-        EXPECT_TRUE(same(at(gapEnd, frame.y), edge)) << c.name;
+        EXPECT_TRUE(sameColor(at(gapStart - 1, frame.y), edge)) << c.name;
+        EXPECT_TRUE(sameColor(at(gapEnd, frame.y), edge)) << c.name;
         for (int x = gapStart; x < gapEnd; ++x)
-            EXPECT_FALSE(same(at(x, frame.y), edge)) << c.name << " x " << x;
+            EXPECT_FALSE(sameColor(at(x, frame.y), edge)) << c.name << " x " << x;
         if (c.raised) {
             const zekColor inner(241, 239, 226);
-            EXPECT_TRUE(same(at(gapStart - 1, frame.y + 1), inner)) << c.name;
-            EXPECT_TRUE(same(at(gapEnd, frame.y + 1), inner)) << c.name;
-            for (int x = gapStart; x < gapEnd; ++x) EXPECT_FALSE(same(at(x, frame.y + 1), inner)) << c.name;
+            EXPECT_TRUE(sameColor(at(gapStart - 1, frame.y + 1), inner)) << c.name;
+            EXPECT_TRUE(sameColor(at(gapEnd, frame.y + 1), inner)) << c.name;
+            for (int x = gapStart; x < gapEnd; ++x)
+                EXPECT_FALSE(sameColor(at(x, frame.y + 1), inner)) << c.name;
         }
         // The title sits in the gap, across the top edge, in black.
         EXPECT_GT(titleInk, 0) << c.name;
@@ -350,8 +303,8 @@ TEST_F(GlyphCanvas, IconCellFramesTheCellAndAnswersTheAreaInsideTheFrame) {
             {zekPoint(50, 98), ground},
         };
         for (const auto& [p, expected] : points)
-            EXPECT_TRUE(same(expected, at(p.x, p.y)))
-                << "at " << p.x << "," << p.y << ": " << text(at(p.x, p.y));
+            EXPECT_TRUE(sameColor(expected, at(p.x, p.y)))
+                << "at " << p.x << "," << p.y << ": " << colorText(at(p.x, p.y));
     }
 }
 
@@ -400,7 +353,7 @@ TEST_F(GlyphCanvas, TextEffectDrawsGreyCopiesUnderTheBlackText) {
             for (int x = 0; x < kWidth; ++x) {
                 zekColor want;
                 expected.getNativeGraphic().getPixel(x, y, want);
-                differing += same(want, at(x, y)) ? 0 : 1;
+                differing += sameColor(want, at(x, y)) ? 0 : 1;
             }
         EXPECT_EQ(0, differing) << "style " << c.style;
         // The comparison means something only when the copies did show.
@@ -412,14 +365,14 @@ TEST_F(GlyphCanvas, TextEffectDrawsGreyCopiesUnderTheBlackText) {
             for (int x = 0; x < kWidth; ++x) {
                 zekColor plain;
                 expected.getNativeGraphic().getPixel(x, y, plain);
-                shadowed += same(plain, at(x, y)) ? 0 : 1;
+                shadowed += sameColor(plain, at(x, y)) ? 0 : 1;
             }
         EXPECT_GT(shadowed, 0) << "style " << c.style;
     }
 }
 
 TEST_F(GlyphCanvas, EveryGlyphLeavesTheColoursAsItFoundThem) {
-    const std::vector<std::pair<const char*, std::function<void(zekDrawable&)>>> glyphs = {
+    const std::vector<Drawing> glyphs = {
         {"arrow right", [](zekDrawable& g) { g.drawArrowRight(zekRect(0, 0, 20, 20), kInk, 0); }},
         {"arrow right shaft", [](zekDrawable& g) { g.drawArrowRight(zekRect(0, 0, 20, 20), kInk, 1); }},
         {"arrow left", [](zekDrawable& g) { g.drawArrowLeft(zekRect(0, 0, 20, 20), kInk, 1); }},
@@ -446,18 +399,7 @@ TEST_F(GlyphCanvas, EveryGlyphLeavesTheColoursAsItFoundThem) {
          }},
         {"text effect", [](zekDrawable& g) { g.drawTextEffect(u"Label", zekRect(0, 0, 60, 20), 0, 0); }},
     };
-    const zekColor background(1, 2, 3);
-    const zekColor foreground(4, 5, 6);
-    for (const auto& [name, draw] : glyphs) {
-        d.setBackgroundColor(background);
-        d.setTextColor(foreground);
-        draw(d);
-        EXPECT_TRUE(same(background, d.getBackgroundColor())) << name;
-        EXPECT_TRUE(same(foreground, d.getTextColor())) << name;
-        // Without a device context the same calls draw nothing and do not fail.
-        zekDrawable detached;
-        draw(detached);
-    }
+    expectColoursKept(glyphs);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Context menus, the menu bar and the tooltip box on a real display (Xvfb in the test run): keys
 // go in through the X server (XTest, by xdotool), as a person's would.
 
+#include "support/displayDriving.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/zekFrame.h"
 #include "ui/windowing/zekMenuBar.h"
@@ -10,98 +11,15 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-#include <chrono>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 class TestFrame : public zekFrame {
 public:
     void actionPerformed(ActionEvent*) override {}
-};
-
-bool xdotoolKeys(std::vector<std::string> keys) {
-    keys.insert(keys.begin(), {"xdotool", "key", "--delay", "30"});
-    std::vector<char*> argv;
-    for (std::string& arg : keys) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    gint status = -1;
-    const gboolean spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
-                                          nullptr, nullptr, nullptr, &status, nullptr);
-    return spawned && status == 0;
-}
-
-// Runs the main context until the condition holds; false after the timeout.
-bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (Clock::now() > deadline) return false;
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        g_usleep(5000);
-    }
-    return true;
-}
-
-// The context menu on the screen, if one is up.
-GtkWidget* shownMenu() {
-    GtkWidget* found = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* it = windows; it; it = it->next) {
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child)) found = child;
-    }
-    g_list_free(windows);
-    return found;
-}
-
-// While a menu's nested loop runs, waits for the menu to appear, types the keys and records the
-// captions it showed. A menu still open at the deadline is closed so the test cannot hang.
-class MenuDriver {
-public:
-    explicit MenuDriver(std::vector<std::string> keys)
-        : m_keys(std::move(keys)), m_deadline(Clock::now() + std::chrono::seconds(10)) {
-        m_source = g_timeout_add(20, &MenuDriver::poll, this);
-    }
-    ~MenuDriver() {
-        if (m_source) g_source_remove(m_source);
-    }
-    bool typed = false;
-    std::vector<std::string> captions;
-    std::vector<bool> sensitive;
-
-private:
-    static gboolean poll(gpointer data) {
-        auto* self = static_cast<MenuDriver*>(data);
-        GtkWidget* menu = shownMenu();
-        if (Clock::now() > self->m_deadline) {
-            ADD_FAILURE() << "the menu did not " << (self->typed ? "close" : "appear");
-            if (menu) gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
-            self->m_source = 0;
-            return G_SOURCE_REMOVE;
-        }
-        if (!menu || self->typed) return G_SOURCE_CONTINUE;
-        GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-        for (GList* it = items; it; it = it->next) {
-            GtkWidget* item = GTK_WIDGET(it->data);
-            const char* label =
-                GTK_IS_SEPARATOR_MENU_ITEM(item) ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-            self->captions.push_back(label ? label : "");
-            self->sensitive.push_back(gtk_widget_is_sensitive(item));
-        }
-        g_list_free(items);
-        self->typed = true;
-        EXPECT_TRUE(xdotoolKeys(self->m_keys));
-        return G_SOURCE_CONTINUE;
-    }
-
-    std::vector<std::string> m_keys;
-    Clock::time_point m_deadline;
-    guint m_source = 0;
 };
 
 class MenusDisplayTest : public ::testing::Test {
@@ -219,10 +137,10 @@ TEST_F(MenusDisplayTest, TooltipBoxShowsItsTextAndClosesOnEscapeAndOnFocusLoss) 
     })) << "dark "
         << dark << ", white " << white;
 
-    EXPECT_TRUE(xdotoolKeys({"a", "Return"}));
+    EXPECT_TRUE(xdotool({"key", "--delay", "30", "a", "Return"}));
     pumpUntil([] { return false; }, 200);
     EXPECT_NE(tooltip.getNativeWindow(), nullptr) << "other keys leave it open";
-    EXPECT_TRUE(xdotoolKeys({"Escape"}));
+    EXPECT_TRUE(xdotool({"key", "--delay", "30", "Escape"}));
     EXPECT_TRUE(pumpUntil([&] { return tooltip.getNativeWindow() == nullptr; }));
 
     // Shown again, it closes when another window takes the focus.

@@ -120,7 +120,9 @@ TEST_F(PictureBoxTest, DoubleClickReplacesThePictureByPathRule) {
             EXPECT_EQ(event.id, picture.getId());
             EXPECT_EQ(event.sourceId, picture.getId());
         } else {
-            if (c.targetExists) EXPECT_EQ(readFile(target), "old picture");
+            if (c.targetExists) {
+                EXPECT_EQ(readFile(target), "old picture");
+            }
             EXPECT_TRUE(recorder.events.empty());
         }
         EXPECT_EQ(readFile(chosen), "new picture");

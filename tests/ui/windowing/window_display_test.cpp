@@ -2,6 +2,7 @@
 // through the X server (XTest, by xdotool), the framework's events are
 // checked, a screenshot is taken and the program is closed with SIGTERM.
 
+#include "support/displayDriving.h"
 #include "support/windowRecorders.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/zekDrawable.h"
@@ -67,19 +68,6 @@ bool pixelIs(zekWindow& window, int x, int y, guchar r, guchar g, guchar b) {
     const bool same = p[0] == r && p[1] == g && p[2] == b;
     g_object_unref(shot);
     return same;
-}
-
-// Real input through the X server (XTest): it reaches the window that has the focus, as a
-// person's typing would.
-bool xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    gint status = -1;
-    const gboolean spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
-                                          nullptr, nullptr, nullptr, &status, nullptr);
-    return spawned && status == 0;
 }
 
 void keys(std::vector<std::string> names) {

@@ -6,6 +6,7 @@
 
 #include "foundation/zekColor.h"
 #include "ui/windowing/messageServices.h"
+#include "ui/windowing/support/colorChecks.h"
 #include "ui/windowing/zekContainer.h"
 #include "ui/windowing/zekDrawable.h"
 
@@ -61,14 +62,6 @@ public:
     int paints = 0;
     zekRect lastRect;
 };
-
-inline bool sameColor(const zekColor& a, const zekColor& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-inline std::string colorText(const zekColor& c) {
-    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
-}
 
 // Records every box and answers questions with a fixed answer.
 class RecordingMessages : public IMessageServices {

@@ -1,0 +1,82 @@
+#include "ui/windowing/support/displayDriving.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+} // namespace
+
+bool xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    gint status = -1;
+    const gboolean spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                                          nullptr, nullptr, nullptr, &status, nullptr);
+    return spawned && status == 0;
+}
+
+bool pumpUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (Clock::now() > deadline) return false;
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        g_usleep(5000);
+    }
+    return true;
+}
+
+GtkWidget* shownMenu() {
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* it = windows; it; it = it->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(it->data));
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child)) found = child;
+    }
+    g_list_free(windows);
+    return found;
+}
+
+MenuDriver::MenuDriver(std::vector<std::string> keys)
+    : m_keys(std::move(keys)), m_deadline(Clock::now() + std::chrono::seconds(10)) {
+    m_source = g_timeout_add(20, &MenuDriver::poll, this);
+}
+
+MenuDriver::~MenuDriver() {
+    if (m_source) g_source_remove(m_source);
+}
+
+int MenuDriver::poll(void* data) {
+    auto* self = static_cast<MenuDriver*>(data);
+    GtkWidget* menu = shownMenu();
+    if (Clock::now() > self->m_deadline) {
+        ADD_FAILURE() << "the menu did not " << (self->typed ? "close" : "appear");
+        if (menu) gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+        self->m_source = 0;
+        return G_SOURCE_REMOVE;
+    }
+    if (!menu || self->typed) return G_SOURCE_CONTINUE;
+    gdk_window_get_origin(gtk_widget_get_window(gtk_widget_get_toplevel(menu)), &self->menuX, &self->menuY);
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* it = items; it; it = it->next) {
+        GtkWidget* item = GTK_WIDGET(it->data);
+        const char* label =
+            GTK_IS_SEPARATOR_MENU_ITEM(item) ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+        self->captions.push_back(label ? label : "");
+        self->sensitive.push_back(gtk_widget_is_sensitive(item));
+    }
+    g_list_free(items);
+    self->typed = true;
+    std::vector<std::string> args = {"key", "--delay", "30"};
+    args.insert(args.end(), self->m_keys.begin(), self->m_keys.end());
+    EXPECT_TRUE(xdotool(args));
+    return G_SOURCE_CONTINUE;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// Helpers of the tests on a real display (Xvfb in the test run): input goes in through the X
+// server (XTest, by xdotool), as a person's would.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+typedef struct _GtkWidget GtkWidget;
+typedef unsigned int guint;
+
+// Runs xdotool with the arguments; true when it ran and succeeded.
+bool xdotool(std::vector<std::string> args);
+
+// Runs the main context until the condition holds; false after the timeout.
+bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The context menu on the screen, if one is up.
+GtkWidget* shownMenu();
+
+// While a menu's nested loop runs, waits for the menu to appear, notes where it is and the
+// captions it shows, and types the keys. A menu still open at the deadline is closed so that the
+// test cannot hang.
+class MenuDriver {
+public:
+    explicit MenuDriver(std::vector<std::string> keys);
+    ~MenuDriver();
+    MenuDriver(const MenuDriver&) = delete;
+    MenuDriver& operator=(const MenuDriver&) = delete;
+
+    bool typed = false;
+    int menuX = -1;
+    int menuY = -1;
+    // "-" for a separator.
+    std::vector<std::string> captions;
+    std::vector<bool> sensitive;
+
+private:
+    // A GLib source function (gboolean from gpointer).
+    static int poll(void* data);
+
+    std::vector<std::string> m_keys;
+    std::chrono::steady_clock::time_point m_deadline;
+    guint m_source = 0;
+};
