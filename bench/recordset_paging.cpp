@@ -4,16 +4,20 @@
 //   bench_recordset_paging [rows] [--clause] [--paged]
 //
 // rows: table size (default 100000). --clause: also a record set opened with a literal clause
-// instead of filters. --paged: also bare statements that page as the record set does (one
-// "LIMIT 50 OFFSET n" query a page), which tells the engine's share from the layer's own.
-// Every page re-runs its query, and the engine sorts and skips the rows before the page each
-// time, so the record-set pass grows with the square of the table size: minutes at 100000 rows.
+// instead of filters. --paged: also bare statements that page with one "LIMIT 50 OFFSET n"
+// query a page, as the record set did before its pages went on with one statement; the engine
+// sorts and skips the rows before each page again, so that pass grows with the square of the
+// table size: minutes at 100000 rows.
+// The record-set pass counts the rows, reads the first page with a LIMIT and then steps one
+// statement through the rest, reading every column of every row into its pages.
+// The record-set and bare passes take the best of three runs each; the paged pass runs once.
 // Numbers are printed with the C locale, which this program never changes.
 #include "database/zekDatabase.h"
 #include "foundation/zekFile.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +33,10 @@ const char16_t* const kTable = u"BenchItem";
 const char16_t* const kReadColumns[] = {u"zekuid", u"Name", u"Sku", u"Qty"};
 
 using Clock = std::chrono::steady_clock;
+
+// The record-set and bare passes run this many times each and their best times count, so that
+// what else the machine runs weighs less in the ratio.
+constexpr int kRounds = 3;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -182,12 +190,20 @@ int runPasses(const std::string& path, std::int64_t rows, bool alsoClause, bool 
         if (withClause && !alsoClause) break;
         const char* kind = withClause ? "clause" : "filters";
         Tally viaRecordset, viaBare, viaPaged;
-        start = Clock::now();
-        bool ok = recordsetPass(db, withClause, viaRecordset);
-        double recordsetSeconds = secondsSince(start);
-        start = Clock::now();
-        ok = ok && barePass(handle, withClause, viaBare);
-        double bareSeconds = secondsSince(start);
+        double recordsetSeconds = 0, bareSeconds = 0;
+        bool ok = true;
+        for (int round = 0; round < kRounds && ok; ++round) {
+            viaRecordset = Tally();
+            viaBare = Tally();
+            start = Clock::now();
+            ok = recordsetPass(db, withClause, viaRecordset);
+            double seconds = secondsSince(start);
+            recordsetSeconds = round == 0 ? seconds : std::min(recordsetSeconds, seconds);
+            start = Clock::now();
+            ok = ok && barePass(handle, withClause, viaBare);
+            seconds = secondsSince(start);
+            bareSeconds = round == 0 ? seconds : std::min(bareSeconds, seconds);
+        }
         double pagedSeconds = 0;
         if (alsoPaged) {
             start = Clock::now();

@@ -4,7 +4,8 @@ int findColumn(const std::vector<ColumnDescription>& columns, const zekString& n
     // Names of another length never match; most are told apart by that alone.
     const int length = name.length();
     for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.length() == length && columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
+        if (columns[i].name.length() == length && columns[i].name.equalsNoCase(name))
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -123,15 +123,6 @@ private:
     int pagingDialect() const;
     void forgetClosedQueries();
 
-    // A record set's last page of an SQLite query, so that a walk through its pages goes on
-    // where it stopped instead of sorting and skipping every row before each page again. The
-    // first page is read with a LIMIT; the page that follows it starts one statement without
-    // a limit, which the later pages keep stepping. The rows are those of a fresh OFFSET query
-    // since nothing was written in between on this connection.
-    //
-    // While a walk pauses between pages that statement holds SQLite's read lock on the file:
-    // another process writing the file waits until the walk goes on, the record set closes or
-    // this program writes. Our own writes finalize every kept statement first.
     // A cursor's columns as a page's: the column list, the column each value is read from (the
     // first of its name) and the zekuid column.
     struct PageLayout {
@@ -139,12 +130,22 @@ private:
         std::vector<int> sources;
         int zekuidColumn = -1;
     };
+    // Where a record set's last page of an SQLite query ended, so that a walk through its pages
+    // goes on from there instead of sorting and skipping every row before each page again. The
+    // first page is read with a LIMIT; the page that follows it starts one statement without a
+    // limit, which the later pages keep stepping. Its rows are those of a fresh OFFSET query as
+    // long as nothing was written on this connection in between, which the generation and the
+    // change count tell.
+    //
+    // While a walk pauses between pages that statement holds SQLite's read lock on the file:
+    // another process writing the file waits until the walk goes on, the record set closes or
+    // this program writes. Our own writes finalize every kept statement first.
     struct PageContinuation {
         SqlStatement query; // the query with its order, no paging tail
         std::int64_t nextRow = 0;
         std::uint64_t generation = 0;
-        std::int64_t changes = 0; // the connection's change count, for writes made past us
-        std::unique_ptr<ReadOnlyCursor> cursor;
+        std::int64_t changes = 0;               // the connection's change count, for writes made past us
+        std::unique_ptr<ReadOnlyCursor> cursor; // null until the walk passes the first page
         PageLayout layout;
     };
     // The continuation of the handle's last fetch when this fetch starts where it ended on the
@@ -158,13 +159,9 @@ private:
     int readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& cursor, const PageLayout& layout,
                      int maxRows);
     std::int64_t connectionChanges() const;
-    // Every write, transaction step and connection change comes through here before it runs.
+    // Every write, transaction step and change of connection comes through here before it runs.
     void beforeWrite();
-
-protected:
     void recordsetClosed(int handle) override;
-
-private:
 
     std::unique_ptr<NativeConnection> m_native;
     std::uint64_t m_insertCounter = 0;

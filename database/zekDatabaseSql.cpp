@@ -182,8 +182,9 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     // On SQLite a page that starts where the last one ended goes on with its statement.
     bool canContinue = m_connectionType == kConnectionSqlite && firstRow >= 0 && rowCount > 0;
     PageContinuation* kept =
-        canContinue ? continuationFor(handle, sqlPageStatement(pagingDialect(), query, order, -1, 0), firstRow)
-                    : nullptr;
+        canContinue
+            ? continuationFor(handle, sqlPageStatement(pagingDialect(), query, order, -1, 0), firstRow)
+            : nullptr;
     if (kept && !kept->cursor && !startContinuation(*kept, firstRow)) {
         m_continuations.erase(handle);
         return 0;
@@ -260,7 +261,8 @@ int zekDatabase::readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& c
         // The strings of the page before take the values: copies into their room, no new ones.
         RecordsetRow row = takeSpareRow(slot);
         row.values.resize(layout.columns.size());
-        for (size_t i = 0; i < layout.sources.size(); ++i) row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
+        for (size_t i = 0; i < layout.sources.size(); ++i)
+            row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
         row.zekuid = layout.zekuidColumn >= 0 ? cursor.fieldValueRefAt(layout.zekuidColumn) : noValue;
         RecordsetAppendRow(handle, std::move(row));
         ++rows;

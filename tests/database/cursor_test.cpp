@@ -60,9 +60,29 @@ TEST_F(SqliteCursorTest, WalksRowsByNameAndPosition) {
     EXPECT_EQ(cursor.moveNext(), 0);
     EXPECT_FALSE(cursor.failed());
     EXPECT_EQ(utf8(cursor.getLastError()), "");
+    // The end stays the end: the statement never starts over at its first row.
+    EXPECT_EQ(cursor.moveNext(), 0);
     EXPECT_EQ(cursor.close(), 1);
     EXPECT_EQ(cursor.close(), 1);
     EXPECT_EQ(cursor.getColumnCount(), 0);
+}
+
+TEST_F(SqliteCursorTest, TextsComeBackUnitForUnit) {
+    const std::vector<zekString> texts = {u"plain",         u"Caf\u00e9",   u"\u20ac 5", u"\U0001F600 smile",
+                                          u"\u00a0x\u00a0", u"\u0131\u0130"};
+    for (const zekString& text : texts) {
+        SqlStatement insert(u"INSERT INTO T(zekuid, Name) VALUES('u', ?)");
+        insert.values = {SqlValue::ofText(text)};
+        ASSERT_EQ(db.executeStatement(insert), 1);
+    }
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.open(db.getNativeConnection(), 1001,
+                          SqlStatement(u"SELECT Name FROM T WHERE zekuid='u' ORDER BY rowid")),
+              1);
+    for (const zekString& text : texts) {
+        ASSERT_EQ(cursor.moveNext(), 1);
+        EXPECT_TRUE(cursor.getFieldValueAt(0) == text) << utf8(text);
+    }
 }
 
 TEST_F(SqliteCursorTest, BoundValuesReachTheQuery) {

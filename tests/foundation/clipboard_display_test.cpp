@@ -71,7 +71,9 @@ gboolean answerDialog(gpointer data) {
         answer->answered = true;
     }
     g_list_free(windows);
-    return answer->answered ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+    // Keep answering until the dialog has gone: a response given while the chooser is still
+    // settling can be lost.
+    return G_SOURCE_CONTINUE;
 }
 
 TEST_F(DesktopTest, FileDialogCancelAndConfirm) {
@@ -81,15 +83,18 @@ TEST_F(DesktopTest, FileDialogCancelAndConfirm) {
 
     std::vector<zekString> paths = {u"/left/over"};
     DialogAnswer cancel(GTK_RESPONSE_CANCEL);
-    g_timeout_add(50, answerDialog, &cancel);
+    guint answering = g_timeout_add(50, answerDialog, &cancel);
     EXPECT_FALSE(zekFile::browseForFile(nullptr, paths, true, u"", u"Ävvik.csv", u"", folder));
+    g_source_remove(answering);
     EXPECT_TRUE(cancel.answered);
     EXPECT_TRUE(paths.empty());
 
     // The preset name is selected in the initial folder; confirming hands back its full path.
     DialogAnswer confirm(GTK_RESPONSE_ACCEPT);
-    g_timeout_add(50, answerDialog, &confirm);
-    ASSERT_TRUE(zekFile::browseForFile(nullptr, paths, true, u"csv", u"Ävvik.csv", u"csv", folder));
+    answering = g_timeout_add(50, answerDialog, &confirm);
+    const bool confirmed = zekFile::browseForFile(nullptr, paths, true, u"csv", u"Ävvik.csv", u"csv", folder);
+    g_source_remove(answering);
+    ASSERT_TRUE(confirmed);
     EXPECT_EQ(confirm.chosen, dir.file("Ävvik.csv"));
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_EQ(paths[0].toUtf8(), dir.file("Ävvik.csv"));

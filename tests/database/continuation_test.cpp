@@ -1,0 +1,349 @@
+// Walking a record set page by page over a real SQLite file: the statement of one page goes on
+// into the next, and the pages must be those of a fresh query whenever anything could differ.
+#include "database/support/SqliteCustomerTable.h"
+#include "database/support/SqliteTestFolder.h"
+#include "database/zekDatabase.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 500;
+
+std::string lastError(zekDatabase& db) {
+    zekString text;
+    db.getLastError(text);
+    return text.toUtf8();
+}
+
+class ContinuationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openCustomerDatabase(db, folder.file("walk.db"), u"Qty"));
+        // Few distinct time stamps, so the order rests on the NativeID tie-break; some rows
+        // inactive, some without a name (a page must never show the name of the page before).
+        ASSERT_EQ(db.beginTransaction(), 1);
+        for (int i = 0; i < kRows; ++i) {
+            SqlStatement insert(i % 7 == 0
+                                    ? u"INSERT INTO Customer(zekuid, updatedatetime, locationid, isactive, "
+                                      u"Name, Qty) VALUES(?, ?, '1', ?, NULL, ?)"
+                                    : u"INSERT INTO Customer(zekuid, updatedatetime, locationid, isactive, "
+                                      u"Name, Qty) VALUES(?, ?, '1', ?, ?, ?)");
+            insert.values = {SqlValue::ofText(u"k" + zekString::fromInt(i)),
+                             SqlValue::ofText(u"2024" + zekString::fromInt(10 + i * 37 % 23)),
+                             SqlValue::ofText(i % 25 == 0 ? u"N" : u"Y")};
+            if (i % 7 != 0) insert.values.push_back(SqlValue::ofText(u"c" + zekString::fromInt(i)));
+            insert.values.push_back(SqlValue::ofInteger(i % 13));
+            ASSERT_EQ(db.executeStatement(insert), 1) << lastError(db);
+        }
+        ASSERT_EQ(db.commitTransaction(), 1);
+    }
+
+    sqlite3* connection() { return static_cast<sqlite3*>(db.getConnectionHandle()); }
+
+    // "NativeID:Name" of every row of a bare query.
+    std::vector<std::string> bare(const std::string& sql) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(connection(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* name = sqlite3_column_text(statement, 1);
+            rows.push_back(std::to_string(sqlite3_column_int64(statement, 0)) + ":" +
+                           (name ? reinterpret_cast<const char*>(name) : ""));
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    // Statements open on the connection, and whether one of them pages with a LIMIT.
+    int openStatements(bool* limited = nullptr) {
+        int count = 0;
+        if (limited) *limited = false;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(connection(), nullptr); s;
+             s = sqlite3_next_stmt(connection(), s)) {
+            ++count;
+            if (limited && std::string(sqlite3_sql(s)).find(" LIMIT ") != std::string::npos) *limited = true;
+        }
+        return count;
+    }
+
+    int open(const char16_t* sort = u"", int ascending = 0, const char16_t* clause = nullptr) {
+        int handle = 0;
+        EXPECT_EQ(db.RecordsetCreate(handle), 1);
+        if (clause) db.RecordsetSetWhereGroupByAndOrderByClause(handle, clause);
+        EXPECT_EQ(db.RecordsetOpen(handle, u"Customer", sort, ascending), 1) << lastError(db);
+        return handle;
+    }
+
+    // "NativeID:Name" of the current row.
+    std::string current(int handle) {
+        zekString id, name;
+        if (!db.RecordsetGetFieldValue(handle, u"NativeID", id) ||
+            !db.RecordsetGetFieldValue(handle, u"Name", name))
+            return "<unreadable: " + lastError(db) + ">";
+        return id.toUtf8() + ":" + name.toUtf8();
+    }
+
+    // Moves to the row and reads it.
+    std::string at(int handle, std::int64_t row) {
+        if (!db.RecordsetMoveTo(handle, row)) return "<no row " + std::to_string(row) + ">";
+        return current(handle);
+    }
+
+    // Walks row by row from the first to the row, reading each, as a caller going through the
+    // record set does; 0 when a move or read fails.
+    int walkTo(int handle, std::int64_t row) {
+        if (!db.RecordsetMoveFirst(handle)) return 0;
+        for (std::int64_t i = 0;; ++i) {
+            if (current(handle).substr(0, 1) == "<") return 0;
+            if (i == row) return 1;
+            if (!db.RecordsetMoveNext(handle)) return 0;
+        }
+    }
+
+    // The rows from the current one to the end.
+    std::vector<std::string> rest(int handle) {
+        std::vector<std::string> rows;
+        do rows.push_back(current(handle));
+        while (db.RecordsetMoveNext(handle));
+        return rows;
+    }
+
+    SqliteTestFolder folder;
+    zekDatabase db;
+};
+
+const char* const kDefaultOrder =
+    "SELECT NativeID, Name FROM Customer WHERE locationid='1' AND isactive<>'N' "
+    "ORDER BY updatedatetime DESC, NativeID DESC";
+
+TEST_F(ContinuationTest, WalkGivesTheRowsOfOneOrderedQuery) {
+    struct Case {
+        const char* label;
+        const char16_t* sort;
+        int ascending;
+        const char16_t* clause;
+        std::string sql;
+    };
+    const std::vector<Case> cases = {
+        {"default order", u"", 0, nullptr, kDefaultOrder},
+        {"sort column ascending", u"Qty", 1, nullptr,
+         "SELECT NativeID, Name FROM Customer WHERE locationid='1' AND isactive<>'N' ORDER BY Qty, NativeID"},
+        {"clause", u"Name", 0, u"Qty > 3",
+         "SELECT NativeID, Name FROM Customer WHERE Qty > 3 ORDER BY Name DESC, NativeID DESC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> expected = bare(c.sql);
+        ASSERT_GT(expected.size(), 150u);
+        int handle = open(c.sort, c.ascending, c.clause);
+        std::int64_t count = 0;
+        db.RecordsetGetRecordCount(handle, count);
+        EXPECT_EQ(count, static_cast<std::int64_t>(expected.size()));
+        ASSERT_EQ(db.RecordsetMoveFirst(handle), 1);
+        std::vector<std::string> walked;
+        for (int i = 0; i < 120; ++i, db.RecordsetMoveNext(handle)) walked.push_back(current(handle));
+        // Past the first page one statement runs on, without a LIMIT.
+        bool limited = true;
+        EXPECT_EQ(openStatements(&limited), 1);
+        EXPECT_FALSE(limited);
+        std::vector<std::string> after = rest(handle);
+        walked.insert(walked.end(), after.begin(), after.end());
+        EXPECT_EQ(walked, expected);
+        // The end of the rows finalizes it.
+        EXPECT_EQ(openStatements(), 0);
+        db.RecordsetClose(handle);
+    }
+}
+
+struct WriteCase {
+    const char* label;
+    // Runs with the record set on row 99 of its default order, its next page not yet read.
+    void (*write)(zekDatabase& db, int handle);
+    // The write goes through the database object, which finalizes the kept statement at once.
+    bool finalizes;
+};
+
+class WriteBetweenPagesTest : public ContinuationTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteBetweenPagesTest, NextPageIsThatOfAFreshQuery) {
+    int handle = open();
+    ASSERT_EQ(walkTo(handle, 99), 1);
+    ASSERT_EQ(openStatements(), 1);
+    ASSERT_NO_FATAL_FAILURE(GetParam().write(db, handle));
+    if (GetParam().finalizes) {
+        EXPECT_EQ(openStatements(), 0);
+    }
+    // The record count is the opening's; the rows of the next page are those of now.
+    ASSERT_EQ(db.RecordsetMoveNext(handle), 1) << lastError(db);
+    std::vector<std::string> page;
+    for (int i = 0; i < 50; ++i, db.RecordsetMoveNext(handle)) page.push_back(current(handle));
+    EXPECT_EQ(page, bare(std::string(kDefaultOrder) + " LIMIT 50 OFFSET 100"));
+    db.RecordsetClose(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WriteBetweenPagesTest,
+    ::testing::Values(
+        WriteCase{"InsertOfARowSortingFirst",
+                  [](zekDatabase& db, int) {
+                      int other = 0;
+                      db.RecordsetCreate(other);
+                      db.RecordsetOpenNew(other, u"Customer");
+                      db.RecordsetAddNew(other);
+                      db.RecordsetSetFieldValue(other, u"Name", u"newest");
+                      zekString zekuid, nativeId;
+                      ASSERT_EQ(db.RecordsetUpdate(other, zekuid, nativeId), 1) << lastError(db);
+                      db.RecordsetClose(other);
+                  },
+                  true},
+        // Written by the move to the next row; its new time stamp takes it to the top.
+        WriteCase{"UpdateOfTheCurrentRow",
+                  [](zekDatabase& db, int handle) {
+                      ASSERT_EQ(db.RecordsetSetFieldValue(handle, u"Name", u"edited"), 1);
+                  },
+                  false},
+        WriteCase{"UpdateOfALaterRow",
+                  [](zekDatabase& db, int) {
+                      ASSERT_EQ(db.executeSql(u"UPDATE Customer SET updatedatetime='1' WHERE NativeID=2"), 1);
+                  },
+                  true},
+        WriteCase{"DeleteOfTheFirstRow",
+                  [](zekDatabase& db, int) {
+                      ASSERT_EQ(db.executeSql(u"DELETE FROM Customer WHERE NativeID = (SELECT NativeID FROM "
+                                              u"Customer WHERE isactive<>'N' ORDER BY updatedatetime DESC, "
+                                              u"NativeID DESC LIMIT 1)"),
+                                1);
+                  },
+                  true},
+        // Past the database object: the connection's change count tells.
+        WriteCase{"UpdateThroughTheConnectionHandle",
+                  [](zekDatabase& db, int) {
+                      ASSERT_EQ(sqlite3_exec(static_cast<sqlite3*>(db.getConnectionHandle()),
+                                             "UPDATE Customer SET Name='raw' WHERE Qty=5", nullptr, nullptr,
+                                             nullptr),
+                                SQLITE_OK);
+                  },
+                  false}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ContinuationTest, JumpsBackAndAheadReadTheirRows) {
+    const std::vector<std::string> expected = bare(kDefaultOrder);
+    int handle = open();
+    // Walking, then back into the first pages, on from there, a jump ahead and on to the end.
+    const std::vector<std::int64_t> rows = {0, 60, 120, 10, 11, 55, 56, 101, 400, 401, 460, 461};
+    ASSERT_EQ(db.RecordsetMoveFirst(handle), 1);
+    for (int i = 0; i < 130; ++i) db.RecordsetMoveNext(handle);
+    for (std::int64_t row : rows) EXPECT_EQ(at(handle, row), expected[static_cast<size_t>(row)]) << row;
+    ASSERT_EQ(db.RecordsetMoveTo(handle, 150), 1);
+    std::vector<std::string> tail = rest(handle);
+    EXPECT_EQ(tail, std::vector<std::string>(expected.begin() + 150, expected.end()));
+    db.RecordsetClose(handle);
+}
+
+TEST_F(ContinuationTest, InterleavedRecordsetsEachKeepTheirOwnOrder) {
+    const std::vector<std::string> newest = bare(kDefaultOrder);
+    const std::vector<std::string> byQty = bare(
+        "SELECT NativeID, Name FROM Customer WHERE locationid='1' AND isactive<>'N' ORDER BY Qty, NativeID");
+    int first = open();
+    int second = open(u"Qty", 1);
+    std::vector<std::string> a, b;
+    ASSERT_EQ(db.RecordsetMoveFirst(first), 1);
+    ASSERT_EQ(db.RecordsetMoveFirst(second), 1);
+    bool moreA = true, moreB = true;
+    while (moreA || moreB) {
+        if (moreA) {
+            a.push_back(current(first));
+            moreA = db.RecordsetMoveNext(first);
+        }
+        // The second one goes two rows for each of the first's.
+        for (int i = 0; i < 2 && moreB; ++i) {
+            b.push_back(current(second));
+            moreB = db.RecordsetMoveNext(second);
+        }
+        if (a.size() == 120) {
+            EXPECT_EQ(openStatements(), 2);
+        }
+    }
+    EXPECT_EQ(a, newest);
+    EXPECT_EQ(b, byQty);
+    db.RecordsetClose(first);
+    db.RecordsetClose(second);
+}
+
+TEST_F(ContinuationTest, RequeryCloseAndDestructionFinalizeTheStatement) {
+    // Another connection that cannot wait: it writes only while no statement of ours reads.
+    auto otherCanWrite = [&]() {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(
+            sqlite3_open_v2(folder.file("walk.db").toUtf8().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        int rc =
+            sqlite3_exec(other, "UPDATE Customer SET Qty=Qty WHERE NativeID=1", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return rc == SQLITE_OK;
+    };
+    auto walkedOn = [&](int handle) { return walkTo(handle, 75) == 1 && openStatements() == 1; };
+
+    int handle = open();
+    ASSERT_TRUE(walkedOn(handle));
+    // The documented consequence: while the walk pauses, a writer elsewhere waits.
+    EXPECT_FALSE(otherCanWrite());
+    ASSERT_EQ(db.RecordsetRequery(handle), 1);
+    EXPECT_EQ(openStatements(), 0);
+    ASSERT_TRUE(walkedOn(handle));
+    ASSERT_EQ(db.RecordsetSetSort(handle, u"Qty", 1), 1);
+    EXPECT_EQ(openStatements(), 0);
+    ASSERT_TRUE(walkedOn(handle));
+    ASSERT_EQ(db.RecordsetClose(handle), 1);
+    EXPECT_EQ(openStatements(), 0);
+    EXPECT_TRUE(otherCanWrite());
+
+    // Closing the database object mid-walk closes its connection too (an open statement would
+    // keep it, and its lock, alive).
+    handle = open();
+    ASSERT_TRUE(walkedOn(handle));
+    ASSERT_EQ(db.close(), 1);
+    EXPECT_TRUE(otherCanWrite());
+
+    {
+        zekDatabase second;
+        ASSERT_EQ(second.open(folder.file("walk.db")), 1);
+        int h = 0;
+        second.RecordsetCreate(h);
+        ASSERT_EQ(second.RecordsetOpen(h, u"Customer", u"", 0), 1);
+        ASSERT_EQ(second.RecordsetMoveFirst(h), 1);
+        zekString value;
+        for (int i = 0; i < 75; ++i) {
+            ASSERT_EQ(second.RecordsetGetFieldValue(h, u"Name", value), 1);
+            second.RecordsetMoveNext(h);
+        }
+        EXPECT_FALSE(otherCanWrite());
+    }
+    EXPECT_TRUE(otherCanWrite());
+}
+
+TEST_F(ContinuationTest, StepErrorFailsTheFetchAndTheNextFetchStartsAfresh) {
+    const std::vector<std::string> expected = bare(kDefaultOrder);
+    int handle = open();
+    ASSERT_EQ(walkTo(handle, 99), 1);
+    ASSERT_EQ(openStatements(), 1);
+    // Interrupting the connection fails the kept statement's next step.
+    sqlite3_interrupt(connection());
+    ASSERT_EQ(db.RecordsetMoveNext(handle), 1);
+    zekString value;
+    EXPECT_EQ(db.RecordsetGetFieldValue(handle, u"Name", value), 0);
+    EXPECT_EQ(lastError(db), "interrupted");
+    EXPECT_EQ(openStatements(), 0);
+    EXPECT_EQ(current(handle), expected[100]);
+    EXPECT_EQ(rest(handle), std::vector<std::string>(expected.begin() + 100, expected.end()));
+    db.RecordsetClose(handle);
+}
+
+} // namespace
