@@ -190,11 +190,10 @@ int ReadOnlyCursor::moveNext() {
 }
 
 void ReadOnlyCursor::readRow() {
-    std::u16string widened;
     for (size_t i = 0; i < m_columns.size(); ++i) {
         int index = static_cast<int>(i);
         zekString value =
-            m_kind == kConnectionSqlite ? sqliteValue(m_sqliteStatement, index, widened) : odbcValue(index);
+            m_kind == kConnectionSqlite ? sqliteValue(m_sqliteStatement, index, m_widened) : odbcValue(index);
         value.trim();
         m_columns[i].value = std::move(value);
     }

@@ -62,6 +62,7 @@ private:
     bool m_ended = false;
     std::vector<ColumnDescription> m_columns;
     bool m_rowRead = false;
+    std::u16string m_widened; // room for the ASCII values of a row, kept from row to row
 };
 
 // Numeric by its type name: "int", "double", "tinyint", "smallint", "bigint", "numeric" or

@@ -50,11 +50,8 @@ int updateRow(IDatabase* db, const zekString& zekuid, const std::vector<ColumnVa
         if (db->RecordsetGetFieldValue(handle, u"NativeID", stored) && stored.length() > 0) nativeId = stored;
     } else {
         db->getLastError(message);
-        // Keep the close from trying the refused row again.
-        db->RecordsetAddNew(handle);
     }
-    db->RecordsetClose(handle);
-    return written;
+    return recordCloseAfterWrite(handle, written);
 }
 
 } // namespace
@@ -114,7 +111,7 @@ int AdminLogin::save(zekString& message) {
     if (!db) return 0;
 
     zekString stored = PasswordHash;
-    if (Password.length() > 0 && !hashPassword(Password, stored)) {
+    if (Password.length() > 0 && !hashPassword(Password, stored, PasswordCase::Exact)) {
         message = u"The password could not be stored";
         return 0;
     }
@@ -135,6 +132,6 @@ int AdminLogin::save(zekString& message) {
 
 int AdminLogin::verifyPassword(const zekString& typed) const {
     if (typed.length() == 0) return 0;
-    if (isPasswordHash(PasswordHash)) return verifyPasswordHash(PasswordHash, typed);
+    if (isPasswordHash(PasswordHash)) return verifyPasswordHash(PasswordHash, typed, PasswordCase::Exact);
     return Password.length() > 0 && Password.compare(typed) == 0 ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,10 @@ struct WriteCase {
     // The write goes through the database object, which finalizes the kept statement at once.
     bool finalizes;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class WriteBetweenPagesTest : public ContinuationTest, public ::testing::WithParamInterface<WriteCase> {};
 

@@ -45,6 +45,24 @@ TEST(zekStringTest, ConstructionCopiesAndNeverShares) {
     EXPECT_EQ(text(self), u"bcbcbcbc");
 }
 
+TEST(zekStringTest, MovedFromStringsStayUsableAndEmpty) {
+    zekString source(u"moved text");
+    zekString target(std::move(source));
+    EXPECT_EQ(text(target), u"moved text");
+    EXPECT_EQ(source.length(), 0);
+    EXPECT_NE(source.cStr(), nullptr);
+    source.append(u"again"); // a moved-from string takes new text
+    EXPECT_EQ(text(source), u"again");
+
+    zekString other(u"old");
+    other = std::move(target);
+    EXPECT_EQ(text(other), u"moved text");
+    other = std::move(other); // self-move leaves the text
+    EXPECT_EQ(text(other), u"moved text");
+    target.appendChar(u'x');
+    EXPECT_EQ(text(target), u"x");
+}
+
 TEST(zekStringTest, AccessOutsideTheTextTouchesNothing) {
     zekString s(u"abc");
     EXPECT_EQ(s.charAt(-1), 0);
