@@ -2,6 +2,34 @@
 
 #include "records/core/passwordHash.h"
 
+namespace {
+
+// 1 when another active employee of this location holds the user name, compared as the finder by
+// user name compares it (without regard to case): a login by a shared name could reach the wrong
+// employee. Also 1, with the database's error in message, when the rows cannot be read.
+int userNameTaken(const Employee& employee, zekString& message) {
+    int handle = recordOpen(Employee::tableName(), {{u"UserName", employee.UserName}});
+    if (!handle) {
+        recordFailWithLastError(message);
+        if (message.length() == 0) message = u"The user name could not be checked";
+        return 1;
+    }
+    IDatabase* db = getRecordDatabase();
+    int taken = 0;
+    if (db->RecordsetMoveFirst(handle)) {
+        do {
+            zekString id;
+            db->RecordsetGetFieldValue(handle, u"zekuid", id);
+            if (employee.zekuid.length() == 0 || !id.equalsNoCase(employee.zekuid)) taken = 1;
+        } while (!taken && db->RecordsetMoveNext(handle));
+    }
+    recordClose(handle);
+    if (taken) message = u"User Name already exists";
+    return taken;
+}
+
+} // namespace
+
 const RecordTable<Employee>& Employee::recordTable() {
     using E = Employee;
     static const RecordTable<E> table{u"Employee",
@@ -83,6 +111,7 @@ int Employee::save(zekString& message) {
     if (recordRefuseDuplicate(*this, {u"FirstName", u"LastName", u"AddressLine1"},
                               {FirstName, LastName, AddressLine1}, message))
         return 0;
+    if (UserName.length() > 0 && userNameTaken(*this, message)) return 0;
 
     // A typed password is stored as a fresh hash; without one the stored password stays.
     zekString stored = PasswordHash;

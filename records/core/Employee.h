@@ -15,6 +15,8 @@ public:
     int loadFromRecordset(int handle);
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     int loadByUserName(const zekString& userName) { return recordFindBy(*this, {{u"UserName", userName}}); }
+    // Refuses, with "User Name already exists", a user name that another active employee of the
+    // current location holds in any letter case; an empty user name is not checked.
     int save(zekString& message);
 
     // 1 when the typed password, in any letter case, is this employee's stored password.

@@ -3,8 +3,8 @@
 #include "records/core/recordSupport.h"
 
 // The login of the built-in administrator. One row serves every business location. The password
-// is kept as a salted hash, like the employees'; until a row exists the default credentials of
-// the installation (adminDefaults.h) hold.
+// is kept as a salted hash, like the employees' but made from the exact text; until a row exists
+// the default credentials of the installation (adminDefaults.h) hold.
 class AdminLogin {
 public:
     AdminLogin() { clear(); }
@@ -25,9 +25,9 @@ public:
     int save(zekString& message);
 
     // 1 when the typed password is the administrator's: the stored password of a loaded row, or
-    // the default password of a record that holds no row. A stored hash, like the employees',
-    // matches in any letter case; the default and an older enciphered password match exactly.
-    // An empty password never matches.
+    // the default password of a record that holds no row. Unlike the employees', the
+    // administrator's password matches only exactly, letter case included, whether it is stored
+    // as a hash, enciphered in an older row or the default. An empty password never matches.
     int verifyPassword(const zekString& typed) const;
 
     zekString getRecordZekuid() const { return zekuid; }

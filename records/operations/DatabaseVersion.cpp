@@ -35,6 +35,9 @@ int DatabaseVersion::readVersion(IDatabase* db, zekString& version) {
 }
 
 int DatabaseVersion::writeVersion(IDatabase* db, const zekString& version) {
+    // A refused write is discarded by the records' machinery, which works on the records' own
+    // database object.
+    if (!db || db != getRecordDatabase()) return 0;
     int handle = 0;
     if (!openActiveRows(db, handle)) return 0;
     int positioned = db->RecordsetMoveFirst(handle);
@@ -53,10 +56,5 @@ int DatabaseVersion::writeVersion(IDatabase* db, const zekString& version) {
     zekString zekuid, nativeId;
     int written = positioned && db->RecordsetSetFieldValue(handle, u"VersionNo", version) &&
                   db->RecordsetUpdate(handle, zekuid, nativeId);
-    if (!written) {
-        // Keep the close from trying the refused row again.
-        if (positioned) db->RecordsetAddNew(handle);
-    }
-    db->RecordsetClose(handle);
-    return written ? 1 : 0;
+    return recordCloseAfterWrite(handle, written ? 1 : 0);
 }

@@ -14,6 +14,6 @@ public:
     // missing.
     static int readVersion(IDatabase* db, zekString& version);
     // Sets "versionno" of the newest active row to the version, adding the row when there is
-    // none. 1 when written.
+    // none. 1 when written; 0 also when db is not the records' database object.
     static int writeVersion(IDatabase* db, const zekString& version);
 };

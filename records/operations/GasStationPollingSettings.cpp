@@ -11,7 +11,8 @@ const RecordTable<GasStationPollingSettings>& GasStationPollingSettings::recordT
             recordColumn(u"MoveFilesAfterProcessing", 1, &G::MoveFilesAfterProcessing),
             recordColumn(u"IsFtp", 1, &G::IsFtp),
             recordColumn(u"FtpUserName", 100, &G::FtpUserName),
-            recordColumn(u"FtpPassword", 255, &G::FtpPassword).enciphered(),
+            // A password of 255 characters is up to 765 UTF-8 bytes, whose cipher text takes 1024.
+            recordColumn(u"FtpPassword", 1024, &G::FtpPassword).enciphered(),
             recordColumn(u"InputFolderPath", 512, &G::InputFolderPath),
             recordColumn(u"ErrorFolderPath", 512, &G::ErrorFolderPath),
             recordColumn(u"SuccessFolderPath", 512, &G::SuccessFolderPath),

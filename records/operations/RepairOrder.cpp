@@ -28,9 +28,9 @@ const RecordTable<RepairOrder>& RepairOrder::recordTable() {
                                           recordColumn(u"EmployeeID", 40, &R::EmployeeID),
                                           recordColumn(u"IMEI", 30, &R::IMEI),
                                           recordColumn(u"Telephone", 20, &R::Telephone),
-                                          // Never stored in the clear. Up to 16 UTF-8 bytes the cipher text
-                                          // (24 characters) fits the width; SQLite keeps longer ones whole.
-                                          recordColumn(u"Password", 40, &R::Password).enciphered(),
+                                          // Never stored in the clear. A pass code of 40 characters is up to
+                                          // 120 UTF-8 bytes, whose cipher text takes 172 characters.
+                                          recordColumn(u"Password", 172, &R::Password).enciphered(),
                                           recordColumn(u"Description", 255, &R::Description),
                                           recordColumn(u"RepairStatus", 40, &R::RepairStatus),
                                           recordColumn(u"EntryDate", 10, &R::EntryDate),

@@ -177,6 +177,54 @@ TEST_F(PeopleTest, EmployeeDuplicatesAreRefusedOnlyForNewRows) {
     EXPECT_EQ(db.column("Employee", first.zekuid, "MarketingMethod"), "mail");
 }
 
+TEST_F(PeopleTest, EmployeeUserNamesAreUniqueWithoutRegardToCase) {
+    Employee ann = employee(u"Ann", u"Lee");
+    ann.UserName = u"ann.lee";
+    zekString message;
+    ASSERT_EQ(ann.save(message), 1) << utf8(message);
+    Employee bob = employee(u"Bob", u"Kay");
+    ASSERT_EQ(bob.save(message), 1) << utf8(message);
+
+    struct Case {
+        const char* what;
+        const char16_t* userName;
+        bool stored; // bob changes his name, else a new employee is saved
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"new, same name", u"ann.lee", false, "User Name already exists"},
+        {"new, other case", u"ANN.Lee", false, "User Name already exists"},
+        {"stored, other case", u"Ann.LEE", true, "User Name already exists"},
+        {"new, longer name", u"ann.lee2", false, nullptr},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        Employee e = c.stored ? bob : employee(u"Cy", c.userName, u"9 Elm");
+        e.UserName = c.userName;
+        message = zekString();
+        EXPECT_EQ(e.save(message), c.refusal ? 0 : 1) << c.what;
+        EXPECT_EQ(utf8(message), c.refusal ? c.refusal : "") << c.what;
+        if (!c.stored && !c.refusal) ++added;
+    }
+    EXPECT_EQ(db.count("Employee"), 2 + added);
+    EXPECT_EQ(db.column("Employee", bob.zekuid, "UserName"), "Bob") << "a refused change writes nothing";
+
+    // An employee keeps its own name, also retyped in another case.
+    ann.UserName = u"Ann.Lee";
+    EXPECT_EQ(ann.save(message), 1) << utf8(message);
+    // Names without a user name are not checked.
+    for (const char16_t* first : {u"Di", u"Ed"}) {
+        Employee nameless = employee(first, u"Orr");
+        nameless.UserName = u"";
+        EXPECT_EQ(nameless.save(message), 1) << utf8(message);
+    }
+    // The name of a deactivated employee is free again.
+    setColumn("Employee", ann.zekuid, "isactive = 'N'");
+    Employee successor = employee(u"Flo", u"Pym");
+    successor.UserName = u"ANN.LEE";
+    EXPECT_EQ(successor.save(message), 1) << utf8(message);
+}
+
 // ---- Customer ----
 
 TEST_F(PeopleTest, CustomerNameAndItsPartsCompleteEachOther) {

@@ -1,5 +1,6 @@
 // The built-in administrator's login across a real SQLite file.
 #include "foundation/cipher.h"
+#include "records/core/Employee.h"
 #include "records/core/support/RecordTestDatabase.h"
 #include "records/operations/AdminLogin.h"
 #include "records/operations/adminDefaults.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +16,7 @@ class AdminLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setAdministratorDefaults(u"TOLVE", u"Factory1");
-        db.create<AdminLogin>();
+        db.create<AdminLogin, Employee>();
     }
     void TearDown() override { setAdministratorDefaults(zekString(), zekString()); }
 
@@ -72,6 +74,36 @@ TEST_F(AdminLoginTest, PasswordIsStoredAsASaltedHash) {
     EXPECT_EQ(loaded.verifyPassword(u"N3w-Secret"), 1);
     EXPECT_EQ(loaded.verifyPassword(u"Factory1"), 0);
     EXPECT_EQ(loaded.verifyPassword(u"wrong"), 0);
+}
+
+TEST_F(AdminLoginTest, AdministratorPasswordMatchesExactlyWhileAnEmployeesIgnoresCase) {
+    saved(u"Boss", u"MiXed-Case9");
+    Employee clerk;
+    clerk.FirstName = u"Al";
+    clerk.LastName = u"Bo";
+    clerk.LocationNumber = u"1";
+    clerk.UserName = u"al";
+    clerk.Password = u"MiXed-Case9";
+    zekString message;
+    ASSERT_EQ(clerk.save(message), 1) << utf8(message);
+
+    AdminLogin admin;
+    ASSERT_EQ(admin.loadFirstActive(), 1);
+    Employee employee;
+    ASSERT_EQ(employee.loadByUserName(u"al"), 1);
+    struct Case {
+        const char16_t* typed;
+        int admin;
+        int employee;
+    };
+    for (const Case& c : std::vector<Case>{{u"MiXed-Case9", 1, 1},
+                                           {u"mixed-case9", 0, 1},
+                                           {u"MIXED-CASE9", 0, 1},
+                                           {u"MiXed-Case", 0, 0},
+                                           {u"", 0, 0}}) {
+        EXPECT_EQ(admin.verifyPassword(c.typed), c.admin) << utf8(c.typed);
+        EXPECT_EQ(employee.verifyPassword(c.typed), c.employee) << utf8(c.typed);
+    }
 }
 
 TEST_F(AdminLoginTest, SaveRefusesMissingValuesInOrderAndWritesNothing) {

@@ -1,5 +1,6 @@
 // The whole schema built in a fresh SQLite file, checked against the tables the system defines.
 #include "database/ReadOnlyCursor.h"
+#include "foundation/cipher.h"
 #include "records/core/support/RecordTestDatabase.h"
 #include "records/operations/DatabaseVersion.h"
 #include "records/operations/schemaBuilder.h"
@@ -637,6 +638,30 @@ TEST_F(SchemaTest, FreshBuildMakesEveryTableWithItsColumnsAndIndexesInOrder) {
             indexes[table.name + "_" + column] = index;
         }
         EXPECT_EQ(indexesOf(db, table.name), indexes);
+    }
+}
+
+TEST_F(SchemaTest, EncipheredColumnsHoldTheCipherTextOfTheLongestTypedValue) {
+    ASSERT_EQ(build(), 1) << lastMessage;
+    struct Case {
+        const char* table;
+        const char* column;
+        int typedCharacters; // the width the value is typed in
+    };
+    for (const Case& c : std::vector<Case>{{"RepairOrder", "Password", 40},
+                                           {"GasStationPollingSettings", "FtpPassword", 255}}) {
+        auto type = rows(db, std::string("SELECT type FROM pragma_table_info('") + c.table +
+                                 "') WHERE name = '" + c.column + "'");
+        ASSERT_EQ(type.size(), 1u) << c.table;
+        const size_t width = std::stoul(type[0][0].substr(type[0][0].find('(') + 1));
+        // Three UTF-8 bytes a character is the most a typed text takes.
+        for (const char16_t* unit : {u"x", u"\u00e9", u"\u20ac"}) {
+            zekString typed;
+            for (int i = 0; i < c.typedCharacters; ++i) typed.append(unit);
+            encryptString(typed);
+            ASSERT_GT(typed.length(), 0);
+            EXPECT_LE(static_cast<size_t>(typed.length()), width) << c.table << "." << c.column;
+        }
     }
 }
 
