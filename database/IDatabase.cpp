@@ -2,6 +2,8 @@
 
 #include "foundation/zekFile.h"
 
+#include <utility>
+
 namespace {
 
 // Handles of the process: never reused, so a stale handle can never reach another record set.
@@ -287,7 +289,7 @@ int IDatabase::RecordsetAddColumn(int handle, const zekString& name, int size, i
     column.name = name;
     column.size = size;
     column.isNumeric = isNumeric;
-    slot->columns.push_back(column);
+    slot->columns.push_back(std::move(column));
     return 1;
 }
 

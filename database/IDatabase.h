@@ -155,6 +155,9 @@ public:
     int RecordsetUpdate(int handle, zekString& zekuid, zekString& nativeId);
     int RecordsetDelete(int handle);
     int RecordsetDeleteAll(int handle);
+    // Forgets the pending new row and changed rows, for a caller that has already reported
+    // their failed write and is about to close.
+    void RecordsetDiscardPending(int handle);
     // Finds the active row of the current location whose key columns hold the key values and
     // updates it (update flag set, exactly one match) or inserts a new row.
     int InsertOrUpdateRecord(const zekString& table, const std::vector<ColumnValuePair>& values,
@@ -182,9 +185,6 @@ protected:
     int RecordsetUpdateAt(int slotIndex, std::int64_t row, zekString& zekuid, zekString& nativeId);
     // 1 when nothing was pending or it was written; 0 when the write failed.
     int RecordsetWritePending(int slotIndex);
-    // Forgets the pending new row and changed rows, for a caller that has already reported
-    // their failed write and is about to close.
-    void RecordsetDiscardPending(int handle);
     // Closes a record set after a write whose result the caller reports: a failed write is
     // discarded rather than tried again by the close. Gives the write's result.
     int RecordsetCloseAfterWrite(int handle, int written);

@@ -141,12 +141,13 @@ int ReadOnlyCursor::describeColumns(std::vector<ColumnDescription>& columns) {
     columns.clear();
     if (m_kind == kConnectionSqlite) {
         int count = sqlite3_column_count(m_sqliteStatement);
+        columns.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             ColumnDescription column;
             column.name.assignUtf8(sqlite3_column_name(m_sqliteStatement, i));
             column.typeName = u"varchar";
             column.isNullable = 1;
-            columns.push_back(column);
+            columns.push_back(std::move(column));
         }
     } else if (m_kind == kConnectionSqlServer) {
         for (const OdbcColumnEntry& entry :

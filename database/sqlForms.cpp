@@ -12,6 +12,30 @@ bool isAsciiDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
 }
 
+bool containsAsciiLetter(const zekString& text) {
+    for (int i = 0; i < text.length(); ++i)
+        if (isAsciiLetter(text.charAt(i))) return true;
+    return false;
+}
+
+// SQLite's affinity rules: a declared type with "INT" is an integer column; else one with "CHAR",
+// "CLOB" or "TEXT" is a text column, which stores every value it is given as text.
+bool hasTextAffinity(const zekString& typeName) {
+    if (typeName.contains(u"INT", false)) return false;
+    return typeName.contains(u"CHAR", false) || typeName.contains(u"CLOB", false) ||
+           typeName.contains(u"TEXT", false);
+}
+
+// On SQLite, UPPER(column)=? with a value free of ASCII letters selects exactly the rows whose
+// column equals the value: UPPER folds ASCII letters only, so a folded text without letters
+// comes only from a text without letters, which it leaves alone. A text column gives the bound
+// text no other form, and NULL matches neither way. The bare column can use an index.
+bool comparesBareText(int dialect, const RecordsetFilter& filter, const ColumnDescription& column,
+                      const zekString& foldedValue) {
+    return dialect != 1 && filter.operatorText.compare(u"=") == 0 && hasTextAffinity(column.typeName) &&
+           !containsAsciiLetter(foldedValue);
+}
+
 zekString upperCopy(const zekString& text) {
     zekString copy(text);
     copy.toUpperCase();
@@ -141,12 +165,14 @@ int parseNumericValue(const zekString& text, SqlValue& value) {
     return 1;
 }
 
-int sqlFilterClause(const std::vector<RecordsetFilter>& filters, const std::vector<zekString>& tableColumns,
-                    SqlStatement& clause, zekString& error) {
+int sqlFilterClause(int dialect, const std::vector<RecordsetFilter>& filters,
+                    const std::vector<ColumnDescription>& tableColumns, SqlStatement& clause,
+                    zekString& error) {
     clause = SqlStatement();
     for (size_t f = 0; f < filters.size(); ++f) {
         const RecordsetFilter& filter = filters[f];
-        if (findName(tableColumns, filter.columnName) < 0) return invalidColumn(filter.columnName, error);
+        int columnIndex = findColumn(tableColumns, filter.columnName);
+        if (columnIndex < 0) return invalidColumn(filter.columnName, error);
         if (!isFilterOperator(filter.operatorText)) {
             error = zekString(u"Invalid filter operator: ") + filter.operatorText;
             return 0;
@@ -165,8 +191,10 @@ int sqlFilterClause(const std::vector<RecordsetFilter>& filters, const std::vect
             column = filter.columnName;
             value = SqlValue::ofText(filter.value);
         } else {
-            column = zekString(u"UPPER(") + filter.columnName + u")";
             value = SqlValue::ofText(upperCopy(filter.value));
+            column = comparesBareText(dialect, filter, tableColumns[columnIndex], value.text)
+                         ? filter.columnName
+                         : zekString(u"UPPER(") + filter.columnName + u")";
         }
         zekString condition;
         if (isFilterPatternOperator(filter.operatorText)) {
@@ -205,14 +233,17 @@ int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& d
     return 1;
 }
 
-int sqlFilterQuery(const zekString& table, const std::vector<zekString>& tableColumns,
+int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
                    RecordsetQuery& query, zekString& error) {
     if (!sqlCheckTableName(table, error)) return 0;
+    std::vector<zekString> names;
+    names.reserve(tableColumns.size());
+    for (const ColumnDescription& column : tableColumns) names.push_back(column.name);
     zekString list;
     SqlStatement clause;
-    if (!sqlSelectList(tableColumns, distinctColumns, list, error) ||
-        !sqlFilterClause(filters, tableColumns, clause, error))
+    if (!sqlSelectList(names, distinctColumns, list, error) ||
+        !sqlFilterClause(dialect, filters, tableColumns, clause, error))
         return 0;
     zekString tail = zekString(u" FROM ") + table + u" WHERE " + clause.text;
     query.select.text = zekString(u"SELECT ") + list + tail;

@@ -56,14 +56,18 @@ struct RecordsetQuery {
 };
 
 // The filters as one condition text joined by " and ", their values bound. Column names must be
-// among the table's columns, operators among the filter operators, numeric values numbers.
-int sqlFilterClause(const std::vector<RecordsetFilter>& filters, const std::vector<zekString>& tableColumns,
-                    SqlStatement& clause, zekString& error);
+// among the table's columns, operators among the filter operators, numeric values numbers. Text
+// compares without regard to case through UPPER; on SQLite an "=" on a text column whose value
+// holds no ASCII letter compares the bare column instead, which selects the same rows and can
+// use the column's index.
+int sqlFilterClause(int dialect, const std::vector<RecordsetFilter>& filters,
+                    const std::vector<ColumnDescription>& tableColumns, SqlStatement& clause,
+                    zekString& error);
 // The select list: the table's columns, or "DISTINCT " and the checked DISTINCT list.
 int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
                   zekString& list, zekString& error);
 // SELECT ... WHERE filter clause, and its count.
-int sqlFilterQuery(const zekString& table, const std::vector<zekString>& tableColumns,
+int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
                    RecordsetQuery& query, zekString& error);
 // SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows).

@@ -33,6 +33,7 @@ int zekDatabase::sqliteOpen(const zekString& path) {
 int zekDatabase::open(const zekString& pathOrConnectionString) {
     if (pathOrConnectionString.length() == 0) return 0;
     beforeWrite();
+    forgetTableColumns();
     if (m_connectionType == kConnectionSqlite) {
         m_databasePath = pathOrConnectionString;
         if (!sqliteOpen(pathOrConnectionString)) return m_isOpen;
@@ -68,6 +69,7 @@ int zekDatabase::createDatabase(const zekString& databaseName, const zekString& 
                                 const zekString& password, int windowsAuthentication) {
     if (databaseName.length() == 0) return 0;
     beforeWrite();
+    forgetTableColumns();
     if (m_connectionType == kConnectionSqlite) {
         m_databasePath = databaseName;
         if (!sqliteOpen(databaseName)) return 0;
@@ -98,6 +100,7 @@ int zekDatabase::createDatabase(const zekString& databaseName, const zekString& 
 int zekDatabase::close() {
     // The kept statements go before the connection, which would not close with them open.
     beforeWrite();
+    forgetTableColumns();
     if (!m_isOpen) return 1;
     if (m_connectionType == kConnectionSqlite) {
         sqlite3_close(m_native->getSqliteHandle());

@@ -107,16 +107,32 @@ private:
         std::vector<zekString> tableColumns;
     };
 
+    // A table's columns as getColumnNames reports them, and their names.
+    struct TableColumns {
+        std::vector<ColumnDescription> described;
+        std::vector<zekString> names;
+    };
+    // The table's columns, read once per table and schema: on SQLite they are kept until the
+    // file's schema version moves (whichever connection changed it) or a statement of ours may
+    // have changed what the engine sees. Null when they cannot be read or the database is
+    // closed; the pointer holds until the next call.
+    const TableColumns* tableColumns(const zekString& table);
+    // Reads them from the engine; complete when every query of it ran to its end.
+    int readSqliteColumns(const zekString& table, std::vector<ColumnDescription>& columns, bool& complete);
+    std::int64_t sqliteSchemaVersion() const;
+    void forgetTableColumns();
+    // executeStatement without dropping the kept columns: for our own row writes and
+    // transaction steps, which leave the schema alone.
+    int runStatement(const SqlStatement& statement);
+
     // Makes a record set's query from the table's columns and the slot's DISTINCT list.
-    using QueryBuilder =
-        std::function<int(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
-                          RecordsetQuery& query, zekString& error)>;
+    using QueryBuilder = std::function<int(const TableColumns& tableColumns, const zekString& distinctColumns,
+                                           RecordsetQuery& query, zekString& error)>;
     // The steps both ways of opening share: the table's columns, the query, its count, the page.
     int openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
                        const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
                   const std::vector<zekString>& tableColumns);
-    int tableColumnNames(const zekString& table, std::vector<zekString>& names);
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     int sqliteOpen(const zekString& path);
@@ -171,4 +187,9 @@ private:
     // After the connection, so that the statements go before it.
     std::map<int, PageContinuation> m_continuations;
     std::uint64_t m_writeGeneration = 0;
+    // Kept columns by the exact table name asked for (the engine matches a CREATE text only by
+    // its exact name, which the sizes come from), and the schema version they were read at.
+    std::map<zekString, TableColumns> m_tableColumns;
+    std::int64_t m_tableColumnsVersion = -1;
+    TableColumns m_unkeptColumns;
 };

@@ -9,18 +9,38 @@
 
 namespace {
 
-// Declared length of a column in a CREATE TABLE text; 100 when none can be read.
-int declaredColumnLength(const zekString& createText, const zekString& column) {
+// Declared lengths of the columns in a CREATE TABLE text, the text cut into words once: for each
+// name the word two places after its last occurrence, when that is a positive number; else 100.
+void assignDeclaredLengths(const zekString& createText, std::vector<ColumnDescription>& columns) {
     std::vector<zekString> words;
     createText.split(u" \t,()", words);
-    int last = -1;
-    for (size_t i = 0; i < words.size(); ++i)
-        if (words[i].equalsNoCase(column)) last = static_cast<int>(i);
-    if (last >= 0 && last + 2 < static_cast<int>(words.size())) {
-        int size = words[last + 2].toInt();
-        if (size > 0) return size;
+    for (ColumnDescription& column : columns) {
+        column.size = 100;
+        for (size_t i = words.size(); i-- > 0;) {
+            if (!words[i].equalsNoCase(column.name)) continue;
+            if (i + 2 < words.size()) {
+                int size = words[i + 2].toInt();
+                if (size > 0) column.size = size;
+            }
+            break;
+        }
     }
-    return 100;
+}
+
+bool startsWithKeyword(const zekString& text, const char16_t* keyword) {
+    const int length = zekString(keyword).length();
+    if (!text.startsWith(keyword, false)) return false;
+    return text.length() == length || !(text.isAlphaNumericAt(length) || text.charAt(length) == u'_');
+}
+
+// A bound INSERT, UPDATE or DELETE is one statement that changes rows, never the schema; anything
+// else may.
+bool mayChangeSchema(const SqlStatement& statement) {
+    if (statement.values.empty()) return true;
+    zekString text(statement.text);
+    text.trimLeft();
+    return !startsWithKeyword(text, u"INSERT") && !startsWithKeyword(text, u"UPDATE") &&
+           !startsWithKeyword(text, u"DELETE");
 }
 
 bool writeUtf8(std::FILE* file, const zekString& text) {
@@ -31,6 +51,11 @@ bool writeUtf8(std::FILE* file, const zekString& text) {
 } // namespace
 
 int zekDatabase::executeStatement(const SqlStatement& statement) {
+    if (mayChangeSchema(statement)) forgetTableColumns();
+    return runStatement(statement);
+}
+
+int zekDatabase::runStatement(const SqlStatement& statement) {
     // Whatever it changes, no page walk may go on past it.
     beforeWrite();
     if (m_connectionType == kConnectionSqlite) {
@@ -91,7 +116,9 @@ int zekDatabase::createIndex(const zekString& table, const zekString& columns, i
 int zekDatabase::transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)()) {
     if (!m_isOpen) return 0;
     beforeWrite();
-    if (m_connectionType == kConnectionSqlite) return executeStatement(SqlStatement(sqliteStatement));
+    // A rollback takes back whatever schema change the transaction made.
+    if (odbcStep == &ODBCConnection::rollbackTransaction) forgetTableColumns();
+    if (m_connectionType == kConnectionSqlite) return runStatement(SqlStatement(sqliteStatement));
     if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();
         if ((odbc->*odbcStep)()) return 1;
@@ -136,39 +163,85 @@ int zekDatabase::getTableNames(std::vector<zekString>& names) {
 
 int zekDatabase::getColumnNames(const zekString& table, std::vector<ColumnDescription>& columns) {
     columns.clear();
-    if (!m_isOpen) return 0;
-    if (m_connectionType == kConnectionSqlite) {
-        zekString createText;
-        {
-            SqlStatement query(u"SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type = 'table'");
-            query.values.push_back(SqlValue::ofText(table));
-            ReadOnlyCursor cursor;
-            if (cursor.open(m_native.get(), m_connectionType, query) && cursor.moveNext())
-                createText = cursor.getFieldValueAt(0);
-        }
-        SqlStatement info(u"SELECT * FROM pragma_table_info(?)");
-        info.values.push_back(SqlValue::ofText(table));
-        ReadOnlyCursor cursor;
-        if (!cursor.open(m_native.get(), m_connectionType, info) || cursor.getColumnCount() == 0) return 0;
-        while (cursor.moveNext()) {
-            ColumnDescription column;
-            column.name = cursor.getFieldValue(u"name");
-            if (column.name.length() == 0) continue;
-            column.typeName = cursor.getFieldValue(u"type");
-            column.isNullable = cursor.getFieldValue(u"notnull").compare(u"0") == 0 ? 1 : 0;
-            column.isPrimaryKey = cursor.getFieldValue(u"pk").compare(u"1") == 0 ? 1 : 0;
-            column.isNumeric = isNumericTypeName(column.typeName);
-            column.size = declaredColumnLength(createText, column.name);
-            columns.push_back(column);
-        }
-        return 1;
-    }
+    const TableColumns* known = tableColumns(table);
+    if (!known) return 0;
+    columns = known->described;
+    return 1;
+}
+
+void zekDatabase::forgetTableColumns() {
+    m_tableColumns.clear();
+    m_tableColumnsVersion = -1;
+}
+
+std::int64_t zekDatabase::sqliteSchemaVersion() const {
+    sqlite3* db = m_native->getSqliteHandle();
+    sqlite3_stmt* statement = nullptr;
+    if (!db || sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement, nullptr) != SQLITE_OK)
+        return -1;
+    std::int64_t version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return version;
+}
+
+const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& table) {
+    if (!m_isOpen) return nullptr;
+    TableColumns& unkept = m_unkeptColumns;
+    unkept.described.clear();
+    unkept.names.clear();
     if (m_connectionType == kConnectionSqlServer) {
         for (const OdbcColumnEntry& entry : m_native->getOdbcConnection()->getColumns(table))
-            columns.push_back(describeOdbcColumn(entry));
-        return 1;
+            unkept.described.push_back(describeOdbcColumn(entry));
+        for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
+        return &unkept;
     }
-    return 0;
+    if (m_connectionType != kConnectionSqlite) return nullptr;
+    // Any connection's schema change moves the version; then nothing kept is trusted.
+    std::int64_t version = sqliteSchemaVersion();
+    if (version < 0 || version != m_tableColumnsVersion) forgetTableColumns();
+    auto found = m_tableColumns.find(table);
+    if (found != m_tableColumns.end()) return &found->second;
+    bool complete = false;
+    if (!readSqliteColumns(table, unkept.described, complete)) return nullptr;
+    for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
+    // Only what was read whole is kept. Should another connection change the schema while it is
+    // read, the next call finds the version moved and reads again.
+    if (!complete || version < 0) return &unkept;
+    m_tableColumnsVersion = version;
+    return &(m_tableColumns[table] = unkept);
+}
+
+int zekDatabase::readSqliteColumns(const zekString& table, std::vector<ColumnDescription>& columns,
+                                   bool& complete) {
+    complete = false;
+    zekString createText;
+    bool createRead = false;
+    {
+        SqlStatement query(u"SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type = 'table'");
+        query.values.push_back(SqlValue::ofText(table));
+        ReadOnlyCursor cursor;
+        if (cursor.open(m_native.get(), m_connectionType, query)) {
+            if (cursor.moveNext()) createText = cursor.getFieldValueAt(0);
+            createRead = !cursor.failed();
+        }
+    }
+    SqlStatement info(u"SELECT * FROM pragma_table_info(?)");
+    info.values.push_back(SqlValue::ofText(table));
+    ReadOnlyCursor cursor;
+    if (!cursor.open(m_native.get(), m_connectionType, info) || cursor.getColumnCount() == 0) return 0;
+    while (cursor.moveNext()) {
+        ColumnDescription column;
+        column.name = cursor.getFieldValue(u"name");
+        if (column.name.length() == 0) continue;
+        column.typeName = cursor.getFieldValue(u"type");
+        column.isNullable = cursor.getFieldValue(u"notnull").compare(u"0") == 0 ? 1 : 0;
+        column.isPrimaryKey = cursor.getFieldValue(u"pk").compare(u"1") == 0 ? 1 : 0;
+        column.isNumeric = isNumericTypeName(column.typeName);
+        columns.push_back(column);
+    }
+    assignDeclaredLengths(createText, columns);
+    complete = createRead && !cursor.failed();
+    return 1;
 }
 
 int zekDatabase::exportToTextFile(const zekString& path) {

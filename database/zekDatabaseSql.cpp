@@ -26,14 +26,6 @@ int zekDatabase::pagingDialect() const {
                                                                                          : kDialectSqlite;
 }
 
-int zekDatabase::tableColumnNames(const zekString& table, std::vector<zekString>& names) {
-    names.clear();
-    std::vector<ColumnDescription> columns;
-    getColumnNames(table, columns);
-    for (const ColumnDescription& column : columns) names.push_back(column.name);
-    return names.empty() ? 0 : 1;
-}
-
 void zekDatabase::forgetClosedQueries() {
     for (auto it = m_storedQueries.begin(); it != m_storedQueries.end();)
         it = findSlot(it->first) ? std::next(it) : m_storedQueries.erase(it);
@@ -88,8 +80,8 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
 
 int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
                                 const QueryBuilder& build) {
-    std::vector<zekString> tableColumns;
-    if (!tableColumnNames(table, tableColumns)) {
+    const TableColumns* columns = tableColumns(table);
+    if (!columns || columns->names.empty()) {
         m_lastError = noColumnsError(table);
         return 0;
     }
@@ -98,11 +90,11 @@ int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t
     forgetClosedQueries();
     RecordsetQuery query;
     zekString error;
-    if (!build(tableColumns, slot->distinctColumns, query, error)) {
+    if (!build(*columns, slot->distinctColumns, query, error)) {
         m_lastError = error;
         return 0;
     }
-    if (!openQuery(handle, table, query, tableColumns)) return 0;
+    if (!openQuery(handle, table, query, columns->names)) return 0;
     return fetchPage(handle, firstRow, rowCount);
 }
 
@@ -113,26 +105,27 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     std::vector<RecordsetFilter> used{RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0)};
     for (const RecordsetFilter& filter : filters)
         if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
-    auto build = [&](const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
+    // The bare-column forms of a filter rest on SQLite's own UPPER and column affinity.
+    int dialect = m_connectionType == kConnectionSqlite ? kDialectSqlite : kDialectSqlServer;
+    auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
-        return sqlFilterQuery(table, tableColumns, distinctColumns, used, query, error);
+        return sqlFilterQuery(dialect, table, tableColumns.described, distinctColumns, used, query, error);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }
 
 int zekDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,
                                 std::int64_t firstRow, int rowCount) {
-    auto build = [&](const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
+    auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
-        return sqlClauseQuery(table, tableColumns, distinctColumns, clause, query, error);
+        return sqlClauseQuery(table, tableColumns.names, distinctColumns, clause, query, error);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }
 
 int zekDatabase::openEmpty(int handle, const zekString& table) {
-    std::vector<ColumnDescription> columns;
-    getColumnNames(table, columns);
-    if (columns.empty()) {
+    const TableColumns* known = tableColumns(table);
+    if (!known || known->described.empty()) {
         m_lastError = noColumnsError(table);
         return 0;
     }
@@ -146,7 +139,8 @@ int zekDatabase::openEmpty(int handle, const zekString& table) {
     slot->tableName = table;
     slot->queryText = kNewRecordsetQuery;
     slot->columns.clear();
-    for (const ColumnDescription& column : columns)
+    slot->columns.reserve(known->described.size());
+    for (const ColumnDescription& column : known->described)
         RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
     return 1;
 }
@@ -158,7 +152,7 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     auto stored = m_storedQueries.find(handle);
     if (stored == m_storedQueries.end()) {
         StoredQuery fresh;
-        tableColumnNames(slot->tableName, fresh.tableColumns);
+        if (const TableColumns* known = tableColumns(slot->tableName)) fresh.tableColumns = known->names;
         stored = m_storedQueries.emplace(handle, fresh).first;
     }
     zekString distinct(slot->distinctColumns);
@@ -203,6 +197,7 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     const PageLayout& layout = kept ? kept->layout : pageLayout;
     slot->isOpen = 1;
     slot->columns.clear();
+    slot->columns.reserve(layout.columns.size());
     for (const ColumnDescription& column : layout.columns)
         RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
     // A kept statement has no limit of its own: it stops after the page.
@@ -301,7 +296,7 @@ int zekDatabase::insertRecord(int handle, const zekString& table, const std::vec
         m_lastError = error;
         return 0;
     }
-    if (!executeStatement(statement)) return 0;
+    if (!runStatement(statement)) return 0;
     rowPosition = -1;
     zekuid = stamp.zekuid;
     ReadOnlyCursor cursor;
@@ -321,12 +316,12 @@ int zekDatabase::updateRecord(int handle, const zekString& table, std::int64_t, 
         m_lastError = error;
         return 0;
     }
-    return executeStatement(statement);
+    return runStatement(statement);
 }
 
 int zekDatabase::deleteRecord(int, const zekString& table, std::int64_t, const zekString& zekuid) {
     if (!sqlCheckTableName(table, m_lastError)) return 0;
-    return executeStatement(sqlDeleteByZekuid(table, zekuid));
+    return runStatement(sqlDeleteByZekuid(table, zekuid));
 }
 
 int zekDatabase::deleteMatching(int handle, std::int64_t firstRow, std::int64_t rowCount) {
@@ -340,8 +335,8 @@ int zekDatabase::deleteMatching(int handle, std::int64_t firstRow, std::int64_t 
     auto found = m_storedQueries.find(handle);
     if (found != m_storedQueries.end())
         stored = found->second;
-    else
-        tableColumnNames(slot->tableName, stored.tableColumns);
+    else if (const TableColumns* known = tableColumns(slot->tableName))
+        stored.tableColumns = known->names;
     // The range is one of the record set's own order, the order of its pages.
     zekString order, error;
     zekString sortColumn = slot->sortColumn.length() > 0 ? slot->sortColumn : zekString(u"updatedatetime");
@@ -352,18 +347,18 @@ int zekDatabase::deleteMatching(int handle, std::int64_t firstRow, std::int64_t 
     }
     SqlStatement query(slot->queryText);
     query.values = stored.values;
-    return executeStatement(
+    return runStatement(
         sqlDeleteMatching(pagingDialect(), slot->tableName, query, order, firstRow, rowCount));
 }
 
 int zekDatabase::selectActiveByField(const zekString& table, const std::vector<zekString>& columns,
                                      const std::vector<zekString>& values) {
     if (table.length() == 0 || columns.empty() || columns.size() != values.size()) return 0;
-    std::vector<zekString> tableColumns;
-    tableColumnNames(table, tableColumns);
+    const TableColumns* known = tableColumns(table);
     SqlStatement statement;
     zekString error;
-    if (!sqlSelectActiveByField(table, tableColumns, columns, values, m_locationId, statement, error))
+    if (!sqlSelectActiveByField(table, known ? known->names : std::vector<zekString>(), columns, values,
+                                m_locationId, statement, error))
         return 0;
     ReadOnlyCursor cursor;
     if (!cursor.open(m_native.get(), m_connectionType, statement)) return 0;

@@ -75,9 +75,7 @@ int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeI
 
 void recordDiscardPending(int handle) {
     IDatabase* db = getRecordDatabase();
-    // The database object keeps its own discard to itself; an empty new row holds nothing to write,
-    // so the close passes over the refused row or edit.
-    if (db && handle) db->RecordsetAddNew(handle);
+    if (db && handle) db->RecordsetDiscardPending(handle);
 }
 
 int recordCloseAfterWrite(int handle, int written) {

@@ -35,12 +35,16 @@ const std::vector<zekString> kCustomer = {
 const char* const kCustomerList = "NativeID,zekuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,"
                                   "isactive,CreatedDate,Name,Balance";
 
+// The columns as SQLite describes them: the key an integer, Balance decimal, the rest texts.
 std::vector<ColumnDescription> describedCustomer() {
     std::vector<ColumnDescription> columns;
     for (const zekString& name : kCustomer) {
         ColumnDescription column;
         column.name = name;
         column.isNumeric = name.compare(u"Balance") == 0 || name.compare(u"NativeID") == 0;
+        column.typeName = name.compare(u"NativeID") == 0  ? u"INTEGER"
+                          : name.compare(u"Balance") == 0 ? u"decimal(30,2)"
+                                                          : u"VARCHAR(40)";
         columns.push_back(column);
     }
     return columns;
@@ -68,20 +72,82 @@ TEST(SqlFiltersTest, ConditionsAndBoundValues) {
         // An exponent makes the number real even when its value is whole.
         {{u"Balance", u"<", u"1E3", 0, 1}, "Balance<?", {"#1000.00"}},
     };
-    for (const Case& c : cases) {
-        SqlStatement clause;
+    // None of these differs between the dialects.
+    for (int dialect : {kSqlServer, kSqlite}) {
+        for (const Case& c : cases) {
+            SqlStatement clause;
+            zekString error;
+            ASSERT_EQ(sqlFilterClause(dialect, {c.filter}, describedCustomer(), clause, error), 1)
+                << utf8(error);
+            EXPECT_EQ(utf8(clause.text), c.text) << dialect;
+            EXPECT_EQ(shown(clause.values), c.values) << c.text;
+        }
+        SqlStatement both;
         zekString error;
-        ASSERT_EQ(sqlFilterClause({c.filter}, kCustomer, clause, error), 1) << utf8(error);
-        EXPECT_EQ(utf8(clause.text), c.text);
-        EXPECT_EQ(shown(clause.values), c.values) << c.text;
+        ASSERT_EQ(sqlFilterClause(dialect, {{u"Name", u"=", u"a", 0, 0}, {u"Balance", u"<", u"5", 0, 1}},
+                                  describedCustomer(), both, error),
+                  1);
+        EXPECT_EQ(utf8(both.text), "UPPER(Name)=? and Balance<?");
     }
+}
 
-    SqlStatement both;
-    zekString error;
-    ASSERT_EQ(sqlFilterClause({{u"Name", u"=", u"a", 0, 0}, {u"Balance", u"<", u"5", 0, 1}}, kCustomer, both,
-                              error),
-              1);
-    EXPECT_EQ(utf8(both.text), "UPPER(Name)=? and Balance<?");
+// On SQLite an "=" whose value has no ASCII letter compares a text column bare, so that its index
+// serves the look-up; SQL Server keeps the UPPER form.
+TEST(SqlFiltersTest, EqualityWithoutLettersComparesTheBareTextColumnOnSqlite) {
+    auto described = [](const char16_t* name, const char16_t* type) {
+        ColumnDescription column;
+        column.name = name;
+        column.typeName = type;
+        return column;
+    };
+    const std::vector<ColumnDescription> columns = {
+        described(u"zekuid", u"VARCHAR(40)"), described(u"Note", u"text"), described(u"Memo", u"CLOB"),
+        described(u"Code", u"NCHAR(10)"), described(u"Amount", u"decimal(30,2)"), described(u"Rank", u"INT"),
+        described(u"Loose", u""),
+        // "INT" wins over "CHAR" in SQLite's affinity rules.
+        described(u"Odd", u"CHARINT(5)")};
+    struct Case {
+        RecordsetFilter filter;
+        const char* sqlite;
+        const char* server;
+        std::vector<std::string> values;
+    };
+    std::vector<Case> cases = {
+        {{u"zekuid", u"=", u"202401020304050061", 0, 0},
+         "zekuid=?",
+         "UPPER(zekuid)=?",
+         {"202401020304050061"}},
+        {{u"ZEKUID", u"=", u"12-34 /#.", 0, 0}, "ZEKUID=?", "UPPER(ZEKUID)=?", {"12-34 /#."}},
+        {{u"zekuid", u"=", u"", 0, 0}, "zekuid=?", "UPPER(zekuid)=?", {""}},
+        // Letters beyond ASCII are left alone by both foldings.
+        {{u"Note", u"=", u"\u00e9\u00c9 1", 0, 0}, "Note=?", "UPPER(Note)=?", {"\u00e9\u00c9 1"}},
+        {{u"Memo", u"=", u"7", 0, 0}, "Memo=?", "UPPER(Memo)=?", {"7"}},
+        {{u"Code", u"=", u"7", 0, 0}, "Code=?", "UPPER(Code)=?", {"7"}},
+        // A letter anywhere keeps the folding.
+        {{u"zekuid", u"=", u"1a", 0, 0}, "UPPER(zekuid)=?", "UPPER(zekuid)=?", {"1A"}},
+        {{u"zekuid", u"=", u"Z", 0, 0}, "UPPER(zekuid)=?", "UPPER(zekuid)=?", {"Z"}},
+        // Only "=": an order or a pattern differs with the folding.
+        {{u"zekuid", u"<>", u"1", 0, 0},
+         "(UPPER(zekuid)<>? or zekuid IS NULL  )",
+         "(UPPER(zekuid)<>? or zekuid IS NULL  )",
+         {"1"}},
+        {{u"zekuid", u">=", u"1", 0, 0}, "UPPER(zekuid)>=?", "UPPER(zekuid)>=?", {"1"}},
+        {{u"zekuid", u"startsWith", u"1", 0, 0}, "UPPER(zekuid) LIKE ?", "UPPER(zekuid) LIKE ?", {"1%"}},
+        // Columns without text affinity would convert the value or hold numbers.
+        {{u"Amount", u"=", u"5", 0, 0}, "UPPER(Amount)=?", "UPPER(Amount)=?", {"5"}},
+        {{u"Rank", u"=", u"5", 0, 0}, "UPPER(Rank)=?", "UPPER(Rank)=?", {"5"}},
+        {{u"Loose", u"=", u"5", 0, 0}, "UPPER(Loose)=?", "UPPER(Loose)=?", {"5"}},
+        {{u"Odd", u"=", u"5", 0, 0}, "UPPER(Odd)=?", "UPPER(Odd)=?", {"5"}},
+    };
+    for (const Case& c : cases) {
+        for (int dialect : {kSqlite, kSqlServer}) {
+            SqlStatement clause;
+            zekString error;
+            ASSERT_EQ(sqlFilterClause(dialect, {c.filter}, columns, clause, error), 1) << utf8(error);
+            EXPECT_EQ(utf8(clause.text), dialect == kSqlite ? c.sqlite : c.server);
+            EXPECT_EQ(shown(clause.values), c.values) << c.sqlite;
+        }
+    }
 }
 
 TEST(SqlFiltersTest, RefusesWhatWouldChangeTheStatement) {
@@ -102,7 +168,7 @@ TEST(SqlFiltersTest, RefusesWhatWouldChangeTheStatement) {
     for (const Case& c : cases) {
         SqlStatement clause;
         zekString error;
-        EXPECT_EQ(sqlFilterClause({c.filter}, kCustomer, clause, error), 0) << c.error;
+        EXPECT_EQ(sqlFilterClause(kSqlite, {c.filter}, describedCustomer(), clause, error), 0) << c.error;
         EXPECT_EQ(utf8(error), c.error);
     }
 }
@@ -112,12 +178,18 @@ TEST(SqlRecordsetFormsTest, FirstPageCountAndRangeDeleteOfBothDialects) {
                                             {u"isActive", u"<>", u"N", 0, 0}};
     RecordsetQuery query;
     zekString error;
-    ASSERT_EQ(sqlFilterQuery(u"Customer", kCustomer, u"", filters, query, error), 1) << utf8(error);
+    ASSERT_EQ(sqlFilterQuery(kSqlServer, u"Customer", describedCustomer(), u"", filters, query, error), 1)
+        << utf8(error);
     std::string where =
         " FROM Customer WHERE UPPER(locationid)=? and (UPPER(isActive)<>? or isActive IS NULL  )";
     EXPECT_EQ(utf8(query.select.text), std::string("SELECT ") + kCustomerList + where);
     EXPECT_EQ(utf8(query.count.text), "SELECT count(*) as TotalMatchingRecordCount" + where);
     EXPECT_EQ(shown(query.count.values), (std::vector<std::string>{"1", "N"}));
+    RecordsetQuery onSqlite;
+    ASSERT_EQ(sqlFilterQuery(kSqlite, u"Customer", describedCustomer(), u"", filters, onSqlite, error), 1);
+    EXPECT_EQ(utf8(onSqlite.count.text),
+              "SELECT count(*) as TotalMatchingRecordCount FROM Customer WHERE locationid=? and "
+              "(UPPER(isActive)<>? or isActive IS NULL  )");
 
     zekString order;
     ASSERT_EQ(sqlOrderText(kCustomer, u"", u"", 1, order, error), 1);
@@ -164,8 +236,8 @@ TEST(SqlRecordsetFormsTest, SortDistinctAndClauseForms) {
 
     // DISTINCT: the list orders its rows, and the rows themselves are counted.
     RecordsetQuery query;
-    ASSERT_EQ(sqlFilterQuery(u"Customer", kCustomer, u" Name, Balance ", {{u"locationid", u"=", u"1", 0, 0}},
-                             query, error),
+    ASSERT_EQ(sqlFilterQuery(kSqlServer, u"Customer", describedCustomer(), u" Name, Balance ",
+                             {{u"locationid", u"=", u"1", 0, 0}}, query, error),
               1);
     EXPECT_EQ(utf8(query.select.text),
               "SELECT DISTINCT Name,Balance FROM Customer WHERE UPPER(locationid)=?");
@@ -173,7 +245,8 @@ TEST(SqlRecordsetFormsTest, SortDistinctAndClauseForms) {
                                       "Name,Balance FROM Customer WHERE UPPER(locationid)=?) foo");
     ASSERT_EQ(sqlOrderText(kCustomer, u"Name, Balance", u"Balance", 1, order, error), 1);
     EXPECT_EQ(utf8(order), " ORDER BY Name DESC,Balance DESC");
-    EXPECT_EQ(sqlFilterQuery(u"Customer", kCustomer, u"Name,(SELECT 1)", {}, query, error), 0);
+    EXPECT_EQ(sqlFilterQuery(kSqlite, u"Customer", describedCustomer(), u"Name,(SELECT 1)", {}, query, error),
+              0);
 
     // A clause goes in verbatim; its count counts the rows of a GROUP BY, not its first group.
     ASSERT_EQ(sqlClauseQuery(u"Customer", kCustomer, u"", u" Name='x' GROUP BY Name ", query, error), 1);
