@@ -21,12 +21,12 @@ public:
 
     // Creates the native window hidden, with a back buffer of the box's size.
     bool open(INativeWindow* owner, int borderless, int w, int h) {
-        NativeWindowParams spec;
-        spec.kind = NativeWindowKind::Frame;
-        spec.caption = u"My Dialog";
-        spec.width = w;
-        spec.height = h;
-        if (!nativePeer->create(spec)) return false;
+        NativeWindowParams params;
+        params.kind = NativeWindowKind::Frame;
+        params.caption = u"My Dialog";
+        params.width = w;
+        params.height = h;
+        if (!nativePeer->create(params)) return false;
         prepareTooltipNativeWindow(*nativePeer, owner, borderless);
         nativePeer->setUserData(this);
         thinBorder = borderless ? 1 : 0;
