@@ -172,6 +172,7 @@ RecordsetRow IDatabase::takeSpareRow(RecordsetSlot& slot) {
     row.reserved = 0;
     row.rowNumber = 0;
     row.changed = 0;
+    row.changedColumns.clear();
     return row;
 }
 

@@ -71,6 +71,8 @@ int IDatabase::RecordsetSetFieldValue(int handle, const zekString& column, const
     if (columnIndex >= static_cast<int>(row.values.size())) return 0;
     row.values[columnIndex] = value;
     row.changed = 1;
+    if (row.changedColumns.size() < row.values.size()) row.changedColumns.resize(row.values.size(), 0);
+    row.changedColumns[static_cast<size_t>(columnIndex)] = 1;
     return 1;
 }
 
@@ -120,12 +122,11 @@ int IDatabase::RecordsetUpdateAt(int slotIndex, std::int64_t row, zekString& zek
     if (!pageRow.changed) return 1;
 
     std::vector<ColumnValuePair> pairs;
-    pairs.reserve(slot.columns.size());
     for (size_t i = 0; i < slot.columns.size(); ++i) {
         const zekString& name = slot.columns[i].name;
         zekString value = i < pageRow.values.size() ? pageRow.values[i] : zekString();
         if (name.equalsNoCase(u"NativeID")) nativeId = value;
-        pairs.emplace_back(name, value);
+        if (i < pageRow.changedColumns.size() && pageRow.changedColumns[i]) pairs.emplace_back(name, value);
     }
     zekuid = pageRow.zekuid;
     if (pairs.empty()) return 0;
@@ -134,6 +135,7 @@ int IDatabase::RecordsetUpdateAt(int slotIndex, std::int64_t row, zekString& zek
         return 0;
     }
     pageRow.changed = 0;
+    pageRow.changedColumns.clear();
     return 1;
 }
 
@@ -161,7 +163,10 @@ void IDatabase::RecordsetDiscardPending(int handle) {
     if (!slot) return;
     slot->isNewRow = 0;
     slot->newRow.clear();
-    for (RecordsetRow& row : slot->page) row.changed = 0;
+    for (RecordsetRow& row : slot->page) {
+        row.changed = 0;
+        row.changedColumns.clear();
+    }
 }
 
 int IDatabase::RecordsetCloseAfterWrite(int handle, int written) {

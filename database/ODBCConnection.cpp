@@ -164,34 +164,62 @@ int ODBCConnection::connectWithConnectionString(const zekString& connectionStrin
 }
 
 int ODBCConnection::disconnect() {
-    if (m_connected && m_connection) SQLDisconnect(m_connection);
+    if (m_connected && m_connection) {
+        // Open work is not committed by the disconnect: it is taken back first.
+        if (m_inTransaction) SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
+        SQLDisconnect(m_connection);
+    }
     m_connected = false;
+    m_inTransaction = false;
     return 1;
 }
 
 int ODBCConnection::beginTransaction() {
     if (!m_connected) return 0;
+    if (m_inTransaction) {
+        // Switching auto-commit off again would be accepted and the first end would end both.
+        m_lastMessage = u"A transaction is already open on this connection";
+        m_lastSqlState = zekString();
+        return 0;
+    }
     SQLRETURN rc = SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT,
                                       reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-    if (SQL_SUCCEEDED(rc)) return 1;
+    if (SQL_SUCCEEDED(rc)) {
+        m_inTransaction = true;
+        return 1;
+    }
     readDiagnostics(SQL_HANDLE_DBC, m_connection);
     return 0;
 }
 
+int ODBCConnection::endTransaction(short completion) {
+    if (!m_connected || !m_inTransaction) return 0;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_connection, completion);
+    if (!SQL_SUCCEEDED(rc)) {
+        // Turning auto-commit back on now would commit whatever the failed end left open: the
+        // connection goes instead, and the server takes back the open work with it.
+        readDiagnostics(SQL_HANDLE_DBC, m_connection);
+        disconnect();
+        return 0;
+    }
+    m_inTransaction = false;
+    rc = SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT,
+                            reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    if (!SQL_SUCCEEDED(rc)) {
+        // Later statements would run in a transaction that nothing commits.
+        readDiagnostics(SQL_HANDLE_DBC, m_connection);
+        disconnect();
+        return 0;
+    }
+    return 1;
+}
+
 int ODBCConnection::commitTransaction() {
-    if (!m_connected) return 0;
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT);
-    if (!SQL_SUCCEEDED(rc)) readDiagnostics(SQL_HANDLE_DBC, m_connection);
-    SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    return SQL_SUCCEEDED(rc) ? 1 : 0;
+    return endTransaction(SQL_COMMIT);
 }
 
 int ODBCConnection::rollbackTransaction() {
-    if (!m_connected) return 0;
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
-    if (!SQL_SUCCEEDED(rc)) readDiagnostics(SQL_HANDLE_DBC, m_connection);
-    SQLSetConnectAttrW(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    return SQL_SUCCEEDED(rc) ? 1 : 0;
+    return endTransaction(SQL_ROLLBACK);
 }
 
 void* ODBCConnection::run(const SqlStatement& statement, bool staticCursor) {
@@ -220,8 +248,11 @@ void* ODBCConnection::run(const SqlStatement& statement, bool staticCursor) {
 }
 
 int ODBCConnection::execute(const SqlStatement& statement) {
+    m_lastRowCount = 0;
     void* handle = run(statement, false);
     if (!handle) return 0;
+    SQLLEN rows = 0;
+    if (SQL_SUCCEEDED(SQLRowCount(handle, &rows)) && rows > 0) m_lastRowCount = rows;
     SQLFreeHandle(SQL_HANDLE_STMT, handle);
     return 1;
 }

@@ -35,13 +35,19 @@ public:
     int disconnect();
     bool isConnected() const { return m_connected; }
 
+    // One transaction at a time: a second begin is refused. A commit or rollback that fails
+    // closes the connection (the server takes back the open work) rather than switching
+    // auto-commit on over it.
     int beginTransaction();
     int commitTransaction();
     int rollbackTransaction();
+    bool inTransaction() const { return m_inTransaction; }
 
     // "No data" (a statement that touched no row) counts as success.
     int execute(const SqlStatement& statement);
     int execute(const zekString& sql) { return execute(SqlStatement(sql)); }
+    // Rows that the last execute changed (0 when the driver does not say).
+    std::int64_t lastRowCount() const { return m_lastRowCount; }
     // A static, read-only cursor on which the statement has run; null on failure.
     OdbcStatement openCursor(const SqlStatement& statement);
     OdbcStatement openCursor(const zekString& sql) { return openCursor(SqlStatement(sql)); }
@@ -70,12 +76,15 @@ private:
     void readDiagnostics(short handleType, void* handle);
     void allocateConnection();
     void freeConnection();
+    int endTransaction(short completion);
     // Runs the statement on a new handle; null (freed) on failure.
     void* run(const SqlStatement& statement, bool staticCursor);
 
     void* m_environment = nullptr;
     void* m_connection = nullptr;
     bool m_connected = false;
+    bool m_inTransaction = false;
+    std::int64_t m_lastRowCount = 0;
     zekString m_lastMessage;
     zekString m_lastSqlState;
 };

@@ -42,6 +42,9 @@ struct RecordsetRow {
     std::int64_t rowNumber = 0;
     // A value was set and not yet written.
     int changed = 0;
+    // Which values were set (by column position): an update writes only these, so a figure that
+    // another till moved after the page was read is not put back.
+    std::vector<unsigned char> changedColumns;
     zekString zekuid;
     // One value per entry of the slot's column list, in the same order.
     std::vector<zekString> values;

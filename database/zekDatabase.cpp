@@ -2,8 +2,31 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <random>
+
+namespace {
+
+// Ten hexadecimal digits from the system's random source: with the date, the time and the counter
+// a key stays within the 40 characters of the zekuid column.
+zekString newKeyToken() {
+    std::random_device source;
+    std::uint64_t bits = (static_cast<std::uint64_t>(source()) << 32) ^ source();
+    bits ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    static const char16_t digits[] = u"0123456789abcdef";
+    zekString token;
+    for (int i = 0; i < 10; ++i) {
+        token.appendChar(digits[bits & 0xf]);
+        bits >>= 4;
+    }
+    return token;
+}
+
+} // namespace
+
 zekDatabase::zekDatabase()
-    : m_native(std::make_unique<NativeConnection>(std::make_unique<ODBCConnection>())), m_locationId(u"1") {}
+    : m_native(std::make_unique<NativeConnection>(std::make_unique<ODBCConnection>())),
+      m_keyToken(newKeyToken()), m_locationId(u"1") {}
 
 zekDatabase::~zekDatabase() {
     // Pending edits are written while the object can still run SQL.
@@ -11,23 +34,50 @@ zekDatabase::~zekDatabase() {
     close();
 }
 
-int zekDatabase::sqliteOpen(const zekString& path) {
+int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     sqlite3* handle = nullptr;
     std::string file = path.toUtf8();
-    int rc = sqlite3_open_v2(
-        file.c_str(), &handle,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Only a first start or a rebuild makes the file: a moved or missing one must not turn into an
+    // empty store.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
+        if (rc == SQLITE_CANTOPEN && !create)
+            m_lastError = u"The database file " + path + u" cannot be found or opened";
+        else
+            m_lastError.assignUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
         // The engine hands back a handle even when it refuses; it is of no use.
         sqlite3_close(handle);
         return 0;
     }
-    if (m_native->getSqliteHandle()) sqlite3_close(m_native->getSqliteHandle());
-    m_native->setSqliteHandle(handle);
+    // Another till writing the file is waited for rather than failed at once.
+    sqlite3_busy_timeout(handle, m_busyTimeoutMilliseconds);
     char* message = nullptr;
     sqlite3_exec(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, &message);
     sqlite3_free(message);
+    // Readers do not block writers: a list paused between pages keeps no other till waiting.
+    message = nullptr;
+    sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (m_native->getSqliteHandle()) sqlite3_close(m_native->getSqliteHandle());
+    m_native->setSqliteHandle(handle);
+    m_transactionDepth = 0;
+    m_transactionFailed = false;
     return 1;
+}
+
+void zekDatabase::setBusyTimeoutMilliseconds(int milliseconds) {
+    m_busyTimeoutMilliseconds = milliseconds;
+    if (sqlite3* handle = m_native->getSqliteHandle()) sqlite3_busy_timeout(handle, milliseconds);
+}
+
+std::int64_t zekDatabase::lastChangeCount() const {
+    if (m_connectionType == kConnectionSqlite) {
+        sqlite3* handle = m_native->getSqliteHandle();
+        return handle ? static_cast<std::int64_t>(sqlite3_changes64(handle)) : 0;
+    }
+    if (m_connectionType == kConnectionSqlServer) return m_native->getOdbcConnection()->lastRowCount();
+    return 0;
 }
 
 int zekDatabase::open(const zekString& pathOrConnectionString) {
@@ -35,16 +85,20 @@ int zekDatabase::open(const zekString& pathOrConnectionString) {
     beforeWrite();
     forgetTableColumns();
     if (m_connectionType == kConnectionSqlite) {
+        // A failed reopen leaves the open file in use, but the caller hears of the failure.
+        if (!sqliteOpen(pathOrConnectionString, false)) return 0;
         m_databasePath = pathOrConnectionString;
-        if (!sqliteOpen(pathOrConnectionString)) return m_isOpen;
     } else if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();
         if (!odbc->connectWithConnectionString(pathOrConnectionString)) {
             m_lastError = odbc->getLastError();
+            m_isOpen = 0;
             return 0;
         }
+        m_transactionDepth = 0;
+        m_transactionFailed = false;
     } else {
-        return m_isOpen;
+        return 0;
     }
     m_isOpen = 1;
     ensureProfileTables();
@@ -71,8 +125,8 @@ int zekDatabase::createDatabase(const zekString& databaseName, const zekString& 
     beforeWrite();
     forgetTableColumns();
     if (m_connectionType == kConnectionSqlite) {
+        if (!sqliteOpen(databaseName, true)) return 0;
         m_databasePath = databaseName;
-        if (!sqliteOpen(databaseName)) return 0;
         m_isOpen = 1;
         ensureProfileTables();
         return 1;
@@ -101,6 +155,8 @@ int zekDatabase::close() {
     // The kept statements go before the connection, which would not close with them open.
     beforeWrite();
     forgetTableColumns();
+    m_transactionDepth = 0;
+    m_transactionFailed = false;
     if (!m_isOpen) return 1;
     if (m_connectionType == kConnectionSqlite) {
         sqlite3_close(m_native->getSqliteHandle());

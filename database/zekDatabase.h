@@ -63,6 +63,12 @@ public:
     int beginTransaction() override;
     int commitTransaction() override;
     int rollbackTransaction() override;
+    // How many begins are open (0: none).
+    int transactionDepth() const { return m_transactionDepth; }
+    // Rows that the last statement of ours changed.
+    std::int64_t lastChangeCount() const;
+    // How long a write waits for a lock that another connection holds on the SQLite file.
+    void setBusyTimeoutMilliseconds(int milliseconds);
     int executeSql(const zekString& sql) override;
     int getTableNames(std::vector<zekString>& names) override;
     int getColumnNames(const zekString& table, std::vector<ColumnDescription>& columns) override;
@@ -135,7 +141,9 @@ private:
                   const std::vector<zekString>& tableColumns);
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
-    int sqliteOpen(const zekString& path);
+    // Commits or rolls back the outermost transaction; a failed commit is rolled back.
+    int endOutermostTransaction(bool commit);
+    int sqliteOpen(const zekString& path, bool create);
     int pagingDialect() const;
     void forgetClosedQueries();
 
@@ -153,9 +161,9 @@ private:
     // long as nothing was written on this connection in between, which the generation and the
     // change count tell.
     //
-    // While a walk pauses between pages that statement holds SQLite's read lock on the file:
-    // another process writing the file waits until the walk goes on, the record set closes or
-    // this program writes. Our own writes finalize every kept statement first.
+    // While a walk pauses between pages that statement keeps its read snapshot of the file (the
+    // file is in WAL mode, so another till writing meanwhile is not held up; the walk goes on in
+    // what it saw). Our own writes finalize every kept statement first.
     struct PageContinuation {
         SqlStatement query; // the query with its order, no paging tail
         std::int64_t nextRow = 0;
@@ -181,6 +189,11 @@ private:
 
     std::unique_ptr<NativeConnection> m_native;
     std::uint64_t m_insertCounter = 0;
+    // Random, made once per database object: part of every new key.
+    zekString m_keyToken;
+    int m_transactionDepth = 0;
+    bool m_transactionFailed = false;
+    int m_busyTimeoutMilliseconds = 5000;
     zekString m_locationId;
     zekString m_serverLoginPassword;
     std::map<int, StoredQuery> m_storedQueries;

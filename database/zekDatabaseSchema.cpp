@@ -123,20 +123,74 @@ int zekDatabase::transactionStep(const char16_t* sqliteStatement, int (ODBCConne
         ODBCConnection* odbc = m_native->getOdbcConnection();
         if ((odbc->*odbcStep)()) return 1;
         m_lastError = odbc->getLastError();
+        // A failed end closed the connection rather than commit what it left open.
+        if (!odbc->isConnected()) {
+            m_isOpen = 0;
+            m_transactionDepth = 0;
+            m_transactionFailed = false;
+            m_lastError = u"The connection to the database was closed: " + m_lastError;
+        }
     }
     return 0;
 }
 
+int zekDatabase::endOutermostTransaction(bool commit) {
+    m_transactionDepth = 0;
+    m_transactionFailed = false;
+    if (commit && transactionStep(u"COMMIT TRANSACTION", &ODBCConnection::commitTransaction)) return 1;
+    const zekString commitError = m_lastError;
+    // SQLite keeps a transaction whose commit failed (a lock held elsewhere) open: it is taken back,
+    // so nothing of it is committed later by accident.
+    const int rolledBack = transactionStep(u"ROLLBACK TRANSACTION", &ODBCConnection::rollbackTransaction);
+    if (commit) {
+        m_lastError = commitError;
+        return 0;
+    }
+    return rolledBack;
+}
+
+// Transactions nest: an inner begin joins the open one and only the outermost commit commits. An
+// inner rollback marks the whole transaction as failed, so that its outermost commit rolls back.
 int zekDatabase::beginTransaction() {
-    return transactionStep(u"BEGIN TRANSACTION", &ODBCConnection::beginTransaction);
+    if (!m_isOpen) return 0;
+    if (m_transactionDepth > 0) {
+        ++m_transactionDepth;
+        return 1;
+    }
+    // On SQLite the write lock is taken at once, so two tills wait for each other in turn instead of
+    // one failing when it first writes after reading.
+    if (!transactionStep(u"BEGIN IMMEDIATE TRANSACTION", &ODBCConnection::beginTransaction)) return 0;
+    m_transactionDepth = 1;
+    m_transactionFailed = false;
+    return 1;
 }
 
 int zekDatabase::commitTransaction() {
-    return transactionStep(u"COMMIT TRANSACTION", &ODBCConnection::commitTransaction);
+    if (m_transactionDepth <= 0) {
+        if (!m_isOpen) return 0;
+        m_lastError = u"No transaction is open";
+        return 0;
+    }
+    if (m_transactionDepth > 1) {
+        --m_transactionDepth;
+        return 1;
+    }
+    if (m_transactionFailed) {
+        endOutermostTransaction(false);
+        m_lastError = u"The transaction was rolled back: a step of it failed";
+        return 0;
+    }
+    return endOutermostTransaction(true);
 }
 
 int zekDatabase::rollbackTransaction() {
-    return transactionStep(u"ROLLBACK TRANSACTION", &ODBCConnection::rollbackTransaction);
+    if (m_transactionDepth <= 0) return 0;
+    if (m_transactionDepth > 1) {
+        --m_transactionDepth;
+        m_transactionFailed = true;
+        return 1;
+    }
+    return endOutermostTransaction(false);
 }
 
 int zekDatabase::getTableNames(std::vector<zekString>& names) {

@@ -288,7 +288,8 @@ int zekDatabase::insertRecord(int handle, const zekString& table, const std::vec
     if (!slot) return 0;
     ++m_insertCounter;
     RowStamp stamp = nowStamp(m_locationId);
-    stamp.zekuid = stamp.date + stamp.time +
+    // The random part keeps the keys of two tills apart when both insert in the same millisecond.
+    stamp.zekuid = stamp.date + stamp.time + m_keyToken +
                    zekString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
     SqlStatement statement;
     zekString error;

@@ -53,8 +53,13 @@ int main(int argc, char** argv) {
         MorvaneMainFrame frame;
         frame.setTitle(software->getEditionName());
         if (!frame.run()) result = 1;
-        application.getDatabase()->close();
         application.setMainFrame(nullptr);
+    }
+    // The windows are gone; what their record sets still hold is written before the database
+    // closes.
+    if (IDatabase* database = application.getDatabase()) {
+        database->RecordsetCloseAll();
+        database->close();
     }
     return result;
 }

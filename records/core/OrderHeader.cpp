@@ -15,6 +15,8 @@ namespace {
 
 int g_fulfillmentEnabled = 0;
 
+const char16_t* const kVoidedSaleMessage = u"A voided sale cannot be changed";
+
 bool isReturnLine(const OrderDetail& line) {
     return line.ItemType.equalsNoCase(u"RETURN");
 }
@@ -314,6 +316,16 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         message = u"CustomerID not set";
         return 0;
     }
+    // Writing an empty list would take back every stored payment and charge the customer again;
+    // payments that are not written would leave a paid total with no rows behind it.
+    if (writePayments && payments.empty()) {
+        message = u"No payments were given to write";
+        return 0;
+    }
+    if (!writePayments && !payments.empty()) {
+        message = u"Payments were given but are not to be written";
+        return 0;
+    }
     if (OrderType.length() == 0) OrderType = u"DineIn";
     if (OrderStatus.length() == 0) OrderStatus = u"New";
 
@@ -324,17 +336,14 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
 
     double subtotal = 0, taxTotal = 0, discountTotal = 0, gratuity = 0, surcharge = 0;
     computeTotals(subtotal, taxTotal, discountTotal, gratuity, surcharge, OrderTotal);
-    if (!payments.empty()) {
-        PaymentsTotal = 0;
-        for (const PaymentLine& payment : payments) PaymentsTotal += payment.PaymentAmount;
-    }
 
-    // The header. A stored order keeps the paid total that its payments gave it unless new payments
-    // are given, and a voided order stays as it was voided.
+    // The header. The paid total is the sum of the stored payment rows, written once they are;
+    // a voided order stays as it was voided.
     std::vector<ColumnValuePair> values = recordRowValues(*this);
+    removeRowValue(values, u"PaymentsTotal");
     zekString key = zekuid, nativeId = NativeID;
     zekString storedCustomer;
-    double paidTotal = PaymentsTotal;
+    double paidTotal = 0;
     if (key.length() > 0) {
         int handle = recordOpen(tableName(), {{u"zekuid", key}});
         if (!handle) return recordFailWithLastError(message);
@@ -343,18 +352,13 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         if (found) {
             db->RecordsetGetFieldValue(handle, u"OrderStatus", storedStatus);
             db->RecordsetGetFieldValue(handle, u"CustomerID", storedCustomer);
-            db->RecordsetGetFieldValueAsDouble(handle, u"PaymentsTotal", paidTotal);
         }
         recordClose(handle);
         if (!found) return 0;
         if (storedStatus.equalsNoCase(u"Voided")) {
-            message = u"A voided sale cannot be changed";
+            message = kVoidedSaleMessage;
             return 0;
         }
-        if (payments.empty())
-            removeRowValue(values, u"PaymentsTotal");
-        else
-            paidTotal = PaymentsTotal;
     }
     if (!recordWriteRow(tableName(), key, nativeId, values, message)) return 0;
 
@@ -421,10 +425,15 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     }
 
     if (!saveOrderDetailAddOns(key, message)) return 0;
+    if (!sumPayments(key, paidTotal)) return recordFailWithLastError(message);
+    SqlStatement paid(u"UPDATE OrderHeader SET PaymentsTotal = ? WHERE zekuid = ?");
+    paid.values.push_back(SqlValue::ofReal(std::round(paidTotal * 100) / 100));
+    paid.values.push_back(SqlValue::ofText(key));
+    if (!recordExecute(paid)) return recordFailWithLastError(message);
     if (!transaction.commit()) return recordFailWithLastError(message);
     zekuid = key;
     NativeID = nativeId;
-    PaymentsTotal = paidTotal;
+    PaymentsTotal = std::round(paidTotal * 100) / 100;
     return 1;
 }
 
@@ -454,31 +463,48 @@ int OrderHeader::saveOrderDetailAddOns(const zekString& orderId, zekString& mess
 }
 
 int OrderHeader::setOrderStatus(const zekString& key, const zekString& status) {
+    zekString ignored;
+    return setOrderStatus(key, status, ignored);
+}
+
+int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, zekString& message) {
+    message = zekString();
+    // The status is read inside the transaction: another till may have voided the sale since this one
+    // loaded it.
+    RecordTransaction transaction;
+    if (!transaction.begun()) return recordFailWithLastError(message);
     OrderHeader order;
     if (!order.loadByZekuid(key) && !order.loadByNativeId(key)) return 0;
-    if (order.OrderStatus.equalsNoCase(u"Voided")) return 0;
+    if (order.OrderStatus.equalsNoCase(u"Voided")) {
+        message = kVoidedSaleMessage;
+        return 0;
+    }
     if (order.OrderStatus.equalsNoCase(status)) return 1;
     const bool voiding = status.equalsNoCase(u"Voided");
 
-    RecordTransaction transaction;
-    if (!transaction.begun()) return 0;
+    // The guard keeps a void that another connection made in between from being undone twice.
     SqlStatement change(voiding
                             ? u"UPDATE OrderHeader SET OrderStatus = ?, ReferenceID = '', ReferenceType = '' "
-                              u"WHERE zekuid = ?"
-                            : u"UPDATE OrderHeader SET OrderStatus = ? WHERE zekuid = ?");
+                              u"WHERE zekuid = ? AND UPPER(COALESCE(OrderStatus, '')) <> 'VOIDED'"
+                            : u"UPDATE OrderHeader SET OrderStatus = ? WHERE zekuid = ? AND "
+                              u"UPPER(COALESCE(OrderStatus, '')) <> 'VOIDED'");
     change.values.push_back(SqlValue::ofText(status));
     change.values.push_back(SqlValue::ofText(order.zekuid));
-    if (!recordExecute(change)) return 0;
+    std::int64_t changed = 0;
+    if (!recordExecuteCounted(change, changed)) return recordFailWithLastError(message);
+    if (changed != 1) {
+        message = kVoidedSaleMessage;
+        return 0;
+    }
 
     // A voided sale no longer counts: its lines give back what they did to balance and stock.
     if (voiding) {
-        zekString ignored;
         for (const OrderDetail& line : order.lines) {
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
-            if (!moveLineEffects(line, productOf(line), charged, true, ignored)) return 0;
+            if (!moveLineEffects(line, productOf(line), charged, true, message)) return 0;
         }
     }
-    if (!transaction.commit()) return 0;
+    if (!transaction.commit()) return recordFailWithLastError(message);
 
     if (voiding) {
         for (const OrderDetail& line : order.lines) {

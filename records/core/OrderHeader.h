@@ -57,12 +57,16 @@ public:
     static int sumPayments(const zekString& orderId, double& total);
     static int updatePaymentsTotal(const zekString& orderId);
 
-    // The whole save in one transaction; 0 with everything rolled back when any step fails.
+    // The whole save in one transaction; 0 with everything rolled back when any step fails. Payments
+    // are given exactly when they are to be written (they replace the stored ones); the paid total
+    // is the sum of the stored payment rows.
     int saveWithLines(const std::vector<PaymentLine>& payments, int writePayments, zekString& message);
     // Replaces the order's add-on rows by the add-ons of the lines; inside the save's transaction.
     int saveOrderDetailAddOns(const zekString& orderId, zekString& message);
-    // By zekuid or sale number. A voided order keeps its status.
+    // By zekuid or sale number, in one transaction that reads the stored status. A voided order keeps
+    // its status ("A voided sale cannot be changed"), also when another till voided it meanwhile.
     static int setOrderStatus(const zekString& key, const zekString& status);
+    static int setOrderStatus(const zekString& key, const zekString& status, zekString& message);
     static int voidOrder(const zekString& key) { return setOrderStatus(key, u"Voided"); }
 
     zekString getRecordZekuid() const { return zekuid; }

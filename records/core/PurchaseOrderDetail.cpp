@@ -55,15 +55,13 @@ int PurchaseOrderDetail::distributeReceivedQuantity(const zekString& orderId, co
                                                     double quantity) {
     double remaining = static_cast<double>(static_cast<long long>(quantity));
     if (remaining == 0) return 1;
+    // Begun first, so that the quantities read are the ones the writes build on.
+    RecordTransaction transaction;
+    if (!transaction.begun()) return 0;
     int handle = recordOpen(tableName(), {{u"OrderID", orderId}, {u"ProductID", productId}});
-    if (!handle) return 1;
+    if (!handle) return 0;
     IDatabase* db = getRecordDatabase();
     if (!db->RecordsetMoveFirst(handle)) {
-        recordClose(handle);
-        return 1;
-    }
-    RecordTransaction transaction;
-    if (!transaction.begun()) {
         recordClose(handle);
         return 1;
     }

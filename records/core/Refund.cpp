@@ -71,8 +71,12 @@ int Refund::deleteRow(const zekString& id) {
     if (id.length() == 0) return 0;
     RecordTransaction transaction;
     if (!transaction.begun()) return 0;
+    // A refund that cannot be loaded here (unknown, gone, or of another location) is not deleted:
+    // its amount could not be taken back.
     Refund stored;
-    if (stored.loadByZekuid(id) && !addToCustomerBalance(stored.CustomerID, -stored.RefundAmount)) return 0;
-    if (!recordDeleteRow(tableName(), id)) return 0;
+    if (!stored.loadByZekuid(id)) return 0;
+    if (!recordDeleteOneRow(tableName(), id) ||
+        !addToCustomerBalance(stored.CustomerID, -stored.RefundAmount))
+        return 0;
     return transaction.commit();
 }

@@ -131,11 +131,18 @@ int recordExistsActive(const zekString& table, const std::vector<zekString>& col
 }
 
 int recordExecute(const SqlStatement& statement) {
+    std::int64_t ignored = 0;
+    return recordExecuteCounted(statement, ignored);
+}
+
+int recordExecuteCounted(const SqlStatement& statement, std::int64_t& changed) {
+    changed = -1;
     IDatabase* db = getRecordDatabase();
     if (!db) return 0;
     if (auto* concrete = dynamic_cast<zekDatabase*>(db)) {
-        if (!concrete->isOpen()) return 0;
-        return concrete->executeStatement(statement);
+        if (!concrete->isOpen() || !concrete->executeStatement(statement)) return 0;
+        changed = concrete->lastChangeCount();
+        return 1;
     }
     // Another database object only takes text: the values go in as quoted literals.
     zekString text;
@@ -165,6 +172,14 @@ int recordExecute(const SqlStatement& statement) {
 
 int recordDeleteRow(const zekString& table, const zekString& zekuid) {
     return recordDeleteWhere(table, u"zekuid", zekuid);
+}
+
+int recordDeleteOneRow(const zekString& table, const zekString& zekuid) {
+    if (zekuid.length() == 0 || !isPlainIdentifier(table)) return 0;
+    SqlStatement statement(u"DELETE FROM " + table + u" WHERE zekuid = ?");
+    statement.values.push_back(SqlValue::ofText(zekuid));
+    std::int64_t changed = 0;
+    return recordExecuteCounted(statement, changed) && changed == 1 ? 1 : 0;
 }
 
 int recordDeleteWhere(const zekString& table, const zekString& column, const zekString& value) {

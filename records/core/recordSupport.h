@@ -211,6 +211,9 @@ int recordRefuseDuplicate(const R& record, const std::vector<zekString>& columns
 
 // DELETE or deactivate ("isactive" = "N", no stamps) by zekuid; 0 at once for an empty id.
 int recordDeleteRow(const zekString& table, const zekString& zekuid);
+// DELETE by zekuid that succeeds only when exactly that one row went (another till may have
+// removed it first).
+int recordDeleteOneRow(const zekString& table, const zekString& zekuid);
 int recordDeactivateRow(const zekString& table, const zekString& zekuid);
 // DELETE of every row (of any location, active or not) whose column holds the value; 0 at once for
 // an empty value.
@@ -218,6 +221,8 @@ int recordDeleteWhere(const zekString& table, const zekString& column, const zek
 
 // Runs a statement of our own with its values bound.
 int recordExecute(const SqlStatement& statement);
+// The same, giving how many rows it changed (-1 when the database object cannot tell).
+int recordExecuteCounted(const SqlStatement& statement, std::int64_t& changed);
 
 // The database's last error into message; always 0, so a failed step can end with it.
 int recordFailWithLastError(zekString& message);
@@ -250,7 +255,9 @@ NativeConnection* recordNativeConnection();
 void setRowValue(std::vector<ColumnValuePair>& values, const zekString& column, const zekString& value);
 void removeRowValue(std::vector<ColumnValuePair>& values, const zekString& column);
 
-// A transaction that rolls back unless committed. begun() is 0 when it could not start.
+// A transaction that rolls back unless committed. begun() is 0 when it could not start. Inside
+// another one it joins it: only the outermost commit commits, and a step that rolls back makes the
+// whole transaction roll back.
 class RecordTransaction {
 public:
     RecordTransaction();

@@ -283,7 +283,7 @@ TEST_F(ContinuationTest, InterleavedRecordsetsEachKeepTheirOwnOrder) {
 }
 
 TEST_F(ContinuationTest, RequeryCloseAndDestructionFinalizeTheStatement) {
-    // Another connection that cannot wait: it writes only while no statement of ours reads.
+    // Another connection that cannot wait for a lock.
     auto otherCanWrite = [&]() {
         sqlite3* other = nullptr;
         EXPECT_EQ(
@@ -298,8 +298,8 @@ TEST_F(ContinuationTest, RequeryCloseAndDestructionFinalizeTheStatement) {
 
     int handle = open();
     ASSERT_TRUE(walkedOn(handle));
-    // The documented consequence: while the walk pauses, a writer elsewhere waits.
-    EXPECT_FALSE(otherCanWrite());
+    // While the walk pauses, a writer elsewhere is not held up by it.
+    EXPECT_TRUE(otherCanWrite());
     ASSERT_EQ(db.RecordsetRequery(handle), 1);
     EXPECT_EQ(openStatements(), 0);
     ASSERT_TRUE(walkedOn(handle));
@@ -329,7 +329,7 @@ TEST_F(ContinuationTest, RequeryCloseAndDestructionFinalizeTheStatement) {
             ASSERT_EQ(second.RecordsetGetFieldValue(h, u"Name", value), 1);
             second.RecordsetMoveNext(h);
         }
-        EXPECT_FALSE(otherCanWrite());
+        EXPECT_TRUE(otherCanWrite());
     }
     EXPECT_TRUE(otherCanWrite());
 }

@@ -17,7 +17,7 @@ std::string utf8(const zekString& text) {
 class SqliteCursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(db.open(folder.file("cursor.db")), 1);
+        ASSERT_EQ(db.createDatabase(folder.file("cursor.db"), u"", u"", u"", u"", u"", 0), 1);
         ASSERT_EQ(db.executeSql(u"CREATE TABLE T(zekuid VARCHAR(40), Name VARCHAR(60), Qty decimal(30,2))"),
                   1);
         ASSERT_EQ(db.executeSql(u"INSERT INTO T VALUES('k1', '  padded  ', 2.5)"), 1);

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
         setStoredValueKey(key);
-        ASSERT_EQ(db.open(folder.file("profile.db")), 1);
+        ASSERT_EQ(db.createDatabase(folder.file("profile.db"), u"", u"", u"", u"", u"", 0), 1);
     }
     void TearDown() override { clearStoredValueKey(); }
 

@@ -117,8 +117,8 @@ TEST_F(RecordsetEditTest, ChangedRowIsWrittenOnceWithItsOwnKey) {
     ASSERT_EQ(db.RecordsetMoveNext(handle), 1);
     EXPECT_EQ(db.updateCalls, 1);
     EXPECT_EQ(db.lastUpdateZekuid, first);
-    EXPECT_EQ(pairsText(db.lastUpdatePairs),
-              "NativeID=1;zekuid=" + utf8(first) + ";isactive=Y;Name=A2;Qty=1;");
+    // Only the column that was set: the row's other values may have moved since it was read.
+    EXPECT_EQ(pairsText(db.lastUpdatePairs), "Name=A2;");
     EXPECT_EQ(utf8(db.valueOf(u"Item", first, u"Name")), "A2");
     EXPECT_EQ(utf8(db.valueOf(u"Item", second, u"Name")), "b");
     EXPECT_EQ(db.slot(handle)->page[0].zekuid, first);

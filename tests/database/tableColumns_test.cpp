@@ -200,7 +200,7 @@ std::vector<std::string> selectedFolded(zekDatabase& db, const std::string& colu
 class EqualityFilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(db.open(folder.file("items.db")), 1);
+        ASSERT_EQ(db.createDatabase(folder.file("items.db"), u"", u"", u"", u"", u"", 0), 1);
         ASSERT_EQ(db.createTable(u"Item"), 1);
         ASSERT_EQ(db.addColumn(u"Item", u"Code", u"varchar", 0, 20, 0, 0, 0, 0, 0, u""), 1);
         ASSERT_EQ(db.addColumn(u"Item", u"OrderID", u"varchar", 0, 40, 0, 0, 0, 0, 0, u""), 1);

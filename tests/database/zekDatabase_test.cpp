@@ -101,14 +101,24 @@ TEST(SqliteDatabaseStateTest, NewObjectOpeningAndKinds) {
     EXPECT_EQ(db.reservedOperation1() + db.reservedOperation7(1, 2, 3, 4, 5), 0);
     EXPECT_EQ(db.open(u""), 0);
 
-    // A refused open sets no text.
-    EXPECT_EQ(db.open(folder.file("missing/folder/x.db")), 0);
-    EXPECT_EQ(lastError(db), "");
+    // Opening never makes a file: a moved or missing one is the error, with its path.
+    zekString path = folder.file("new.db");
+    for (const zekString& missing : {folder.file("missing/folder/x.db"), path}) {
+        EXPECT_EQ(db.open(missing), 0);
+        EXPECT_EQ(lastError(db), "The database file " + utf8(missing) + " cannot be found or opened");
+        EXPECT_FALSE(std::filesystem::exists(utf8(missing)));
+    }
     EXPECT_EQ(db.getConnectionHandle(), nullptr);
 
-    zekString path = folder.file("new.db");
+    // A first start or a rebuild makes it; then it opens.
+    ASSERT_EQ(db.createDatabase(path, u"", u"", u"", u"", u"", 0), 1);
+    ASSERT_EQ(db.close(), 1);
     ASSERT_EQ(db.open(path), 1);
     EXPECT_TRUE(std::filesystem::exists(utf8(path)));
+    // Reopening another path that fails is reported, and the open file stays in use.
+    EXPECT_EQ(db.open(folder.file("moved.db")), 0);
+    EXPECT_EQ(db.isOpen(), 1);
+    EXPECT_EQ(utf8(db.getDatabasePath()), utf8(path));
     EXPECT_EQ(db.isOpen(), 1);
     EXPECT_NE(db.getConnectionHandle(), nullptr);
     EXPECT_EQ(utf8(db.getDatabasePath()), utf8(path));
@@ -186,10 +196,11 @@ TEST_F(SqliteDatabaseTest, SchemaOperations) {
 
 TEST_F(SqliteDatabaseTest, WrittenValuesRoundTrip) {
     std::string key = insert(u"O'Brien \"Bob\"", u"12.5");
-    // Date, time with milliseconds, and the object's insert counter.
-    EXPECT_EQ(key.size(), 18u);
+    // Date, time with milliseconds, the object's random part and its insert counter.
+    EXPECT_EQ(key.size(), 28u);
     std::string second = insert(u"Second", u"");
     EXPECT_EQ(second.back(), '2');
+    EXPECT_EQ(second.substr(17, 10), key.substr(17, 10));
     EXPECT_NE(key, second);
 
     // Numeric columns of a record set opened empty take numbers.
@@ -311,11 +322,22 @@ TEST_F(SqliteDatabaseTest, StatementsAndTransactions) {
     EXPECT_EQ(db.executeSql(u"UPDATE Customer SET Name='x' WHERE 0"), 1);
     EXPECT_EQ(lastError(db), "no such table: Nowhere");
 
+    // An inner transaction joins the outer one: its commit commits nothing yet.
     ASSERT_EQ(db.beginTransaction(), 1);
-    EXPECT_EQ(db.beginTransaction(), 0);
-    EXPECT_EQ(lastError(db), "cannot start a transaction within a transaction");
+    ASSERT_EQ(db.beginTransaction(), 1);
     insert(u"gone", u"1");
+    ASSERT_EQ(db.commitTransaction(), 1);
+    EXPECT_EQ(db.transactionDepth(), 1);
     ASSERT_EQ(db.rollbackTransaction(), 1);
+    EXPECT_EQ(scalar(db, u"SELECT count(*) FROM Customer"), "0");
+    // An inner rollback makes the outer commit roll back.
+    ASSERT_EQ(db.beginTransaction(), 1);
+    insert(u"gone", u"1");
+    ASSERT_EQ(db.beginTransaction(), 1);
+    ASSERT_EQ(db.rollbackTransaction(), 1);
+    EXPECT_EQ(db.commitTransaction(), 0);
+    EXPECT_EQ(lastError(db), "The transaction was rolled back: a step of it failed");
+    EXPECT_EQ(db.transactionDepth(), 0);
     EXPECT_EQ(scalar(db, u"SELECT count(*) FROM Customer"), "0");
     ASSERT_EQ(db.beginTransaction(), 1);
     insert(u"kept", u"1");

@@ -96,8 +96,10 @@ protected:
         return payment;
     }
 
-    int save(OrderHeader& order, const std::vector<PaymentLine>& payments, int writePayments = 1) {
+    // Payments are written exactly when some are given, unless the test says otherwise.
+    int save(OrderHeader& order, const std::vector<PaymentLine>& payments, int writePayments = -1) {
         zekString message;
+        if (writePayments < 0) writePayments = payments.empty() ? 0 : 1;
         int result = order.saveWithLines(payments, writePayments, message);
         lastMessage = utf8(message);
         return result;

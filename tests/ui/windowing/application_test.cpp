@@ -323,7 +323,7 @@ TEST_F(FrameworkHooks, RecordSetDefinitionErrorsShowAnErrorBox) {
     installFrameworkHooks(fixture.application);
     zekDatabase database;
     database.SetConnectionType(kConnectionSqlite);
-    ASSERT_EQ(database.open(fixture.folder.fileText("hooks.db")), 1);
+    ASSERT_EQ(database.createDatabase(fixture.folder.fileText("hooks.db"), u"", u"", u"", u"", u"", 0), 1);
     ASSERT_EQ(database.createTable(u"Sample"), 1);
     int handle = 0;
     ASSERT_EQ(database.RecordsetCreate(handle), 1);

@@ -26,7 +26,8 @@ RecordTestDatabase::RecordTestDatabase() {
     m_folder = pattern;
     zekString path;
     path.assignUtf8(m_folder + "/records.db");
-    if (!db.open(path)) throw std::runtime_error("cannot open the test database");
+    if (!db.createDatabase(path, u"", u"", u"", u"", u"", 0))
+        throw std::runtime_error("cannot open the test database");
     setRecordDatabase(&db);
     setRecordCurrentUser(u"EMP-1", u"tester");
     setPasswordHashStrength(PasswordHashStrength::Minimum);
