@@ -61,15 +61,21 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
     if (m_connectionType == kConnectionSqlite) {
         sqlite3* db = m_native->getSqliteHandle();
         if (!db) return 0;
+        int ran = 0;
         if (statement.values.empty()) {
             char* message = nullptr;
             std::string text = statement.text.toUtf8();
             if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return 1;
             m_lastError.assignUtf8(message ? message : sqlite3_errmsg(db));
             sqlite3_free(message);
-            return 0;
+        } else {
+            ran = runSqliteStatement(db, statement, m_lastError);
         }
-        return runSqliteStatement(db, statement, m_lastError);
+        // The busy timeout ran out while another till held the file.
+        if (!ran && (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY)
+            m_lastError = u"The database is in use at another workstation and did not become free in time (" +
+                          m_lastError + u")";
+        return ran;
     }
     if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();

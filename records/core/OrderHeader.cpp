@@ -332,7 +332,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     IDatabase* db = getRecordDatabase();
     if (!db) return 0;
     RecordTransaction transaction;
-    if (!transaction.begun()) return 0;
+    if (!transaction.begun()) return recordFailWithLastError(message);
 
     double subtotal = 0, taxTotal = 0, discountTotal = 0, gratuity = 0, surcharge = 0;
     computeTotals(subtotal, taxTotal, discountTotal, gratuity, surcharge, OrderTotal);

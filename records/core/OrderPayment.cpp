@@ -45,7 +45,7 @@ int OrderPayment::clear() {
 
 int OrderPayment::save(zekString& message) {
     RecordTransaction transaction;
-    if (!transaction.begun()) return 0;
+    if (!transaction.begun()) return recordFailWithLastError(message);
     const zekString oldZekuid = zekuid, oldNativeId = NativeID;
     if (!saveInOpenTransaction(message)) return 0;
     if (!transaction.commit()) {

@@ -39,7 +39,7 @@ int Refund::save(zekString& message) {
     if (ReturnsBatchID.length() == 0) removeRowValue(values, u"ReturnsBatchID");
 
     RecordTransaction transaction;
-    if (!transaction.begun()) return 0;
+    if (!transaction.begun()) return recordFailWithLastError(message);
 
     // What the stored row added to whose balance, read before it is overwritten.
     zekString storedCustomer;

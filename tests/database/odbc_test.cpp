@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,81 @@ TEST_F(OdbcTest, DatabaseObjectAndCursorOverOdbc) {
     EXPECT_EQ(utf8(count.getFieldValueAt(0)), "2");
     EXPECT_EQ(db.close(), 1);
     EXPECT_EQ(db.executeSql(u"SELECT 1"), 0);
+}
+
+// Two database objects on one file through the driver, as two tills on one server database.
+class OdbcTillsTest : public OdbcTest {
+protected:
+    void SetUp() override {
+        OdbcTest::SetUp();
+        if (IsSkipped()) return;
+        for (zekDatabase* db : {&first, &second}) {
+            db->SetConnectionType(1003);
+            // The driver waits only briefly for a lock, so a held one fails a step at once.
+            ASSERT_EQ(db->open(connection + u"Timeout=100;"), 1) << lastError(*db);
+        }
+        ASSERT_EQ(first.executeSql(u"CREATE TABLE T(a integer)"), 1) << lastError(first);
+    }
+
+    static std::string lastError(zekDatabase& db) {
+        zekString text;
+        db.getLastError(text);
+        return utf8(text);
+    }
+
+    // The rows as another connection sees them.
+    std::string rows() {
+        ReadOnlyCursor cursor;
+        if (!cursor.open(second.getNativeConnection(), 1003,
+                         SqlStatement(u"SELECT COALESCE(group_concat(a), '') FROM T")) ||
+            !cursor.moveNext())
+            return "<none>";
+        return utf8(cursor.getFieldValueAt(0));
+    }
+
+    zekDatabase first, second;
+};
+
+TEST_F(OdbcTillsTest, AnInnerCommitLeavesTheOuterTransactionOpen) {
+    ASSERT_EQ(first.beginTransaction(), 1);
+    ASSERT_EQ(first.executeSql(u"INSERT INTO T VALUES(1)"), 1);
+    ASSERT_EQ(first.beginTransaction(), 1);
+    ASSERT_EQ(first.executeSql(u"INSERT INTO T VALUES(2)"), 1);
+    ASSERT_EQ(first.commitTransaction(), 1);
+    // Still one transaction: what follows is not committed statement by statement.
+    ASSERT_EQ(first.executeSql(u"INSERT INTO T VALUES(3)"), 1);
+    ASSERT_EQ(first.rollbackTransaction(), 1);
+    EXPECT_EQ(rows(), "");
+
+    ASSERT_EQ(first.beginTransaction(), 1);
+    ASSERT_EQ(first.executeSql(u"INSERT INTO T VALUES(4)"), 1);
+    ASSERT_EQ(first.commitTransaction(), 1);
+    EXPECT_EQ(rows(), "4");
+    // The driver's own second begin is refused rather than accepted over the open one.
+    ODBCConnection* odbc = first.getNativeConnection()->getOdbcConnection();
+    ASSERT_EQ(odbc->beginTransaction(), 1);
+    EXPECT_EQ(odbc->beginTransaction(), 0);
+    EXPECT_EQ(utf8(odbc->getLastError()), "A transaction is already open on this connection");
+    EXPECT_EQ(odbc->rollbackTransaction(), 1);
+}
+
+TEST_F(OdbcTillsTest, AFailedCommitClosesTheConnectionAndCommitsNothing) {
+    ASSERT_EQ(first.beginTransaction(), 1);
+    ASSERT_EQ(first.executeSql(u"INSERT INTO T VALUES(1)"), 1);
+    // The other till reads inside a transaction of its own: the commit cannot take the file while
+    // that read lock is held.
+    ASSERT_EQ(second.beginTransaction(), 1);
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(first.commitTransaction(), 0);
+    EXPECT_NE(lastError(first).find("The connection to the database was closed"), std::string::npos)
+        << lastError(first);
+    EXPECT_EQ(first.isOpen(), 0);
+    ASSERT_EQ(second.rollbackTransaction(), 1);
+
+    // Nothing of the failed transaction arrives later, and nothing autocommits after it.
+    EXPECT_EQ(first.executeSql(u"INSERT INTO T VALUES(2)"), 0);
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(first.transactionDepth(), 0);
 }
 
 } // namespace
