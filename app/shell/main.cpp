@@ -55,11 +55,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
-    // The windows are gone; what their record sets still hold is written before the database
-    // closes.
-    if (IDatabase* database = application.getDatabase()) {
-        database->RecordsetCloseAll();
-        database->close();
-    }
+    // Only once the windows are gone, so that what their record sets hold is still written.
+    closeApplicationDatabase(application);
     return result;
 }

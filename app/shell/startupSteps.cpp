@@ -100,3 +100,10 @@ int checkDatabaseVersionAndRebuild(zekApplication& application) {
     if (checkDatabaseVersion(kProgramVersion)) return 1;
     return buildDatabaseSchema(*database);
 }
+
+void closeApplicationDatabase(zekApplication& application) {
+    IDatabase* database = application.getDatabase();
+    if (!database) return;
+    database->RecordsetCloseAll();
+    database->close();
+}

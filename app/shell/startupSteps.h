@@ -47,3 +47,7 @@ int buildDatabaseSchema(IDatabase& database);
 // warned). 1 when the database may be used as it is or was rebuilt; 0 when the rebuild failed or
 // there is no database object.
 int checkDatabaseVersionAndRebuild(zekApplication& application);
+
+// The last step of shutdown, after the main window and its screens are gone: what the record sets
+// still hold is written, then the application's database closes.
+void closeApplicationDatabase(zekApplication& application);

@@ -20,14 +20,15 @@ constexpr int kRowsPerProcess = 400;
 // Runs in the child: its own database object on its own file (no lock to wait for, so both go as
 // fast as they can), the keys of its inserts written one a line.
 int insertKeys(const zekString& database, const std::string& keysFile, int startPipe) {
-    char go = 0;
-    if (::read(startPipe, &go, 1) != 1) return 2;
     zekDatabase db;
     if (!db.createDatabase(database, u"", u"", u"", u"", u"", 0) || !db.createTable(u"Item")) return 3;
     if (!db.addColumn(u"Item", u"Name", u"varchar", 20, 20, 0, 0, 0, 0, 0, u"")) return 3;
     std::ofstream keys(keysFile);
     int handle = 0;
     if (!db.RecordsetCreate(handle) || !db.RecordsetOpenNew(handle, u"Item")) return 4;
+    // Both start inserting together, their counters at the same place.
+    char go = 0;
+    if (::read(startPipe, &go, 1) != 1) return 2;
     for (int i = 0; i < kRowsPerProcess; ++i) {
         zekString zekuid, nativeId;
         if (!db.RecordsetAddNew(handle) || !db.RecordsetSetFieldValue(handle, u"Name", u"x") ||

@@ -197,3 +197,20 @@ TEST_F(StartupRecords, TheRecordLayerTakesTheEditionTheShippedAdministratorAndTh
     EXPECT_EQ(getRecordCurrentUserName().toUtf8(), "ann");
     application().setCurrentUser(u"", u"");
 }
+
+TEST_F(StartupRecords, ShutdownWritesWhatRecordSetsHoldBeforeTheDatabaseCloses) {
+    connectNewFile();
+    ASSERT_EQ(built.createTable(u"Note"), 1);
+    ASSERT_EQ(built.addColumn(u"Note", u"Text", u"varchar", 20, 20, 0, 0, 0, 0, 0, u""), 1);
+    application().setDatabase(&built);
+    int handle = 0;
+    ASSERT_EQ(built.RecordsetCreate(handle), 1);
+    ASSERT_EQ(built.RecordsetOpenNew(handle, u"Note"), 1);
+    ASSERT_EQ(built.RecordsetAddNew(handle), 1);
+    ASSERT_EQ(built.RecordsetSetFieldValue(handle, u"Text", u"pending"), 1);
+
+    closeApplicationDatabase(application());
+    EXPECT_EQ(built.isOpen(), 0);
+    EXPECT_EQ(scalar(file, "SELECT Text FROM Note"), "pending");
+    application().setDatabase(&unconnected);
+}

@@ -183,7 +183,8 @@ TEST_F(TillsTest, AnEditSavedWhileAnotherTillMovesARunningFigureKeepsTheMove) {
     struct Case {
         const char* what;
         const char16_t* table;
-        std::function<int()> edit;        // the first till's save of a loaded record
+        // The first till's save of a loaded record; arm() between the load and the save.
+        std::function<int(const std::function<void()>& arm)> edit;
         std::function<int()> otherTill;   // what the second till does meanwhile
         std::function<bool()> editStored; // the edit reached the row
         std::function<double()> figure;
@@ -191,9 +192,10 @@ TEST_F(TillsTest, AnEditSavedWhileAnotherTillMovesARunningFigureKeepsTheMove) {
     };
     const std::vector<Case> cases = {
         {"address save during a payment", u"Customer",
-         [&] {
+         [&](const std::function<void()>& arm) {
              Customer c;
              EXPECT_EQ(c.loadByZekuid(ann), 1);
+             arm();
              c.AddressLine1 = u"9 New Street";
              zekString message;
              return c.save(message);
@@ -205,9 +207,10 @@ TEST_F(TillsTest, AnEditSavedWhileAnotherTillMovesARunningFigureKeepsTheMove) {
          [&] { return store.column("Customer", ann, "AddressLine1") == "9 New Street"; },
          [&] { return balance(ann); }, -40},
         {"product rename during a sale", u"Product",
-         [&] {
+         [&](const std::function<void()>& arm) {
              Product p;
              EXPECT_EQ(p.loadByZekuid(widget), 1);
+             arm();
              p.Name = u"Blue Widget";
              zekString message;
              return p.save(message);
@@ -218,9 +221,11 @@ TEST_F(TillsTest, AnEditSavedWhileAnotherTillMovesARunningFigureKeepsTheMove) {
     };
     for (const Case& c : cases) {
         // The second till acts after the first has read the row and before it writes it.
-        tillA.keyedOpenTable = c.table;
-        tillA.afterKeyedOpen = [&] { EXPECT_EQ(asTillB(c.otherTill), 1) << c.what; };
-        EXPECT_EQ(c.edit(), 1) << c.what;
+        auto arm = [&] {
+            tillA.keyedOpenTable = c.table;
+            tillA.afterKeyedOpen = [&] { EXPECT_EQ(asTillB(c.otherTill), 1) << c.what; };
+        };
+        EXPECT_EQ(c.edit(arm), 1) << c.what;
         EXPECT_FALSE(tillA.afterKeyedOpen) << c.what << ": the second till acted";
         EXPECT_TRUE(c.editStored()) << c.what;
         EXPECT_DOUBLE_EQ(c.figure(), c.expected) << c.what;

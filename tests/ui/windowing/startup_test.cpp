@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace apptest;
 
 namespace {
@@ -191,14 +193,19 @@ TEST_F(Startup, AFailedRebuildStillClearsTheKey) {
 TEST_F(Startup, AFailedConnectionShowsTheConnectionError) {
     struct Case {
         std::string settings;
-        bool driverGivesReason; // the driver manager's text stands in front
+        bool driverGivesReason;  // the driver manager's text stands in front
+        std::string missingFile; // a database file that must not be made by the attempt
     };
+    const std::string moved = fixture.folder.file("moved.db");
     const std::vector<Case> cases = {
-        {"[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\n", false},
+        {"[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\n", false, ""},
         {"[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\nDatabaseName=" +
              fixture.folder.file("no/such/folder/shop.db") + "\r\n",
-         false},
-        {"[CONNECTIONTYPE]\r\nSqlDialect=\r\n[Connection]\r\nProvider={No Such Driver}\r\n", true},
+         false, ""},
+        // Without a requested rebuild a moved file is an error, not a new empty store.
+        {"[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\nDatabaseName=" + moved + "\r\n", false,
+         moved},
+        {"[CONNECTIONTYPE]\r\nSqlDialect=\r\n[Connection]\r\nProvider={No Such Driver}\r\n", true, ""},
     };
     for (const Case& c : cases) {
         writeSettings(c.settings);
@@ -214,6 +221,11 @@ TEST_F(Startup, AFailedConnectionShowsTheConnectionError) {
         fixture.application.getDatabase()->getLastError(lastError);
         if (c.driverGivesReason) {
             EXPECT_GT(lastError.length(), 0);
+        }
+        if (!c.missingFile.empty()) {
+            EXPECT_EQ(lastError.toUtf8(),
+                      "The database file " + c.missingFile + " cannot be found or opened");
+            EXPECT_FALSE(std::filesystem::exists(c.missingFile));
         }
         EXPECT_EQ(box.text, lastError.toUtf8() + "\nMake sure the application settings file " +
                                 fixture.settingsPath().toUtf8() +
