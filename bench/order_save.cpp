@@ -93,7 +93,7 @@ bool fail(const char* what, const zekString& message) {
 bool openShop(Shop& shop, const std::filesystem::path& file) {
     zekString path;
     path.assignUtf8(file.string());
-    if (!shop.db.open(path)) return fail("open", path);
+    if (!shop.db.createDatabase(path, u"", u"", u"", u"", u"", 0)) return fail("open", path);
     setRecordDatabase(&shop.db);
     Customer::createSchema(&shop.db);
     Product::createSchema(&shop.db);

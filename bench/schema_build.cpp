@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         zekString path;
         path.assignUtf8((folder / ("schema" + std::to_string(run) + ".db")).string());
         zekDatabase db;
-        if (!db.open(path)) {
+        if (!db.createDatabase(path, u"", u"", u"", u"", u"", 0)) {
             std::fprintf(stderr, "cannot open %s\n", path.toUtf8().c_str());
             failed = 1;
             break;

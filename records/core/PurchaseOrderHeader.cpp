@@ -126,7 +126,7 @@ int PurchaseOrderHeader::save(zekString& message) {
     }
     IDatabase* db = getRecordDatabase();
     RecordTransaction transaction;
-    if (!transaction.begun()) return 0;
+    if (!transaction.begun()) return recordFailWithLastError(message);
 
     // The record takes its key and lines only after the commit.
     zekString newZekuid = zekuid, newNativeId = NativeID;

@@ -147,7 +147,7 @@ int QuoteHeader::saveWithLines(zekString& message) {
         return 0;
     }
     RecordTransaction transaction;
-    if (!transaction.begun()) return 0;
+    if (!transaction.begun()) return recordFailWithLastError(message);
 
     for (QuoteDetail& line : lines) line.DiscountRate = DiscountPercent;
     double subtotal = 0;

@@ -257,6 +257,12 @@ TEST_F(OdbcTillsTest, AnInnerCommitLeavesTheOuterTransactionOpen) {
     ASSERT_EQ(first.executeSql(u"INSERT INTO T VALUES(4)"), 1);
     ASSERT_EQ(first.commitTransaction(), 1);
     EXPECT_EQ(rows(), "4");
+    // A guarded change tells how many rows it met, as a void's guard needs.
+    for (const auto& [sql, changed] : std::vector<std::pair<const char16_t*, int>>{
+             {u"UPDATE T SET a = 5 WHERE a = 4", 1}, {u"UPDATE T SET a = 6 WHERE a = 4", 0}}) {
+        ASSERT_EQ(first.executeSql(sql), 1);
+        EXPECT_EQ(first.lastChangeCount(), changed) << utf8(zekString(sql));
+    }
     // The driver's own second begin is refused rather than accepted over the open one.
     ODBCConnection* odbc = first.getNativeConnection()->getOdbcConnection();
     ASSERT_EQ(odbc->beginTransaction(), 1);

@@ -398,9 +398,17 @@ TEST_F(TillsTest, AWriterWaitsForTheOtherTillsLock) {
     EXPECT_EQ(store.count("OrderPayment"), 1);
 
     // A lock that outlasts the wait is a clear failure that writes nothing.
+    PurchaseOrderDetail line;
+    line.OrderID = u"PO-1";
+    line.ProductID = widget;
+    line.OrderQuantity = 5;
+    zekString message;
+    ASSERT_EQ(recordSave(line, message), 1) << utf8(message);
     tillA.setBusyTimeoutMilliseconds(50);
     ASSERT_EQ(tillB.beginTransaction(), 1);
     ASSERT_EQ(tillB.executeSql(u"UPDATE Customer SET Balance = 0 WHERE FirstName = 'Bob'"), 1);
+    // A receipt that cannot begin records nothing and says so.
+    EXPECT_EQ(PurchaseOrderDetail::distributeReceivedQuantity(u"PO-1", widget, 3), 0);
     EXPECT_EQ(pay(ann, zekString(), 10, id), 0);
     EXPECT_EQ(lastMessage, "The database is in use at another workstation and did not become free in time "
                            "(database is locked)");
@@ -408,6 +416,7 @@ TEST_F(TillsTest, AWriterWaitsForTheOtherTillsLock) {
     ASSERT_EQ(tillB.commitTransaction(), 1);
     EXPECT_DOUBLE_EQ(balance(ann), -40);
     EXPECT_DOUBLE_EQ(balance(bob), 0);
+    EXPECT_EQ(store.column("PurchaseOrderDetail", line.zekuid, "ReceivedQuantity"), "0");
     EXPECT_EQ(store.count("OrderPayment"), 1);
     EXPECT_EQ(pay(ann, zekString(), 10, id), 1) << lastMessage;
     EXPECT_DOUBLE_EQ(balance(ann), -50);
