@@ -479,7 +479,8 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
         message = kVoidedSaleMessage;
         return 0;
     }
-    if (order.OrderStatus.equalsNoCase(status)) return 1;
+    // Nothing to write; committed all the same, so that a caller's transaction is not marked failed.
+    if (order.OrderStatus.equalsNoCase(status)) return transaction.commit();
     const bool voiding = status.equalsNoCase(u"Voided");
 
     // The guard keeps a void that another connection made in between from being undone twice.

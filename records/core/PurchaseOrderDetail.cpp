@@ -63,7 +63,7 @@ int PurchaseOrderDetail::distributeReceivedQuantity(const zekString& orderId, co
     IDatabase* db = getRecordDatabase();
     if (!db->RecordsetMoveFirst(handle)) {
         recordClose(handle);
-        return 1;
+        return transaction.commit();
     }
     int ok = 1;
     do {

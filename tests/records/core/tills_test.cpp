@@ -340,9 +340,13 @@ TEST_F(TillsTest, SavesInsideAnotherSaveJoinItsTransaction) {
     zekString message;
     ASSERT_EQ(recordSave(line, message), 1) << utf8(message);
 
+    const OrderHeader order = sale(bob, 1, 0);
     for (bool commit : {false, true}) {
         RecordTransaction outer;
         ASSERT_EQ(outer.begun(), 1);
+        // Steps that find nothing to write do not fail the outer transaction.
+        EXPECT_EQ(OrderHeader::setOrderStatus(order.zekuid, u"New"), 1);
+        EXPECT_EQ(PurchaseOrderDetail::distributeReceivedQuantity(u"PO-2", widget, 3), 1);
         Refund refund;
         refund.CustomerID = ann;
         refund.RefundAmount = 12;
@@ -371,7 +375,7 @@ TEST_F(TillsTest, SavesInsideAnotherSaveJoinItsTransaction) {
         ASSERT_EQ(inner.begun(), 1);
     }
     EXPECT_EQ(outer.commit(), 0);
-    EXPECT_DOUBLE_EQ(balance(bob), 0);
+    EXPECT_DOUBLE_EQ(balance(bob), 10);
     EXPECT_EQ(store.count("Refund"), 1);
 }
 
