@@ -114,6 +114,27 @@ TEST_F(RadioTest, ARowStartsAt22AndGivesEachOptionItsTextWidthPlusTen) {
     EXPECT_EQ(group.getLastVisible(), 1);
 }
 
+TEST_F(RadioTest, ARightToLeftRowRunsLeftwardsFromTheRightEdge) {
+    class RightToLeft : public RecordingLabels {
+    public:
+        bool isRightToLeftLanguage() override { return true; }
+    } labels;
+    host.paint();
+    zekDrawable measure;
+    measure.getNativeGraphic().createImage(10, 10);
+    measure.setFont(u"Arial", 10, 0, 0, 0);
+    const int d = measure.getLineHeight() + 2;
+    const zekRect first = group.getOptions()[0].rect;
+    const zekRect second = group.getOptions()[1].rect;
+    // The circle ends 23 pixels inside the right edge; the text area lies before it.
+    EXPECT_EQ(first.right(), group.getBounds().right() - 23);
+    EXPECT_EQ(first.width, measure.getTextWidth(u"Serial Port") + 10 + 2 + d);
+    EXPECT_EQ(second.right(), first.x - 1 - (d + 4));
+    pressOption(1);
+    ASSERT_EQ(actions.events.size(), 1u);
+    EXPECT_EQ(actions.events[0].getId(), 3);
+}
+
 TEST_F(RadioTest, AClickSelectsAndReportsTheOptionsValue) {
     pressOption(1);
     ASSERT_EQ(actions.events.size(), 1u);
