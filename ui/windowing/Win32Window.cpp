@@ -187,6 +187,7 @@ bool Win32Window::create(const NativeWindowParams& params) {
     }
     if (params.kind == NativeWindowKind::Popup) {
         gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DROPDOWN_MENU);
+        gtk_window_set_decorated(window, FALSE);
         gtk_window_set_resizable(window, FALSE);
         if (params.owner && params.owner->getHandle()) {
             gtk_window_set_transient_for(window, GTK_WINDOW(params.owner->getHandle()));
