@@ -177,6 +177,14 @@ public:
 
     // SIGTERM and SIGINT deliver kCloseProgramTimerId to this window while it is set (null stops).
     virtual void watchTerminationSignals(INativeWindow* target) = 0;
+
+    // Shift, Ctrl and the left mouse button as they are at the moment of the call (not as an
+    // event saw them). All up without a display.
+    virtual void getKeyState(bool& shift, bool& ctrl, bool& leftButton) {
+        shift = false;
+        ctrl = false;
+        leftButton = false;
+    }
 };
 
 // The platform in use: the GTK one unless a test installed another (non-owning; null restores).

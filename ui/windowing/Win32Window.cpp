@@ -759,6 +759,24 @@ public:
         }
     }
 
+    void getKeyState(bool& shift, bool& ctrl, bool& leftButton) override {
+        shift = false;
+        ctrl = false;
+        leftButton = false;
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display) return;
+        const guint modifiers = gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(display));
+        shift = (modifiers & GDK_SHIFT_MASK) != 0;
+        ctrl = (modifiers & GDK_CONTROL_MASK) != 0;
+        GdkSeat* seat = gdk_display_get_default_seat(display);
+        GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+        GdkWindow* root = gdk_get_default_root_window();
+        if (!pointer || !root) return;
+        GdkModifierType mask = static_cast<GdkModifierType>(0);
+        gdk_window_get_device_position(root, pointer, nullptr, nullptr, &mask);
+        leftButton = (mask & GDK_BUTTON1_MASK) != 0;
+    }
+
 private:
     static bool isOurs(GtkWindow* window) {
         for (Win32Window* peer : liveWindows()) {

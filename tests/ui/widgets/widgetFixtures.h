@@ -1,62 +1,55 @@
 #pragma once
 
-// A dialog over the fake native layer that holds the widget under test in its content panel, so
-// that keys, presses and the wheel reach it through the window procedure, and a handler that
-// records the selection events.
+// Stand-ins shared by the widget tests: a main frame (menus shown over "the main window" need
+// one), a recorder of change events, and dialog services that record each keyboard request and
+// answer it as scripted.
 
+#include "ui/windowing/dialogServices.h"
 #include "ui/windowing/events.h"
-#include "ui/windowing/support/FakeNativeWindow.h"
-#include "ui/windowing/support/windowRecorders.h"
-#include "ui/windowing/zekApplication.h"
+#include "ui/windowing/handlers.h"
+#include "ui/windowing/zekFrame.h"
 
 #include <string>
 #include <vector>
 
-struct SeenSelection {
-    std::int64_t id;
-    std::int64_t sourceId;
-    std::string first;
-    std::string second;
-    std::string previousItem;
-    std::string newItem;
+class MainFrame : public zekFrame {
+public:
+    void actionPerformed(ActionEvent*) override {}
 };
 
-class SelectionLog : public zekSelectionHandler {
+class ChangeRecorder : public zekDataChangeHandler {
 public:
-    void selectionPerformed(SelectionEvent* e) override {
-        seen.push_back({e->id, e->sourceId, e->firstText.toUtf8(), e->secondText.toUtf8(),
-                        e->firstItemText.toUtf8(), e->secondItemText.toUtf8()});
+    void dataChanged(ChangeEvent* event) override { events.push_back(*event); }
+    // "old>new" of each event, joined by blanks.
+    std::string trail() const {
+        std::string text;
+        for (const ChangeEvent& e : events)
+            text += (text.empty() ? "" : " ") + e.oldText.toUtf8() + ">" + e.newText.toUtf8();
+        return text;
     }
-    std::vector<SeenSelection> seen;
+    std::vector<ChangeEvent> events;
 };
 
-// Client area 800 x 600 at (10, 20) of the screen.
-class WidgetWindow {
+class RecordingKeyboard : public IDialogServices {
 public:
-    WidgetWindow() : dialog(log) {
-        native = &dialog.attach(800, 600);
-        dialog.getContentPanel()->setBounds(0, 0, 800, 600);
+    RecordingKeyboard() { setDialogServices(this); }
+    ~RecordingKeyboard() override { setDialogServices(nullptr); }
+    int showKeyboard(zekComponent*, int mode, const zekString& mask, double maximum, int places,
+                     const zekString& title, zekString& text) override {
+        requests.push_back({mode, mask.toUtf8(), maximum, places, title.toUtf8(), text.toUtf8()});
+        if (!accept) return 0;
+        text = answer;
+        return 1;
     }
-    void hold(zekComponent& component) {
-        static_cast<zekContainer*>(dialog.getContentPanel())->add(&component);
-        component.setParent(dialog.getContentPanel());
-    }
-    void focus(zekComponent& component) { getApplication().setFocusedComponentId(component.getId()); }
-    void wheel(int clientX, int clientY, int delta) {
-        NativeMessage message;
-        message.kind = NativeMessageKind::MouseWheel;
-        message.x = clientX + native->originX;
-        message.y = clientY + native->originY;
-        message.wheelDelta = delta;
-        native->deliver(message);
-    }
-    void press(int clientX, int clientY) {
-        native->mouse(NativeMessageKind::LeftButtonDown, clientX, clientY);
-        native->mouse(NativeMessageKind::LeftButtonUp, clientX, clientY);
-    }
-
-    FakePlatformScope scope;
-    CallLog log;
-    RecordingDialog dialog;
-    FakeNativeWindow* native = nullptr;
+    struct Request {
+        int mode;
+        std::string mask;
+        double maximum;
+        int places;
+        std::string title;
+        std::string text;
+    };
+    std::vector<Request> requests;
+    int accept = 0;
+    zekString answer;
 };

@@ -1,6 +1,7 @@
 // The colour chart's layout, swatches and picks, the colour chooser field over a scripted colour
 // dialog, and the font family list over the real font map.
 
+#include "choiceFixtures.h"
 #include "ui/widgets/fontFamilies.h"
 #include "ui/widgets/zekColorChart.h"
 #include "ui/widgets/zekColorChooserField.h"
@@ -8,7 +9,6 @@
 #include "ui/windowing/support/FontConfig.h"
 #include "ui/windowing/support/colorChecks.h"
 #include "ui/windowing/support/componentFixtures.h"
-#include "widgetFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // the wheel, where the list opens, the list window's keys, mouse and timers, and the short list's
 // pop-up menu.
 
+#include "choiceFixtures.h"
 #include "ui/widgets/zekComboBox.h"
 #include "ui/widgets/zekListHandler.h"
 #include "ui/windowing/support/FontConfig.h"
@@ -9,7 +10,6 @@
 #include "ui/windowing/windowProc.h"
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekPopupMenu.h"
-#include "widgetFixtures.h"
 
 #include <gtest/gtest.h>
 
