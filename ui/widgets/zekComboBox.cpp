@@ -1,6 +1,7 @@
 #include "ui/widgets/zekComboBox.h"
 
 #include "foundation/textRoutines.h"
+#include "foundation/themes.h"
 #include "ui/widgets/zekListHandler.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/zekDrawable.h"
@@ -119,6 +120,15 @@ int zekComboBox::validate() {
 void zekComboBox::paint(zekDrawable* drawable, const zekRect& rect) {
     if (!drawable) return;
     drawable->drawDropDownField(rect, selectedText, arrowButton, isEnabled(), hasFocus());
+    if (validationShown && isRequired() && selectedIndex <= 0 && isEnabled() && !hasFocus()) {
+        // A required box without a choice shows it until a value is set again.
+        const zekRect textBox(rect.x, rect.y, rect.width - arrowButton.width, rect.height - 1);
+        zekDrawable::ColorSaver saved(*drawable);
+        drawable->fillRequiredFieldHighlight(textBox);
+        drawable->setTextColor(themeEditTextColor());
+        drawable->setTransparent(1);
+        if (selectedText.length() > 0) drawable->drawText(u"  " + selectedText, textBox, 0, 1, 1);
+    }
     if (opening) {
         drawable->fillRect(arrowButton, themeHighlightColor());
         drawable->drawArrowDown(arrowButton, themeHighlightTextColor());

@@ -171,6 +171,27 @@ TEST_F(ComboBoxTest, RequiredBoxCountsTheFirstItemAsNoChoice) {
     EXPECT_EQ(box.isValidationShown(), 0) << "a new selection clears the validated flag";
 }
 
+TEST_F(ComboBoxTest, RequiredBoxWithoutAChoiceIsShownLightYellowUntilAValueIsSet) {
+    fill(3);
+    box.setRequired(1);
+    getApplication().setFocusedComponentId(-1);
+    auto fieldPixel = [&] {
+        zekColor c;
+        win.dialog.getGraphics(&win.dialog)
+            ->getNativeGraphic()
+            .getPixel(box.getX() + box.getWidth() - 25, box.getY() + 5, c);
+        return c;
+    };
+    const zekColor yellow(255, 255, 192);
+    box.selectIndex(0);
+    box.repaint();
+    EXPECT_FALSE(sameColor(fieldPixel(), yellow)) << "not validated yet";
+    EXPECT_EQ(box.validate(), 0);
+    EXPECT_TRUE(sameColor(fieldPixel(), yellow));
+    box.selectIndex(1);
+    EXPECT_FALSE(sameColor(fieldPixel(), yellow));
+}
+
 TEST_F(ComboBoxTest, KeysThroughTheWindowMoveTheSelectionWithoutOpeningAnything) {
     for (const char16_t* text : {u"Apple", u"Avocado", u"Banana", u"blue"}) box.addItem(text, u"", 0);
     win.focus(box);
