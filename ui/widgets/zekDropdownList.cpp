@@ -400,6 +400,8 @@ void zekDropdownList::paint(zekDrawable* drawable, const zekRect& rect) {
         drawable->drawText(item.displayText, item.rowRect, 0, 1, 1);
         rowY = item.rowRect.bottom() + 1;
     }
+    // The window's thin border.
+    drawable->drawGrayBorder(rect);
 }
 
 void zekDropdownList::redraw() {

@@ -400,6 +400,7 @@ TEST_F(ComboBoxTest, ListWindowPaintsTheSelectedRowHighlightedAndTheTrack) {
     EXPECT_TRUE(sameColor(pixel(selectedRow.right() - 2, selectedRow.y + 1), themeHighlightColor()));
     EXPECT_TRUE(sameColor(pixel(otherRow.right() - 2, otherRow.y + 1), zekColor(255, 255, 255)));
     EXPECT_TRUE(sameColor(pixel(2, 2), zekColor(255, 255, 255)));
+    EXPECT_TRUE(sameColor(pixel(0, 40), zekColor(128, 128, 128))) << "a thin border";
     const zekRect track = dropdown.getTrackRect();
     const zekRect thumb = dropdown.getThumbRect();
     EXPECT_EQ(thumb.y, track.y) << "the first row shows: the thumb is at the top";
