@@ -477,3 +477,24 @@ TEST(ComboBoxLifetime, BoxDestroyedWhileItsListShowsClosesTheListFirst) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ComboBoxLifetime, ListWindowGoesWithItsOwnerWindow) {
+    pinTestFonts();
+    WidgetWindow win;
+    zekComboBox box;
+    box.setBounds(10, 100, 150, 22);
+    win.hold(box);
+    for (int i = 0; i < 30; ++i) box.addItem(zekString::fromInt(i), u"", 0);
+    box.selectIndex(4);
+    win.press(15, 105);
+    ASSERT_TRUE(box.getList().isShowing());
+    win.native->destroy();
+    EXPECT_FALSE(box.getList().isShowing());
+    EXPECT_EQ(box.getSelectedIndex(), 4);
+    box.getList().onKey(zekKey::Down);
+    EXPECT_EQ(box.getList().getSelectedIndex(), 4) << "a list without its window takes no keys";
+}
+
+} // namespace
