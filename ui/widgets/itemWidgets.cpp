@@ -1,5 +1,6 @@
 #include "ui/widgets/itemWidgets.h"
 
+#include "foundation/zekFile.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/rectEdges.h"
 #include "ui/windowing/zekComponent.h"
@@ -13,6 +14,10 @@ void pickItemColors(const zekColor& back, const zekColor& text, zekColor& outBac
     }
     outBack = back;
     outText = text;
+}
+
+zekString existingFile(const zekString& path) {
+    return zekFile::exists(path) ? path : zekString();
 }
 
 zekRect titleStripRect(const zekRect& area, const zekString& title, int stripHeight) {

@@ -13,6 +13,9 @@ class zekDrawable;
 // take their place.
 void pickItemColors(const zekColor& back, const zekColor& text, zekColor& outBack, zekColor& outText);
 
+// The path when the file exists, else empty: items keep only pictures that are there.
+zekString existingFile(const zekString& path);
+
 // The strip above the items: T high with a title, 1 pixel without one.
 zekRect titleStripRect(const zekRect& area, const zekString& title, int stripHeight);
 // Caption fill, the title centred in the caption text colour and a grey line along the bottom edge.

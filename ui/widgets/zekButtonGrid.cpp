@@ -1,6 +1,5 @@
 #include "ui/widgets/zekButtonGrid.h"
 
-#include "foundation/zekFile.h"
 #include "ui/widgets/itemWidgets.h"
 #include "ui/windowing/labelServices.h"
 #include "ui/windowing/rectEdges.h"
@@ -14,10 +13,6 @@ namespace {
 const zekColor kLinkBlue(60, 127, 177);
 const zekColor kDarkLine(92, 92, 92);
 const zekColor kHintGrey(168, 168, 168);
-
-zekString existingFile(const zekString& path) {
-    return zekFile::exists(path) ? path : zekString();
-}
 
 } // namespace
 
