@@ -34,8 +34,9 @@ public:
     zekButtonGrid();
     ~zekButtonGrid() override;
 
-    void addItem(const zekString& caption, const zekString& itemId, const zekString& image,
-                 const zekColor& backColor, const zekColor& textColor);
+    // Left out, the two colours are equal, which gives the theme's panel colours.
+    void addItem(const zekString& caption, const zekString& itemId, const zekString& image = zekString(),
+                 const zekColor& backColor = zekColor(), const zekColor& textColor = zekColor());
     void updateItem(const zekString& itemId, const zekString& caption, const zekString& image,
                     const zekColor& backColor, const zekColor& textColor);
     void removeItem(const zekString& itemId);

@@ -272,6 +272,10 @@ TEST(ButtonGridItems, LookUpsUpdatesAndProperties) {
     EXPECT_EQ(caption.toUtf8(), "Soda");
     EXPECT_EQ(colorText(back), colorText(themePanelColor()));
     EXPECT_EQ(grid.getItem(u"none", caption, image, back, text), 0);
+    grid.addItem(u"Plain", u"p");
+    ASSERT_EQ(grid.getItem(u"p", caption, image, back, text), 1);
+    EXPECT_EQ(colorText(text), colorText(themePanelTextColor()));
+    grid.removeItem(u"p");
 
     // Updating falls back on the grid's own colours, not the theme's.
     grid.updateItem(u"s1", u"Cola", u"/no/such/cola.png", zekColor(9, 9, 9), zekColor(10, 10, 10));
