@@ -190,14 +190,14 @@ void zekIconGrid::onMousePressed(MouseEvent& event) {
     if (designMode != 0)
         designModePress(event);
     else
-        useModePress(event, false);
+        handleClick(event, false);
 }
 
 void zekIconGrid::onDoubleClick(MouseEvent& event) {
     onMousePressed(event);
 }
 
-void zekIconGrid::useModePress(MouseEvent& event, bool single) {
+void zekIconGrid::handleClick(MouseEvent& event, bool single) {
     requestFocus(this);
     selectedIcon = -1;
     const int hit = iconAt(event.x, event.y);
@@ -262,7 +262,7 @@ void zekIconGrid::designModePress(MouseEvent& event) {
 
 void zekIconGrid::onRightPressed(MouseEvent& event) {
     if (designMode == 0) {
-        useModePress(event, true);
+        handleClick(event, true);
         return;
     }
     if (designListener == nullptr) return;

@@ -106,7 +106,7 @@ public:
 private:
     void drawIcon(zekDrawable* drawable, int index, const zekRect& area, int cellWidth, int cellHeight,
                   int lineHeight);
-    void useModePress(MouseEvent& event, bool single);
+    void handleClick(MouseEvent& event, bool single);
     void designModePress(MouseEvent& event);
     int iconAt(int px, int py) const;
     bool designKeysReady() const;

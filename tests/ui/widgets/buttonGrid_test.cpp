@@ -298,13 +298,25 @@ TEST(ButtonGridItems, LookUpsUpdatesAndProperties) {
     EXPECT_EQ(grid.getItemCount(), 0);
 }
 
+// A file named like a picture that no decoder reads, removed with its folder afterwards.
+struct BrokenPicture {
+    explicit BrokenPicture(const char* name) {
+        folder = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        path = (folder / "broken.png").string();
+        std::ofstream(path) << "not a picture";
+    }
+    ~BrokenPicture() { std::filesystem::remove_all(folder); }
+    zekString text() const {
+        const std::u16string wide(path.begin(), path.end());
+        return zekString(wide.c_str());
+    }
+    std::filesystem::path folder;
+    std::string path;
+};
+
 TEST(ButtonGridImages, AnUnreadablePictureShowsItsSizeHint) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("buttonGrid_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string broken = (folder / "broken.png").string();
-    std::ofstream(broken) << "not a picture";
-    const std::u16string wide(broken.begin(), broken.end());
+    const BrokenPicture broken("buttonGrid_test_");
     const zekColor hint(168, 168, 168);
     for (const int showHint : {1, 0}) {
         zekButtonGrid grid;
@@ -313,16 +325,53 @@ TEST(ButtonGridImages, AnUnreadablePictureShowsItsSizeHint) {
         grid.setRows(1);
         grid.setImagePosition(1);
         grid.setShowImageSizeHint(showHint);
-        grid.addItem(u"Broken", u"1", zekString(wide.c_str()), kFace, kInk);
+        grid.addItem(u"Broken", u"1", broken.text(), kFace, kInk);
         grid.addItem(u"Missing", u"2", u"/no/such/picture.png", kFace, kInk);
         host.paint();
-        EXPECT_EQ(grid.getItems()[0].image.toUtf8(), broken);
+        EXPECT_EQ(grid.getItems()[0].image.toUtf8(), broken.path);
         EXPECT_EQ(grid.getItems()[1].image.toUtf8(), "");
         const int hinted = countColor(host, grid.getItems()[0].bounds, hint);
         EXPECT_EQ(hinted > 0, showHint != 0) << showHint;
         EXPECT_EQ(countColor(host, grid.getItems()[1].bounds, hint), 0);
     }
-    std::filesystem::remove_all(folder);
+}
+
+TEST(ButtonGridImages, TheImageSquareSitsByTheImagePosition) {
+    const BrokenPicture broken("buttonGrid_place_");
+    struct Case {
+        int position;
+        int side; // -1 left of or above the caption, 1 right of or below it
+        bool horizontal;
+    };
+    const std::vector<Case> cases = {
+        {0, -1, true}, {2, 1, true}, {1, -1, false}, {3, 1, false}, {7, -1, false}};
+    for (const Case& k : cases) {
+        zekButtonGrid grid;
+        WindowHost host(grid, 420, 420);
+        grid.setColumns(1);
+        grid.setRows(1);
+        grid.setImagePosition(k.position);
+        grid.addItem(u"Picture", u"1", broken.text(), kFace, kInk);
+        host.paint();
+        const zekRect b = grid.getItems()[0].bounds;
+        // Where the hint lies against the caption, along the axis that the position names.
+        long hintSum = 0, hintCount = 0, captionSum = 0, captionCount = 0;
+        for (int y = b.y + 1; y < b.y + b.height - 1; ++y)
+            for (int x = b.x + 1; x < b.x + b.width - 1; ++x) {
+                const zekColor c = host.pixel(x, y);
+                const int along = k.horizontal ? x : y;
+                if (sameColor(c, zekColor(168, 168, 168))) {
+                    hintSum += along;
+                    ++hintCount;
+                } else if (sameColor(c, kInk)) {
+                    captionSum += along;
+                    ++captionCount;
+                }
+            }
+        ASSERT_GT(hintCount, 0) << k.position;
+        ASSERT_GT(captionCount, 0) << k.position;
+        EXPECT_EQ(hintSum / hintCount > captionSum / captionCount ? 1 : -1, k.side) << k.position;
+    }
 }
 
 } // namespace
