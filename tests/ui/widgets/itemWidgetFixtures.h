@@ -1,10 +1,11 @@
 #pragma once
 
-// Input for the item widget tests: presses, clicks, double clicks, keys and the wheel sent through
-// the window procedure of the WindowHost dialog, and pixel counts of its back buffer.
+// Input for the item widget tests, sent through the window procedure of the WindowHost dialog,
+// and pixel counts of its back buffer.
 
 #include "ui/windowing/support/barFixtures.h"
 #include "ui/windowing/windowProc.h"
+#include "widgetDriving.h"
 
 #include <string>
 
@@ -21,35 +22,18 @@ inline int midY(const zekRect& r) {
     return r.y + r.height / 2;
 }
 
+// The shared driving helpers, aimed at rectangles.
 struct Input {
     FakeNativeWindow& native;
 
-    void down(int x, int y) { native.mouse(NativeMessageKind::LeftButtonDown, x, y); }
-    void up(int x, int y) { native.mouse(NativeMessageKind::LeftButtonUp, x, y); }
-    void click(int x, int y) {
-        down(x, y);
-        up(x, y);
-    }
-    void click(const zekRect& r) { click(midX(r), midY(r)); }
-    // The order the native layer reports a double click in.
-    void doubleClick(int x, int y) {
-        click(x, y);
-        native.mouse(NativeMessageKind::LeftDoubleClick, x, y);
-        up(x, y);
-    }
-    void doubleClick(const zekRect& r) { doubleClick(midX(r), midY(r)); }
+    void down(int x, int y) { pressAt(native, x, y); }
+    void up(int x, int y) { releaseAt(native, x, y); }
+    void click(int x, int y) { clickAt(native, x, y); }
+    void click(const zekRect& r) { clickAt(native, midX(r), midY(r)); }
+    void doubleClick(const zekRect& r) { doubleClickAt(native, midX(r), midY(r)); }
     void right(const zekRect& r) { native.mouse(NativeMessageKind::RightButtonDown, midX(r), midY(r)); }
     void key(int code, bool shift = false) { native.key(code, shift); }
-    // The wheel message carries the screen position.
-    void wheel(const zekRect& r, int delta) {
-        NativeMessage message;
-        message.kind = NativeMessageKind::MouseWheel;
-        message.x = midX(r);
-        message.y = midY(r);
-        native.clientToScreen(message.x, message.y);
-        message.wheelDelta = delta;
-        native.deliver(message);
-    }
+    void wheel(const zekRect& r, int delta) { wheelAt(native, midX(r), midY(r), delta); }
 };
 
 inline int countColor(WindowHost& host, const zekRect& area, const zekColor& color) {
