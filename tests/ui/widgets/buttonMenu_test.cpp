@@ -3,6 +3,7 @@
 
 #include "itemWidgetFixtures.h"
 
+#include "foundation/themes.h"
 #include "ui/widgets/zekButtonMenu.h"
 #include "ui/windowing/zekFont.h"
 
@@ -223,6 +224,47 @@ TEST_F(ButtonMenuClicks, TheSelectionCanBeReadOnlyWhenSelectable) {
     addItems(menu, 2);
     ASSERT_EQ(menu.getSelectedItem(itemId, caption, back, text), 1);
     EXPECT_EQ(itemId.toUtf8(), "1001");
+}
+
+TEST(ButtonMenuLook, SelectedPressedAndHoveredItemsByTheme) {
+    const zekColor back(200, 230, 200);
+    struct Case {
+        const char16_t* theme;
+        bool pointerOnSecond;
+        zekColor (*selectedFill)(const zekColor& back);
+        zekColor (*secondFill)(const zekColor& back); // only checked where the fill is plain
+    };
+    const std::vector<Case> cases = {
+        {u"taupe", false, [](const zekColor&) { return themeHighlightColor(); }, nullptr},
+        {u"flat", false, [](const zekColor& b) { return b; }, [](const zekColor& b) { return b; }},
+        {u"flat", true, [](const zekColor& b) { return b; },
+         [](const zekColor&) { return themeHighlightColor(); }},
+    };
+    for (const Case& k : cases) {
+        setColorTheme(k.theme);
+        zekButtonMenu menu;
+        WindowHost host(menu, 200, 300);
+        menu.addItem(u"First", u"1", zekString(), back, kDarkText);
+        menu.addItem(u"Second", u"2", zekString(), back, kDarkText);
+        host.paint();
+        Input input{*host.native};
+        input.click(menu.getItems()[0].bounds);
+        const zekRect second = menu.getItems()[1].bounds;
+        if (k.pointerOnSecond) {
+            zekPoint inside(second.x + 3, second.y + 3);
+            host.native->clientToScreen(inside.x, inside.y);
+            host.scope.platform.pointerX = inside.x;
+            host.scope.platform.pointerY = inside.y;
+        }
+        host.paint();
+        const zekRect first = menu.getItems()[0].bounds;
+        const std::string label = zekString(k.theme).toUtf8() + (k.pointerOnSecond ? " hover" : "");
+        EXPECT_EQ(colorText(host.pixel(first.x + 3, first.y + 3)), colorText(k.selectedFill(back))) << label;
+        if (k.secondFill)
+            EXPECT_EQ(colorText(host.pixel(second.x + 3, second.y + 3)), colorText(k.secondFill(back)))
+                << label;
+    }
+    setColorTheme(u"taupe");
 }
 
 TEST(ButtonMenuItems, AddingTranslatesAndReplacesUnreadableColours) {
