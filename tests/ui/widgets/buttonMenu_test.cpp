@@ -260,9 +260,10 @@ TEST(ButtonMenuLook, SelectedPressedAndHoveredItemsByTheme) {
         const zekRect first = menu.getItems()[0].bounds;
         const std::string label = zekString(k.theme).toUtf8() + (k.pointerOnSecond ? " hover" : "");
         EXPECT_EQ(colorText(host.pixel(first.x + 3, first.y + 3)), colorText(k.selectedFill(back))) << label;
-        if (k.secondFill)
+        if (k.secondFill) {
             EXPECT_EQ(colorText(host.pixel(second.x + 3, second.y + 3)), colorText(k.secondFill(back)))
                 << label;
+        }
     }
     setColorTheme(u"taupe");
 }

@@ -184,7 +184,9 @@ TEST(FontFamilies, InstalledFamiliesComeFromTheFontMap) {
     bool liberation = false;
     for (size_t i = 0; i < families.size(); ++i) {
         EXPECT_NE(families[i].charAt(0), u'@');
-        if (i > 0) EXPECT_LT(families[i - 1].compareNoCase(families[i]), 0) << families[i].toUtf8();
+        if (i > 0) {
+            EXPECT_LT(families[i - 1].compareNoCase(families[i]), 0) << families[i].toUtf8();
+        }
         liberation = liberation || families[i].equalsNoCase(u"Liberation Sans");
     }
     EXPECT_TRUE(liberation) << "the pinned test fonts are installed families";
