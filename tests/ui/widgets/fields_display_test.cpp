@@ -188,6 +188,31 @@ TEST_F(FieldsDisplayTest, TheAreaCopiesAndPastesAcrossLines) {
     EXPECT_EQ(1, area.getCaret().column);
 }
 
+TEST_F(FieldsDisplayTest, TheKeyStateQueryAnswersWhatIsHeldNow) {
+    auto held = [](int which) {
+        bool state[3] = {false, false, false};
+        nativePlatform().getKeyState(state[0], state[1], state[2]);
+        return state[which];
+    };
+    clickInto(second);
+    struct Case {
+        const char* down;
+        const char* up;
+        int which; // 0 Shift, 1 Ctrl, 2 left button
+        bool mouse;
+    };
+    const std::vector<Case> cases = {
+        {"shift", "shift", 0, false}, {"ctrl", "ctrl", 1, false}, {"1", "1", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.down);
+        EXPECT_FALSE(held(c.which));
+        ASSERT_TRUE(xdotool({c.mouse ? "mousedown" : "keydown", c.down}));
+        EXPECT_TRUE(pumpUntil([&] { return held(c.which); }));
+        ASSERT_TRUE(xdotool({c.mouse ? "mouseup" : "keyup", c.up}));
+        EXPECT_TRUE(pumpUntil([&] { return !held(c.which); }));
+    }
+}
+
 TEST(EngineClipboard, CtrlCCopiesTheWholeTextAndPastesPlaceTheCaretByKey) {
     if (!initNativeWindowing()) GTEST_SKIP() << "no display";
     FakePlatformScope scope; // the key state; the clipboard stays the desktop's

@@ -211,4 +211,28 @@ TEST_F(TextFieldTest, ARequiredEmptyFieldIsYellowAfterValidateUntilSetText) {
     EXPECT_EQ("255,255,255", colorText(host.pixel(150, 4)));
 }
 
+TEST_F(TextFieldTest, APasswordIsDrawnAsOneStarPerCharacterEnabledOrDisabled) {
+    zekTextField stars;
+    WindowHost other(stars, 300, 30);
+    for (int enabled : {1, 0}) {
+        SCOPED_TRACE(enabled);
+        field.setPassword();
+        field.setEnabled(enabled);
+        field.setText(u"abc");
+        stars.setEnabled(enabled);
+        stars.setText(u"***");
+        host.paint();
+        other.paint();
+        int inked = 0;
+        const zekColor background = host.pixel(200, 15);
+        for (int x = 3; x < 120; ++x)
+            for (int y = 4; y < 26; ++y) {
+                const zekColor a = host.pixel(x, y);
+                ASSERT_TRUE(sameColor(a, other.pixel(x, y))) << x << "," << y;
+                if (!sameColor(a, background)) ++inked;
+            }
+        EXPECT_GT(inked, 0);
+    }
+}
+
 } // namespace
