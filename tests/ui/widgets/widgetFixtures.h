@@ -7,7 +7,9 @@
 #include "ui/windowing/dialogServices.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/handlers.h"
+#include "ui/windowing/support/FakeNativeWindow.h"
 #include "ui/windowing/zekFrame.h"
+#include "ui/windowing/zekTimer.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +17,13 @@
 class MainFrame : public zekFrame {
 public:
     void actionPerformed(ActionEvent*) override {}
+    FakeNativeWindow& fake() { return static_cast<FakeNativeWindow&>(getNativeWindow()); }
 };
+
+// Fires one tick of a running widget timer through the main window's fake timers.
+inline bool tickTimer(MainFrame& frame, zekTimer& timer) {
+    return frame.fake().tick(reinterpret_cast<std::uintptr_t>(&timer));
+}
 
 class ChangeRecorder : public zekDataChangeHandler {
 public:
