@@ -12,7 +12,7 @@ PACKAGES=(
   libqrencode-dev libiec16022-dev libfreexl-dev fontconfig fonts-liberation2
   xdg-utils
   # tests
-  xvfb xauth openbox xdotool x11-utils locales python3 python3-xlrd python3-xlwt
+  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils locales python3 python3-xlrd python3-xlwt
   poppler-utils
 )
 

@@ -3,7 +3,10 @@
 #include "app/shell/startupSteps.h"
 #include "ui/windowing/zekApplication.h"
 
-MorvaneMainFrame::MorvaneMainFrame() = default;
+MorvaneMainFrame::MorvaneMainFrame() {
+    // The running program offers no on-screen keyboard buttons.
+    getApplication().setOnScreenKeyboardEnabled(0);
+}
 
 MorvaneMainFrame::~MorvaneMainFrame() = default;
 

@@ -1,0 +1,51 @@
+#include "ui/widgets/zekLabel.h"
+
+#include "foundation/clipboard.h"
+#include "ui/windowing/zekDrawable.h"
+#include "ui/windowing/zekPopupMenu.h"
+
+zekLabel::zekLabel() {
+    className = u"zekLabel";
+    alignment = 2;
+    bold = 0;
+    italic = 0;
+    setFocusable(0);
+}
+
+zekLabel::~zekLabel() = default;
+
+void zekLabel::setText(const zekString& value) {
+    text = value;
+    repaint();
+}
+
+void zekLabel::paint(zekDrawable* drawable, const zekRect& rect) {
+    if (drawable == nullptr) return;
+    drawable->fillFace(rect);
+    if (!isVisible()) return;
+    zekColor back;
+    zekColor fore;
+    getPanelColors(back, fore);
+    drawable->setFont(fontName, fontSize, bold, italic, 0);
+    drawable->fillRect(rect, back);
+    drawable->setTextColor(fore);
+    zekString shown = text;
+    if (alignment == 2)
+        shown.appendChar(u' ');
+    else if (alignment == 0 && border != 0)
+        shown = u' ' + shown;
+    drawable->drawText(shown, rect, alignment, 1, 1);
+    if (border != 0) {
+        drawable->drawGrayBorder(rect);
+    } else if (underline != 0) {
+        const int bottom = rect.y + rect.height - 1;
+        drawable->drawLineColored(rect.x, bottom - 1, rect.x + rect.width - 1, bottom - 1, fore);
+    }
+}
+
+void zekLabel::onRightPressed(MouseEvent& event) {
+    zekPopupMenu menu;
+    menu.addItem(u"Copy", kCopyCommand, 1);
+    if (menu.show(event.screenX, event.screenY, getWindow()) == kCopyCommand && text.length() > 0)
+        copyToClipboard(text);
+}
