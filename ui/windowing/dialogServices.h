@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/zekColor.h"
+#include "foundation/zekString.h"
+
+class zekComponent;
+
+// The modal dialogs that widgets and grids open but that live in the dialogs layer above them
+// (on-screen keyboard, colour choice, ...). The dialogs layer plugs its provider in at start-up;
+// until then every dialog answers "not confirmed" and changes nothing. User-interface thread only.
+class IDialogServices {
+public:
+    virtual ~IDialogServices() = default;
+
+    // The on-screen keyboard in the given input mode (1 text, 3 mask, 6 decimal, 7 date,
+    // 14 e-mail, 15 password, 16 telephone), shown modally over the owner with text as its
+    // starting text; an empty title keeps the dialog's own. 1 when the user accepted it: text
+    // then holds the dialog's text. 0 leaves text unchanged.
+    virtual int showKeyboard(zekComponent* owner, int mode, const zekString& mask, double maximum, int places,
+                             const zekString& title, zekString& text) {
+        return 0;
+    }
+
+    // The colour dialog, starting from its own defaults: 1 on OK with the colour in color; 0 on
+    // cancel, color unchanged.
+    virtual int getColor(zekComponent* owner, zekColor& color) { return 0; }
+};
+
+// Installs the provider (a non-owning link; it must outlive its use). Null restores the default.
+void setDialogServices(IDialogServices* services);
+IDialogServices& dialogServices();
