@@ -9,7 +9,7 @@ PACKAGES=(
   # program
   libgtk-3-dev libsqlite3-dev sqlite3 unixodbc unixodbc-dev odbcinst
   libsqliteodbc tdsodbc libtinyxml2-dev libcurl4-openssl-dev libsodium-dev
-  libqrencode-dev libiec16022-dev libfreexl-dev fontconfig fonts-liberation2
+  libqrencode-dev libiec16022-dev libcups2-dev libfreexl-dev fontconfig fonts-liberation2
   xdg-utils
   # tests
   xvfb xauth openbox xdotool x11-utils locales python3 python3-xlrd python3-xlwt
