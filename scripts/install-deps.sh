@@ -14,6 +14,8 @@ PACKAGES=(
   # tests
   xvfb xauth openbox xdotool x11-utils locales python3 python3-xlrd python3-xlwt
   poppler-utils
+  # printing tests: a private cupsd with a cups-pdf queue
+  cups printer-driver-cups-pdf
 )
 
 SUDO=""
