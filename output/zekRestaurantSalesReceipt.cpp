@@ -3,11 +3,12 @@
 #include "records/core/lineTaxes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 bool isReturn(const zekRestaurantSalesReceipt::ReceiptLine& line) {
-    return line.itemType.equalsNoCase(u"RETURN");
+    return line.itemType.length() == 6 && line.itemType.equalsNoCase(u"RETURN");
 }
 
 } // namespace
@@ -25,7 +26,7 @@ void zekRestaurantSalesReceipt::repaintIfShown() {
 void zekRestaurantSalesReceipt::changed(int recompute) {
     m_modified = 1;
     if (recompute)
-        recalculateTotals();
+        totalsChanged();
     else
         repaintIfShown();
 }
@@ -48,10 +49,10 @@ int zekRestaurantSalesReceipt::insertLine(int index, const zekString& itemType, 
     line.kitchenExempt = kitchenExempt;
     if (index < 0) index = 0;
     if (index >= static_cast<int>(m_lines.size())) {
-        m_lines.push_back(line);
+        m_lines.push_back(std::move(line));
         index = static_cast<int>(m_lines.size()) - 1;
     } else {
-        m_lines.insert(m_lines.begin() + index, line);
+        m_lines.insert(m_lines.begin() + index, std::move(line));
     }
     // The new line is selected and scrolled into view as the page's last row when below it.
     if (m_rowsPerPage > 0) {
@@ -62,7 +63,7 @@ int zekRestaurantSalesReceipt::insertLine(int index, const zekString& itemType, 
         }
     }
     m_modified = 1;
-    recalculateTotals();
+    totalsChanged();
     return index;
 }
 
@@ -87,8 +88,8 @@ int zekRestaurantSalesReceipt::insertAddOnLine(const zekString& name, const zekS
     line.unitPrice = price.toDouble(-1);
     int at = parent + 1;
     while (at < count && m_lines[at].parentId == parentLineId) ++at;
-    m_lines.insert(m_lines.begin() + at, line);
-    recalculateTotals();
+    m_lines.insert(m_lines.begin() + at, std::move(line));
+    totalsChanged();
     return at;
 }
 
@@ -100,7 +101,7 @@ void zekRestaurantSalesReceipt::deleteLine(int index) {
         if (m_lines[i].parentId == removedId) m_lines.erase(m_lines.begin() + i);
     if (m_selected > static_cast<int>(m_lines.size()) - 1) m_selected = static_cast<int>(m_lines.size()) - 1;
     m_modified = 1;
-    recalculateTotals();
+    totalsChanged();
 }
 
 void zekRestaurantSalesReceipt::clear() {
@@ -344,11 +345,11 @@ void zekRestaurantSalesReceipt::setTip(double value, int isPercent, const zekStr
     m_tipValue = value;
     m_tipIsPercent = isPercent;
     m_tipLabel = label;
-    recalculateTotals();
+    totalsChanged();
 }
 
 void zekRestaurantSalesReceipt::getTip(double& value, int& isPercent, zekString& label, double& amount) {
-    recalculateTotals();
+    refreshTotals();
     value = m_tipValue;
     isPercent = m_tipIsPercent;
     label = m_tipLabel;
@@ -357,11 +358,11 @@ void zekRestaurantSalesReceipt::getTip(double& value, int& isPercent, zekString&
 
 void zekRestaurantSalesReceipt::setSurcharge(double amount) {
     m_surcharge = amount;
-    recalculateTotals();
+    totalsChanged();
 }
 
 void zekRestaurantSalesReceipt::getSurcharge(double& amount) {
-    recalculateTotals();
+    refreshTotals();
     amount = m_surcharge;
 }
 
@@ -369,10 +370,25 @@ void zekRestaurantSalesReceipt::setDiscountRateForAllLines(double rate) {
     if (m_lines.empty()) return;
     for (ReceiptLine& line : m_lines)
         if (!isReturn(line)) line.discountRate = rate;
-    recalculateTotals();
+    totalsChanged();
+}
+
+void zekRestaurantSalesReceipt::totalsChanged() {
+    m_totalsStale = 1;
+    repaintIfShown();
+}
+
+void zekRestaurantSalesReceipt::refreshTotals() {
+    if (m_totalsStale) computeTotals();
 }
 
 void zekRestaurantSalesReceipt::recalculateTotals() {
+    computeTotals();
+    repaintIfShown();
+}
+
+void zekRestaurantSalesReceipt::computeTotals() {
+    m_totalsStale = 0;
     m_tipAmount = m_subtotal = m_tax = m_discount = 0;
     const int count = static_cast<int>(m_lines.size());
     for (int i = 0; i < count; ++i) {
@@ -403,12 +419,11 @@ void zekRestaurantSalesReceipt::recalculateTotals() {
         m_tipAmount = m_tipValue;
         if (m_tipIsPercent) m_tipAmount = m_tipValue * (m_tax + m_subtotal - m_discount) / 100;
     }
-    repaintIfShown();
 }
 
 void zekRestaurantSalesReceipt::getTotals(double& subtotal, double& tax, double& discount, double& tipAmount,
                                           double& surcharge, double& total) {
-    recalculateTotals();
+    refreshTotals();
     subtotal = m_subtotal;
     tax = m_tax;
     discount = m_discount;

@@ -21,17 +21,7 @@ public:
         int isAddOn = 0;
         int quantityEditable = 1;
         int kitchenExempt = 1;
-        zekString lineKey;
-        zekString itemType = u"SALE";
-        zekString productId;
-        zekString sku;
-        zekString serialNumber;
-        zekString name;
-        zekString employeeId;
-        zekString employeeName;
-        zekString categoryId;
-        zekString categoryText;
-        int serviceFlag = 0;
+        // The values the totals read, kept together.
         int quantity = 0;
         int quantityPrintedToKitchen = 0;
         double unitPrice = 0;
@@ -42,6 +32,17 @@ public:
         double tax2Rate = 0;
         double tax3Rate = 0;
         double discountRate = 0;
+        zekString itemType = u"SALE";
+        zekString lineKey;
+        zekString productId;
+        zekString sku;
+        zekString serialNumber;
+        zekString name;
+        zekString employeeId;
+        zekString employeeName;
+        zekString categoryId;
+        zekString categoryText;
+        int serviceFlag = 0;
         zekString weight;
         zekString orderDate;
         zekString entryTime;
@@ -129,6 +130,8 @@ public:
     void setSurcharge(double amount);
     void getSurcharge(double& amount);
     void setDiscountRateForAllLines(double rate);
+    // Works the totals out now and repaints; every change marks them for working out again before
+    // they are next read, shown or printed.
     void recalculateTotals();
     // Unrounded, as the stored order computes them; total = subtotal + tax + tip + surcharge - discount.
     void getTotals(double& subtotal, double& tax, double& discount, double& tipAmount, double& surcharge,
@@ -185,6 +188,9 @@ private:
     void moveSelectionUp(int steps);
     void moveSelectionDown(int steps);
     void repaintIfShown();
+    void totalsChanged();
+    void refreshTotals();
+    void computeTotals();
 
     friend class ReceiptPrinting;
 
@@ -199,6 +205,7 @@ private:
     double m_subtotal = 0;
     double m_tax = 0;
     double m_discount = 0;
+    int m_totalsStale = 0;
 
     std::vector<PrintLine> m_headerLines;
     std::vector<PrintLine> m_footerLines;

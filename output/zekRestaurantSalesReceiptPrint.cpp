@@ -178,7 +178,7 @@ int zekRestaurantSalesReceipt::printInvoice() {
     getApplication().getStationPrinter(record);
     PagedPrintout page(record);
     if (!page.begin()) return 0;
-    recalculateTotals();
+    refreshTotals();
     zekPrinter& p = page.printer();
     const int L = page.L();
     const zekRect& area = page.area();

@@ -97,6 +97,7 @@ void zekRestaurantSalesReceipt::paint(zekDrawable* drawable, const zekRect& rect
     d.fillFace(rect);
     if (!isVisible()) return;
     m_rowsPerPage = 0;
+    refreshTotals();
     d.fillRect(rect, getBackgroundColor());
     d.setFont(u"Arial", 10, 0, 0, 0);
     d.setTransparent(1);
