@@ -223,7 +223,8 @@ int zekRestaurantSalesReceipt::printInvoice() {
             page.ensureRoom(1);
             line.row = page.row(page.y);
             p.drawText(u"          > " + line.name, line.row, 0, 1, 1);
-            p.drawText(money(line.unitPrice), line.row, 2, 1, 1);
+            // For the main line's quantity, so that the rows add up to the subtotal.
+            p.drawText(money(getLineAmount(i)), line.row, 2, 1, 1);
         } else {
             int addOns = 0;
             while (i + 1 + addOns < count && m_lines[i + 1 + addOns].isAddOn) ++addOns;

@@ -224,6 +224,8 @@ void zekRestaurantSalesReceipt::paint(zekDrawable* drawable, const zekRect& rect
             d.drawText(money(line.unitPrice) + u" ", product, 2, 1, 1);
             if (deletable)
                 d.drawButton(line.deleteButton, u"X", 1, 0, 0, 1, zekString(), 0, kWhite, kBlack, 0);
+            // For the main line's quantity, so that the rows add up to the subtotal.
+            d.drawText(money(getLineAmount(i)), zekRect(amountX, top, 45, L), 2, 1, 1);
         } else {
             zekString text = u" " + line.name;
             if (line.serialNumber.length() > 0) text.append(u" (SN: " + line.serialNumber + u")");

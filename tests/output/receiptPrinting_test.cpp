@@ -159,13 +159,13 @@ TEST_F(Printouts, InvoiceShowsLinesAndEveryAmountOfTheTotal) {
     cart.addHeaderLine(u"Cell Corner", 4);
     cart.addFooterLine(u"Please Keep Your Receipt", 4);
     cart.addFooterLine(u"Thank you", 4);
-    int phone = cart.addLine(u"SALE", 1, u"Phone Case", 15, 0);
+    int phone = cart.addLine(u"SALE", 2, u"Phone Case", 7.5, 0);
     cart.setEmployee(phone, u"4", u"Ana");
     cart.addAddOn(u"Screen film", u"2.50", cart.getLineId(phone), 0, 0);
     int cable = cart.addLine(u"RETURN", 2, u"Cable", 5, 0);
     cart.setEmployee(cable, u"0", u"Nobody");
     cart.setTaxes(phone, 0, 0, 0, 0.03, 0, 0);
-    cart.setSurcharge(12.49);
+    cart.setSurcharge(9.99);
     cart.setPaymentsTotal(u"25.00");
 
     ASSERT_EQ(cart.printInvoice(), 1);
@@ -173,13 +173,13 @@ TEST_F(Printouts, InvoiceShowsLinesAndEveryAmountOfTheTotal) {
     EXPECT_LT(text.find("Cell Corner"), text.find("Dana Ruiz")) << text;
     EXPECT_TRUE(hasRow(text, "Invoice#: 5001"));
     EXPECT_TRUE(hasRow(text, "Sam Cashier"));
-    EXPECT_TRUE(hasRow(text, "Phone Case \\(Ana\\) +1 +15\\.00"));
-    EXPECT_TRUE(hasRow(text, "> Screen film +2\\.50"));
+    EXPECT_TRUE(hasRow(text, "Phone Case \\(Ana\\) +2 +15\\.00"));
+    EXPECT_TRUE(hasRow(text, "> Screen film +5\\.00")) << "for its line's quantity";
     EXPECT_TRUE(hasRow(text, "Cable +2 +10\\.00")) << "a return prints its amount unsigned";
     EXPECT_EQ(text.find("Nobody"), std::string::npos);
-    EXPECT_TRUE(hasRow(text, "Subtotal: +7\\.50"));
+    EXPECT_TRUE(hasRow(text, "Subtotal: +10\\.00"));
     EXPECT_TRUE(hasRow(text, "Tax: +0\\.01")) << "a tax that is not 0.00 is shown";
-    EXPECT_TRUE(hasRow(text, "Surcharge: +12\\.49"));
+    EXPECT_TRUE(hasRow(text, "Surcharge: +9\\.99"));
     EXPECT_TRUE(hasRow(text, "Total: +20\\.00"));
     EXPECT_TRUE(hasRow(text, "Payment: +25\\.00"));
     EXPECT_TRUE(hasRow(text, "Change Amount: +-5\\.00"));
