@@ -1,7 +1,9 @@
-// Prints through a cupsd of the test's own with a cups-pdf queue and reads the PDF back.
+// Prints an invoice through a cupsd of the test's own with a cups-pdf queue, the queue named by
+// the printers file, and reads the PDF back.
 
 #include "output/zekPrinter.h"
 #include "output/zekPrinterRecordManager.h"
+#include "output/zekRestaurantSalesReceipt.h"
 
 #include "output/support/pdfOutput.h"
 #include "ui/windowing/support/applicationFixtures.h"
@@ -81,29 +83,38 @@ TEST_F(CupsQueue, TheQueueIsListedOnce) {
     EXPECT_EQ(names[0].toUtf8(), kQueue);
 }
 
-TEST_F(CupsQueue, APageSentByNameComesBackAsPdf) {
+TEST_F(CupsQueue, AnInvoiceReachesTheStationPrintersQueue) {
     for (const auto& stale : jobFiles()) std::filesystem::remove(stale);
-    zekPrinter printer;
-    ASSERT_EQ(printer.open(zekString::utf8ToWide(kQueue)), 1);
-    zekRect page;
-    ASSERT_EQ(printer.getPageSize(page), 1);
-    EXPECT_GT(page.width, 4000);
-    ASSERT_EQ(printer.startDoc(), 1);
-    ASSERT_EQ(printer.startPage(), 1);
-    zekRect area;
-    printer.getPrintableArea(area, 5, 5, 5, 5);
-    printer.setFont(u"Arial", 14, 1, 0, 0);
-    printer.drawText(u"Spooled through CUPS", area, 0, 1, 0);
-    ASSERT_EQ(printer.endPage(), 1);
-    ASSERT_EQ(printer.endDoc(), 1);
+    // The station printer of the printers file names the queue.
+    apptest::ApplicationFixture fixture;
+    PrinterRecord station;
+    station.printerName = zekString::utf8ToWide(kQueue);
+    station.printerType = kStationPrinterRole;
+    station.fontName = u"Arial";
+    station.fontSize = 10;
+    station.marginLeft = station.marginTop = station.marginRight = station.marginBottom = 5;
+    ASSERT_EQ(zekPrinterRecordManager(fixture.application.getPrintersFilePath()).savePrinters({station}), 1);
+    zekApplication& application = getApplication();
+    application.setFolders(fixture.folder.text(), fixture.folder.text() + u"/images", fixture.settingsPath());
+    application.setPrinterServices(&printersFileServices());
+
+    zekRestaurantSalesReceipt cart;
+    cart.setOrderNumber(u"CUPS-7");
+    cart.addLine(u"SALE", 2, u"Spooled charger", 12.5, 0);
+    cart.setPaymentsTotal(u"25.00");
+    int printed = cart.printInvoice();
+    application.setPrinterServices(nullptr);
+    ASSERT_EQ(printed, 1);
 
     std::string text;
-    for (int tries = 0; tries < 300 && text.empty(); ++tries) {
+    for (int tries = 0; tries < 300 && text.find("Invoice#") == std::string::npos; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         for (const auto& file : jobFiles()) text = pdfText(file.string());
     }
     for (const auto& file : jobFiles()) std::filesystem::remove(file);
-    EXPECT_NE(text.find("Spooled through CUPS"), std::string::npos)
+    EXPECT_NE(text.find("Invoice#: CUPS-7"), std::string::npos)
         << "PDF text: " << text << "\nserver log:\n"
         << apptest::readFile(s_folder->path() + "/cups/log/error_log");
+    EXPECT_NE(text.find("Spooled charger"), std::string::npos);
+    EXPECT_NE(text.find("25.00"), std::string::npos);
 }
