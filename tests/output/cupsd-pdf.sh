@@ -21,7 +21,10 @@ queue="$3"
 cupsd="$(command -v cupsd || echo /usr/sbin/cupsd)"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
 [ -x "$cupsd" ] || { echo "cupsd is not installed" >&2; exit 2; }
-[ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$ppd" ] || { echo "cups-pdf is not installed" >&2; exit 2; }
+backend=/usr/lib/cups/backend/cups-pdf
+[ -e "$backend" ] && [ -f "$ppd" ] || { echo "cups-pdf is not installed" >&2; exit 2; }
+# The backend is root's alone (mode 0700): only a cupsd started by root can run it.
+[ -x "$backend" ] || { echo "the cups-pdf backend needs a cupsd started by root" >&2; exit 2; }
 
 mkdir -p "$root"/{etc/ppd,spool/tmp,cache,state,log}
 chmod 0755 "$root"
