@@ -53,9 +53,13 @@ void zekGiftCertificate::drawCertificate(zekDrawable* drawable, const zekRect& r
     const zekRect right(left.x + left.width, r.y, r.x + r.width - (left.x + left.width), left.height);
     const int stripTop = left.y + left.height - 1;
     const zekRect strip(r.x, stripTop, r.width, r.y + r.height - 1 - stripTop);
-    d.fillRect(left, kNavy);
-    d.fillRect(right, kWhite);
-    d.fillRect(strip, kGreen);
+    // Fills leave out their box's last column and row; each area is filled whole.
+    auto fillWhole = [&](const zekRect& area, const zekColor& color) {
+        d.fillRect(zekRect(area.x, area.y, area.width + 1, area.height + 1), color);
+    };
+    fillWhole(left, kNavy);
+    fillWhole(right, kWhite);
+    fillWhole(strip, kGreen);
 
     const int mL = left.width / 20;
     const int nL = left.height / 20;
