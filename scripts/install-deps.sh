@@ -13,7 +13,7 @@ PACKAGES=(
   xdg-utils
   # tests
   xvfb xauth openbox xdotool x11-utils locales python3 python3-xlrd python3-xlwt
-  poppler-utils
+  poppler-utils zbar-tools dmtx-utils python3-aiosmtpd openssl
 )
 
 SUDO=""
