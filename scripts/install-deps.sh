@@ -13,7 +13,11 @@ PACKAGES=(
   xdg-utils
   # tests
   xvfb xauth openbox xdotool x11-utils locales python3 python3-xlrd python3-xlwt
-  poppler-utils zbar-tools dmtx-utils python3-aiosmtpd openssl
+  poppler-utils
+  # printing tests: a private cupsd with a cups-pdf queue
+  cups printer-driver-cups-pdf
+  # barcode decoders and the loopback mail server with its test certificates
+  zbar-tools dmtx-utils python3-aiosmtpd openssl
 )
 
 SUDO=""
