@@ -36,9 +36,11 @@ int noSurface() {
     return 0;
 }
 
-// A white surface compatible with the target, at least width x height.
+// A white surface for a target that can be drawn on. Always at screen resolution: the symbol is
+// drawn one pixel per module and stretched, and the EAN digits keep their size on any target.
 bool makeSurface(zekDrawable& surface, zekDrawable& target, int width, int height) {
-    if (!surface.createOffscreen(&target, width, height)) return false;
+    if (!target.getNativeGraphic().getDeviceContext()) return false;
+    if (!surface.getNativeGraphic().createImage(width, height)) return false;
     surface.fillRect(zekRect(0, 0, width + 1, height + 1), kWhite);
     return true;
 }
