@@ -40,7 +40,11 @@ int zekPrinter::open(const zekString& printerName) {
 }
 
 int zekPrinter::startDoc() {
-    if (!m_open || !m_peer->startDoc(kJobName)) return 0;
+    return startDoc(kJobName);
+}
+
+int zekPrinter::startDoc(const zekString& jobName) {
+    if (!m_open || !m_peer->startDoc(jobName)) return 0;
     bindContext();
     return 1;
 }

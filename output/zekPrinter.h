@@ -18,8 +18,9 @@ public:
     // A known queue by name; an unknown or empty name shows the print dialog. 0 when the user
     // cancelled it or there is no printer.
     int open(const zekString& printerName);
-    // Starts the job "zekPrintJob".
+    // Starts the job "zekPrintJob", or one of the given name.
     int startDoc();
+    int startDoc(const zekString& jobName);
     int startPage();
     int endPage();
     int endDoc();
