@@ -227,6 +227,10 @@ int zekReportViewer::showPreview(zekString& errorText) {
                         if (p.key.equalsNoCase(cell.fieldName)) fallback = p.label;
                     defaults.push_back(fallback);
                 }
+                // Rows go to the store in batches of a bounded size: one write for many rows.
+                constexpr std::size_t kBatch = 512;
+                std::vector<zekString> batch;
+                batch.reserve(kBatch);
                 std::u16string row;
                 while (cursor.moveNext()) {
                     row.clear();
@@ -244,8 +248,13 @@ int zekReportViewer::showPreview(zekString& errorText) {
                         row += u'>';
                         if (cell.total) cell.runningTotal += value.toDouble(-1);
                     }
-                    rowStore.appendRecord(storeTable, zekString(std::u16string_view(row)));
+                    batch.emplace_back(std::u16string_view(row));
+                    if (batch.size() == kBatch) {
+                        rowStore.appendRecords(storeTable, batch);
+                        batch.clear();
+                    }
                 }
+                if (!batch.empty()) rowStore.appendRecords(storeTable, batch);
             }
             // A walk broken off by the engine is an error, not a short report.
             const bool broken = cursor.failed();
