@@ -102,6 +102,8 @@ TEST(Barcodes, DrawnSymbolsDecodeToTheirData) {
         {kBarcodeUpcA, "036000291452", "036000291452"},
         {kBarcodeUpcE, "01234565", "01234565"},
         {kBarcodeUpcE, "123456", "01234565"},
+        {kBarcodeUpcE, "0123456", "01234565"},
+        {kBarcodeUpcE, "123456 12", "01234565"},
         {kBarcodeQrCode, "Caf\xc3\xa9 \xe2\x9c\x93 42", "Caf\xc3\xa9 \xe2\x9c\x93 42"},
         {0, "zero falls to QR", "zero falls to QR"},
         {16, "sixteen too", "sixteen too"},

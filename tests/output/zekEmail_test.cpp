@@ -109,6 +109,16 @@ TEST_F(EmailTest, PlainSendCarriesUtf8SubjectBodyAndTheFirstAttachmentOnly) {
     EXPECT_NE(std::string::npos, log.find("\"to\": [\"buyer@example.test\"]")) << log;
 }
 
+TEST_F(EmailTest, AnAttachmentPathOfBlanksIsNoAttachment) {
+    SmtpServer server(folder, "");
+    ASSERT_NE(0, server.port());
+    zekEmail mail;
+    configure(mail, server.port(), u"");
+    mail.addAttachment(u"   ");
+    ASSERT_EQ(1, mail.send(u"buyer@example.test", u"Receipt", u"Thanks")) << mail.getLastError().toUtf8();
+    EXPECT_NE(std::string::npos, server.log().find("\"attachments\": []")) << server.log();
+}
+
 TEST_F(EmailTest, LoginGoesOverStartTlsWithTheCertificateChecked) {
     trustTestCa("localhost");
     SmtpServer server(folder,

@@ -104,3 +104,34 @@ TEST(MailingLabels, WithoutAPrintJobNothingIsPrintedAndTheLabelsStay) {
     sheet.endPrint();
     EXPECT_EQ(0, sheet.isPrinting());
 }
+
+TEST(MailingLabels, TheScreenShowsTheFirstSheetAsFarAsTheComponentIsTall) {
+    struct Case {
+        int height;
+        int cellsShown;
+    };
+    // 100 pixels stand for an inch of page height: five rows fit in 600 pixels, all ten in 1200.
+    for (const Case& c : {Case{1200, 30}, Case{600, 15}}) {
+        zekMailingLabels sheet;
+        for (int n = 1; n <= 40; ++n) sheet.addBarcodeLabel(numbered(u"A", n), kBarcodeCode39, 1, u"");
+        zekDrawable screen;
+        screen.getNativeGraphic().createImage(500, c.height);
+        sheet.setBounds(0, 0, 500, c.height);
+        sheet.paint(&screen, sheet.getBounds());
+        const zekMailingLabels::Geometry g = sheet.computeGeometry(488, 1100);
+        int shown = 0;
+        for (int r = 0; r < 12; ++r)
+            for (int col = 0; col < 3; ++col) {
+                const int x = 6 + static_cast<int>(g.cellX(col) + g.labelWidth / 2);
+                const int y = 6 + static_cast<int>(g.cellY(r) + g.labelHeight / 2);
+                int dark = 0;
+                for (int dx = -20; dx <= 20; ++dx) {
+                    zekColor p;
+                    if (screen.getNativeGraphic().getPixel(x + dx, y, p)) dark += p.red == 0 && p.green == 0;
+                }
+                shown += dark > 3;
+            }
+        EXPECT_EQ(c.cellsShown, shown) << c.height;
+        EXPECT_EQ(40u, sheet.getLabels().size()) << "the screen uses no label up";
+    }
+}
