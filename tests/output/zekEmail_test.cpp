@@ -64,7 +64,7 @@ protected:
     zekString settingsPath() const { return zekString::utf8ToWide(folder.file("settings.ini")); }
     // Trusts the test authority through the settings file.
     void trustTestCa(const std::string& host) {
-        ASSERT_EQ(0, runCommand(kScripts + "make_test_ca.sh " + folder.path() + " " + host).exitCode);
+        ASSERT_EQ(0, runCommand("bash " + kScripts + "make_test_ca.sh " + folder.path() + " " + host).exitCode);
         writeRaw(settingsPath().toUtf8(), "[Email]\r\nCaFile=" + folder.file("ca.pem") + "\r\n");
     }
     void configure(zekEmail& mail, int port, const zekString& user, const zekString& host = u"127.0.0.1") {

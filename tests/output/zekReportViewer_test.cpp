@@ -152,6 +152,12 @@ TEST_F(ReportViewerTest, PagingWalksNinetyFiveRowsTwentyAtATime) {
     ASSERT_EQ(1, viewer.showPreview(error));
     const int height = 20 * detailHeight(viewer) + 21;
     KeyEvent key;
+    auto press = [&](int command, int source) {
+        ActionEvent action;
+        action.id = command;
+        action.sourceId = source;
+        viewer.actionPerformed(&action);
+    };
     struct Step {
         const char* name;
         std::function<void()> act;
@@ -173,6 +179,9 @@ TEST_F(ReportViewerTest, PagingWalksNinetyFiveRowsTwentyAtATime) {
          },
          55, 74},
         {"Home", [&] { viewer.onHome(key); }, 0, 19},
+        {"Next Page on the tool bar", [&] { press(1003, viewer.getToolBar().getId()); }, 20, 39},
+        {"a command from elsewhere", [&] { press(1002, viewer.getToolBar().getId() + 1000); }, 20, 39},
+        {"First Page on the tool bar", [&] { press(1002, viewer.getToolBar().getId()); }, 0, 19},
     };
     for (const Step& s : steps) {
         s.act();
