@@ -274,7 +274,8 @@ int zekEmail::sendMapi(const zekString& to, const zekString& subject, const zekS
     const zekString caption = zekString(u"Profile Used: ") + mapiProfile;
     // The recipient is the composer's last argument: a leading "-" would make it an option.
     if (hasLineBreak(to) || hasLineBreak(subject) || (to.length() > 0 && to.charAt(0) == u'-')) {
-        showErrorMessage(nullptr, emailHeaderError(), caption);
+        lastError = emailHeaderError();
+        showErrorMessage(nullptr, lastError, caption);
         return 0;
     }
     const std::string program = findProgramOnPath("xdg-email");

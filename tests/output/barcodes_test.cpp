@@ -91,6 +91,9 @@ TEST(Barcodes, DrawnSymbolsDecodeToTheirData) {
         {kBarcodeCode39, std::string(60, '7'), std::string(60, '7') + "X"},
         {kBarcodeCode93, "CODE 93/X", "CODE 93/X"},
         {kBarcodeCode93, "Mixed case", "Mixed case"},
+        // Long enough for both check weights to start over.
+        {kBarcodeCode93, "CODE 93 WITH MORE THAN TWENTY-FIVE CHARS",
+         "CODE 93 WITH MORE THAN TWENTY-FIVE CHARS"},
         {kBarcodeCodabar, "123", "A123-A"},
         {kBarcodeInterleaved2of5, "1234567", "12345670"},
         {kBarcodeInterleaved2of5, "123456", "01234565"},
