@@ -101,7 +101,7 @@ void appendCheckAndStop(std::vector<int>& values) {
 }
 
 // A or B: what the data from position i needs first; 0 when neither.
-char setNeeded(const unsigned char* data, std::size_t i) {
+char code128SetNeeded(const unsigned char* data, std::size_t i) {
     for (; data[i]; ++i) {
         if (data[i] < 32) return 'A';
         if (data[i] >= 96) return 'B';
@@ -109,7 +109,7 @@ char setNeeded(const unsigned char* data, std::size_t i) {
     return 0;
 }
 
-int charValue(unsigned char c, char set) {
+int code128CharValue(unsigned char c, char set) {
     if (c < 32) return set == 'A' ? c + 64 : -1;
     if (c < 96) return c - 32;
     return set == 'B' ? c - 32 : -1;
@@ -131,7 +131,7 @@ bool autoValues(const char* text, std::vector<int>& values) {
         set = 'C';
         values.push_back(kStartC);
     } else {
-        set = setNeeded(data, 0) == 'A' ? 'A' : 'B';
+        set = code128SetNeeded(data, 0) == 'A' ? 'A' : 'B';
         values.push_back(set == 'A' ? kStartA : kStartB);
     }
     std::size_t i = 0;
@@ -143,42 +143,42 @@ bool autoValues(const char* text, std::vector<int>& values) {
                 i += 2;
                 continue;
             }
-            set = setNeeded(data, i) == 'A' ? 'A' : 'B';
+            set = code128SetNeeded(data, i) == 'A' ? 'A' : 'B';
             values.push_back(set == 'A' ? kCodeA : kCodeB);
             continue;
         }
         if (isDigit(static_cast<char>(c))) {
             int run = digitRun(data, i);
             if (run >= 4) {
-                if (run % 2 == 1) values.push_back(charValue(data[i++], set));
+                if (run % 2 == 1) values.push_back(code128CharValue(data[i++], set));
                 values.push_back(kCodeC);
                 set = 'C';
                 continue;
             }
         }
         if (set == 'A' && c >= 96) {
-            if (setNeeded(data, i + 1) == 'B') {
+            if (code128SetNeeded(data, i + 1) == 'B') {
                 values.push_back(kCodeB);
                 set = 'B';
                 continue;
             }
             values.push_back(kShift);
-            values.push_back(charValue(c, 'B'));
+            values.push_back(code128CharValue(c, 'B'));
             ++i;
             continue;
         }
         if (set == 'B' && c < 32) {
-            if (setNeeded(data, i + 1) == 'A') {
+            if (code128SetNeeded(data, i + 1) == 'A') {
                 values.push_back(kCodeA);
                 set = 'A';
                 continue;
             }
             values.push_back(kShift);
-            values.push_back(charValue(c, 'A'));
+            values.push_back(code128CharValue(c, 'A'));
             ++i;
             continue;
         }
-        values.push_back(charValue(c, set));
+        values.push_back(code128CharValue(c, set));
         ++i;
     }
     appendCheckAndStop(values);
