@@ -44,16 +44,12 @@ int resultColumn(const std::vector<ColumnDescription>& columns, const zekString&
 
 } // namespace
 
-zekString escapeReportValue(const zekString& value) {
-    bool plain = true;
-    for (int i = 0; i < value.length() && plain; ++i) {
-        const char16_t c = value.charAt(i);
-        plain = c != u'&' && c != u'<' && c != u'>';
-    }
-    if (plain) return value;
-    std::u16string out;
+namespace {
+
+void appendEscaped(std::u16string& out, const zekString& value) {
+    const char16_t* units = value.cStr();
     for (int i = 0; i < value.length(); ++i) {
-        const char16_t c = value.charAt(i);
+        const char16_t c = units[i];
         if (c == u'&')
             out += u"&amp;";
         else if (c == u'<')
@@ -63,6 +59,13 @@ zekString escapeReportValue(const zekString& value) {
         else
             out += c;
     }
+}
+
+} // namespace
+
+zekString escapeReportValue(const zekString& value) {
+    std::u16string out;
+    appendEscaped(out, value);
     return zekString(std::u16string_view(out));
 }
 
@@ -238,11 +241,10 @@ int zekReportViewer::showPreview(zekString& errorText) {
                         ReportCell& cell = detailLine.cells[i];
                         const zekString& read = cursor.fieldValueRefAt(indexes[i]);
                         const zekString& value = read.length() > 0 ? read : defaults[i];
-                        const zekString stored = escapeReportValue(value);
                         row += u'<';
                         row.append(cell.fieldName.cStr(), cell.fieldName.length());
                         row += u'>';
-                        row.append(stored.cStr(), stored.length());
+                        appendEscaped(row, value);
                         row += u"</";
                         row.append(cell.fieldName.cStr(), cell.fieldName.length());
                         row += u'>';
