@@ -16,6 +16,8 @@ PACKAGES=(
   poppler-utils
   # printing tests: a private cupsd with a cups-pdf queue
   cups printer-driver-cups-pdf
+  # barcode decoders and the loopback mail server with its test certificates
+  zbar-tools dmtx-utils python3-aiosmtpd openssl
 )
 
 SUDO=""

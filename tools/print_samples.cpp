@@ -1,13 +1,16 @@
-// Prints sample printouts to PDF files for a person to look at: an invoice, a kitchen ticket and
-// a gift certificate, each through the same code that prints them on paper.
+// Prints sample printouts to PDF files for a person to look at: an invoice, a kitchen ticket, a
+// gift certificate, a report, a table printout and a label sheet, each through the same code that
+// prints them on paper.
 //
 //   print_samples [folder]
 //
 // folder: where the PDFs go (default: the current folder). Files: sample-invoice.pdf,
-// sample-kitchen-ticket.pdf, sample-gift-certificate.pdf.
+// sample-kitchen-ticket.pdf, sample-gift-certificate.pdf, report.pdf, table-report.pdf,
+// labels.pdf.
 #include "output/printerPeer.h"
 #include "output/zekGiftCertificate.h"
 #include "output/zekRestaurantSalesReceipt.h"
+#include "tools/sampleSheets.h"
 
 #include <cstdio>
 #include <string>
@@ -69,6 +72,9 @@ int main(int argc, char** argv) {
     failures += !certificate.print();
 
     setPrinterPeerFactory(nullptr);
+    failures += !printSampleReport(folder + "/report.pdf", folder);
+    failures += !printSampleTableReport(folder + "/table-report.pdf");
+    failures += !printSampleLabelSheet(folder + "/labels.pdf");
     std::printf("%s\n", failures ? "some samples could not be printed" : "samples printed");
     return failures ? 1 : 0;
 }
