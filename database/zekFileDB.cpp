@@ -87,33 +87,44 @@ bool zekFileDB::createTable(const zekString& name) {
 }
 
 bool zekFileDB::appendRecord(const zekString& name, const zekString& text) {
-    if (text.length() == 0 || m_tables.empty()) return false;
+    return appendRecords(name, std::vector<zekString>{text});
+}
+
+bool zekFileDB::appendRecords(const zekString& name, const std::vector<zekString>& texts) {
+    if (texts.empty() || m_tables.empty()) return false;
     FileDBTable* table = findTable(name);
     if (!table) return false;
 
-    const std::uint64_t offset = table->detailLength;
-    const std::uint64_t length = 2u * static_cast<std::uint64_t>(text.length());
-    if (offset > kLargestOffset - length || table->recordCount > kLargestOffset / kEntrySize - 1)
-        return false;
-
-    // UTF-16LE whatever the host's byte order.
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(length));
-    const char16_t* units = text.cStr();
-    for (int i = 0; i < text.length(); ++i) {
-        bytes[2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
-        bytes[2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
+    std::uint64_t offset = table->detailLength;
+    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> entries(kEntrySize * texts.size());
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        const zekString& text = texts[r];
+        const std::uint64_t length = 2u * static_cast<std::uint64_t>(text.length());
+        if (length == 0 || offset > kLargestOffset - length ||
+            table->recordCount + r > kLargestOffset / kEntrySize - 1)
+            return false;
+        // UTF-16LE whatever the host's byte order.
+        const std::size_t at = bytes.size();
+        bytes.resize(at + static_cast<std::size_t>(length));
+        const char16_t* units = text.cStr();
+        for (int i = 0; i < text.length(); ++i) {
+            bytes[at + 2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
+            bytes[at + 2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
+        }
+        putUint64(entries.data() + kEntrySize * r, offset);
+        putUint64(entries.data() + kEntrySize * r + 8, length);
+        offset += length;
     }
-    if (!table->detail->seek(static_cast<std::int64_t>(offset))) return false;
+    // One write per file for the whole batch; the counts move only when both were written, so
+    // a failed batch leaves no record of it.
+    if (!table->detail->seek(static_cast<std::int64_t>(table->detailLength))) return false;
     if (!table->detail->write(bytes.data(), bytes.size())) return false;
-
-    std::array<unsigned char, kEntrySize> entry{};
-    putUint64(entry.data(), offset);
-    putUint64(entry.data() + 8, length);
     if (!table->header->seek(static_cast<std::int64_t>(kEntrySize * table->recordCount))) return false;
-    if (!table->header->write(entry.data(), entry.size())) return false;
+    if (!table->header->write(entries.data(), entries.size())) return false;
 
-    table->recordCount += 1;
-    table->detailLength += length;
+    table->recordCount += texts.size();
+    table->detailLength = offset;
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     bool createTable(const zekString& name);
     // True when the record was stored; an empty text is refused.
     bool appendRecord(const zekString& name, const zekString& text);
+    // Several records in one write; all are stored or none (an empty text refuses the batch).
+    bool appendRecords(const zekString& name, const std::vector<zekString>& texts);
     // 0 for an unknown table.
     std::uint64_t getRecordCount(const zekString& name) const;
     // True when record n was read; the out text is left alone otherwise.

@@ -9,11 +9,15 @@ PACKAGES=(
   # program
   libgtk-3-dev libsqlite3-dev sqlite3 unixodbc unixodbc-dev odbcinst
   libsqliteodbc tdsodbc libtinyxml2-dev libcurl4-openssl-dev libsodium-dev
-  libqrencode-dev libiec16022-dev libfreexl-dev fontconfig fonts-liberation2
+  libqrencode-dev libiec16022-dev libcups2-dev libfreexl-dev fontconfig fonts-liberation2
   xdg-utils
   # tests
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils locales python3 python3-xlrd python3-xlwt
   poppler-utils
+  # printing tests: a private cupsd with a cups-pdf queue
+  cups printer-driver-cups-pdf
+  # barcode decoders and the loopback mail server with its test certificates
+  zbar-tools dmtx-utils python3-aiosmtpd openssl
 )
 
 SUDO=""

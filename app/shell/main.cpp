@@ -6,6 +6,7 @@
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "output/zekPrinterRecordManager.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     EditionRecordNames names;
     application.setEditionNames(&names);
     installFrameworkHooks(application);
+    application.setPrinterServices(&printersFileServices());
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");

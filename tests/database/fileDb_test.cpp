@@ -98,6 +98,24 @@ TEST_F(FileDbTest, RefusedReadsAndAppendsChangeNothing) {
     EXPECT_TRUE(text == u"kept");
 }
 
+TEST_F(FileDbTest, ABatchIsStoredWholeAfterEarlierRecordsOrNotAtAll) {
+    zekFileDB db(folderText());
+    ASSERT_TRUE(db.createTable(u"t"));
+    ASSERT_TRUE(db.appendRecord(u"t", u"one"));
+    EXPECT_FALSE(db.appendRecords(u"t", {u"two", u"", u"four"}));
+    EXPECT_FALSE(db.appendRecords(u"t", {}));
+    EXPECT_EQ(db.getRecordCount(u"t"), 1u);
+    ASSERT_TRUE(db.appendRecords(u"t", {u"two", u"three\u00e9"}));
+    ASSERT_EQ(db.getRecordCount(u"t"), 3u);
+    EXPECT_EQ(bytesOf(header("t")).size(), 48u);
+    zekString text;
+    for (auto [n, expected] :
+         {std::pair<int, const char16_t*>{0, u"one"}, {1, u"two"}, {2, u"three\u00e9"}}) {
+        ASSERT_TRUE(db.readRecord(u"t", n, text)) << n;
+        EXPECT_TRUE(text == expected) << n;
+    }
+}
+
 TEST_F(FileDbTest, CreatingANameAgainInOtherCaseKeepsTheFirstTable) {
     zekFileDB db(folderText());
     ASSERT_TRUE(db.createTable(u"Rows"));

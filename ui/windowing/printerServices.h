@@ -16,15 +16,15 @@ struct PrinterRecord {
     int isActive = 1;
     int isReceiptPrinter = 0;
     // The report printer's one option of the printers set-up screen.
-    int optionFlag = 0;
-    int role = 0;
+    int thirdFlag = 0;
+    int printerType = 0;
     zekString port;
     zekString fontName;
     double fontSize = 0;
-    double leftMargin = 0;
-    double topMargin = 0;
-    double rightMargin = 0;
-    double bottomMargin = 0;
+    double marginLeft = 0;
+    double marginTop = 0;
+    double marginRight = 0;
+    double marginBottom = 0;
 };
 
 // The printers that the framework asks about: the configured ones of the printers file and the

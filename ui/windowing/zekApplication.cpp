@@ -74,14 +74,14 @@ void zekApplication::getPrinterNames(std::vector<zekString>& names) {
 bool zekApplication::getPrinterByRole(int role, PrinterRecord& printer) {
     std::vector<PrinterRecord> printers;
     getPrinterServices().loadPrinters(getPrintersFilePath(), printers);
-    printer.leftMargin = printer.topMargin = printer.rightMargin = printer.bottomMargin = 5;
+    printer.marginLeft = printer.marginTop = printer.marginRight = printer.marginBottom = 5;
     printer.isActive = 1;
     printer.isReceiptPrinter = 0;
-    printer.optionFlag = 0;
+    printer.thirdFlag = 0;
     printer.fontName = u"Arial";
     printer.fontSize = 10;
     for (const PrinterRecord& candidate : printers) {
-        if (candidate.role != role) continue;
+        if (candidate.printerType != role) continue;
         printer = candidate;
         return true;
     }

@@ -37,11 +37,11 @@ public:
 PrinterRecord printer(const char16_t* name, int role, const char16_t* font, double margin) {
     PrinterRecord record;
     record.printerName = name;
-    record.role = role;
+    record.printerType = role;
     record.port = u"usb://1";
     record.fontName = font;
     record.fontSize = 12;
-    record.leftMargin = record.topMargin = record.rightMargin = record.bottomMargin = margin;
+    record.marginLeft = record.marginTop = record.marginRight = record.marginBottom = margin;
     return record;
 }
 
@@ -183,7 +183,7 @@ TEST(Application, PrinterLookUpsTakeTheFirstOfTheirRole) {
     EXPECT_EQ(printers.askedPath, fixture.folder.file("zekPrinters.dat"));
     EXPECT_EQ(found.printerName.toUtf8(), "Front");
     EXPECT_EQ(found.fontName.toUtf8(), "Verdana");
-    EXPECT_EQ(found.bottomMargin, 2);
+    EXPECT_EQ(found.marginBottom, 2);
     ASSERT_TRUE(fixture.application.getKitchenPrinter(found));
     EXPECT_EQ(found.printerName.toUtf8(), "Kitchen");
 
@@ -208,10 +208,10 @@ TEST(Application, WithoutPrintersEveryLookUpFailsWithThePresets) {
         EXPECT_FALSE(found);
         EXPECT_EQ(record.fontName.toUtf8(), "Arial");
         EXPECT_EQ(record.fontSize, 10);
-        EXPECT_EQ(record.leftMargin, 5);
-        EXPECT_EQ(record.topMargin, 5);
-        EXPECT_EQ(record.rightMargin, 5);
-        EXPECT_EQ(record.bottomMargin, 5);
+        EXPECT_EQ(record.marginLeft, 5);
+        EXPECT_EQ(record.marginTop, 5);
+        EXPECT_EQ(record.marginRight, 5);
+        EXPECT_EQ(record.marginBottom, 5);
         EXPECT_EQ(record.isActive, 1);
     }
     std::vector<zekString> names = {u"stale"};

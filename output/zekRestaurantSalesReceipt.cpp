@@ -1,0 +1,433 @@
+#include "output/zekRestaurantSalesReceipt.h"
+
+#include "records/core/lineTaxes.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool isReturn(const zekRestaurantSalesReceipt::ReceiptLine& line) {
+    return line.itemType.length() == 6 && line.itemType.equalsNoCase(u"RETURN");
+}
+
+} // namespace
+
+zekRestaurantSalesReceipt::zekRestaurantSalesReceipt() {
+    className = u"zekRestaurantSalesReceipt";
+}
+
+zekRestaurantSalesReceipt::~zekRestaurantSalesReceipt() = default;
+
+void zekRestaurantSalesReceipt::repaintIfShown() {
+    repaint();
+}
+
+void zekRestaurantSalesReceipt::changed(int recompute) {
+    m_modified = 1;
+    if (recompute)
+        totalsChanged();
+    else
+        repaintIfShown();
+}
+
+// ---- Lines ----
+
+int zekRestaurantSalesReceipt::addLine(const zekString& itemType, int quantity, const zekString& name,
+                                       double unitPrice, int kitchenExempt) {
+    return insertLine(static_cast<int>(m_lines.size()), itemType, quantity, name, unitPrice, kitchenExempt);
+}
+
+int zekRestaurantSalesReceipt::insertLine(int index, const zekString& itemType, int quantity,
+                                          const zekString& name, double unitPrice, int kitchenExempt) {
+    ReceiptLine line;
+    line.id = m_nextLineId++;
+    line.itemType = itemType;
+    line.quantity = quantity;
+    line.name = name;
+    line.unitPrice = unitPrice;
+    line.kitchenExempt = kitchenExempt;
+    if (index < 0) index = 0;
+    if (index >= static_cast<int>(m_lines.size())) {
+        m_lines.push_back(std::move(line));
+        index = static_cast<int>(m_lines.size()) - 1;
+    } else {
+        m_lines.insert(m_lines.begin() + index, std::move(line));
+    }
+    // The new line is selected and scrolled into view as the page's last row when below it.
+    if (m_rowsPerPage > 0) {
+        m_selected = index;
+        if (index < m_firstVisible || index >= m_firstVisible + m_rowsPerPage) {
+            m_lastVisible = index;
+            m_firstVisible = std::max(index + 1 - m_rowsPerPage, 0);
+        }
+    }
+    m_modified = 1;
+    totalsChanged();
+    return index;
+}
+
+int zekRestaurantSalesReceipt::addAddOn(const zekString& name, const zekString& price, int parentLineId,
+                                        int kitchenExempt, int unused) {
+    return insertAddOnLine(name, price, parentLineId, kitchenExempt, unused);
+}
+
+int zekRestaurantSalesReceipt::insertAddOnLine(const zekString& name, const zekString& price,
+                                               int parentLineId, int kitchenExempt, int) {
+    int count = static_cast<int>(m_lines.size());
+    int parent = 0;
+    while (parent < count && m_lines[parent].id != parentLineId) ++parent;
+    if (parent == count) return -1;
+    ReceiptLine line;
+    line.id = m_nextLineId++;
+    line.isAddOn = 1;
+    line.parentId = parentLineId;
+    line.kitchenExempt = kitchenExempt;
+    line.name = name;
+    line.quantity = 1;
+    line.unitPrice = price.toDouble(-1);
+    int at = parent + 1;
+    while (at < count && m_lines[at].parentId == parentLineId) ++at;
+    m_lines.insert(m_lines.begin() + at, std::move(line));
+    totalsChanged();
+    return at;
+}
+
+void zekRestaurantSalesReceipt::deleteLine(int index) {
+    if (!valid(index)) return;
+    int removedId = m_lines[index].id;
+    m_lines.erase(m_lines.begin() + index);
+    for (int i = static_cast<int>(m_lines.size()) - 1; i >= 0; --i)
+        if (m_lines[i].parentId == removedId) m_lines.erase(m_lines.begin() + i);
+    if (m_selected > static_cast<int>(m_lines.size()) - 1) m_selected = static_cast<int>(m_lines.size()) - 1;
+    m_modified = 1;
+    totalsChanged();
+}
+
+void zekRestaurantSalesReceipt::clear() {
+    m_lines.clear();
+    m_tipValue = m_surcharge = m_tipAmount = m_subtotal = m_tax = m_discount = 0;
+    m_tipIsPercent = 0;
+    m_paymentsTotalText = u"0.00";
+    m_firstVisible = 0;
+    m_lastVisible = -1;
+    m_selected = 0;
+    m_modified = 0;
+    repaintIfShown();
+}
+
+int zekRestaurantSalesReceipt::getLineId(int index) const {
+    return valid(index) ? m_lines[index].id : -1;
+}
+
+int zekRestaurantSalesReceipt::getParentLineId(int index) const {
+    return valid(index) ? m_lines[index].parentId : -1;
+}
+
+int zekRestaurantSalesReceipt::isAddOnLine(int index) const {
+    return valid(index) ? m_lines[index].isAddOn : 0;
+}
+
+// ---- Setters ----
+
+#define ZEK_RECEIPT_SETTER(name, type, field, recompute)                                                     \
+    void zekRestaurantSalesReceipt::name(int index, type value) {                                            \
+        if (ReceiptLine* line = edit(index)) {                                                               \
+            line->field = value;                                                                             \
+            changed(recompute);                                                                              \
+        }                                                                                                    \
+    }
+
+ZEK_RECEIPT_SETTER(setProductId, const zekString&, productId, 0)
+ZEK_RECEIPT_SETTER(setSku, const zekString&, sku, 0)
+ZEK_RECEIPT_SETTER(setSerialNumber, const zekString&, serialNumber, 0)
+ZEK_RECEIPT_SETTER(setName, const zekString&, name, 0)
+ZEK_RECEIPT_SETTER(setLineReservedValue, int, serviceFlag, 0)
+ZEK_RECEIPT_SETTER(setQuantityPrintedToKitchen, int, quantityPrintedToKitchen, 1)
+ZEK_RECEIPT_SETTER(setUnitPrice, double, unitPrice, 1)
+ZEK_RECEIPT_SETTER(setWeight, const zekString&, weight, 0)
+ZEK_RECEIPT_SETTER(setOrderDate, const zekString&, orderDate, 0)
+ZEK_RECEIPT_SETTER(setEntryTime, const zekString&, entryTime, 0)
+ZEK_RECEIPT_SETTER(setEntryDate, const zekString&, entryDate, 0)
+ZEK_RECEIPT_SETTER(setSeatOrCheckNo, const zekString&, seatOrCheckNo, 0)
+
+#undef ZEK_RECEIPT_SETTER
+
+void zekRestaurantSalesReceipt::setLineKey(int index, const zekString& key) {
+    if (ReceiptLine* line = edit(index)) {
+        line->lineKey = key;
+        m_modified = 1;
+    }
+}
+
+void zekRestaurantSalesReceipt::setEmployee(int index, const zekString& id, const zekString& name) {
+    if (ReceiptLine* line = edit(index)) {
+        line->employeeId = id;
+        line->employeeName = name;
+        changed(0);
+    }
+}
+
+void zekRestaurantSalesReceipt::setCategory(int index, const zekString& id, const zekString& text) {
+    if (ReceiptLine* line = edit(index)) {
+        line->categoryId = id;
+        line->categoryText = text;
+        changed(0);
+    }
+}
+
+void zekRestaurantSalesReceipt::setTaxes(int index, int isTaxExempt, int vatIncluded, double vatAmountPerUnit,
+                                         double tax1Rate, double tax2Rate, double tax3Rate) {
+    if (ReceiptLine* line = edit(index)) {
+        line->isTaxExempt = isTaxExempt;
+        line->vatIncluded = vatIncluded;
+        line->vatAmountPerUnit = vatAmountPerUnit;
+        line->tax1Rate = tax1Rate;
+        line->tax2Rate = tax2Rate;
+        line->tax3Rate = tax3Rate;
+        changed(1);
+    }
+}
+
+void zekRestaurantSalesReceipt::setDiscountRate(int index, double rate) {
+    ReceiptLine* line = edit(index);
+    if (!line || isReturn(*line)) return;
+    line->discountRate = rate;
+    changed(1);
+}
+
+void zekRestaurantSalesReceipt::setQuantityEditable(int index, int flag) {
+    ReceiptLine* line = edit(index);
+    if (!line || line->quantityEditable == flag) return;
+    line->quantityEditable = flag;
+    repaintIfShown();
+}
+
+void zekRestaurantSalesReceipt::setLineProperty(int index, const zekString& key, const zekString& value) {
+    ReceiptLine* line = edit(index);
+    if (!line) return;
+    for (zekProperty& property : line->properties) {
+        if (property.key.equalsNoCase(key)) {
+            property.label = value;
+            return;
+        }
+    }
+    zekProperty property;
+    property.key = key;
+    property.label = value;
+    line->properties.push_back(property);
+}
+
+// ---- Getters ----
+
+void zekRestaurantSalesReceipt::getItemType(int index, zekString& out) const {
+    out = valid(index) ? m_lines[index].itemType : zekString(u"SALE");
+}
+
+void zekRestaurantSalesReceipt::getProductId(int index, zekString& out) const {
+    out = valid(index) ? m_lines[index].productId : zekString();
+}
+
+void zekRestaurantSalesReceipt::getSku(int index, zekString& out) const {
+    out = valid(index) ? m_lines[index].sku : zekString();
+}
+
+void zekRestaurantSalesReceipt::getSerialNumber(int index, zekString& out) const {
+    out = valid(index) ? m_lines[index].serialNumber : zekString();
+}
+
+void zekRestaurantSalesReceipt::getName(int index, zekString& out) const {
+    out = valid(index) ? m_lines[index].name : zekString();
+}
+
+void zekRestaurantSalesReceipt::getSeatOrCheckNo(int index, zekString& out) const {
+    out = valid(index) ? m_lines[index].seatOrCheckNo : zekString();
+}
+
+void zekRestaurantSalesReceipt::getEmployee(int index, zekString& id, zekString& name) const {
+    id = valid(index) ? m_lines[index].employeeId : zekString();
+    name = valid(index) ? m_lines[index].employeeName : zekString();
+}
+
+void zekRestaurantSalesReceipt::getCategory(int index, zekString& id, zekString& text) const {
+    id = valid(index) ? m_lines[index].categoryId : zekString();
+    text = valid(index) ? m_lines[index].categoryText : zekString();
+}
+
+void zekRestaurantSalesReceipt::getQuantity(int index, int& out) const {
+    out = valid(index) ? m_lines[index].quantity : 0;
+}
+
+void zekRestaurantSalesReceipt::getQuantityPrintedToKitchen(int index, int& out) const {
+    out = valid(index) ? m_lines[index].quantityPrintedToKitchen : 0;
+}
+
+void zekRestaurantSalesReceipt::getUnitPrice(int index, double& out) const {
+    out = valid(index) ? m_lines[index].unitPrice : 0;
+}
+
+void zekRestaurantSalesReceipt::getDiscountRate(int index, double& out) const {
+    out = valid(index) ? m_lines[index].discountRate : 0;
+}
+
+void zekRestaurantSalesReceipt::getTaxes(int index, int& isTaxExempt, int& vatIncluded,
+                                         double& vatAmountPerUnit, double& tax1Rate, double& tax2Rate,
+                                         double& tax3Rate, double& lineTax) const {
+    isTaxExempt = vatIncluded = 0;
+    vatAmountPerUnit = tax1Rate = tax2Rate = tax3Rate = lineTax = 0;
+    if (!valid(index)) return;
+    const ReceiptLine& line = m_lines[index];
+    isTaxExempt = line.isTaxExempt;
+    vatIncluded = line.vatIncluded;
+    vatAmountPerUnit = line.vatAmountPerUnit;
+    tax1Rate = line.tax1Rate;
+    tax2Rate = line.tax2Rate;
+    tax3Rate = line.tax3Rate;
+    if (line.isAddOn) return;
+    double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
+    computeLineTaxes(line.quantity, line.unitPrice, line.quantity * addOnPriceSum(index), line.isTaxExempt,
+                     line.vatIncluded, line.vatAmountPerUnit, line.tax1Rate, line.tax2Rate, line.tax3Rate,
+                     line.discountRate, tax1, tax2, tax3, discount);
+    lineTax = tax1 + tax2 + tax3;
+}
+
+int zekRestaurantSalesReceipt::getLineProperty(int index, const zekString& key, zekString& value) const {
+    value = zekString();
+    if (!valid(index)) return 0;
+    for (const zekProperty& property : m_lines[index].properties) {
+        if (property.key.equalsNoCase(key)) {
+            value = property.label;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+double zekRestaurantSalesReceipt::addOnPriceSum(int index) const {
+    double sum = 0;
+    int id = m_lines[index].id;
+    for (int i = index + 1;
+         i < static_cast<int>(m_lines.size()) && m_lines[i].isAddOn && m_lines[i].parentId == id; ++i)
+        sum += m_lines[i].unitPrice;
+    return sum;
+}
+
+double zekRestaurantSalesReceipt::getLineAmount(int index) const {
+    if (!valid(index)) return 0;
+    const ReceiptLine& line = m_lines[index];
+    int quantity = line.quantity;
+    if (line.isAddOn) {
+        for (const ReceiptLine& parent : m_lines)
+            if (parent.id == line.parentId) quantity = parent.quantity;
+    }
+    return quantity * line.unitPrice;
+}
+
+int zekRestaurantSalesReceipt::incrementQuantity() {
+    ReceiptLine* line = edit(m_selected);
+    if (!line || line->isAddOn) return 0;
+    ++line->quantity;
+    changed(1);
+    return 1;
+}
+
+int zekRestaurantSalesReceipt::decrementQuantity() {
+    ReceiptLine* line = edit(m_selected);
+    if (!line || line->isAddOn || line->quantity <= 1) return 0;
+    --line->quantity;
+    changed(1);
+    return 1;
+}
+
+// ---- Order values and totals ----
+
+void zekRestaurantSalesReceipt::setTip(double value, int isPercent, const zekString& label) {
+    m_tipValue = value;
+    m_tipIsPercent = isPercent;
+    m_tipLabel = label;
+    totalsChanged();
+}
+
+void zekRestaurantSalesReceipt::getTip(double& value, int& isPercent, zekString& label, double& amount) {
+    refreshTotals();
+    value = m_tipValue;
+    isPercent = m_tipIsPercent;
+    label = m_tipLabel;
+    amount = m_tipAmount;
+}
+
+void zekRestaurantSalesReceipt::setSurcharge(double amount) {
+    m_surcharge = amount;
+    totalsChanged();
+}
+
+void zekRestaurantSalesReceipt::getSurcharge(double& amount) {
+    refreshTotals();
+    amount = m_surcharge;
+}
+
+void zekRestaurantSalesReceipt::setDiscountRateForAllLines(double rate) {
+    if (m_lines.empty()) return;
+    for (ReceiptLine& line : m_lines)
+        if (!isReturn(line)) line.discountRate = rate;
+    totalsChanged();
+}
+
+void zekRestaurantSalesReceipt::totalsChanged() {
+    m_totalsStale = 1;
+    repaintIfShown();
+}
+
+void zekRestaurantSalesReceipt::refreshTotals() {
+    if (m_totalsStale) computeTotals();
+}
+
+void zekRestaurantSalesReceipt::recalculateTotals() {
+    computeTotals();
+    repaintIfShown();
+}
+
+void zekRestaurantSalesReceipt::computeTotals() {
+    m_totalsStale = 0;
+    m_tipAmount = m_subtotal = m_tax = m_discount = 0;
+    const int count = static_cast<int>(m_lines.size());
+    for (int i = 0; i < count; ++i) {
+        const ReceiptLine& line = m_lines[i];
+        if (line.isAddOn) continue;
+        // The add-ons sit directly below their main line and count with it.
+        double addOns = 0;
+        int next = i + 1;
+        for (; next < count && m_lines[next].isAddOn && m_lines[next].parentId == line.id; ++next)
+            addOns += m_lines[next].unitPrice;
+        double amount = line.quantity * addOns + line.quantity * line.unitPrice;
+        if (amount <= 0) continue;
+        double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
+        computeLineTaxes(line.quantity, line.unitPrice, line.quantity * addOns, line.isTaxExempt,
+                         line.vatIncluded, line.vatAmountPerUnit, line.tax1Rate, line.tax2Rate, line.tax3Rate,
+                         line.discountRate, tax1, tax2, tax3, discount);
+        double lineTax = tax1 + tax2 + tax3;
+        if (isReturn(line)) {
+            amount = -amount;
+            lineTax = -lineTax;
+            discount = -discount;
+        }
+        m_subtotal += amount;
+        m_tax += lineTax;
+        m_discount += discount;
+    }
+    if (m_tipValue > 0.01) {
+        m_tipAmount = m_tipValue;
+        if (m_tipIsPercent) m_tipAmount = m_tipValue * (m_tax + m_subtotal - m_discount) / 100;
+    }
+}
+
+void zekRestaurantSalesReceipt::getTotals(double& subtotal, double& tax, double& discount, double& tipAmount,
+                                          double& surcharge, double& total) {
+    refreshTotals();
+    subtotal = m_subtotal;
+    tax = m_tax;
+    discount = m_discount;
+    tipAmount = m_tipAmount;
+    surcharge = m_surcharge;
+    total = m_tax + m_subtotal - m_discount + m_tipAmount + m_surcharge;
+}

@@ -1,0 +1,268 @@
+#include "output/zekEmail.h"
+
+#include "foundation/support/fileTestSupport.h"
+#include "output/support/runCommand.h"
+#include "ui/windowing/support/applicationFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+const std::string kScripts = std::string(ZEK_SOURCE_DIR) + "/tests/output/";
+const zekString kPassword = u"s3cret-Pw!";
+
+// Debian's interpreter carries aiosmtpd; another python3 first on PATH may not.
+std::string smtpPython() {
+    for (const char* python : {"/usr/bin/python3", "python3"})
+        if (runCommand(std::string(python) + " -c 'import aiosmtpd' >/dev/null 2>&1").exitCode == 0)
+            return python;
+    return {};
+}
+
+// The loopback server of one test, stopped when the test ends.
+class SmtpServer {
+public:
+    SmtpServer(const TestFolder& folder, const std::string& options)
+        : m_log(folder.file("smtp.log")), m_ready(folder.file("ready")) {
+        const std::string python = smtpPython();
+        if (python.empty()) return;
+        CommandResult r = runCommand(python + " " + kScripts + "smtp_server.py --lifetime 60 --log " + m_log +
+                                     " --ready " + m_ready + " " + options + " >/dev/null 2>&1 & echo $!");
+        m_pid = std::atoi(r.output.c_str());
+        for (int i = 0; i < 200 && m_port == 0; ++i) {
+            std::string ready = readRaw(m_ready);
+            if (ready.rfind("READY ", 0) == 0)
+                m_port = std::atoi(ready.c_str() + 6);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~SmtpServer() {
+        if (m_pid > 0) ::kill(m_pid, SIGTERM);
+    }
+    int port() const { return m_port; }
+    std::string log() const { return readRaw(m_log); }
+
+private:
+    std::string m_log;
+    std::string m_ready;
+    int m_pid = 0;
+    int m_port = 0;
+};
+
+class EmailTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (smtpPython().empty()) GTEST_SKIP() << "python3-aiosmtpd is not installed";
+        getApplication().setFolders(zekString::utf8ToWide(folder.path()), u"", settingsPath());
+    }
+    void TearDown() override { getApplication().setFolders(u"", u"", u""); }
+    zekString settingsPath() const { return zekString::utf8ToWide(folder.file("settings.ini")); }
+    // Trusts the test authority through the settings file.
+    void trustTestCa(const std::string& host) {
+        ASSERT_EQ(0, runCommand("bash " + kScripts + "make_test_ca.sh " + folder.path() + " " + host).exitCode);
+        writeRaw(settingsPath().toUtf8(), "[Email]\r\nCaFile=" + folder.file("ca.pem") + "\r\n");
+    }
+    void configure(zekEmail& mail, int port, const zekString& user, const zekString& host = u"127.0.0.1") {
+        mail.setSettings(0, 0, u"shop@example.test", host, zekString::fromInt(port), user, kPassword, u"");
+    }
+    static void expectRefusedWithoutSecret(zekEmail& mail) {
+        const std::string error = mail.getLastError().toUtf8();
+        EXPECT_EQ(
+            0u, error.rfind("Error sending email, please check your email configuration information to make "
+                            "sure they are correct:\n",
+                            0))
+            << error;
+        EXPECT_EQ(std::string::npos, error.find(kPassword.toUtf8())) << error;
+        EXPECT_EQ(std::string::npos, error.find('\n', error.find('\n') + 1))
+            << "one line of detail: " << error;
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(EmailTest, PlainSendCarriesUtf8SubjectBodyAndTheFirstAttachmentOnly) {
+    SmtpServer server(folder, "");
+    ASSERT_NE(0, server.port());
+    writeRaw(folder.file("order17.txt"), "Order 17: 3 x cable\n");
+    zekEmail mail;
+    configure(mail, server.port(), u"");
+    mail.addAttachment(zekString::utf8ToWide("  " + folder.file("order17.txt") + " "));
+    mail.addAttachment(zekString::utf8ToWide(folder.file("second.txt")));
+    ASSERT_EQ(1,
+              mail.send(u"buyer@example.test", u"Grüße – order 17 ✓ with a subject long enough to fold once",
+                        u"Héllo,\nline two\n.\nend"))
+        << mail.getLastError().toUtf8();
+    const std::string log = server.log();
+    EXPECT_NE(std::string::npos,
+              log.find("\"subject\": \"Grüße – order 17 ✓ with a subject long enough to fold once\""))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("Héllo,\\nline two\\n.\\nend")) << log;
+    EXPECT_NE(
+        std::string::npos,
+        log.find("\"attachments\": [{\"name\": \"order17.txt\", \"data\": \"Order 17: 3 x cable\\n\"}]"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("\"to\": [\"buyer@example.test\"]")) << log;
+}
+
+TEST_F(EmailTest, AnAttachmentPathOfBlanksIsNoAttachment) {
+    SmtpServer server(folder, "");
+    ASSERT_NE(0, server.port());
+    zekEmail mail;
+    configure(mail, server.port(), u"");
+    mail.addAttachment(u"   ");
+    ASSERT_EQ(1, mail.send(u"buyer@example.test", u"Receipt", u"Thanks")) << mail.getLastError().toUtf8();
+    EXPECT_NE(std::string::npos, server.log().find("\"attachments\": []")) << server.log();
+}
+
+TEST_F(EmailTest, LoginGoesOverStartTlsWithTheCertificateChecked) {
+    trustTestCa("localhost");
+    SmtpServer server(folder,
+                      "--auth --cert " + folder.file("server.pem") + " --key " + folder.file("server.key"));
+    ASSERT_NE(0, server.port());
+    zekEmail mail;
+    configure(mail, server.port(), u"clerk", u"localhost");
+    ASSERT_EQ(1, mail.send(u"buyer@example.test", u"Receipt", u"Thanks")) << mail.getLastError().toUtf8();
+    const std::string log = server.log();
+    EXPECT_NE(std::string::npos,
+              log.find("\"event\": \"auth\", \"mechanism\": \"PLAIN\", \"login\": \"clerk\", \"tls\": true"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("\"tls\": true}")) << log;
+}
+
+TEST_F(EmailTest, ConnectionsThatWouldExposeTheLoginAreRefused) {
+    struct Case {
+        const char* name;
+        bool tls;         // the server offers STARTTLS
+        const char* host; // the name the client connects to
+    };
+    // A server that offers login without STARTTLS; a certificate made for another host.
+    for (const Case& c : {Case{"no STARTTLS", false, "localhost"}, Case{"wrong host", true, "127.0.0.1"}}) {
+        TestFolder own;
+        trustTestCa("mail.example.test");
+        const std::string tls =
+            c.tls ? " --cert " + folder.file("server.pem") + " --key " + folder.file("server.key") : "";
+        SmtpServer server(own, "--auth" + tls);
+        ASSERT_NE(0, server.port()) << c.name;
+        zekEmail mail;
+        configure(mail, server.port(), u"clerk", zekString::utf8ToWide(c.host));
+        EXPECT_EQ(0, mail.send(u"buyer@example.test", u"Receipt", u"Thanks")) << c.name;
+        expectRefusedWithoutSecret(mail);
+        EXPECT_EQ("", server.log()) << c.name << ": no login and no message";
+    }
+}
+
+TEST_F(EmailTest, ARejectedRecipientGivesTheHeadingAndTheServersReason) {
+    SmtpServer server(folder, "");
+    ASSERT_NE(0, server.port());
+    zekEmail mail;
+    configure(mail, server.port(), u"");
+    EXPECT_EQ(0, mail.send(u"nobody@example.test", u"Receipt", u"Thanks"));
+    expectRefusedWithoutSecret(mail);
+    EXPECT_EQ("", server.log());
+}
+
+TEST_F(EmailTest, BadHeadersAndMissingAttachmentsAreRefusedBeforeConnecting) {
+    struct Case {
+        const char16_t* from;
+        const char16_t* to;
+        const char16_t* subject;
+        const char* attachment;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {u"shop@example.test", u"buyer@example.test", u"Hi\r\nBcc: all@example.test", "",
+         "Invalid character in an e-mail header"},
+        {u"shop@example.test", u"buyer@example.test\nx@example.test", u"Hi", "",
+         "Invalid character in an e-mail header"},
+        {u"shop@example.test\r", u"buyer@example.test", u"Hi", "", "Invalid character in an e-mail header"},
+        {u"shop@example.test", u"buyer@example.test", u"Hi", "/nonexistent/order.html",
+         "Failed to add the attachment to the email:\n"},
+    };
+    // Nothing listens on this port: a connection attempt would give another error.
+    int port = 0;
+    {
+        SmtpServer gone(folder, "--lifetime 0");
+        port = gone.port();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const Case& c : cases) {
+        zekEmail mail;
+        mail.setSettings(0, 0, c.from, u"127.0.0.1", zekString::fromInt(port), u"", u"", u"");
+        if (c.attachment[0]) mail.addAttachment(zekString::utf8ToWide(c.attachment));
+        EXPECT_EQ(0, mail.send(c.to, c.subject, u"body"));
+        EXPECT_EQ(0u, mail.getLastError().toUtf8().rfind(c.error, 0)) << mail.getLastError().toUtf8();
+    }
+}
+
+// The mail program's composer: a stand-in on PATH records its arguments and exits as told.
+class MailProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder.file("bin"));
+        const std::string stub = folder.file("bin/xdg-email");
+        writeRaw(stub, "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done > \"$STUB_ARGS\"\nexit "
+                       "\"$STUB_EXIT\"\n");
+        std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+    }
+    int send(const zekString& to, const std::string& exitCode, const std::string& path) {
+        EnvGuard pathGuard("PATH", path);
+        EnvGuard argsGuard("STUB_ARGS", folder.file("args"));
+        EnvGuard exitGuard("STUB_EXIT", exitCode);
+        zekEmail mail;
+        mail.setSettings(1, 0, u"", u"", u"", u"", u"", u"Office");
+        mail.addAttachment(u" /tmp/po 17.html ");
+        return mail.send(to, u"Order -17", u"-Please see the order.\nThanks");
+    }
+
+    TestFolder folder;
+    apptest::MessageLog boxes;
+};
+
+TEST_F(MailProgramTest, TheComposerGetsAnArgumentVectorAndItsExitCodeIsMapped) {
+    struct Case {
+        const char* exitCode;
+        int result;
+        const char* box; // nullptr: none
+    };
+    const std::vector<Case> cases = {
+        {"0", 1, nullptr},
+        {"2", 0, "The specified attachment was not found."},
+        {"4", 0,
+         "One or more unspecified errors occurred. Make sure you have properly setup a mail profile under "
+         "the Control Panel/Mail"},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        EXPECT_EQ(c.result, send(u"buyer@example.test", c.exitCode, folder.file("bin")));
+        EXPECT_EQ("--subject|Order -17|--body|-Please see the order.\nThanks|--attach|/tmp/po "
+                  "17.html|buyer@example.test|",
+                  readRaw(folder.file("args")));
+        if (!c.box) {
+            EXPECT_TRUE(boxes.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, boxes.boxes.size());
+        EXPECT_EQ(MessageKind::Error, boxes.boxes[0].kind);
+        EXPECT_EQ(c.box, boxes.boxes[0].text);
+        EXPECT_EQ("Profile Used: Office", boxes.boxes[0].caption);
+    }
+}
+
+TEST_F(MailProgramTest, NoComposerOrAnOptionLikeRecipientSendsNothing) {
+    EXPECT_EQ(0, send(u"buyer@example.test", "0", folder.file("empty")));
+    EXPECT_EQ(0, send(u"--help", "0", folder.file("bin")));
+    EXPECT_EQ(0, send(u"buyer@example.test\nBcc: x@example.test", "0", folder.file("bin")));
+    ASSERT_EQ(3u, boxes.boxes.size());
+    EXPECT_EQ("Unable to load MAPI dll", boxes.boxes[0].text);
+    EXPECT_EQ("MAPI Library", boxes.boxes[0].caption);
+    EXPECT_EQ("Invalid character in an e-mail header", boxes.boxes[1].text);
+    EXPECT_EQ("Invalid character in an e-mail header", boxes.boxes[2].text);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("args")));
+}
+
+} // namespace
