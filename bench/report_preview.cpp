@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         (std::filesystem::temp_directory_path() / ("report-preview-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     zekDatabase db;
-    if (!db.open(zekString::utf8ToWide(folder + "/bench.db"))) {
+    if (!db.createDatabase(zekString::utf8ToWide(folder + "/bench.db"), u"", u"", u"", u"", u"", 0)) {
         std::fprintf(stderr, "cannot open the database\n");
         return 1;
     }

@@ -60,7 +60,7 @@ int printSampleReport(const std::string& pdfPath, const std::string& scratchFold
     const std::string file = scratchFolder + "/sample-report.db";
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    if (!db.open(zekString::utf8ToWide(file))) return 0;
+    if (!db.createDatabase(zekString::utf8ToWide(file), u"", u"", u"", u"", u"", 0)) return 0;
     db.executeSql(u"CREATE TABLE Product (Sku TEXT, Name TEXT, Qty INTEGER, Price REAL, Received TEXT)");
     for (int copy = 0; copy < 8; ++copy)
         for (const SampleProduct& p : kProducts)

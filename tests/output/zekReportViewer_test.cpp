@@ -24,7 +24,7 @@ class ReportViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pinTestFonts();
-        ASSERT_EQ(1, db.open(zekString::utf8ToWide(folder.file("shop.db"))));
+        ASSERT_EQ(1, db.createDatabase(zekString::utf8ToWide(folder.file("shop.db")), u"", u"", u"", u"", u"", 0));
         ASSERT_EQ(1, db.executeSql(
                          u"CREATE TABLE Item (Name TEXT, Sku TEXT, Qty INTEGER, Price REAL, TaxAmount REAL, "
                          u"Customer TEXT)"));
