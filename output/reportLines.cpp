@@ -28,6 +28,25 @@ zekString twoDecimals(const zekString& text) {
 
 } // namespace
 
+ReportCell makeReportCell(const zekString& text, int width, int alignment, int columnType,
+                          const zekColor& background, const zekColor& textColor, const zekString& fontName,
+                          int fontSize, int bold, int italic, int box, int underline) {
+    ReportCell cell;
+    cell.text = text;
+    cell.width = width;
+    cell.alignment = alignment;
+    cell.columnType = columnType;
+    cell.background = background;
+    cell.textColor = textColor;
+    cell.fontName = fontName;
+    cell.fontSize = fontSize;
+    cell.bold = bold;
+    cell.italic = italic;
+    cell.box = box;
+    cell.underline = underline;
+    return cell;
+}
+
 int measureReportLine(zekDrawable& surface, const std::vector<ReportCell>& cells) {
     if (cells.empty()) return emptyLineHeight(surface);
     int height = 0;

@@ -38,6 +38,11 @@ struct ReportLine {
     std::vector<ReportCell> cells;
 };
 
+// A cell with the given text, width, alignment, column type, colours and font.
+ReportCell makeReportCell(const zekString& text, int width, int alignment, int columnType,
+                          const zekColor& background, const zekColor& textColor, const zekString& fontName,
+                          int fontSize, int bold, int italic, int box, int underline);
+
 // The height of the line: the tallest of its cells' fonts ("Arial" 9 without cells).
 int measureReportLine(zekDrawable& surface, const std::vector<ReportCell>& cells);
 // Draws the line with its top at y from x over width; the height goes to height. 1.

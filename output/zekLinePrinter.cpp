@@ -6,26 +6,6 @@ zekLinePrinter::~zekLinePrinter() {
     endDoc();
 }
 
-ReportCell zekLinePrinter::makeCell(const zekString& text, int width, int alignment, int columnType,
-                                    const zekColor& background, const zekColor& textColor,
-                                    const zekString& fontName, int fontSize, int bold, int italic, int box,
-                                    int underline) {
-    ReportCell cell;
-    cell.text = text;
-    cell.width = width;
-    cell.alignment = alignment;
-    cell.columnType = columnType;
-    cell.background = background;
-    cell.textColor = textColor;
-    cell.fontName = fontName;
-    cell.fontSize = fontSize;
-    cell.bold = bold;
-    cell.italic = italic;
-    cell.box = box;
-    cell.underline = underline;
-    return cell;
-}
-
 void zekLinePrinter::appendToLast(std::vector<ReportLine>& lines, ReportCell cell) {
     if (!lines.empty()) lines.back().cells.push_back(std::move(cell));
 }
@@ -38,8 +18,8 @@ void zekLinePrinter::addHeaderCell(const zekString& text, int width, int alignme
                                    const zekColor& background, const zekColor& textColor,
                                    const zekString& fontName, int fontSize, int bold, int italic, int box,
                                    int underline) {
-    appendToLast(m_headerLines, makeCell(text, width, alignment, columnType, background, textColor, fontName,
-                                         fontSize, bold, italic, box, underline));
+    appendToLast(m_headerLines, makeReportCell(text, width, alignment, columnType, background, textColor,
+                                               fontName, fontSize, bold, italic, box, underline));
 }
 
 void zekLinePrinter::addFooterLine(int boxed, int underlined, int struckThrough) {
@@ -50,8 +30,8 @@ void zekLinePrinter::addFooterCell(const zekString& text, int width, int alignme
                                    const zekColor& background, const zekColor& textColor,
                                    const zekString& fontName, int fontSize, int bold, int italic, int box,
                                    int underline) {
-    appendToLast(m_footerLines, makeCell(text, width, alignment, columnType, background, textColor, fontName,
-                                         fontSize, bold, italic, box, underline));
+    appendToLast(m_footerLines, makeReportCell(text, width, alignment, columnType, background, textColor,
+                                               fontName, fontSize, bold, italic, box, underline));
 }
 
 int zekLinePrinter::startDoc() {
@@ -85,8 +65,8 @@ void zekLinePrinter::beginLine(int boxed, int underlined, int struckThrough) {
 void zekLinePrinter::addCell(const zekString& text, int width, int alignment, int columnType,
                              const zekColor& background, const zekColor& textColor, const zekString& fontName,
                              int fontSize, int bold, int italic, int box, int underline) {
-    m_current.cells.push_back(makeCell(text, width, alignment, columnType, background, textColor, fontName,
-                                       fontSize, bold, italic, box, underline));
+    m_current.cells.push_back(makeReportCell(text, width, alignment, columnType, background, textColor,
+                                             fontName, fontSize, bold, italic, box, underline));
 }
 
 void zekLinePrinter::printLine() {

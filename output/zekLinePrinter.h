@@ -43,10 +43,6 @@ public:
     const zekRect& getPageRect() const { return m_pageRect; }
 
 private:
-    static ReportCell makeCell(const zekString& text, int width, int alignment, int columnType,
-                               const zekColor& background, const zekColor& textColor,
-                               const zekString& fontName, int fontSize, int bold, int italic, int box,
-                               int underline);
     static void appendToLast(std::vector<ReportLine>& lines, ReportCell cell);
     int openPage();
 

@@ -16,25 +16,6 @@ constexpr int kNextPageCommand = 1003;
 constexpr int kPrevPageCommand = 1004;
 constexpr int kLastPageCommand = 1005;
 
-ReportCell makeCell(const zekString& text, int width, int alignment, int columnType,
-                    const zekColor& background, const zekColor& textColor, const zekString& fontName,
-                    int fontSize, int bold, int italic, int box, int underline) {
-    ReportCell cell;
-    cell.text = text;
-    cell.width = width;
-    cell.alignment = alignment;
-    cell.columnType = columnType;
-    cell.background = background;
-    cell.textColor = textColor;
-    cell.fontName = fontName;
-    cell.fontSize = fontSize;
-    cell.bold = bold;
-    cell.italic = italic;
-    cell.box = box;
-    cell.underline = underline;
-    return cell;
-}
-
 // Index of the column of that name in the result (ignoring case), -1 when there is none.
 int resultColumn(const std::vector<ColumnDescription>& columns, const zekString& name) {
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -157,8 +138,9 @@ void zekReportViewer::addHeaderCell(const zekString& text, int width, int alignm
                                     const zekString& fontName, int fontSize, int bold, int italic, int box,
                                     int underline) {
     if (headerLines.empty()) return;
-    headerLines.back().cells.push_back(makeCell(text, width, alignment, columnType, background, textColor,
-                                                fontName, fontSize, bold, italic, box, underline));
+    headerLines.back().cells.push_back(makeReportCell(text, width, alignment, columnType, background,
+                                                      textColor, fontName, fontSize, bold, italic, box,
+                                                      underline));
 }
 
 void zekReportViewer::setQuery(const zekString& sql) {
@@ -179,8 +161,8 @@ void zekReportViewer::addCell(const zekString& fieldName, int width, int alignme
                               const zekColor& background, const zekColor& textColor,
                               const zekString& fontName, int fontSize, int bold, int italic, int box,
                               int underline, int total) {
-    ReportCell cell = makeCell(zekString(), width, alignment, columnType, background, textColor, fontName,
-                               fontSize, bold, italic, box, underline);
+    ReportCell cell = makeReportCell(zekString(), width, alignment, columnType, background, textColor,
+                                     fontName, fontSize, bold, italic, box, underline);
     cell.fieldName = fieldName;
     cell.total = total;
     detailLine.cells.push_back(cell);
