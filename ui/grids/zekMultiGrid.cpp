@@ -1,5 +1,6 @@
 #include "ui/grids/zekMultiGrid.h"
 
+#include "ui/grids/gridText.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/printerDevice.h"
 #include "ui/windowing/zekApplication.h"
@@ -15,13 +16,6 @@ const zekColor kLineColor(72, 72, 72);
 const zekColor kGray(128, 128, 128);
 const zekColor kBlack(0, 0, 0);
 const zekColor kWhite(255, 255, 255);
-
-// Values are padded towards the edge they are aligned to.
-zekString padded(const zekString& text, int alignment) {
-    if (alignment == 2) return text + u" ";
-    if (alignment == 0) return zekString(u" ") + text;
-    return text;
-}
 
 void drawPlainButton(zekDrawable* drawable, const zekRect& rect, const zekString& caption) {
     drawable->drawButton(rect, caption, 1, 0, 0, 1, zekString(), 0, themePanelColor(), themePanelColor(), 0);
@@ -426,8 +420,8 @@ void zekMultiGrid::paint(zekDrawable* drawable, const zekRect& rect) {
                     column.bounds.y = y;
                     column.bounds.height = lineHeight;
                     if (column.kind == kButtonColumn || column.name.length() == 0) continue;
-                    drawable->drawText(padded(column.name, column.alignment), column.bounds, column.alignment,
-                                       1, 1);
+                    drawable->drawText(padForAlignment(column.name, column.alignment), column.bounds,
+                                       column.alignment, 1, 1);
                 }
                 outline(drawable, bounds);
                 continue;
@@ -461,7 +455,8 @@ void zekMultiGrid::paint(zekDrawable* drawable, const zekRect& rect) {
                     text = row.values[c];
                 }
                 if (text.length() > 0)
-                    drawable->drawText(padded(text, column.alignment), column.bounds, column.alignment, 1, 1);
+                    drawable->drawText(padForAlignment(text, column.alignment), column.bounds,
+                                       column.alignment, 1, 1);
             }
             drawable->drawLineColored(bounds.x, bounds.y - 1, bounds.x, bounds.bottom() + 1, kLineColor);
             drawable->drawLineColored(bounds.x, bounds.bottom(), bounds.right() + 1, bounds.bottom(),
@@ -767,7 +762,7 @@ int zekMultiGrid::print() {
                 drawable->fillRect(bounds, zekColor(231, 231, 231));
                 for (const Column& column : table->columns) {
                     if (column.name.length() > 0)
-                        drawable->drawText(padded(column.name, column.alignment), column.bounds,
+                        drawable->drawText(padForAlignment(column.name, column.alignment), column.bounds,
                                            column.alignment, 1, 1);
                 }
                 outline(drawable, bounds);
@@ -783,8 +778,8 @@ int zekMultiGrid::print() {
                         text = row.values[c];
                     }
                     if (text.length() > 0)
-                        drawable->drawText(padded(text, column.alignment), column.bounds, column.alignment, 1,
-                                           1);
+                        drawable->drawText(padForAlignment(text, column.alignment), column.bounds,
+                                           column.alignment, 1, 1);
                 }
             }
             row.bounds = bounds;

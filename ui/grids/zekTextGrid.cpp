@@ -1,5 +1,6 @@
 #include "ui/grids/zekTextGrid.h"
 
+#include "ui/grids/gridText.h"
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekFont.h"
 
@@ -49,12 +50,7 @@ void zekTextGrid::setCell(int row, int column, const zekString& text, int alignm
     cell.textColor = textColor;
     cell.fontName = fontName.length() > 0 ? fontName : zekString(defaultFontName);
     cell.fontSize = fontSize > 0 ? fontSize : defaultFontSize;
-    if (alignment == 2)
-        cell.text = text + u" ";
-    else if (alignment == 0)
-        cell.text = zekString(u" ") + text;
-    else
-        cell.text = text;
+    cell.text = padForAlignment(text, alignment);
     repaint();
 }
 
