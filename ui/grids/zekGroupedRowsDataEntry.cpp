@@ -214,7 +214,9 @@ void zekGroupedRowsDataEntry::paint(zekDrawable* drawable, const zekRect& rect) 
             }
             drawable->setTextColor(saved);
         }
+        // Indented bands keep their right edge: they would otherwise paint over the neighbour.
         row.bounds.x += 20 * row.level;
+        row.bounds.width = std::max(inner.right() + 1 - row.bounds.x, 0);
 
         drawable->fillRect(row.bounds, row.backColor);
         drawable->setTextColor(row.textColor);

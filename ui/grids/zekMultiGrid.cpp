@@ -635,6 +635,8 @@ void zekMultiGrid::onMousePressed(MouseEvent& event) {
     const int py = event.y;
     if (printRect.contains(px, py)) {
         print();
+        // Printing laid the rows out on the page; presses hit-test what the screen shows.
+        repaint();
         return;
     }
     bool paged = false;

@@ -118,6 +118,7 @@ TEST_F(GroupedRowsTest, HeaderColumnsArePlacedFromTheRightEdge) {
     EXPECT_EQ(columns[1].bounds.x + columns[1].bounds.width, columns[2].bounds.x - 10);
     EXPECT_EQ(columns[0].bounds.height, 2 * entry.getRows()[0].bounds.height) << "two header lines";
     EXPECT_EQ(entry.getRows()[1].bounds.x, entry.getRows()[0].bounds.x + 20) << "children indented";
+    EXPECT_EQ(entry.getRows()[1].bounds.right(), entry.getRows()[0].bounds.right()) << "within the component";
 }
 
 TEST_F(GroupedRowsTest, TypingBuildsANumberAndReportsEachChange) {

@@ -390,7 +390,17 @@ TEST_F(MultiGridTest, PrintsTitleThenEachSubGridDownThePage) {
     EXPECT_EQ(left[1].bounds.height, line + 2 * (line / 4)) << "a gap under the header box";
     const zekMultiGrid::Row& lastLeft = left.back();
     EXPECT_EQ(right[0].bounds.y, lastLeft.bounds.bottom() + line);
-    EXPECT_EQ(grid.getSubGrids()[0].tables[0].columns[2].bounds.width > 0, true);
+    EXPECT_GT(grid.getSubGrids()[0].tables[0].columns[2].bounds.width, 0) << "button columns print too";
+
+    // The Print button prints, and presses afterwards still meet the rows on the screen.
+    host.paint();
+    const zekRect onScreen = row(0, 2).bounds;
+    printers.job = PrintJob();
+    press(grid.getPrintRect());
+    EXPECT_TRUE(printers.job.has("endDoc"));
+    EXPECT_EQ(row(0, 2).bounds.y, onScreen.y);
+    press(onScreen);
+    EXPECT_EQ(grid.getSelectedRow(), 2);
 }
 
 TEST_F(MultiGridTest, PrintingRunsOverPagesAndStopsOnFailure) {
