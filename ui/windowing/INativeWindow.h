@@ -54,8 +54,19 @@ struct NativeMessage {
 // The shutdown request that another process sends: the window procedure closes every window.
 constexpr std::uint64_t kCloseProgramTimerId = 9748;
 
-// Kind of native window to create.
-enum class NativeWindowKind { Frame, Dialog };
+// Kind of native window to create. A popup is a borderless box kept above its owner that holds
+// the pointer and the keyboard while it shows (a drop-down list).
+enum class NativeWindowKind { Frame, Dialog, Popup };
+
+class INativeWindow;
+
+// Receives the messages of a native window that is driven outside the framework's window
+// procedure (the drop-down list). Answers true when the message was handled.
+class INativeMessageHandler {
+public:
+    virtual ~INativeMessageHandler() = default;
+    virtual bool handleNativeMessage(INativeWindow& window, const NativeMessage& message) = 0;
+};
 
 struct NativeWindowParams {
     NativeWindowKind kind = NativeWindowKind::Frame;
@@ -69,6 +80,8 @@ struct NativeWindowParams {
     // A frame's icon file; empty for none.
     zekString iconPath;
     bool withMenuBar = false;
+    // When set, every message goes here instead of the window procedure (not owned).
+    INativeMessageHandler* handler = nullptr;
 };
 
 using NativeTimerCallback = void (*)(std::uintptr_t timerId);
@@ -133,7 +146,8 @@ public:
     virtual bool setIcon(const zekString& path) = 0;
 
     // Repeating timers owned by this window; starting an id that runs replaces it. The callback
-    // runs on the user-interface thread through whichever loop is running.
+    // runs on the user-interface thread through whichever loop is running; without a callback the
+    // tick arrives as a Timer message.
     virtual bool startTimer(std::uintptr_t timerId, int intervalMs, NativeTimerCallback callback) = 0;
     virtual int killTimer(std::uintptr_t timerId) = 0;
 
@@ -163,6 +177,14 @@ public:
 
     // SIGTERM and SIGINT deliver kCloseProgramTimerId to this window while it is set (null stops).
     virtual void watchTerminationSignals(INativeWindow* target) = 0;
+
+    // Shift, Ctrl and the left mouse button as they are at the moment of the call (not as an
+    // event saw them). All up without a display.
+    virtual void getKeyState(bool& shift, bool& ctrl, bool& leftButton) {
+        shift = false;
+        ctrl = false;
+        leftButton = false;
+    }
 };
 
 // The platform in use: the GTK one unless a test installed another (non-owning; null restores).

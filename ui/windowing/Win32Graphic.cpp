@@ -910,3 +910,16 @@ int Win32Graphic::saveToPng(const zekString& path) const {
     cairo_surface_flush(target);
     return cairo_surface_write_to_png(target, path.toUtf8().c_str()) == CAIRO_STATUS_SUCCESS ? 1 : 0;
 }
+
+void listFontFamilyNames(std::vector<zekString>& names) {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (!map) return;
+    PangoFontFamily** families = nullptr;
+    int count = 0;
+    pango_font_map_list_families(map, &families, &count);
+    for (int i = 0; i < count; ++i) {
+        const char* name = pango_font_family_get_name(families[i]);
+        if (name) names.push_back(zekString::utf8ToWide(name));
+    }
+    g_free(families);
+}

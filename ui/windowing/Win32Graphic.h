@@ -157,6 +157,10 @@ private:
     int m_dpiY = 96;
 };
 
+// The family names of the installed fonts as Pango's font map over fontconfig reports them, in
+// its order (a family's name stands for the full name of its faces).
+void listFontFamilyNames(std::vector<zekString>& names);
+
 // Image placement on the box (x, y, right, bottom) of bounds for a picture of pw x ph pixels;
 // the placed rectangle goes to outRect.
 void placeImage(int align, const zekRect& bounds, int pw, int ph, int keepAspect, zekRect& outRect);

@@ -75,6 +75,10 @@ void realizeCallback(GtkWidget*, gpointer data) {
 void destroyCallback(GtkWidget*, gpointer data) {
     guardedCall([&] { self(data)->onDestroyed(); });
 }
+gboolean grabBrokenCallback(GtkWidget*, GdkEvent*, gpointer data) {
+    // Another program took the pointer or keyboard from a popup: it lost the focus.
+    return guarded([&] { return self(data)->onFocusChange(false); }, 0);
+}
 
 struct TimerSource {
     Win32Window* window;
@@ -164,7 +168,10 @@ bool Win32Window::create(const NativeWindowParams& params) {
         m_lastError = u"The window could not be created: no display is open.";
         return false;
     }
-    m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    m_kind = params.kind;
+    m_handler = params.handler;
+    m_window =
+        gtk_window_new(params.kind == NativeWindowKind::Popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     if (!m_window) {
         m_lastError = u"The window could not be created.";
         return false;
@@ -177,6 +184,15 @@ bool Win32Window::create(const NativeWindowParams& params) {
             gtk_window_set_destroy_with_parent(window, TRUE);
         }
         gtk_window_set_modal(window, TRUE);
+    }
+    if (params.kind == NativeWindowKind::Popup) {
+        gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DROPDOWN_MENU);
+        gtk_window_set_decorated(window, FALSE);
+        gtk_window_set_resizable(window, FALSE);
+        if (params.owner && params.owner->getHandle()) {
+            gtk_window_set_transient_for(window, GTK_WINDOW(params.owner->getHandle()));
+            gtk_window_set_destroy_with_parent(window, TRUE);
+        }
     }
     m_caption = params.caption;
     gtk_window_set_title(window, params.caption.toUtf8().c_str());
@@ -213,6 +229,9 @@ bool Win32Window::create(const NativeWindowParams& params) {
     g_signal_connect(m_area, "realize", G_CALLBACK(realizeCallback), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(deleteCallback), this);
     g_signal_connect(m_window, "destroy", G_CALLBACK(destroyCallback), this);
+    if (params.kind == NativeWindowKind::Popup) {
+        g_signal_connect(m_area, "grab-broken-event", G_CALLBACK(grabBrokenCallback), this);
+    }
 
     m_im = gtk_im_multicontext_new();
     g_signal_connect(m_im, "commit", G_CALLBACK(commitCallback), this);
@@ -250,6 +269,7 @@ void Win32Window::onDestroyed() {
 }
 
 void Win32Window::release() {
+    releaseGrab();
     auto& windows = liveWindows();
     windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
     forgetSources();
@@ -278,7 +298,30 @@ void Win32Window::forgetSources() {
 }
 
 bool Win32Window::deliver(const NativeMessage& message) {
+    if (m_handler) return m_handler->handleNativeMessage(*this, message);
     return windowProcedure(*this, message);
+}
+
+void Win32Window::takeGrab() {
+    GdkWindow* window = areaWindow(m_area);
+    if (m_grabbed || !window) return;
+    // The popup holds the pointer and the keyboard: presses outside it arrive here (outside the
+    // client area) and every key goes to it, with or without a window manager.
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(window));
+    if (seat && gdk_seat_grab(seat, window, GDK_SEAT_CAPABILITY_ALL, FALSE, nullptr, nullptr, nullptr,
+                              nullptr) == GDK_GRAB_SUCCESS) {
+        m_grabbed = true;
+        gtk_grab_add(m_area);
+    }
+}
+
+void Win32Window::releaseGrab() {
+    if (!m_grabbed) return;
+    m_grabbed = false;
+    if (m_area) gtk_grab_remove(m_area);
+    if (GdkDisplay* display = gdk_display_get_default()) {
+        if (GdkSeat* seat = gdk_display_get_default_seat(display)) gdk_seat_ungrab(seat);
+    }
 }
 
 bool Win32Window::isVisible() const {
@@ -314,6 +357,7 @@ void Win32Window::show(bool maximised) {
     gtk_widget_show(m_window);
     gtk_window_present(GTK_WINDOW(m_window));
     gtk_widget_grab_focus(m_area);
+    if (m_kind == NativeWindowKind::Popup) takeGrab();
     m_needsPaint = true;
     gtk_widget_queue_draw(m_area);
 }
@@ -410,7 +454,7 @@ void Win32Window::present(int x, int y, int width, int height) {
 
 int Win32Window::onDraw(void* cairoContext) {
     auto* cr = static_cast<cairo_t*>(cairoContext);
-    if (m_needsPaint && m_userData) {
+    if (m_needsPaint && (m_userData || m_handler)) {
         m_needsPaint = false;
         m_painting = true;
         NativeMessage paint;
@@ -445,7 +489,7 @@ void Win32Window::onSizeAllocated(int width, int height) {
     deliver(size);
     m_painting = false;
     // The size message repainted the whole window; the coming draw only copies it.
-    if (m_userData) m_needsPaint = false;
+    if (m_userData || m_handler) m_needsPaint = false;
     if (m_area) gtk_widget_queue_draw(m_area);
 }
 
@@ -631,7 +675,14 @@ int Win32Window::onTimer(std::uintptr_t timerId) {
     auto it = m_timers.find(timerId);
     if (it == m_timers.end()) return G_SOURCE_REMOVE;
     // The callback may stop or restart the timer; the source GLib holds then is already gone.
-    it->second.callback(timerId);
+    if (it->second.callback) {
+        it->second.callback(timerId);
+    } else {
+        NativeMessage timer;
+        timer.kind = NativeMessageKind::Timer;
+        timer.timerId = timerId;
+        deliver(timer);
+    }
     return G_SOURCE_CONTINUE;
 }
 
@@ -706,6 +757,24 @@ public:
             for (guint source : m_sources) g_source_remove(source);
             m_sources.clear();
         }
+    }
+
+    void getKeyState(bool& shift, bool& ctrl, bool& leftButton) override {
+        shift = false;
+        ctrl = false;
+        leftButton = false;
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display) return;
+        const guint modifiers = gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(display));
+        shift = (modifiers & GDK_SHIFT_MASK) != 0;
+        ctrl = (modifiers & GDK_CONTROL_MASK) != 0;
+        GdkSeat* seat = gdk_display_get_default_seat(display);
+        GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+        GdkWindow* root = gdk_get_default_root_window();
+        if (!pointer || !root) return;
+        GdkModifierType mask = static_cast<GdkModifierType>(0);
+        gdk_window_get_device_position(root, pointer, nullptr, nullptr, &mask);
+        leftButton = (mask & GDK_BUTTON1_MASK) != 0;
     }
 
 private:

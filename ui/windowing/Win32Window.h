@@ -78,6 +78,9 @@ private:
     bool deliver(const NativeMessage& message);
     // Forgets the native window and everything tied to it.
     void release();
+    // A popup's hold on the pointer and the keyboard.
+    void takeGrab();
+    void releaseGrab();
     void applyCursor();
     void forgetSources();
 
@@ -87,6 +90,9 @@ private:
     GtkWidget* m_menuBar = nullptr;
     GtkIMContext* m_im = nullptr;
     zekWindow* m_userData = nullptr;
+    NativeWindowKind m_kind = NativeWindowKind::Frame;
+    INativeMessageHandler* m_handler = nullptr;
+    bool m_grabbed = false;
     zekDrawable* m_surface = nullptr;
     zekDrawable* m_backBuffer = nullptr;
     zekString m_caption;

@@ -177,6 +177,11 @@ public:
     // An icon grid cell: an inset frame with a bar at the middle of each side and a centred
     // caption. outRect receives the area inside the frame, for the item's picture.
     void drawIconCell(const zekRect& rect, const zekString& text, int selected, zekRect& outRect);
+    // A rounded tile (corners cut by a sixth of the shorter side, at most 12 pixels) in the panel
+    // colours, or the highlight colours when highlighted; the first text centred, the second below
+    // it. outRect receives the area inside the rounding.
+    void drawTile(const zekRect& rect, const zekString& firstText, const zekString& secondText, int highlighted,
+                  zekRect& outRect);
     // Black text over grey copies: style 1 shadow below right, 2 below, 3 above (engraved),
     // any other embossed (one copy up left, one down right).
     void drawTextEffect(const zekString& text, const zekRect& rect, int align, int style);

@@ -169,6 +169,7 @@ void FakeNativeWindow::postMessage(const NativeMessage& message) {
 }
 
 bool FakeNativeWindow::deliver(const NativeMessage& message) {
+    if (m_exists && params.handler) return params.handler->handleNativeMessage(*this, message);
     return windowProcedure(*this, message);
 }
 
@@ -201,7 +202,14 @@ bool FakeNativeWindow::mouse(NativeMessageKind kind, int x, int y) {
 bool FakeNativeWindow::tick(std::uintptr_t timerId) {
     auto it = timers.find(timerId);
     if (it == timers.end()) return false;
-    it->second.callback(timerId);
+    if (it->second.callback) {
+        it->second.callback(timerId);
+    } else {
+        NativeMessage timer;
+        timer.kind = NativeMessageKind::Timer;
+        timer.timerId = timerId;
+        deliver(timer);
+    }
     return true;
 }
 

@@ -126,6 +126,11 @@ public:
     std::vector<INativeWindow*> topLevelWindows() override;
     void closeForeignWindows() override { ++foreignCloses; }
     void watchTerminationSignals(INativeWindow* target) override;
+    void getKeyState(bool& shift, bool& ctrl, bool& leftButton) override {
+        shift = shiftDown;
+        ctrl = ctrlDown;
+        leftButton = leftButtonDown;
+    }
 
     // Appends a step to the script; each pump runs one.
     void then(std::function<void()> step) { script.push_back(std::move(step)); }
@@ -156,6 +161,10 @@ public:
     std::vector<INativeWindow*> signalTargets;
     int pointerX = 0;
     int pointerY = 0;
+    // What the key-state query answers.
+    bool shiftDown = false;
+    bool ctrlDown = false;
+    bool leftButtonDown = false;
 };
 
 // Installs a fresh fake platform for its lifetime and restores the application's focus and main
