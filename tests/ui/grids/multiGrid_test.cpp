@@ -368,6 +368,28 @@ TEST_F(MultiGridTest, PressesOnDataRowsSelectEditAndReachButtonCells) {
     EXPECT_EQ(grid.getSelectedRow(), inserted);
 }
 
+TEST_F(MultiGridTest, RowKindsPaintTheirBands) {
+    const int plain = grid.addRow(sales, 0, 0);
+    const int shaded = grid.addRow(sales, 1, 0);
+    host.paint();
+    // A point inside each band, clear of texts and lines.
+    const auto inside = [&](int index) {
+        const zekRect& r = row(0, index).bounds;
+        return host.pixel(r.x + r.width / 2 - 40, r.y + r.height / 2);
+    };
+    const int totals = shaded + 1;
+    EXPECT_TRUE(sameColor(inside(totals), zekColor(72, 72, 72)));
+    EXPECT_TRUE(sameColor(inside(0), kBlue)) << "title band";
+
+    press(row(0, plain).bounds);
+    EXPECT_TRUE(sameColor(inside(plain), themeHighlightColor()));
+    press(row(0, shaded).bounds);
+    EXPECT_EQ(grid.getSelectedRow(), shaded);
+    EXPECT_TRUE(sameColor(inside(shaded), zekColor(241, 241, 241)))
+        << "a shaded row never shows the selection";
+    EXPECT_FALSE(sameColor(inside(plain), themeHighlightColor()));
+}
+
 TEST_F(MultiGridTest, PrintsTitleThenEachSubGridDownThePage) {
     RecordingPrinters printers;
     grid.setTitle(u"Daily Summary");
