@@ -280,3 +280,33 @@ TEST(GroupedRowsNavigationTest, ScrollingPagingAndTheCurrentCell) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GroupedRowsPaintTest, HeaderCaptionsNeedARowAndRowsNeedNoColumns) {
+    zekGroupedRowsDataEntry entry;
+    WindowHost host(entry, 500, 200);
+    entry.addColumn(u"Volume", u"Gross<br>Volume", 1, 6, 100);
+    host.paint();
+    const auto inkIn = [&](const zekRect& r) {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x)
+                n += sameColor(host.pixel(x, y), themeHeaderTextColor()) ? 1 : 0;
+        return n;
+    };
+    const zekRect header = entry.getColumns()[0].bounds;
+    const zekRect captions(header.x + 2, header.y + 2, header.width - 4, header.height - 4);
+    EXPECT_EQ(inkIn(captions), 0) << "no captions without rows";
+    entry.addRow(u"a", u"A", -1, kBand, kInk);
+    host.paint();
+    EXPECT_GT(inkIn(captions), 10);
+
+    zekGroupedRowsDataEntry bare;
+    WindowHost bareHost(bare, 500, 200);
+    bare.addRow(u"a", u"Regular", -1, kBand, kInk);
+    bareHost.paint();
+    EXPECT_EQ(bare.getRows()[0].bounds.y, bare.getY() + 5) << "no header band above the rows";
+}
+
+} // namespace
