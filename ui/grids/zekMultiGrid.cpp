@@ -696,8 +696,8 @@ int zekMultiGrid::print() {
     std::unique_ptr<IPrinterDevice> printer = createPrinterDevice();
     if (printer == nullptr || printer->open(record.printerName) == 0) return 0;
     zekRect area;
-    printer->getPrintableArea(area, static_cast<int>(record.leftMargin), static_cast<int>(record.topMargin),
-                              static_cast<int>(record.rightMargin), static_cast<int>(record.bottomMargin));
+    printer->getPrintableArea(area, static_cast<int>(record.marginLeft), static_cast<int>(record.marginTop),
+                              static_cast<int>(record.marginRight), static_cast<int>(record.marginBottom));
     if (printer->startDoc() == 0) return 0;
     if (printer->startPage() == 0) {
         printer->abortDoc();
