@@ -6,6 +6,7 @@
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     application.setEditionNames(&names);
     installFrameworkHooks(application);
     application.setPrinterServices(&printersFileServices());
+    setPrinterDeviceProvider(&zekPrinterDevices());
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");
