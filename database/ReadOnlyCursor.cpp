@@ -65,6 +65,19 @@ sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sq
     return statement;
 }
 
+sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
+    sqlite3* db = connection.getSqliteHandle();
+    if (!db) return nullptr;
+    SqliteStatementCache& cache = connection.sqliteStatements();
+    sqlite3_stmt* statement = cache.take(db, sql.text.toUtf8(), error);
+    if (statement && !bindSqliteValues(statement, sql.values)) {
+        error.assignUtf8(sqlite3_errmsg(db));
+        cache.giveBack(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
 int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error) {
     sqlite3_stmt* statement = prepareSqliteStatement(connection, sql, error);
     if (!statement) return 0;
@@ -73,6 +86,17 @@ int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& 
     while (rc == SQLITE_ROW);
     if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection));
     sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? 1 : 0;
+}
+
+int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
+    sqlite3_stmt* statement = takeSqliteStatement(connection, sql, error);
+    if (!statement) return 0;
+    int rc;
+    do rc = sqlite3_step(statement);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection.getSqliteHandle()));
+    connection.sqliteStatements().giveBack(statement);
     return rc == SQLITE_DONE ? 1 : 0;
 }
 
@@ -94,7 +118,10 @@ ReadOnlyCursor::~ReadOnlyCursor() {
 
 void ReadOnlyCursor::release() {
     if (m_kind == kConnectionSqlite) {
-        sqlite3_finalize(m_sqliteStatement);
+        if (m_connection)
+            m_connection->sqliteStatements().giveBack(m_sqliteStatement);
+        else
+            sqlite3_finalize(m_sqliteStatement);
         m_sqliteStatement = nullptr;
     } else if (m_kind == kConnectionSqlServer) {
         ODBCConnection* odbc = m_connection ? m_connection->getOdbcConnection() : nullptr;
@@ -113,9 +140,7 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     m_kind = kind;
     if (!connection) return 0;
     if (kind == kConnectionSqlite) {
-        sqlite3* db = connection->getSqliteHandle();
-        if (!db) return 0;
-        m_sqliteStatement = prepareSqliteStatement(db, sql, m_lastError);
+        m_sqliteStatement = takeSqliteStatement(*connection, sql, m_lastError);
         if (!m_sqliteStatement) return 0;
     } else if (kind == kConnectionSqlServer) {
         ODBCConnection* odbc = connection->getOdbcConnection();

@@ -82,3 +82,9 @@ sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sq
 // Prepares the statement, binds its values and steps it to its end; 0, with the engine's message
 // as the error text, when any of that fails.
 int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error);
+
+// The same from the connection's kept statements; the caller gives it back to them.
+sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error);
+
+// runSqliteStatement with a kept statement.
+int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error);

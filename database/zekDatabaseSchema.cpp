@@ -61,7 +61,10 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
     if (m_connectionType == kConnectionSqlite) {
         sqlite3* db = m_native->getSqliteHandle();
         if (!db) return 0;
-        if (statement.values.empty()) {
+        // Several statements in one text, or none, run through the engine's own loop, unkept.
+        zekString trimmed(statement.text);
+        trimmed.trim();
+        if (statement.values.empty() && (trimmed.contains(u";") || trimmed.length() == 0)) {
             char* message = nullptr;
             std::string text = statement.text.toUtf8();
             if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return 1;
@@ -69,7 +72,7 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
             sqlite3_free(message);
             return 0;
         }
-        return runSqliteStatement(db, statement, m_lastError);
+        return runSqliteStatement(*m_native, statement, m_lastError);
     }
     if (m_connectionType == kConnectionSqlServer) {
         ODBCConnection* odbc = m_native->getOdbcConnection();
@@ -172,16 +175,12 @@ int zekDatabase::getColumnNames(const zekString& table, std::vector<ColumnDescri
 void zekDatabase::forgetTableColumns() {
     m_tableColumns.clear();
     m_tableColumnsVersion = -1;
+    // What may have changed the columns may have changed what a kept statement reads.
+    m_native->sqliteStatements().clear();
 }
 
 std::int64_t zekDatabase::sqliteSchemaVersion() const {
-    sqlite3* db = m_native->getSqliteHandle();
-    sqlite3_stmt* statement = nullptr;
-    if (!db || sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement, nullptr) != SQLITE_OK)
-        return -1;
-    std::int64_t version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    return version;
+    return m_native->sqliteStatements().schemaVersion(m_native->getSqliteHandle());
 }
 
 const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& table) {
