@@ -133,6 +133,8 @@ private:
                        const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
                   const std::vector<zekString>& tableColumns);
+    // Runs the count query into the record count.
+    int countRows(int handle, const SqlStatement& count);
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     int sqliteOpen(const zekString& path);

@@ -67,14 +67,16 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
     slot->queryText = query.select.text;
     m_storedQueries[handle] = StoredQuery{query.select.values, tableColumns};
     m_continuations.erase(handle);
+    return 1;
+}
 
+int zekDatabase::countRows(int handle, const SqlStatement& count) {
     ReadOnlyCursor cursor;
-    if (!cursor.open(m_native.get(), m_connectionType, query.count) || !cursor.moveNext()) {
+    if (!cursor.open(m_native.get(), m_connectionType, count) || !cursor.moveNext()) {
         m_lastError = cursor.getLastError();
         return 0;
     }
-    slot->recordCount = cursor.getFieldValueAt(0).toInt64();
-    cursor.close();
+    if (RecordsetSlot* slot = findSlot(handle)) slot->recordCount = cursor.getFieldValueAt(0).toInt64();
     return 1;
 }
 
@@ -95,7 +97,17 @@ int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t
         return 0;
     }
     if (!openQuery(handle, table, query, columns->names)) return 0;
-    return fetchPage(handle, firstRow, rowCount);
+    const size_t before = slot->page.size();
+    if (!fetchPage(handle, firstRow, rowCount)) return 0;
+    // A page that the rows ended in tells their count; only a full or empty one needs the count
+    // query.
+    const auto rows = static_cast<std::int64_t>(slot->page.size() - before);
+    if (rows > 0 && rows < rowCount && firstRow >= 0) {
+        slot->recordCount = firstRow + rows;
+        return 1;
+    }
+    if (rows == 0 && firstRow <= 0) return 1;
+    return countRows(handle, query.count);
 }
 
 int zekDatabase::openWithFilters(int handle, const zekString& table,
