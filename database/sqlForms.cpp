@@ -424,19 +424,38 @@ int sqlCreateTable(int dialect, const zekString& table, zekString& statement, ze
     return 1;
 }
 
+int sqlCreateTable(int dialect, const zekString& table, const std::vector<zekString>& definitions,
+                   zekString& statement, zekString& error) {
+    if (!sqlCreateTable(dialect, table, statement, error)) return 0;
+    statement = statement.left(statement.length() - 1);
+    for (const zekString& definition : definitions) statement.append(u", " + definition);
+    statement.append(u")");
+    return 1;
+}
+
+int sqlColumnDefinition(int dialect, const zekString& column, const zekString& typeName, int length,
+                        zekString& definition, zekString& error) {
+    error = zekString();
+    bool isDecimal = typeName.equalsNoCase(u"decimal");
+    if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
+    if (!isPlainIdentifier(column)) return invalidColumn(column, error);
+    if (isDecimal)
+        zekString::format(definition, u"%s %s", column.cStr(), u"decimal(30,2)");
+    else
+        zekString::format(definition, u"%s %s(%d)", column.cStr(), dialect == 1 ? u"NVARCHAR" : u"varchar",
+                          length);
+    return 1;
+}
+
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error) {
     error = zekString();
     bool isDecimal = typeName.equalsNoCase(u"decimal");
     if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
     if (!sqlCheckTableName(table, error)) return 0;
-    if (!isPlainIdentifier(column)) return invalidColumn(column, error);
-    if (isDecimal)
-        zekString::format(statement, u"ALTER TABLE %s add %s %s", table.cStr(), column.cStr(),
-                          u"decimal(30,2)");
-    else
-        zekString::format(statement, u"ALTER TABLE %s add %s %s(%d)", table.cStr(), column.cStr(),
-                          dialect == 1 ? u"NVARCHAR" : u"varchar", length);
+    zekString definition;
+    if (!sqlColumnDefinition(dialect, column, typeName, length, definition, error)) return 0;
+    statement = u"ALTER TABLE " + table + u" add " + definition;
     return 1;
 }
 

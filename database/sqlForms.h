@@ -112,6 +112,25 @@ int sqlSelectActiveByField(const zekString& table, const std::vector<zekString>&
 
 // Schema. Names must be plain identifiers.
 int sqlCreateTable(int dialect, const zekString& table, zekString& statement, zekString& error);
+// One table as a schema build wants it: its columns after the standard ones (type "varchar"
+// with a length, or "decimal") and the columns indexed alone.
+struct SqlTableDefinition {
+    struct Column {
+        zekString name;
+        zekString typeName;
+        int length = 0;
+    };
+    zekString name;
+    std::vector<Column> columns;
+    std::vector<zekString> indexes;
+};
+
+// The same with more columns after the standard ones, each a column definition.
+int sqlCreateTable(int dialect, const zekString& table, const std::vector<zekString>& definitions,
+                   zekString& statement, zekString& error);
+// "name type" of a column as ALTER TABLE adds it; the types as sqlAddColumn.
+int sqlColumnDefinition(int dialect, const zekString& column, const zekString& typeName, int length,
+                        zekString& definition, zekString& error);
 // "varchar" (with a positive length) or "decimal"; 0 with an empty error for another type.
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error);

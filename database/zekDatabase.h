@@ -70,6 +70,12 @@ public:
     int selectActiveByField(const zekString& table, const std::vector<zekString>& columns,
                             const std::vector<zekString>& values) override;
 
+    // On SQLite: a missing table is made in one CREATE TABLE with every column, and its indexes;
+    // an existing one gains only the columns and indexes it lacks. All of it or nothing, within
+    // any transaction already open. What cannot be made is left out, as a column or index
+    // refused alone would be; 0 when the table cannot be made or read.
+    int ensureTable(const SqlTableDefinition& definition);
+
     // A statement of our own with its bound values; the last error as executeSql.
     int executeStatement(const SqlStatement& statement);
 

@@ -98,6 +98,81 @@ int zekDatabase::createTable(const zekString& table) {
     return 1;
 }
 
+int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
+    if (m_connectionType != kConnectionSqlite || !m_isOpen) return 0;
+    const zekString& table = definition.name;
+    if (!sqlCheckTableName(table, m_lastError)) return 0;
+    std::vector<zekString> present;
+    bool exists = false;
+    if (const TableColumns* known = tableColumns(table)) {
+        present = known->names;
+        exists = !present.empty();
+    }
+    std::vector<zekString> existingIndexes;
+    if (exists) {
+        SqlStatement query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
+        query.values.push_back(SqlValue::ofText(table));
+        ReadOnlyCursor cursor;
+        if (cursor.open(m_native.get(), m_connectionType, query))
+            while (cursor.moveNext()) existingIndexes.push_back(cursor.getFieldValueAt(0));
+    } else {
+        present = {u"NativeID",       u"zekuid",     u"lastupdatedate", u"lastupdatetime",
+                   u"updatedatetime", u"locationid", u"isactive",       u"CreatedDate"};
+    }
+    // Each column once, whatever the list repeats; a name that no statement may hold is left out.
+    std::vector<zekString> additions;
+    for (const SqlTableDefinition::Column& column : definition.columns) {
+        zekString text, error;
+        if (findName(present, column.name) >= 0 ||
+            !sqlColumnDefinition(m_sqlDialect, column.name, column.typeName, column.length, text, error))
+            continue;
+        present.push_back(column.name);
+        additions.push_back(text);
+    }
+    std::vector<std::pair<zekString, int>> indexes;
+    if (!exists) indexes = {{u"zekuid", 1}, {u"lastupdatedate", 0}};
+    for (const zekString& column : definition.indexes) indexes.emplace_back(column, 0);
+
+    std::vector<zekString> statements;
+    if (!exists) {
+        zekString create;
+        if (!sqlCreateTable(m_sqlDialect, table, additions, create, m_lastError)) return 0;
+        statements.push_back(create);
+    } else {
+        for (const zekString& addition : additions)
+            statements.push_back(u"ALTER TABLE " + table + u" add " + addition);
+    }
+    for (const auto& [column, unique] : indexes) {
+        zekString create, error;
+        if (findName(existingIndexes, table + u"_" + column) >= 0 ||
+            !sqlCreateIndex(table, column, unique, create, error))
+            continue;
+        existingIndexes.push_back(table + u"_" + column);
+        statements.push_back(create);
+    }
+    if (statements.empty()) return 1;
+
+    // A savepoint nests in a transaction the caller has open, or makes one of its own.
+    if (!executeStatement(SqlStatement(u"SAVEPOINT zekEnsureTable"))) return 0;
+    int made = 1;
+    for (const zekString& statement : statements) {
+        // A column or index refused is left out alone, as before; the rest stands.
+        if (executeStatement(SqlStatement(statement))) continue;
+        if (statement.startsWith(u"CREATE TABLE", false)) {
+            made = 0;
+            break;
+        }
+    }
+    if (!made) {
+        zekString error = m_lastError;
+        executeStatement(SqlStatement(u"ROLLBACK TO zekEnsureTable"));
+        executeStatement(SqlStatement(u"RELEASE zekEnsureTable"));
+        m_lastError = error;
+        return 0;
+    }
+    return executeStatement(SqlStatement(u"RELEASE zekEnsureTable"));
+}
+
 int zekDatabase::addColumn(const zekString& table, const zekString& column, const zekString& typeName, int,
                            int length, int, int, int, int, int, const zekString&) {
     if (!m_isOpen) return 0;
