@@ -9,9 +9,10 @@
 // tables of the records' own createSchema, one customer and five products. The bare path runs,
 // statement for statement, the writes that the record path makes (header insert, five line
 // inserts, five stock and five balance updates, payment insert and its balance update) between
-// BEGIN and COMMIT, with statements prepared once; it reads nothing back, since it knows the
-// products and the payment method already. Numbers are printed with the C locale, which this
-// program never changes.
+// BEGIN and COMMIT, with statements prepared once, and the reads that the record path makes (each
+// line's product, the order's stored lines, payments and add-ons, the payment method, each new
+// row's NativeID). Both times are printed with their ratio, also over the first and the last
+// 1,000 orders. Numbers are printed with the C locale, which this program never changes.
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
@@ -25,6 +26,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -135,9 +137,10 @@ void closeShop(Shop& shop) {
 }
 
 // (a) The records: the cart copied into a header, saved with its payment written.
-bool recordPass(Shop& shop, int orders) {
+bool recordPass(Shop& shop, int orders, std::vector<double>& finished) {
     setRecordDatabase(&shop.db);
     zekString message;
+    const Clock::time_point start = Clock::now();
     for (int n = 0; n < orders; ++n) {
         OrderHeader order;
         order.CustomerID = shop.customerId;
@@ -152,6 +155,7 @@ bool recordPass(Shop& shop, int orders) {
         cash.PaymentType = u"Cash";
         cash.PaymentAmount = round2(total);
         if (!order.saveWithLines({cash}, 1, message)) return fail("order save", message);
+        finished.push_back(secondsSince(start));
     }
     return true;
 }
@@ -177,6 +181,22 @@ public:
         sqlite3_bind_double(m_statement, ++m_next, value);
         return *this;
     }
+    // Steps through every row reading every column as text, as a look-up reads its row; the
+    // number of rows.
+    int readRows() {
+        m_next = 0;
+        int rows = 0, rc;
+        while ((rc = sqlite3_step(m_statement)) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(m_statement); ++i) {
+                const unsigned char* value = sqlite3_column_text(m_statement, i);
+                m_read += value ? static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i)) : 0;
+            }
+            ++rows;
+        }
+        sqlite3_reset(m_statement);
+        if (rc != SQLITE_DONE) std::fprintf(stderr, "query failed: %s\n", sqlite3_errmsg(m_db));
+        return rc == SQLITE_DONE ? rows : -1;
+    }
     bool run() {
         m_next = 0;
         int rc = sqlite3_step(m_statement);
@@ -190,6 +210,7 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
     int m_next = 0;
+    std::size_t m_read = 0;
 };
 
 // The standard columns as the record-set layer stamps a new row: date, time with milliseconds, and
@@ -224,7 +245,7 @@ Statement& stamped(Statement& s, const Stamp& stamp) {
 #define STANDARD_COLUMNS "zekuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate"
 #define STANDARD_MARKERS "?,?,?,?,?,?,?"
 
-bool barePass(Shop& shop, int orders) {
+bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
     auto* db = static_cast<sqlite3*>(shop.db.getConnectionHandle());
     Statement begin(db, "BEGIN TRANSACTION"), commit(db, "COMMIT TRANSACTION");
     Statement header(db, "INSERT INTO OrderHeader(" STANDARD_COLUMNS
@@ -250,7 +271,25 @@ bool barePass(Shop& shop, int orders) {
     Statement stock(db, "UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) "
                         "WHERE zekuid = ?");
     Statement balance(db, "update Customer set Balance=ROUND(COALESCE(Balance,0)+?,2) where zekuid=?");
-    for (const Statement* s : {&begin, &commit, &header, &line, &payment, &stock, &balance}) {
+    // The reads of the record path: each line's product, the order's stored lines, payments and
+    // add-ons (none for a new sale), the cash method's name and each new row's NativeID.
+    Statement product(db, "SELECT * FROM Product WHERE zekuid = ? AND locationid = '1' AND "
+                          "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement storedLines(db, "SELECT * FROM OrderDetail WHERE OrderID = ? AND locationid = '1' AND "
+                              "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement storedPayments(db, "SELECT * FROM OrderPayment WHERE OrderID = ? AND locationid = '1' AND "
+                                 "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement storedAddOns(db, "SELECT * FROM OrderDetailAddOn WHERE OrderID = ? AND locationid = '1' AND "
+                               "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement method(db,
+                     "SELECT * FROM PaymentMethod WHERE UPPER(PaymentType) = UPPER(?) AND locationid = '1' "
+                     "AND (UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement headerId(db, "SELECT NativeID FROM OrderHeader WHERE zekuid = ?");
+    Statement lineId(db, "SELECT NativeID FROM OrderDetail WHERE zekuid = ?");
+    Statement paymentId(db, "SELECT NativeID FROM OrderPayment WHERE zekuid = ?");
+    for (const Statement* s :
+         {&begin, &commit, &header, &line, &payment, &stock, &balance, &product, &storedLines,
+          &storedPayments, &storedAddOns, &method, &headerId, &lineId, &paymentId}) {
         if (!s->ready()) {
             std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
             return false;
@@ -274,6 +313,7 @@ bool barePass(Shop& shop, int orders) {
     }
 
     long long counter = 0;
+    const Clock::time_point start = Clock::now();
     for (int n = 0; n < orders; ++n) {
         struct Figures {
             double quantity, tax1, discount, total;
@@ -315,12 +355,15 @@ bool barePass(Shop& shop, int orders) {
             .number(orderTotal)
             .text(empty)
             .text(empty);
-        if (!header.run()) return false;
+        if (!header.run() || headerId.text(head.key).readRows() != 1) return false;
+        if (storedLines.text(head.key).readRows() != 0) return false;
 
         for (int i = 0; i < kLinesPerOrder; ++i) {
             const Known& p = products[i];
             const Figures& f = figures[i];
-            stamped(line, stampNow(++counter))
+            if (product.text(p.id).readRows() != 1) return false;
+            const Stamp lineStamp = stampNow(++counter);
+            stamped(line, lineStamp)
                 .text("SALE")
                 .text(customer)
                 .text(user)
@@ -352,12 +395,15 @@ bool barePass(Shop& shop, int orders) {
                 .text(empty)
                 .text(empty)
                 .text(empty);
-            if (!line.run()) return false;
+            if (!line.run() || lineId.text(lineStamp.key).readRows() != 1) return false;
             if (!stock.number(-std::trunc(f.quantity)).text(p.id).run()) return false;
             if (!balance.number(round2(f.total)).text(customer).run()) return false;
         }
 
-        stamped(payment, stampNow(++counter))
+        if (storedPayments.text(head.key).readRows() != 0 || method.text("Cash").readRows() != 1)
+            return false;
+        const Stamp paymentStamp = stampNow(++counter);
+        stamped(payment, paymentStamp)
             .text(head.key)
             .text(empty)
             .text(customer)
@@ -374,11 +420,18 @@ bool barePass(Shop& shop, int orders) {
             .text(empty)
             .text(empty)
             .number(orderTotal);
-        if (!payment.run()) return false;
+        if (!payment.run() || paymentId.text(paymentStamp.key).readRows() != 1) return false;
         if (!balance.number(-orderTotal).text(customer).run()) return false;
+        if (storedAddOns.text(head.key).readRows() != 0) return false;
         if (!commit.run()) return false;
+        finished.push_back(secondsSince(start));
     }
     return true;
+}
+
+// Seconds of the orders from first to last - 1, given the running times at each order's end.
+double spanOf(const std::vector<double>& finished, size_t first, size_t last) {
+    return finished[last - 1] - (first == 0 ? 0 : finished[first - 1]);
 }
 
 // ---- Comparing the two files ----
@@ -487,12 +540,13 @@ int main(int argc, char** argv) {
     {
         Shop records, bare;
         if (openShop(records, folder / "records.db") && openShop(bare, folder / "bare.db")) {
+            std::vector<double> recordTimes, bareTimes;
             Clock::time_point start = Clock::now();
-            const bool recordsDone = recordPass(records, orders);
+            const bool recordsDone = recordPass(records, orders, recordTimes);
             const double recordSeconds = secondsSince(start);
 
             start = Clock::now();
-            const bool bareDone = recordsDone && barePass(bare, orders);
+            const bool bareDone = recordsDone && barePass(bare, orders, bareTimes);
             const double bareSeconds = secondsSince(start);
 
             if (bareDone) {
@@ -503,6 +557,17 @@ int main(int argc, char** argv) {
                 std::printf("bare sqlite3  %9.3f s  %10.1f orders/s\n", bareSeconds, bareRate);
                 std::printf("ratio         %9.2f x  (records take that many times as long)\n",
                             bareRate / recordRate);
+                const size_t n = static_cast<size_t>(orders), window = std::min<size_t>(1000, n);
+                const double firstRecords = spanOf(recordTimes, 0, window),
+                             firstBare = spanOf(bareTimes, 0, window);
+                const double lastRecords = spanOf(recordTimes, n - window, n),
+                             lastBare = spanOf(bareTimes, n - window, n);
+                std::printf("first %4zu    records %8.3f s  bare %8.3f s  ratio %6.2f x\n", window,
+                            firstRecords, firstBare, firstRecords / firstBare);
+                std::printf("last  %4zu    records %8.3f s  bare %8.3f s  ratio %6.2f x  (records last/first "
+                            "%.2f)\n",
+                            window, lastRecords, lastBare, lastRecords / lastBare,
+                            lastRecords / firstRecords);
                 if (compareShops(records, bare)) {
                     std::printf("check         both files hold the same rows and figures\n");
                     result = 0;
