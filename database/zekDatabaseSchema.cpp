@@ -252,6 +252,7 @@ void zekDatabase::forgetTableColumns() {
     m_tableColumnsVersion = -1;
     // What may have changed the columns may have changed what a kept statement reads.
     m_native->sqliteStatements().clear();
+    if (ODBCConnection* odbc = m_native->getOdbcConnection()) odbc->clearStatements();
 }
 
 std::int64_t zekDatabase::sqliteSchemaVersion() const {
