@@ -10,9 +10,9 @@
 // statement for statement, the writes that the record path makes (header insert, five line
 // inserts, five stock and five balance updates, payment insert and its balance update) between
 // BEGIN and COMMIT, with statements prepared once, and the reads that the record path makes (each
-// line's product, the order's stored lines, payments and add-ons, the payment method, each new
-// row's NativeID). Both times are printed with their ratio, also over the first and the last
-// 1,000 orders. Numbers are printed with the C locale, which this program never changes.
+// line's product, the order's stored lines, payments and add-ons, the payment method). Both times are printed
+// with their ratio, also over the first and the last 1,000 orders. Numbers are printed with the C locale,
+// which this program never changes.
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
@@ -272,7 +272,7 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
                         "WHERE zekuid = ?");
     Statement balance(db, "update Customer set Balance=ROUND(COALESCE(Balance,0)+?,2) where zekuid=?");
     // The reads of the record path: each line's product, the order's stored lines, payments and
-    // add-ons (none for a new sale), the cash method's name and each new row's NativeID.
+    // add-ons (none for a new sale) and the cash method's name.
     Statement product(db, "SELECT * FROM Product WHERE zekuid = ? AND locationid = '1' AND "
                           "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
     Statement storedLines(db, "SELECT * FROM OrderDetail WHERE OrderID = ? AND locationid = '1' AND "
@@ -284,12 +284,8 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
     Statement method(db,
                      "SELECT * FROM PaymentMethod WHERE UPPER(PaymentType) = UPPER(?) AND locationid = '1' "
                      "AND (UPPER(isActive) <> 'N' OR isActive IS NULL)");
-    Statement headerId(db, "SELECT NativeID FROM OrderHeader WHERE zekuid = ?");
-    Statement lineId(db, "SELECT NativeID FROM OrderDetail WHERE zekuid = ?");
-    Statement paymentId(db, "SELECT NativeID FROM OrderPayment WHERE zekuid = ?");
-    for (const Statement* s :
-         {&begin, &commit, &header, &line, &payment, &stock, &balance, &product, &storedLines,
-          &storedPayments, &storedAddOns, &method, &headerId, &lineId, &paymentId}) {
+    for (const Statement* s : {&begin, &commit, &header, &line, &payment, &stock, &balance, &product,
+                               &storedLines, &storedPayments, &storedAddOns, &method}) {
         if (!s->ready()) {
             std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
             return false;
@@ -355,7 +351,7 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
             .number(orderTotal)
             .text(empty)
             .text(empty);
-        if (!header.run() || headerId.text(head.key).readRows() != 1) return false;
+        if (!header.run()) return false;
         if (storedLines.text(head.key).readRows() != 0) return false;
 
         for (int i = 0; i < kLinesPerOrder; ++i) {
@@ -395,7 +391,7 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
                 .text(empty)
                 .text(empty)
                 .text(empty);
-            if (!line.run() || lineId.text(lineStamp.key).readRows() != 1) return false;
+            if (!line.run()) return false;
             if (!stock.number(-std::trunc(f.quantity)).text(p.id).run()) return false;
             if (!balance.number(round2(f.total)).text(customer).run()) return false;
         }
@@ -420,7 +416,7 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
             .text(empty)
             .text(empty)
             .number(orderTotal);
-        if (!payment.run() || paymentId.text(paymentStamp.key).readRows() != 1) return false;
+        if (!payment.run()) return false;
         if (!balance.number(-orderTotal).text(customer).run()) return false;
         if (storedAddOns.text(head.key).readRows() != 0) return false;
         if (!commit.run()) return false;

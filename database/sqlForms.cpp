@@ -345,9 +345,10 @@ int sqlInsert(const zekString& table, const std::vector<ColumnDescription>& colu
                         SqlValue::ofText(stamp.time),       SqlValue::ofText(stamp.date + stamp.time),
                         SqlValue::ofText(stamp.locationId), SqlValue::ofText(u"Y"),
                         SqlValue::ofText(stamp.date)};
+    int hint = -1;
     for (const ColumnValuePair& pair : pairs) {
         if (isInsertOwnedColumn(pair.name)) continue;
-        int index = findColumn(columns, pair.name);
+        int index = findColumnNear(columns, pair.name, hint);
         if (index < 0) return invalidColumn(pair.name, error);
         statement.text.append(zekString(u",") + columns[index].name);
         statement.values.push_back(writtenValue(columns, index, pair.value));
@@ -364,9 +365,10 @@ int sqlUpdate(const zekString& table, const std::vector<ColumnDescription>& colu
                              u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?");
     statement.values = {SqlValue::ofText(stamp.date), SqlValue::ofText(stamp.time),
                         SqlValue::ofText(stamp.date + stamp.time)};
+    int hint = -1;
     for (const ColumnValuePair& pair : pairs) {
         if (isUpdateOwnedColumn(pair.name)) continue;
-        int index = findColumn(columns, pair.name);
+        int index = findColumnNear(columns, pair.name, hint);
         if (index < 0) return invalidColumn(pair.name, error);
         statement.text.append(zekString(u",") + columns[index].name + u"=?");
         statement.values.push_back(writtenValue(columns, index, pair.value));

@@ -139,6 +139,8 @@ private:
                        const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
                   const std::vector<zekString>& tableColumns);
+    // NativeID is the table's one INTEGER PRIMARY KEY column, which SQLite makes its row id.
+    bool nativeIdIsRowId(const zekString& table);
     // Runs the count query into the record count.
     int countRows(int handle, const SqlStatement& count);
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
@@ -199,5 +201,7 @@ private:
     // its exact name, which the sizes come from), and the schema version they were read at.
     std::map<zekString, TableColumns> m_tableColumns;
     std::int64_t m_tableColumnsVersion = -1;
+    // Tables whose NativeID is the row id, known with the kept columns.
+    std::map<zekString, bool> m_rowIdTables;
     TableColumns m_unkeptColumns;
 };

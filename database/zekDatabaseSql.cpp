@@ -311,11 +311,35 @@ int zekDatabase::insertRecord(int handle, const zekString& table, const std::vec
     if (!runStatement(statement)) return 0;
     rowPosition = -1;
     zekuid = stamp.zekuid;
+    // Where NativeID is SQLite's row id, the engine knows it without a query.
+    if (m_connectionType == kConnectionSqlite && nativeIdIsRowId(table)) {
+        nativeId = zekString::fromInt64(sqlite3_last_insert_rowid(m_native->getSqliteHandle()));
+        return 1;
+    }
     ReadOnlyCursor cursor;
     if (cursor.open(m_native.get(), m_connectionType, sqlSelectNativeId(table, stamp.zekuid)) &&
         cursor.moveNext())
         nativeId = cursor.getFieldValue(u"NativeID");
     return 1;
+}
+
+bool zekDatabase::nativeIdIsRowId(const zekString& table) {
+    const TableColumns* known = tableColumns(table);
+    if (!known) return false;
+    auto kept = m_rowIdTables.find(table);
+    if (kept != m_rowIdTables.end()) return kept->second;
+    // One key column alone, declared INTEGER, in a table with row ids.
+    SqlStatement query(u"SELECT (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1 AND "
+                       u"(SELECT count(*) FROM pragma_table_info(?1) WHERE pk = 1 AND name = 'NativeID' "
+                       u"COLLATE NOCASE AND type = 'INTEGER' COLLATE NOCASE) = 1 AND "
+                       u"(SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1) "
+                       u"NOT LIKE '%WITHOUT ROWID%'");
+    query.values.push_back(SqlValue::ofText(table));
+    ReadOnlyCursor cursor;
+    if (!cursor.open(m_native.get(), m_connectionType, query) || !cursor.moveNext()) return false;
+    const bool rowId = cursor.getFieldValueAt(0).compare(u"1") == 0;
+    m_rowIdTables[table] = rowId;
+    return rowId;
 }
 
 int zekDatabase::updateRecord(int handle, const zekString& table, std::int64_t, const zekString& zekuid,
