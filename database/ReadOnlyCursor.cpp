@@ -135,6 +135,8 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     // Opened again: the earlier statement is released first, never leaked.
     if (m_isOpen) release();
     m_columns.clear();
+    m_described = false;
+    m_values.clear();
     m_rowRead = false;
     m_connection = connection;
     m_kind = kind;
@@ -157,7 +159,8 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     m_isOpen = 1;
     m_failed = false;
     m_ended = false;
-    describeColumns(m_columns);
+    // The names are described when first asked for; the values need only their number.
+    m_values.resize(static_cast<size_t>(getColumnCount()));
     return m_isOpen;
 }
 
@@ -216,12 +219,12 @@ int ReadOnlyCursor::moveNext() {
 }
 
 void ReadOnlyCursor::readRow() {
-    for (size_t i = 0; i < m_columns.size(); ++i) {
+    for (size_t i = 0; i < m_values.size(); ++i) {
         int index = static_cast<int>(i);
         zekString value =
             m_kind == kConnectionSqlite ? sqliteValue(m_sqliteStatement, index, m_widened) : odbcValue(index);
         value.trim();
-        m_columns[i].value = std::move(value);
+        m_values[i] = std::move(value);
     }
     m_rowRead = true;
 }
@@ -258,14 +261,18 @@ zekString ReadOnlyCursor::getFieldValueAt(int index) {
 
 const zekString& ReadOnlyCursor::fieldValueRefAt(int index) {
     static const zekString empty;
-    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_columns.size())) return empty;
+    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_values.size())) return empty;
     if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return empty;
     if (!m_rowRead) readRow();
-    return m_columns[index].value;
+    return m_values[index];
 }
 
 zekString ReadOnlyCursor::getFieldValue(const zekString& name) {
     if (!m_isOpen) return zekString();
+    if (!m_described) {
+        describeColumns(m_columns);
+        m_described = true;
+    }
     int index = findColumn(m_columns, name);
     return index < 0 ? zekString() : getFieldValueAt(index);
 }

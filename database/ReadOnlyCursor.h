@@ -60,7 +60,10 @@ private:
     OdbcStatement m_odbcStatement = nullptr;
     bool m_fetchedFirst = false;
     bool m_ended = false;
+    // The columns by name, described on the first look-up by name; the current row's values.
     std::vector<ColumnDescription> m_columns;
+    bool m_described = false;
+    std::vector<zekString> m_values;
     bool m_rowRead = false;
     std::u16string m_widened; // room for the ASCII values of a row, kept from row to row
 };

@@ -180,6 +180,8 @@ private:
     // Opens the continuation's statement and steps over the rows before the first row.
     int startContinuation(PageContinuation& kept, std::int64_t firstRow);
     static void describePage(ReadOnlyCursor& cursor, PageLayout& layout);
+    // The layout of a page query's cursor, kept by the query's text with the table columns.
+    const PageLayout& pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text);
     // Appends the cursor's rows to the page, at most maxRows of them when that is positive; the
     // count appended.
     int readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& cursor, const PageLayout& layout,
@@ -201,6 +203,7 @@ private:
     // its exact name, which the sizes come from), and the schema version they were read at.
     std::map<zekString, TableColumns> m_tableColumns;
     std::int64_t m_tableColumnsVersion = -1;
+    std::map<zekString, PageLayout> m_pageLayouts;
     // Tables whose NativeID is the row id, known with the kept columns.
     std::map<zekString, bool> m_rowIdTables;
     TableColumns m_unkeptColumns;

@@ -250,6 +250,7 @@ int zekDatabase::getColumnNames(const zekString& table, std::vector<ColumnDescri
 void zekDatabase::forgetTableColumns() {
     m_tableColumns.clear();
     m_rowIdTables.clear();
+    m_pageLayouts.clear();
     m_tableColumnsVersion = -1;
     // What may have changed the columns may have changed what a kept statement reads.
     m_native->sqliteStatements().clear();

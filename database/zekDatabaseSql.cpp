@@ -196,17 +196,17 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
         return 0;
     }
     ReadOnlyCursor pageCursor;
-    PageLayout pageLayout;
+    const PageLayout* pageLayout = nullptr;
     if (!kept) {
-        if (!pageCursor.open(m_native.get(), m_connectionType,
-                             sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount))) {
+        const SqlStatement page = sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount);
+        if (!pageCursor.open(m_native.get(), m_connectionType, page)) {
             m_lastError = pageCursor.getLastError();
             return 0;
         }
-        describePage(pageCursor, pageLayout);
+        pageLayout = &pageLayoutFor(pageCursor, page.text);
     }
     ReadOnlyCursor& cursor = kept ? *kept->cursor : pageCursor;
-    const PageLayout& layout = kept ? kept->layout : pageLayout;
+    const PageLayout& layout = kept ? kept->layout : *pageLayout;
     slot->isOpen = 1;
     slot->columns.clear();
     slot->columns.reserve(layout.columns.size());
@@ -248,6 +248,18 @@ int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow
     describePage(*cursor, kept.layout);
     kept.cursor = std::move(cursor);
     return 1;
+}
+
+const zekDatabase::PageLayout& zekDatabase::pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text) {
+    // A page query names its columns, so its text tells its layout; the column count guards it.
+    auto found = m_pageLayouts.find(text);
+    if (found != m_pageLayouts.end() &&
+        found->second.columns.size() == static_cast<size_t>(cursor.getColumnCount()))
+        return found->second;
+    if (m_pageLayouts.size() >= 256) m_pageLayouts.clear();
+    PageLayout& layout = m_pageLayouts[text];
+    describePage(cursor, layout);
+    return layout;
 }
 
 void zekDatabase::describePage(ReadOnlyCursor& cursor, PageLayout& layout) {
