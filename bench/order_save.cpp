@@ -1,7 +1,8 @@
 // Saves many sales of five lines and one cash payment each, once through the order records (the
 // sale screen's save: header, lines, payment, stock and customer balance in one transaction) and
 // once through bare SQLite statements that write the same rows, and prints both rates and their
-// ratio. Afterwards both files are compared, so that the bare path cannot win by writing less.
+// ratio. The paths take turns of 100 orders, so that both meet the same disk. Afterwards both
+// files are compared, so that the bare path cannot win by writing less.
 //
 //   bench_order_save [orders]
 //
@@ -43,6 +44,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLinesPerOrder = 5;
+// Orders each path saves before the other takes its turn: enough that neither works in the
+// other's caches, few enough that both see the same disk.
+constexpr int kTurn = 100;
 constexpr double kTax1Rate = 8.25;
 const char16_t* const kUserId = u"EMP-BENCH";
 
@@ -136,27 +140,26 @@ void closeShop(Shop& shop) {
     shop.db.close();
 }
 
-// (a) The records: the cart copied into a header, saved with its payment written.
-bool recordPass(Shop& shop, int orders, std::vector<double>& finished) {
+// (a) The records: the cart copied into a header, saved with its payment written. Adds the
+// order's time to the running total and records it.
+bool recordOrder(Shop& shop, int n, std::vector<double>& finished) {
     setRecordDatabase(&shop.db);
-    zekString message;
     const Clock::time_point start = Clock::now();
-    for (int n = 0; n < orders; ++n) {
-        OrderHeader order;
-        order.CustomerID = shop.customerId;
-        for (int i = 0; i < kLinesPerOrder; ++i) {
-            const Product& p = shop.products[i];
-            order.addLine(p.zekuid, p.Sku, zekString(), p.CategoryID, p.Name, quantityOf(n, i), p.Price,
-                          zekString(), kTax1Rate, 0, 0, discountOf(i), u"1", 0, 0, zekString(), u"SALE");
-        }
-        double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
-        order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
-        PaymentLine cash;
-        cash.PaymentType = u"Cash";
-        cash.PaymentAmount = round2(total);
-        if (!order.saveWithLines({cash}, 1, message)) return fail("order save", message);
-        finished.push_back(secondsSince(start));
+    zekString message;
+    OrderHeader order;
+    order.CustomerID = shop.customerId;
+    for (int i = 0; i < kLinesPerOrder; ++i) {
+        const Product& p = shop.products[i];
+        order.addLine(p.zekuid, p.Sku, zekString(), p.CategoryID, p.Name, quantityOf(n, i), p.Price,
+                      zekString(), kTax1Rate, 0, 0, discountOf(i), u"1", 0, 0, zekString(), u"SALE");
     }
+    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+    order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
+    PaymentLine cash;
+    cash.PaymentType = u"Cash";
+    cash.PaymentAmount = round2(total);
+    if (!order.saveWithLines({cash}, 1, message)) return fail("order save", message);
+    finished.push_back((finished.empty() ? 0 : finished.back()) + secondsSince(start));
     return true;
 }
 
@@ -245,7 +248,10 @@ Statement& stamped(Statement& s, const Stamp& stamp) {
 #define STANDARD_COLUMNS "zekuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate"
 #define STANDARD_MARKERS "?,?,?,?,?,?,?"
 
-bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
+// The bare path; before each turn of its orders, the record path's orders of the same numbers
+// run, so that both meet the same disk and machine. Only its own orders count in its times.
+bool barePass(Shop& shop, int orders, std::vector<double>& finished, Shop& records,
+              std::vector<double>& recordFinished) {
     auto* db = static_cast<sqlite3*>(shop.db.getConnectionHandle());
     Statement begin(db, "BEGIN TRANSACTION"), commit(db, "COMMIT TRANSACTION");
     Statement header(db, "INSERT INTO OrderHeader(" STANDARD_COLUMNS
@@ -309,8 +315,11 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
     }
 
     long long counter = 0;
-    const Clock::time_point start = Clock::now();
+    double elapsed = 0;
     for (int n = 0; n < orders; ++n) {
+        for (int m = n; n % kTurn == 0 && m < std::min(n + kTurn, orders); ++m)
+            if (!recordOrder(records, m, recordFinished)) return false;
+        const Clock::time_point start = Clock::now();
         struct Figures {
             double quantity, tax1, discount, total;
         } figures[kLinesPerOrder];
@@ -420,7 +429,8 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished) {
         if (!balance.number(-orderTotal).text(customer).run()) return false;
         if (storedAddOns.text(head.key).readRows() != 0) return false;
         if (!commit.run()) return false;
-        finished.push_back(secondsSince(start));
+        elapsed += secondsSince(start);
+        finished.push_back(elapsed);
     }
     return true;
 }
@@ -537,15 +547,9 @@ int main(int argc, char** argv) {
         Shop records, bare;
         if (openShop(records, folder / "records.db") && openShop(bare, folder / "bare.db")) {
             std::vector<double> recordTimes, bareTimes;
-            Clock::time_point start = Clock::now();
-            const bool recordsDone = recordPass(records, orders, recordTimes);
-            const double recordSeconds = secondsSince(start);
-
-            start = Clock::now();
-            const bool bareDone = recordsDone && barePass(bare, orders, bareTimes);
-            const double bareSeconds = secondsSince(start);
-
+            const bool bareDone = barePass(bare, orders, bareTimes, records, recordTimes);
             if (bareDone) {
+                const double recordSeconds = recordTimes.back(), bareSeconds = bareTimes.back();
                 const double recordRate = orders / recordSeconds, bareRate = orders / bareSeconds;
                 std::printf("%d orders of %d lines and one payment, one transaction each\n", orders,
                             kLinesPerOrder);
