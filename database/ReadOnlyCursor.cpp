@@ -69,7 +69,7 @@ sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStateme
     sqlite3* db = connection.getSqliteHandle();
     if (!db) return nullptr;
     SqliteStatementCache& cache = connection.sqliteStatements();
-    sqlite3_stmt* statement = cache.take(db, sql.text.toUtf8(), error);
+    sqlite3_stmt* statement = cache.take(db, sql.text, error);
     if (statement && !bindSqliteValues(statement, sql.values)) {
         error.assignUtf8(sqlite3_errmsg(db));
         cache.giveBack(statement);

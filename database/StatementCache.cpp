@@ -22,7 +22,7 @@ std::int64_t SqliteStatementCache::schemaVersion(sqlite3* connection) {
     return version;
 }
 
-sqlite3_stmt* SqliteStatementCache::take(sqlite3* connection, const std::string& text, zekString& error) {
+sqlite3_stmt* SqliteStatementCache::take(sqlite3* connection, const zekString& text, zekString& error) {
     if (!connection) return nullptr;
     // Another connection's schema change, or our own, moves the version.
     std::int64_t version = schemaVersion(connection);
@@ -34,38 +34,44 @@ sqlite3_stmt* SqliteStatementCache::take(sqlite3* connection, const std::string&
         // a new statement would be prepared, and described, on the old one.
         sqlite3_exec(connection, "SELECT name FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
     }
+    const std::u16string_view key(text.cStr(), static_cast<size_t>(text.length()));
     sqlite3_stmt* statement = nullptr;
-    auto idle = m_idle.find(text);
+    auto idle = m_idle.find(key);
     if (idle != m_idle.end() && !idle->second.empty()) {
         statement = idle->second.back();
         idle->second.pop_back();
     } else {
-        int rc =
-            sqlite3_prepare_v2(connection, text.c_str(), static_cast<int>(text.size()), &statement, nullptr);
+        int rc = sqlite3_prepare16_v2(connection, key.data(), static_cast<int>(key.size() * sizeof(char16_t)),
+                                      &statement, nullptr);
         if (rc != SQLITE_OK || !statement) {
             error.assignUtf8(sqlite3_errmsg(connection));
             sqlite3_finalize(statement);
             return nullptr;
         }
+        if (idle == m_idle.end() && m_idle.size() < kMostTexts)
+            idle = m_idle.try_emplace(std::u16string(key)).first;
     }
-    m_taken[statement] = m_generation;
+    m_taken[statement] = Taken{m_generation, idle != m_idle.end() ? &idle->second : nullptr};
     return statement;
 }
 
 void SqliteStatementCache::giveBack(sqlite3_stmt* statement) {
     if (!statement) return;
     auto taken = m_taken.find(statement);
-    const bool current = taken != m_taken.end() && taken->second == m_generation;
-    if (taken != m_taken.end()) m_taken.erase(taken);
-    const char* text = current ? sqlite3_sql(statement) : nullptr;
-    if (!text || (m_idle.size() >= kMostTexts && m_idle.find(text) == m_idle.end())) {
+    // Kept only when taken since the last clear, which dropped the entries.
+    std::vector<sqlite3_stmt*>* idle = nullptr;
+    if (taken != m_taken.end()) {
+        if (taken->second.generation == m_generation) idle = taken->second.idle;
+        m_taken.erase(taken);
+    }
+    if (!idle) {
         sqlite3_finalize(statement);
         return;
     }
     // A failed step leaves its error in the reset's result, which the user has already seen.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    m_idle[text].push_back(statement);
+    idle->push_back(statement);
 }
 
 void SqliteStatementCache::clear() {

@@ -3,7 +3,9 @@
 #include "foundation/zekString.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +26,7 @@ public:
 
     // A kept statement of that text, or a new one; null, with the engine's message, when it does
     // not prepare.
-    sqlite3_stmt* take(sqlite3* connection, const std::string& text, zekString& error);
+    sqlite3_stmt* take(sqlite3* connection, const zekString& text, zekString& error);
     // Resets the statement and keeps it, or finalizes it when it was taken before the last clear.
     void giveBack(sqlite3_stmt* statement);
     // Finalizes every kept statement; those out are finalized when they come back.
@@ -40,10 +42,20 @@ private:
     // Texts beyond this many are prepared for each use and not kept.
     static constexpr size_t kMostTexts = 256;
 
+    // Texts are looked up as they are, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    };
+    struct Taken {
+        std::uint64_t generation = 0;
+        // The text's entry among the kept ones; null for a text not kept.
+        std::vector<sqlite3_stmt*>* idle = nullptr;
+    };
+
     sqlite3* m_connection = nullptr;
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
-    // Taken statements and the generation they were taken in.
-    std::unordered_map<sqlite3_stmt*, std::uint64_t> m_taken;
+    std::unordered_map<std::u16string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> m_idle;
+    std::unordered_map<sqlite3_stmt*, Taken> m_taken;
     std::uint64_t m_generation = 0;
     std::int64_t m_schemaVersion = -1;
     sqlite3_stmt* m_versionQuery = nullptr;

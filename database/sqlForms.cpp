@@ -233,23 +233,30 @@ int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& d
     return 1;
 }
 
+zekString sqlJoinedNames(const std::vector<zekString>& names) {
+    return joined(names, u",");
+}
+
 int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
-                   RecordsetQuery& query, zekString& error) {
+                   RecordsetQuery& query, zekString& error, const zekString* columnList) {
     if (!sqlCheckTableName(table, error)) return 0;
-    std::vector<zekString> names;
-    names.reserve(tableColumns.size());
-    for (const ColumnDescription& column : tableColumns) names.push_back(column.name);
+    zekString distinct(distinctColumns);
+    distinct.trim();
     zekString list;
+    if (columnList && distinct.length() == 0) {
+        list = *columnList;
+    } else {
+        std::vector<zekString> names;
+        names.reserve(tableColumns.size());
+        for (const ColumnDescription& column : tableColumns) names.push_back(column.name);
+        if (!sqlSelectList(names, distinctColumns, list, error)) return 0;
+    }
     SqlStatement clause;
-    if (!sqlSelectList(names, distinctColumns, list, error) ||
-        !sqlFilterClause(dialect, filters, tableColumns, clause, error))
-        return 0;
+    if (!sqlFilterClause(dialect, filters, tableColumns, clause, error)) return 0;
     zekString tail = zekString(u" FROM ") + table + u" WHERE " + clause.text;
     query.select.text = zekString(u"SELECT ") + list + tail;
     query.select.values = clause.values;
-    zekString distinct(distinctColumns);
-    distinct.trim();
     if (distinct.length() == 0) {
         query.count.text = zekString(u"SELECT count(*) as TotalMatchingRecordCount") + tail;
     } else {

@@ -66,10 +66,13 @@ int sqlFilterClause(int dialect, const std::vector<RecordsetFilter>& filters,
 // The select list: the table's columns, or "DISTINCT " and the checked DISTINCT list.
 int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
                   zekString& list, zekString& error);
-// SELECT ... WHERE filter clause, and its count.
+// SELECT ... WHERE filter clause, and its count. The select list of the table's columns may be
+// given, joined by commas, so that it need not be joined again.
 int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
-                   RecordsetQuery& query, zekString& error);
+                   RecordsetQuery& query, zekString& error, const zekString* columnList = nullptr);
+// The names joined by commas.
+zekString sqlJoinedNames(const std::vector<zekString>& names);
 // SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows).
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,

@@ -117,6 +117,8 @@ private:
     struct TableColumns {
         std::vector<ColumnDescription> described;
         std::vector<zekString> names;
+        // The names joined by commas: the select list of a query without DISTINCT.
+        zekString selectList;
     };
     // The table's columns, read once per table and schema: on SQLite they are kept until the
     // file's schema version moves (whichever connection changed it) or a statement of ours may

@@ -270,6 +270,7 @@ const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& tabl
         for (const OdbcColumnEntry& entry : m_native->getOdbcConnection()->getColumns(table))
             unkept.described.push_back(describeOdbcColumn(entry));
         for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
+        unkept.selectList = sqlJoinedNames(unkept.names);
         return &unkept;
     }
     if (m_connectionType != kConnectionSqlite) return nullptr;
@@ -281,6 +282,7 @@ const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& tabl
     bool complete = false;
     if (!readSqliteColumns(table, unkept.described, complete)) return nullptr;
     for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
+    unkept.selectList = sqlJoinedNames(unkept.names);
     // Only what was read whole is kept. Should another connection change the schema while it is
     // read, the next call finds the version moved and reads again.
     if (!complete || version < 0) return &unkept;

@@ -121,7 +121,8 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     int dialect = m_connectionType == kConnectionSqlite ? kDialectSqlite : kDialectSqlServer;
     auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
-        return sqlFilterQuery(dialect, table, tableColumns.described, distinctColumns, used, query, error);
+        return sqlFilterQuery(dialect, table, tableColumns.described, distinctColumns, used, query, error,
+                              &tableColumns.selectList);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }
