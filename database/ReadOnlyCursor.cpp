@@ -267,6 +267,13 @@ const zekString& ReadOnlyCursor::fieldValueRefAt(int index) {
     return m_values[index];
 }
 
+zekString ReadOnlyCursor::takeFieldValueAt(int index) {
+    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_values.size())) return zekString();
+    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return zekString();
+    if (!m_rowRead) readRow();
+    return std::move(m_values[static_cast<size_t>(index)]);
+}
+
 zekString ReadOnlyCursor::getFieldValue(const zekString& name) {
     if (!m_isOpen) return zekString();
     if (!m_described) {

@@ -38,6 +38,8 @@ public:
     zekString getFieldValueAt(int index);
     // The same without a copy, valid until the next move or close.
     const zekString& fieldValueRefAt(int index);
+    // Moves the value out: the current row then holds the empty text there.
+    zekString takeFieldValueAt(int index);
     int getColumnCount();
     zekString getLastError() const { return m_lastError; }
     // The last move ended in an engine or driver error rather than at the end of the rows.

@@ -110,7 +110,9 @@ private:
     // its later pages and range deletes.
     struct StoredQuery {
         std::vector<SqlValue> values;
-        std::vector<zekString> tableColumns;
+        // Shared with the kept columns they were read with; never null.
+        std::shared_ptr<const std::vector<zekString>> tableColumns =
+            std::make_shared<std::vector<zekString>>();
     };
 
     // A table's columns as getColumnNames reports them, and their names.
@@ -119,6 +121,8 @@ private:
         std::vector<zekString> names;
         // The names joined by commas: the select list of a query without DISTINCT.
         zekString selectList;
+        // The names again, for the stored queries of record sets opened on them.
+        std::shared_ptr<const std::vector<zekString>> sharedNames;
     };
     // The table's columns, read once per table and schema: on SQLite they are kept until the
     // file's schema version moves (whichever connection changed it) or a statement of ours may
@@ -140,7 +144,7 @@ private:
     int openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
                        const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
-                  const std::vector<zekString>& tableColumns);
+                  const std::shared_ptr<const std::vector<zekString>>& tableColumns);
     // NativeID is the table's one INTEGER PRIMARY KEY column, which SQLite makes its row id.
     bool nativeIdIsRowId(const zekString& table);
     // Runs the count query into the record count.

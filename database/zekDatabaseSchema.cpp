@@ -271,6 +271,7 @@ const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& tabl
             unkept.described.push_back(describeOdbcColumn(entry));
         for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
         unkept.selectList = sqlJoinedNames(unkept.names);
+        unkept.sharedNames = std::make_shared<const std::vector<zekString>>(unkept.names);
         return &unkept;
     }
     if (m_connectionType != kConnectionSqlite) return nullptr;
@@ -283,6 +284,7 @@ const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& tabl
     if (!readSqliteColumns(table, unkept.described, complete)) return nullptr;
     for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
     unkept.selectList = sqlJoinedNames(unkept.names);
+    unkept.sharedNames = std::make_shared<const std::vector<zekString>>(unkept.names);
     // Only what was read whole is kept. Should another connection change the schema while it is
     // read, the next call finds the version moved and reads again.
     if (!complete || version < 0) return &unkept;

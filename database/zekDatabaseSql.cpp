@@ -60,7 +60,7 @@ zekDatabase::PageContinuation* zekDatabase::continuationFor(int handle, const Sq
 }
 
 int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQuery& query,
-                           const std::vector<zekString>& tableColumns) {
+                           const std::shared_ptr<const std::vector<zekString>>& tableColumns) {
     RecordsetSlot* slot = findSlot(handle);
     slot->recordCount = 0;
     slot->tableName = table;
@@ -96,7 +96,7 @@ int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t
         m_lastError = error;
         return 0;
     }
-    if (!openQuery(handle, table, query, columns->names)) return 0;
+    if (!openQuery(handle, table, query, columns->sharedNames)) return 0;
     const size_t before = slot->page.size();
     if (!fetchPage(handle, firstRow, rowCount)) return 0;
     // A page that the rows ended in tells their count; only a full or empty one needs the count
@@ -165,7 +165,8 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     auto stored = m_storedQueries.find(handle);
     if (stored == m_storedQueries.end()) {
         StoredQuery fresh;
-        if (const TableColumns* known = tableColumns(slot->tableName)) fresh.tableColumns = known->names;
+        if (const TableColumns* known = tableColumns(slot->tableName))
+            fresh.tableColumns = known->sharedNames;
         stored = m_storedQueries.emplace(handle, fresh).first;
     }
     zekString distinct(slot->distinctColumns);
@@ -178,7 +179,7 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
         slot->ascending = 0;
     }
     zekString order, error;
-    if (!sqlOrderText(stored->second.tableColumns, slot->distinctColumns, slot->sortColumn, slot->ascending,
+    if (!sqlOrderText(*stored->second.tableColumns, slot->distinctColumns, slot->sortColumn, slot->ascending,
                       order, error)) {
         m_lastError = error;
         return 0;
@@ -278,12 +279,19 @@ int zekDatabase::readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& c
     const zekString noValue;
     int rows = 0;
     while ((maxRows <= 0 || rows < maxRows) && cursor.moveNext()) {
-        // The strings of the page before take the values: copies into their room, no new ones.
         RecordsetRow row = takeSpareRow(slot);
+        // A row of the page before takes the values as copies into its strings' room; a new one
+        // takes them out of the cursor's row, which the next move reads afresh. A column named as
+        // one before it takes that one's value.
+        const bool spare = !row.values.empty();
         row.values.resize(layout.columns.size());
-        for (size_t i = 0; i < layout.sources.size(); ++i)
-            row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
         row.zekuid = layout.zekuidColumn >= 0 ? cursor.fieldValueRefAt(layout.zekuidColumn) : noValue;
+        for (size_t i = 0; i < layout.sources.size(); ++i)
+            if (spare || layout.sources[i] != static_cast<int>(i))
+                row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
+        for (size_t i = 0; !spare && i < layout.sources.size(); ++i)
+            if (layout.sources[i] == static_cast<int>(i))
+                row.values[i] = cursor.takeFieldValueAt(static_cast<int>(i));
         RecordsetAppendRow(handle, std::move(row));
         ++rows;
     }
@@ -385,12 +393,12 @@ int zekDatabase::deleteMatching(int handle, std::int64_t firstRow, std::int64_t 
     if (found != m_storedQueries.end())
         stored = found->second;
     else if (const TableColumns* known = tableColumns(slot->tableName))
-        stored.tableColumns = known->names;
+        stored.tableColumns = known->sharedNames;
     // The range is one of the record set's own order, the order of its pages.
     zekString order, error;
     zekString sortColumn = slot->sortColumn.length() > 0 ? slot->sortColumn : zekString(u"updatedatetime");
     int ascending = slot->sortColumn.length() > 0 ? slot->ascending : 0;
-    if (!sqlOrderText(stored.tableColumns, slot->distinctColumns, sortColumn, ascending, order, error)) {
+    if (!sqlOrderText(*stored.tableColumns, slot->distinctColumns, sortColumn, ascending, order, error)) {
         m_lastError = error;
         return 0;
     }
