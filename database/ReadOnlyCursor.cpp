@@ -35,6 +35,27 @@ int isNumericTypeName(const zekString& typeName) {
     return 0;
 }
 
+namespace {
+
+// The file keeps UTF-8: text bound as UTF-8 is stored as it is, where UTF-16 would be converted,
+// through a copy of its own, for every row written.
+int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
+    const char16_t* units = text.cStr();
+    const int length = text.length();
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        if (units[i] >= 0x80)
+            return sqlite3_bind_text16(statement, index, units, length * static_cast<int>(sizeof(char16_t)),
+                                       SQLITE_TRANSIENT);
+        bytes.push_back(static_cast<char>(units[i]));
+    }
+    return sqlite3_bind_text(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                             SQLITE_TRANSIENT);
+}
+
+} // namespace
+
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         const SqlValue& value = values[i];
@@ -45,9 +66,7 @@ int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& value
         else if (value.kind == SqlValue::Kind::Integer)
             rc = sqlite3_bind_int64(statement, index, value.integer);
         else
-            rc = sqlite3_bind_text16(statement, index, value.text.cStr(),
-                                     value.text.length() * static_cast<int>(sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            rc = bindSqliteText(statement, index, value.text);
         if (rc != SQLITE_OK) return 0;
     }
     return 1;
