@@ -11,22 +11,20 @@ bool mayBeSameLetter(char16_t a, char16_t b) {
     return a >= 0x80 || b >= 0x80 || foldedAscii(a) == foldedAscii(b);
 }
 
+} // namespace
+
+bool isSameNameNoCase(const zekString& a, const zekString& b) {
+    const int length = a.length();
+    if (b.length() != length) return false;
+    return length == 0 || (mayBeSameLetter(a.charAt(0), b.charAt(0)) && a.equalsNoCase(b));
+}
+
+namespace {
+
 // The first position before end of a column of that name; -1 when absent.
 int findColumnBefore(const std::vector<ColumnDescription>& columns, const zekString& name, size_t end) {
-    // Names of another length or first letter never match; most are told apart by that alone.
-    const int length = name.length();
-    if (length == 0) {
-        for (size_t i = 0; i < end; ++i)
-            if (columns[i].name.length() == 0) return static_cast<int>(i);
-        return -1;
-    }
-    const char16_t first = name.charAt(0);
-    for (size_t i = 0; i < end; ++i) {
-        const zekString& candidate = columns[i].name;
-        if (candidate.length() == length && mayBeSameLetter(candidate.charAt(0), first) &&
-            candidate.equalsNoCase(name))
-            return static_cast<int>(i);
-    }
+    for (size_t i = 0; i < end; ++i)
+        if (isSameNameNoCase(columns[i].name, name)) return static_cast<int>(i);
     return -1;
 }
 

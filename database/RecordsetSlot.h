@@ -22,6 +22,10 @@ struct ColumnDescription {
     int isPrimaryKey = 0;
 };
 
+// The names are equal without regard to case; names of another length or first letter are told
+// apart without the full comparison.
+bool isSameNameNoCase(const zekString& a, const zekString& b);
+
 // Position of the first column of that name, compared without regard to case; -1 when absent.
 int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name);
 // The same, trying first the column after the hint: values are mostly read and set in column

@@ -146,7 +146,7 @@ int sqlCheckTableName(const zekString& table, zekString& error) {
 
 int findName(const std::vector<zekString>& names, const zekString& name) {
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].equalsNoCase(name)) return static_cast<int>(i);
+        if (isSameNameNoCase(names[i], name)) return static_cast<int>(i);
     return -1;
 }
 

@@ -51,8 +51,12 @@ bool writeUtf8(std::FILE* file, const zekString& text) {
 } // namespace
 
 int zekDatabase::executeStatement(const SqlStatement& statement) {
-    if (mayChangeSchema(statement)) forgetTableColumns();
-    return runStatement(statement);
+    if (!mayChangeSchema(statement)) return runStatement(statement);
+    const int ran = runStatement(statement);
+    // One statement that the engine refused changed nothing (a rebuild's index that exists
+    // already); anything else may have changed the schema.
+    if (ran || statement.text.contains(u";") || m_connectionType != kConnectionSqlite) forgetTableColumns();
+    return ran;
 }
 
 int zekDatabase::runStatement(const SqlStatement& statement) {
@@ -109,7 +113,7 @@ int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
         exists = !present.empty();
     }
     std::vector<zekString> existingIndexes;
-    if (exists) {
+    if (exists && !definition.indexes.empty()) {
         SqlStatement query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
         query.values.push_back(SqlValue::ofText(table));
         ReadOnlyCursor cursor;
