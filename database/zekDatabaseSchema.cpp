@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -41,6 +43,14 @@ bool mayChangeSchema(const SqlStatement& statement) {
     text.trimLeft();
     return !startsWithKeyword(text, u"INSERT") && !startsWithKeyword(text, u"UPDATE") &&
            !startsWithKeyword(text, u"DELETE");
+}
+
+// A column name with its ASCII letters in capitals, as names compare without regard to case.
+std::u16string foldedName(const zekString& name) {
+    std::u16string folded(name.cStr(), static_cast<size_t>(name.length()));
+    for (char16_t& unit : folded)
+        if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - 32);
+    return folded;
 }
 
 bool writeUtf8(std::FILE* file, const zekString& text) {
@@ -106,11 +116,16 @@ int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
     if (m_connectionType != kConnectionSqlite || !m_isOpen) return 0;
     const zekString& table = definition.name;
     if (!sqlCheckTableName(table, m_lastError)) return 0;
-    std::vector<zekString> present;
-    bool exists = false;
-    if (const TableColumns* known = tableColumns(table)) {
-        present = known->names;
-        exists = !present.empty();
+    // The names the table has, or will have from its CREATE TABLE, capitalized.
+    std::unordered_set<std::u16string> named;
+    const TableColumns* existing = tableColumns(table);
+    const bool exists = existing && !existing->names.empty();
+    if (exists) {
+        for (const zekString& name : existing->names) named.insert(foldedName(name));
+    } else {
+        for (const char16_t* name : {u"NativeID", u"zekuid", u"lastupdatedate", u"lastupdatetime",
+                                     u"updatedatetime", u"locationid", u"isactive", u"CreatedDate"})
+            named.insert(foldedName(name));
     }
     std::vector<zekString> existingIndexes;
     if (exists && !definition.indexes.empty()) {
@@ -119,18 +134,15 @@ int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
         ReadOnlyCursor cursor;
         if (cursor.open(m_native.get(), m_connectionType, query))
             while (cursor.moveNext()) existingIndexes.push_back(cursor.getFieldValueAt(0));
-    } else {
-        present = {u"NativeID",       u"zekuid",     u"lastupdatedate", u"lastupdatetime",
-                   u"updatedatetime", u"locationid", u"isactive",       u"CreatedDate"};
     }
     // Each column once, whatever the list repeats; a name that no statement may hold is left out.
     std::vector<zekString> additions;
     for (const SqlTableDefinition::Column& column : definition.columns) {
         zekString text, error;
-        if (findName(present, column.name) >= 0 ||
+        if (named.count(foldedName(column.name)) ||
             !sqlColumnDefinition(m_sqlDialect, column.name, column.typeName, column.length, text, error))
             continue;
-        present.push_back(column.name);
+        named.insert(foldedName(column.name));
         additions.push_back(text);
     }
     std::vector<std::pair<zekString, int>> indexes;

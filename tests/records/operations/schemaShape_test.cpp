@@ -92,6 +92,21 @@ TEST(SchemaShapeTest, AFreshBuildIsTheSchemaThatColumnByColumnBuildingGives) {
     EXPECT_GT(built.size(), 60u);
     EXPECT_EQ(built, expected);
 
+    // A rebuild of an up-to-date database tries to make or alter no table, not even in a
+    // statement the engine would refuse.
+    int changes = 0;
+    auto count = [](void* context, int action, const char*, const char*, const char*, const char*) {
+        if (action == SQLITE_ALTER_TABLE || action == SQLITE_CREATE_TABLE) ++*static_cast<int*>(context);
+        return SQLITE_OK;
+    };
+    auto* handle = static_cast<sqlite3*>(fresh.getConnectionHandle());
+    setRecordDatabase(&fresh);
+    sqlite3_set_authorizer(handle, count, &changes);
+    EXPECT_EQ(createDatabaseSchema(&fresh, message), 1) << message.toUtf8();
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(shapeOf(fresh), expected);
+
     setRecordDatabase(nullptr);
     fresh.RecordsetCloseAll();
     stepwise.RecordsetCloseAll();
