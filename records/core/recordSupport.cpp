@@ -243,3 +243,11 @@ int RecordTransaction::rollback() {
     m_done = 1;
     return m_database->rollbackTransaction();
 }
+
+int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition) {
+    auto* concrete = dynamic_cast<zekDatabase*>(db);
+    if (!concrete || concrete->GetConnectionType() != kConnectionSqlite) return 0;
+    // A refusal is seen by the build's check afterwards, as a refused statement is.
+    concrete->ensureTable(definition);
+    return 1;
+}

@@ -466,18 +466,27 @@ template <class R> int recordSave(R& record, zekString& message) {
     return recordWrite(record, recordRowValues(record), message);
 }
 
+// Makes or extends the table on a database object that builds whole tables; 0 when this one
+// takes it statement by statement.
+int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition);
+
 // The table, its columns and its indexes; results ignored, so an existing table only gains what
 // it lacks.
 template <class R> int recordCreateSchema(IDatabase* db) {
     if (!db) return 1;
     const RecordTable<R>& table = R::recordTable();
-    db->createTable(table.name);
+    SqlTableDefinition definition;
+    definition.name = table.name;
     for (const RecordColumn<R>& c : table.columns) {
         bool isDecimal =
             c.kind == RecordColumnKind::Number || c.kind == RecordColumnKind::WholeNumber || c.width <= 0;
-        db->addColumn(table.name, c.name, isDecimal ? u"decimal" : u"varchar", isDecimal ? 0 : c.width,
-                      isDecimal ? 0 : c.width, 0, 0, 0, 0, 0, zekString());
+        definition.columns.push_back({c.name, isDecimal ? u"decimal" : u"varchar", isDecimal ? 0 : c.width});
     }
-    for (const char16_t* column : table.indexes) db->createIndex(table.name, column, 0);
+    for (const char16_t* column : table.indexes) definition.indexes.emplace_back(column);
+    if (recordEnsureTable(db, definition)) return 1;
+    db->createTable(definition.name);
+    for (const SqlTableDefinition::Column& c : definition.columns)
+        db->addColumn(definition.name, c.name, c.typeName, c.length, c.length, 0, 0, 0, 0, 0, zekString());
+    for (const zekString& column : definition.indexes) db->createIndex(definition.name, column, 0);
     return 1;
 }

@@ -232,10 +232,7 @@ int verifyTables(IDatabase* db, zekString& message) {
                 continue;
             }
             for (const zekString& column : table.columns) {
-                bool found = false;
-                for (const ColumnDescription& description : present)
-                    if (description.name.equalsNoCase(column)) found = true;
-                if (!found) {
+                if (findColumn(present, column) < 0) {
                     report(message,
                            u"Column " + column + u" of table " + table.name + u" could not be added");
                     complete = 0;
