@@ -24,6 +24,9 @@ public:
     // The colour dialog, starting from its own defaults: 1 on OK with the colour in color; 0 on
     // cancel, color unchanged.
     virtual int getColor(zekComponent* owner, zekColor& color) { return 0; }
+    // The monthly calendar starting at date ("YYYYMMDD"): 1 on OK with the chosen date in date;
+    // 0 leaves date unchanged.
+    virtual int getDate(zekComponent* owner, zekString& date) { return 0; }
 };
 
 // Installs the provider (a non-owning link; it must outlive its use). Null restores the default.
