@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace tabletest;
+
 class TableClipboardTest : public TableTest {
 protected:
     static void SetUpTestSuite() {

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace tabletest;
+
 // Every call of the report as one line; installed as the provider for its lifetime.
 class RecordingReports : public IGenericReportProvider {
 public:

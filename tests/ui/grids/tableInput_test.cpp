@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace tabletest;
+
 class ButtonLog : public zekTableListener {
 public:
     void buttonCellPressed(zekTable* table, std::int64_t row, const zekString& column) override {
@@ -34,18 +36,6 @@ class ChangeRecorder : public zekDataChangeHandler {
 public:
     void dataChanged(ChangeEvent* event) override { events.push_back(*event); }
     std::vector<ChangeEvent> events;
-};
-
-class Calendar : public IDialogServices {
-public:
-    Calendar() { setDialogServices(this); }
-    ~Calendar() override { setDialogServices(nullptr); }
-    int getDate(zekComponent*, zekString& date) override {
-        asked.push_back(date.toUtf8());
-        date = u"19991231";
-        return 1;
-    }
-    std::vector<std::string> asked;
 };
 
 class TableInputTest : public TableTest {
@@ -311,13 +301,13 @@ TEST_F(TableInputTest, TheCalendarAndTheLookupListLeaveTheValueAsStored) {
     ASSERT_TRUE(db.records.exec("UPDATE Customer SET DateOfBirth = '20010203'"));
     addTableColumn(table, u"DateOfBirth", u"Born", 30, 7, 1);
     addTableColumn(table, u"LastName", u"Last", 30, 2, 1);
-    Calendar calendar;
+    Dialogs calendar;
     ASSERT_EQ(table.load(u"Customer", 1), 1);
     paint();
     const zekRect born = table.getColumn(0).cellRect;
     const zekRect row = table.getRowRects()[0];
     press(born.right() - 5, row.y + 3);
-    EXPECT_EQ(calendar.asked, std::vector<std::string>({"20010203"}));
+    EXPECT_EQ(calendar.dates, std::vector<std::string>({"20010203"}));
     EXPECT_EQ(value(0, u"DateOfBirth"), "20010203");
 
     pressCell(0, 1);
@@ -364,14 +354,13 @@ TEST_F(TableInputTest, PasswordCellsAreDrawnMasked) {
 
 TEST_F(TableInputTest, CaptionsAndTheTitleOfferTheirTranslation) {
     fill(3);
-    RecordingLabels labels;
+    Labels labels;
     table.setTitle(u"RESULTS");
     paint();
     const zekRect header = table.getColumn(1).cellRect;
     host.native->mouse(NativeMessageKind::RightButtonDown, header.x + 4, header.y + 4);
     host.native->mouse(NativeMessageKind::RightButtonDown, header.x + 4, 8);
-    EXPECT_EQ(labels.edits, std::vector<std::string>({"Last", "RESULTS"}));
-    EXPECT_EQ(labels.editAskFirst, std::vector<int>({1, 1}));
+    EXPECT_EQ(labels.edits, std::vector<std::string>({"Last asked", "RESULTS asked"}));
     EXPECT_TRUE(menus.shown.empty());
 }
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace tabletest;
+
 class SelectionLog : public zekSelectionHandler {
 public:
     void selectionPerformed(SelectionEvent* event) override { rows.push_back(event->selectedRow); }
