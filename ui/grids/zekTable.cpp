@@ -2,6 +2,7 @@
 
 #include "database/IDatabase.h"
 #include "foundation/dates.h"
+#include "ui/grids/tableExport.h"
 #include "ui/windowing/zekApplication.h"
 
 namespace {
@@ -302,7 +303,7 @@ zekString zekTable::getDisplayText(int index, const zekString& value) {
     case kDateType:
         return formatDateForDisplay(value);
     case kPasswordType:
-        return zekString().fill(u'*', value.length());
+        return maskedText(value);
     case kButtonType:
         return column.caption;
     case kTimeType:

@@ -200,9 +200,6 @@ private:
     void drawCellEditor(zekDrawable* drawable);
     void drawDropDown(zekDrawable* drawable, const zekRect& bounds);
     void drawCalendarButton(zekDrawable* drawable, const zekRect& cell);
-    // The folder for an export, ending in "/"; false when the user did not choose one.
-    bool chooseExportFolder(zekString& folder);
-    void openExportedFile(const zekString& path);
 
     std::vector<ListBaseColumn> columns;
     std::vector<FilterEntry> pendingFilters;

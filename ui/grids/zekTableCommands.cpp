@@ -4,6 +4,7 @@
 
 #include "foundation/clipboard.h"
 #include "foundation/dates.h"
+#include "ui/grids/tableExport.h"
 #include "ui/windowing/reportServices.h"
 #include "ui/windowing/zekPopupMenu.h"
 
@@ -107,6 +108,35 @@ int zekTable::print() {
     return 1;
 }
 
-void zekTable::exportToExcel() {}
+namespace {
 
-void zekTable::exportToText() {}
+// The table's exports read the visible columns in column order.
+class TableExportSource : public zekExportSource {
+public:
+    explicit TableExportSource(zekTable& table) : table(table) {}
+    int getExportColumnCount() override { return table.visibleColumnCount(); }
+    zekString getExportCaption(int column) override { return table.getColumn(column).caption; }
+    int isExportNumberColumn(int column) override { return table.getColumn(column).type == 6; }
+    std::int64_t getExportRowCount() override { return table.getRowCount(); }
+    zekString getExportValue(std::int64_t row, int column) override {
+        const zekTable::ListBaseColumn& shown = table.getColumn(column);
+        zekString value;
+        table.getValue(row, shown.name, value);
+        return shown.type == kPasswordType ? maskedText(value) : value;
+    }
+
+private:
+    zekTable& table;
+};
+
+} // namespace
+
+void zekTable::exportToExcel() {
+    TableExportSource source(*this);
+    exportSourceToWorkbooks(this, source);
+}
+
+void zekTable::exportToText() {
+    TableExportSource source(*this);
+    exportSourceToPipeText(this, source);
+}
