@@ -154,11 +154,18 @@ int main(int argc, char** argv) {
             zekGridDatabase widget;
             widget.setBounds(0, 0, kWidth, kHeight);
             for (const char16_t* column : kShownColumns) widget.addColumn(column, column, 25, 0, 0, 1);
+            // The grid's first Page Down goes to the page's last row, the second turns the page;
+            // Ctrl+End goes to the last row.
             KeyEvent key;
+            KeyEvent ctrlEnd;
+            ctrlEnd.ctrl = 1;
             return widgetPass(
                 widget, [&] { return widget.load(kTable, zekString(), 1) == 1; },
-                {[&] { widget.onPageDown(key); }, [&] { widget.selectRow(rows / 2); },
-                 [&] { widget.onEnd(key); }},
+                {[&] {
+                     widget.onPageDown(key);
+                     widget.onPageDown(key);
+                 },
+                 [&] { widget.selectRow(rows / 2); }, [&] { widget.onEnd(ctrlEnd); }},
                 [&] {
                     return Page{widget.getFirstVisibleRow(),
                                 widget.getLastVisibleRow() - widget.getFirstVisibleRow() + 1};
