@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class DatabaseGridTest : public ::testing::Test {
@@ -163,6 +165,7 @@ TEST_F(DatabaseGridTest, LookupsLoadAtMost256PairsAndTheFixedOne) {
     win.hold(lookups);
     events.watch(lookups);
     const zekRect button = lookups.getColumn(1)->dropDownButton;
+    EXPECT_EQ(events.take(), (std::vector<std::string>{}));
     ASSERT_GT(button.width, 0);
     const zekPoint inside = cellCentre(lookups, 0, 1);
     menus.answer = 2;
@@ -173,7 +176,9 @@ TEST_F(DatabaseGridTest, LookupsLoadAtMost256PairsAndTheFixedOne) {
     EXPECT_EQ(menus.shown[0].substr(0, 16), "Walk-in Customer");
     zekString picked;
     lookups.getValue(0, u"Customer", picked);
-    EXPECT_EQ(picked.toUtf8(), customer->lookupPairs[1].key.toUtf8());
+    EXPECT_EQ(picked.toUtf8(), lookups.getColumn(1)->lookupPairs[1].key.toUtf8());
+    const std::vector<std::string> fired = events.take();
+    EXPECT_NE(std::find(fired.begin(), fired.end(), "change 0,1 >" + picked.toUtf8()), fired.end());
 }
 
 TEST(CacheGridTest, RowsLiveInACacheTableThatSortsAndFilters) {
