@@ -10,8 +10,8 @@
 // column. Each pass runs three times and its best time counts. The goals: the grid within 1.5
 // times the record sets, and every paint under one frame (16 ms).
 //
-// The data table (zekTable) joins this benchmark as a second grid kind once it is built: it
-// takes the same steps through PagedView below.
+// The data table (zekTable) joins as a second pass beside gridPass, taking the same steps over
+// the same record set, once it is built.
 #include "database/zekDatabase.h"
 #include "foundation/zekFile.h"
 #include "ui/grids/zekGridDatabase.h"
