@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -152,6 +155,27 @@ TEST_F(GridExportTest, NothingToExportACancelledFolderAndFailedFiles) {
                   "Make sure the specified folder exists and/or accessible: Error saving output file: " +
                       missing + "output_1.xls",
                   ": Error creating the output file"}));
+
+    // A text file that cannot be written wholly is a failed save, not "File(s) saved as": the
+    // process may write no more than 64 bytes into a file for a moment.
+    {
+        dialogs.folder = zekString::utf8ToWide(folder.path());
+        for (int r = 0; r < 50; ++r) addRow({u"a longer name to fill the file"});
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        grid.exportToPipeText();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(messages(),
+                  (std::vector<std::string>{
+                      "Make sure the specified folder exists and/or accessible: Error saving output file: " +
+                      folder.file("TableData_Piped.txt")}));
+        EXPECT_TRUE(opener.opened.empty());
+    }
 
     // A workbook path beyond 253 characters is refused, not cut short.
     std::string deep = folder.path();
