@@ -73,10 +73,11 @@ int sqlFilterQuery(int dialect, const zekString& table, const std::vector<Column
                    RecordsetQuery& query, zekString& error, const zekString* columnList = nullptr);
 // The names joined by commas.
 zekString sqlJoinedNames(const std::vector<zekString>& names);
-// SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows).
+// SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows); the values
+// are bound as texts to the clause's "?" markers in both.
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,
-                   zekString& error);
+                   zekString& error, const std::vector<zekString>& values = {});
 // " ORDER BY ..." of a record set: the DISTINCT list descending, else the sort column (default
 // updatedatetime, descending), then NativeID so that pages never overlap.
 int sqlOrderText(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
