@@ -17,7 +17,12 @@ int zekDatabase::sqliteOpen(const zekString& path) {
     int rc = sqlite3_open_v2(
         file.c_str(), &handle,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The engine opens any file lazily; reading its schema shows at once that it is not a
+    // database (or cannot be read), with the engine's own reason.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+        m_lastError = zekString::utf8ToWide(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
         // The engine hands back a handle even when it refuses; it is of no use.
         sqlite3_close(handle);
         return 0;

@@ -227,7 +227,11 @@ int verifyTables(IDatabase* db, zekString& message) {
             std::vector<ColumnDescription> present;
             db->getColumnNames(table.name, present);
             if (present.empty()) {
-                report(message, u"Table " + table.name + u" could not be created");
+                // The engine's reason goes with each line: it tells a refused file from a full disk.
+                zekString reason;
+                db->getLastError(reason);
+                report(message, u"Table " + table.name + u" could not be created" +
+                                    (reason.length() > 0 ? u": " + reason : zekString()));
                 complete = 0;
                 continue;
             }

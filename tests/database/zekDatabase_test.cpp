@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -101,10 +102,32 @@ TEST(SqliteDatabaseStateTest, NewObjectOpeningAndKinds) {
     EXPECT_EQ(db.reservedOperation1() + db.reservedOperation7(1, 2, 3, 4, 5), 0);
     EXPECT_EQ(db.open(u""), 0);
 
-    // A refused open sets no text.
+    // A refused open gives the engine's reason.
     EXPECT_EQ(db.open(folder.file("missing/folder/x.db")), 0);
-    EXPECT_EQ(lastError(db), "");
+    EXPECT_EQ(lastError(db), "unable to open database file");
     EXPECT_EQ(db.getConnectionHandle(), nullptr);
+
+    // A file that is not a database is refused at once with the engine's reason, by the open,
+    // the connection and the creation alike, and is left as it was.
+    const std::string notDatabase = utf8(folder.file("random.db"));
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    {
+        std::ofstream out(notDatabase, std::ios::binary);
+        out << noise;
+    }
+    for (int way = 0; way < 3; ++way) {
+        zekDatabase other;
+        const zekString file = zekString::utf8ToWide(notDatabase);
+        const int result = way == 0   ? other.open(file)
+                           : way == 1 ? other.connect(file, u"", u"", u"", u"", u"", 0)
+                                      : other.createDatabase(file, u"", u"", u"", u"", u"", 0);
+        EXPECT_EQ(result, 0) << way;
+        EXPECT_EQ(other.isOpen(), 0) << way;
+        EXPECT_EQ(lastError(other), "file is not a database") << way;
+    }
+    std::ifstream in(notDatabase, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), noise);
 
     zekString path = folder.file("new.db");
     ASSERT_EQ(db.open(path), 1);

@@ -137,11 +137,14 @@ TEST_F(IniFileTest, SavingRules) {
     EXPECT_EQ(readRaw(path), "keep");
     EXPECT_FALSE(theme.saveAs(z(dir.file("no/such/AppTheme.ini")), true));
 
-    // Overwriting keeps the mode of an existing file; a new one gets what is asked.
+    // Overwriting keeps the mode of an existing file less what the mode asked for leaves out
+    // (private by default); a new one gets what is asked.
     std::filesystem::permissions(path, std::filesystem::perms(0640));
-    EXPECT_TRUE(theme.saveAs(z(path), true));
+    EXPECT_TRUE(theme.saveAs(z(path), true, zekFile::kSharedMode));
     EXPECT_EQ(readRaw(path), "[Theme]\r\nDefaultColor=taupe\r\n");
     EXPECT_EQ(fileMode(path), 0640);
+    EXPECT_TRUE(theme.saveAs(z(path), true));
+    EXPECT_EQ(fileMode(path), 0600);
     mode_t oldMask = ::umask(022);
     EXPECT_TRUE(theme.saveAs(z(dir.file("AppTheme.ini")), false, 0644));
     ::umask(oldMask);
