@@ -247,19 +247,9 @@ TEST_F(Program, AFailedConnectionWarnsAndEnds) {
     std::string box = waitForWindow(pid, "^Connection Error$");
     ASSERT_FALSE(box.empty()) << "no connection warning";
     ASSERT_NE(box, "exited");
-    // No frame behind it.
-    EXPECT_EQ(
-        run("xdotool search --all --pid " + std::to_string(pid) + " --name '^QuvoCellular$' 2>/dev/null"),
-        "");
+    EXPECT_FALSE(frameShown()) << "no frame behind it";
     // Enter presses the box's OK; the program then ends with a failure status.
-    int status = -1;
-    for (int attempt = 0; attempt < 10 && status < 0; ++attempt) {
-        run("xdotool windowactivate --sync " + box + " 2>/dev/null || xdotool windowfocus --sync " + box +
-            " 2>/dev/null; xdotool key Return");
-        status = waitForExit(pid, 2s, false);
-    }
-    if (status >= 0) pid = -1;
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(answerUntilExit(box), 1);
 }
 
 TEST_F(Program, AStartWithoutTheInstallationsKeyStopsBeforeWritingAnything) {
