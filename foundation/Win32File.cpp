@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -289,6 +290,30 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
+// Temporary files of earlier saves of this file whose process has died (killed midway): the
+// name is "." + file name + "." + process id + "-" + count + ".tmp".
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = "." + name + ".";
+    while (struct dirent* entry = ::readdir(dir)) {
+        const std::string item = entry->d_name;
+        if (item.size() <= prefix.size() + 4 || item.compare(0, prefix.size(), prefix) != 0 ||
+            item.compare(item.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const std::string middle = item.substr(prefix.size(), item.size() - prefix.size() - 4);
+        const std::size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos ||
+            middle.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
+        const long owner = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
+        if (owner <= 0 || owner == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 bool Win32File::replaceWhole(const zekString& path, const void* data, std::size_t count, int createMode,
@@ -360,6 +385,7 @@ bool Win32File::replaceWhole(const zekString& path, const void* data, std::size_
         error = target + ": " + step + errorText(failure);
         return false;
     }
+    removeStaleTemporaries(folder, name);
     if (!syncFolder(folder)) {
         error = folder + ": " + errorText(errno);
         return false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -404,6 +407,22 @@ TEST_F(SqliteDatabaseTest, ExportsEveryTableToAText) {
     std::string word;
     kept >> word;
     EXPECT_EQ(word, "keep");
+
+    // A disk that fills up midway (a file-size limit here) fails the export and leaves no cut file.
+    const std::string full = utf8(folder.file("full.txt"));
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit low = saved;
+    low.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    const int exported = db.exportToTextFile(zekString::utf8ToWide(full));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(exported, 0);
+    EXPECT_NE(lastError(db).find("File too large"), std::string::npos) << lastError(db);
+    EXPECT_FALSE(std::filesystem::exists(full));
+    EXPECT_EQ(db.exportToTextFile(folder.file("no/such/folder/export.txt")), 0);
 }
 
 } // namespace

@@ -213,4 +213,10 @@ TEST(IniFileKill, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(loaded.getValue(u"Security", u"StoredValueKey").toUtf8(),
                   "000102030405060708090A0B0C0D0E0F");
     }
+    // The next save clears away what the killed saves left beside the file.
+    ASSERT_TRUE(content('a').saveAs(zekString::utf8ToWide(path), true));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"QuvoCellular.ini"});
 }
