@@ -69,6 +69,16 @@ ssize_t readAll(int fd, char* data, std::size_t count) {
     return static_cast<ssize_t>(done);
 }
 
+// Makes the names in a folder durable (after a rename).
+bool syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot sync a folder; the rename itself has still happened.
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return ok;
+}
+
 // Opens a regular file with the shared or exclusive lock; -1 with errno set on failure
 // (EISDIR for a folder, ENXIO for anything else that is not a regular file).
 int openRegular(const std::string& path, int flags, int mode, bool exclusive) {
@@ -267,7 +277,12 @@ bool Win32File::renameFile(const zekString& source, const zekString& target) {
     const std::string from = source.toUtf8();
     struct stat sourceStat {};
     if (::lstat(from.c_str(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode)) return false;
-    return ::rename(from.c_str(), target.toUtf8().c_str()) == 0;
+    const std::string to = target.toUtf8();
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    // The move is on disk only once the folder is.
+    const std::size_t slash = to.rfind('/');
+    syncFolder(slash == std::string::npos ? std::string(".") : to.substr(0, slash + 1));
+    return true;
 }
 
 namespace {
@@ -281,14 +296,6 @@ std::string resolvedTarget(const std::string& path) {
     return resolved;
 }
 
-bool syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    // Some file systems cannot sync a folder; the rename itself has still happened.
-    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-    ::close(fd);
-    return ok;
-}
 
 // Temporary files of earlier saves of this file whose process has died (killed midway): the
 // name is "." + file name + "." + process id + "-" + count + ".tmp".
@@ -426,6 +433,8 @@ bool Win32File::copyFile(const zekString& source, const zekString& target, bool 
         ok = writeAll(out, block, static_cast<std::size_t>(n));
     }
     ::close(in);
+    // A copy that is renamed over a file next must be on disk first.
+    if (ok && ::fsync(out) != 0) ok = false;
     if (::close(out) != 0) ok = false;
     if (!ok && created) ::unlink(targetPath.c_str());
     return ok;
