@@ -296,7 +296,6 @@ std::string resolvedTarget(const std::string& path) {
     return resolved;
 }
 
-
 // Temporary files of earlier saves of this file whose process has died (killed midway): the
 // name is "." + file name + "." + process id + "-" + count + ".tmp".
 void removeStaleTemporaries(const std::string& folder, const std::string& name) {
@@ -368,6 +367,10 @@ bool Win32File::replaceWhole(const zekString& path, const void* data, std::size_
     int failure = 0;
     const char* step = "";
     errno = 0;
+    // The new file belongs to whoever owned the old one (a save run by the administrator must
+    // not lock its owner out); a refusal leaves it ours.
+    if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()))
+        (void)::fchown(fd, existing.st_uid, existing.st_gid);
     if (exists && ::fchmod(fd, existing.st_mode & 07777 & static_cast<mode_t>(modeMask)) != 0) {
         failure = errno;
     } else if (!writeAll(fd, static_cast<const char*>(data), count)) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -328,6 +329,16 @@ TEST_F(FileTest, SaveWholeReplacesTheFileAndKeepsOrCapsItsMode) {
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readRaw(path), "through");
     EXPECT_TRUE(strayNames(dir.path(), {"QuvoCellular.ini", "link.ini"}).empty());
+
+    // A save by the administrator leaves the file its owner's.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(zekFile::saveWhole(z(path), "owned", 5));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
 }
 
 TEST_F(FileTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
