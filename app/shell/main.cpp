@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         if (!settleStoredValueKey(database, paths.settingsPath, keyProblem)) return 0;
         return buildDatabaseSchema(database);
     };
+    problem = zekString();
     rebuildDatabaseWhenAsked(application, paths.settingsPath, build, &problem);
     if (problem.length() > 0) return stop(problem);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
