@@ -59,8 +59,10 @@ public:
     static bool readBytes(const zekString& path, void* buffer, std::size_t count);
     static bool writeBytes(const zekString& path, const void* buffer, std::size_t count,
                            int createMode = kSharedMode);
-    // The text in UTF-8 with "\n" written as CR LF, saved whole as saveWhole does.
-    static bool writeTextFile(const zekString& path, const zekString& text, int createMode = kSharedMode);
+    // The text in UTF-8 with "\n" written as CR LF, saved whole as saveWhole does. Pages and
+    // exports the program places itself hold customers' data, so a new file is private unless
+    // the caller (writing where the user chose) asks for the shared mode.
+    static bool writeTextFile(const zekString& path, const zekString& text, int createMode = kPrivateMode);
 
     // Path pieces; "\" counts as a separator here as well as "/".
     static zekString getFileName(const zekString& path);

@@ -296,6 +296,14 @@ TEST_F(FileTest, WriteTextFileIsUtf8WithCrLf) {
     EXPECT_EQ(readRaw(path), "a\r\nb\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
     EXPECT_TRUE(zekFile::writeTextFile(z(path), u""));
     EXPECT_EQ(readRaw(path), "");
+
+    // A new file is private unless the shared mode is asked for.
+    mode_t oldMask = ::umask(022);
+    EXPECT_TRUE(zekFile::writeTextFile(z(dir.file("PO.html")), u"x"));
+    EXPECT_TRUE(zekFile::writeTextFile(z(dir.file("chosen.html")), u"x", zekFile::kSharedMode));
+    ::umask(oldMask);
+    EXPECT_EQ(fileMode(dir.file("PO.html")), 0600);
+    EXPECT_EQ(fileMode(dir.file("chosen.html")), 0644);
 }
 
 // Names in the folder other than the expected ones: a save must leave no temporary file behind.
