@@ -341,8 +341,9 @@ TEST_F(StoredValueKeyFile, ReadingNeverWritesAKey) {
         zekString problem;
         EXPECT_EQ(readStoredValueKey(pathText(settings), problem), c.state) << c.name;
         EXPECT_NE(problem.toUtf8().find(c.problem), std::string::npos) << c.name << ": " << problem.toUtf8();
-        if (c.state == StoredValueKeyState::Failed)
+        if (c.state == StoredValueKeyState::Failed) {
             EXPECT_NE(problem.toUtf8().find(settings), std::string::npos) << "names the file";
+        }
         EXPECT_EQ(hasStoredValueKey(), c.state == StoredValueKeyState::Loaded) << c.name;
         EXPECT_EQ(c.content ? readRaw(settings) : std::string(), c.content ? c.content : "") << c.name;
         EXPECT_EQ(std::filesystem::exists(settings), c.content != nullptr) << c.name;
