@@ -114,11 +114,14 @@ TEST_F(StoredValueKeyCheck, AWorkstationWithoutTheInstallationsKeyIsStopped) {
         EXPECT_NE(problem.find(c.says), std::string::npos) << c.name << ": " << problem;
         EXPECT_NE(problem.find(other), std::string::npos) << "names the settings file: " << problem;
         EXPECT_NE(problem.find("Copy the \"StoredValueKey\" line"), std::string::npos) << problem;
-        EXPECT_FALSE(hasStoredValueKey() && c.content != "-" && keyLine(other).empty())
-            << c.name << ": no key was made";
-        EXPECT_EQ(c.content == "-" ? std::string("-") : readFile(other),
-                  c.content == "-" ? (std::filesystem::exists(other) ? "made" : "-") : c.content)
-            << c.name << ": the settings file is left as it was";
+        if (c.content.find("StoredValueKey") == std::string::npos) {
+            EXPECT_FALSE(hasStoredValueKey()) << c.name << ": no key was made";
+        }
+        if (c.content == "-") {
+            EXPECT_FALSE(std::filesystem::exists(other)) << c.name << ": no settings file was made";
+        } else {
+            EXPECT_EQ(readFile(other), c.content) << c.name << ": the settings file is left as it was";
+        }
         EXPECT_EQ(storedCheck(), check) << c.name;
     }
 
