@@ -53,9 +53,12 @@ std::u16string foldedName(const zekString& name) {
     return folded;
 }
 
-bool writeUtf8(std::FILE* file, const zekString& text) {
-    std::string bytes = text.toUtf8();
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+// The export's text form: UTF-8 with each line feed as CR LF.
+void appendExportText(std::string& out, const zekString& text) {
+    for (char c : text.toUtf8()) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
 }
 
 } // namespace
@@ -403,13 +406,13 @@ int zekDatabase::readSqliteColumns(const zekString& table, std::vector<ColumnDes
 
 int zekDatabase::exportToTextFile(const zekString& path) {
     if (!m_isOpen || zekFile::exists(path)) return 0;
-    // Text mode writes each line feed as CR LF; 'x' never overwrites a file made meanwhile.
-    std::FILE* file = openFileShared(path, "wt+x");
-    if (!file) return 0;
+    // Written whole at the end: a full disk or a crash leaves no cut export behind, and a file
+    // made meanwhile is never overwritten.
+    std::string text;
     std::vector<zekString> tables;
     getTableNames(tables);
     for (const zekString& table : tables) {
-        writeUtf8(file, zekString(u"{Type:Table,TableName:") + table + u"}\n");
+        appendExportText(text, zekString(u"{Type:Table,TableName:") + table + u"}\n");
         std::vector<ColumnDescription> columns;
         getColumnNames(table, columns);
         if (columns.empty()) continue;
@@ -419,7 +422,7 @@ int zekDatabase::exportToTextFile(const zekString& path) {
             line.append(zekString(u",ColumnName:") + columns[i].name);
             list.append(i == 0 ? columns[i].name : zekString(u",") + columns[i].name);
         }
-        writeUtf8(file, line + u"}\n");
+        appendExportText(text, line + u"}\n");
         ReadOnlyCursor cursor;
         if (!cursor.open(m_native.get(), m_connectionType,
                          SqlStatement(zekString(u"SELECT ") + list + u" FROM " + table))) {
@@ -430,11 +433,14 @@ int zekDatabase::exportToTextFile(const zekString& path) {
                 for (size_t i = 0; i < columns.size(); ++i)
                     row.append(zekString(u",") + columns[i].name + u":" +
                                cursor.getFieldValueAt(static_cast<int>(i)));
-                writeUtf8(file, row + u"}\n");
+                appendExportText(text, row + u"}\n");
             }
         }
-        writeUtf8(file, u"\n\n");
+        appendExportText(text, u"\n\n");
     }
-    std::fclose(file);
+    if (!zekFile::saveWhole(path, text.data(), text.size(), zekFile::kSharedMode, 0777, false)) {
+        m_lastError = zekFile::lastSaveError();
+        return 0;
+    }
     return 1;
 }

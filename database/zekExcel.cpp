@@ -46,7 +46,8 @@ int zekExcel::load(const zekString& path) {
 int zekExcel::saveAs(const zekString& path) {
     if (path.length() == 0) return 0;
     std::vector<std::uint8_t> bytes = m_workbook->write();
-    return zekFile::writeBytes(path, bytes.data(), bytes.size()) ? 1 : 0;
+    // Saved whole: a full disk or a crash leaves the workbook that was there, not a cut one.
+    return zekFile::saveWhole(path, bytes.data(), bytes.size()) ? 1 : 0;
 }
 
 biff8::Worksheet* zekExcel::findSheet(const zekString& sheetName) const {

@@ -89,6 +89,10 @@ bool zekFile::createFolders(const zekString& path) {
     return Win32File::isFolder(whole);
 }
 
+bool zekFile::makePrivate(const zekString& path) {
+    return Win32File::clearOtherAccess(path.toUtf8());
+}
+
 zekString zekFile::getProgramFilesFolder() {
     std::string base = Win32File::environment("XDG_DATA_HOME");
     if (base.empty() || base[0] != '/') {

@@ -131,12 +131,9 @@ bool zekIniFile::saveAs(const zekString& path, bool overwrite, int createMode) {
             text += "\r\n";
         }
     }
-    // 'x' leaves an existing file alone without a window between the test and the create.
-    std::FILE* stream = openFileShared(path, overwrite ? "wb" : "wbx", createMode);
-    if (!stream) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    if (std::fclose(stream) != 0) ok = false;
-    return ok;
+    // Saved whole: a crash or a full disk leaves the old file, never a cut one. The mode also
+    // caps an existing file's bits, so a rewrite never leaves a secret readable by others.
+    return zekFile::saveWhole(path, text.data(), text.size(), createMode, createMode, overwrite);
 }
 
 bool zekIniFile::save() {

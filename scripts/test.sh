@@ -17,3 +17,8 @@ if grep -q "Test *#" <<<"$display_tests"; then
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'openbox >/dev/null 2>&1 & wm=$!; sleep 0.5; ctest --output-on-failure -L display; rc=$?; kill $wm 2>/dev/null; exit $rc'
   fi
 fi
+
+# The headless tests again, built with the address and undefined-behaviour sanitizers.
+if [ "${ZEK_SANITIZED:-1}" != "0" ]; then
+  bash "$root/scripts/test-sanitized.sh"
+fi

@@ -2,6 +2,7 @@
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/startupSteps.h"
+#include "app/shell/storedValueKey.h"
 #include "database/IDatabase.h"
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv) {
     // The command line is ignored.
+    holdTerminationSignals();
     App_Software* software = App_Software::getInstance();
     software->setApplicationName(u"QuvoPointOfSale");
     configureEdition();
@@ -35,20 +37,37 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    StartupPaths paths = formStartupPaths(software->getEdition());
-    if (!prepareDataFolder(paths)) {
-        showWarningMessage(nullptr, u"The data folder " + paths.dataFolder + u" cannot be created",
-                           u"Start-up Error");
+    auto stop = [](const zekString& problem) {
+        showErrorMessage(nullptr, problem, u"Start-up Error");
         return 1;
-    }
-    loadStoredValueKey(paths.settingsPath);
+    };
+    StartupPaths paths = formStartupPaths(software->getEdition());
+    zekString problem;
+    if (!prepareDataFolder(paths, problem)) return stop(problem);
+    // Before anything is written: running without the key would store every enciphered value
+    // as "" or under a new key.
+    if (readStoredValueKey(paths.settingsPath, problem) == StoredValueKeyState::Failed)
+        return stop(problem + u"\nThe program stops so that no enciphered value is lost.");
     loadThemeFile(themeFilePath(paths.dataFolder));
 
     application.createDatabase(paths.settingsPath);
     application.setFolders(paths.dataFolder, paths.imagesFolder, paths.settingsPath);
     configureRecordLayer();
-    rebuildDatabaseWhenAsked(application, paths.settingsPath, &buildDatabaseSchema);
+    // The key is settled with the database before the build seeds any row.
+    zekString keyProblem;
+    auto build = [&](IDatabase& database) {
+        if (!settleStoredValueKey(database, paths.settingsPath, keyProblem)) return 0;
+        return buildDatabaseSchema(database);
+    };
+    problem = zekString();
+    rebuildDatabaseWhenAsked(application, paths.settingsPath, build, &problem);
+    if (problem.length() > 0) return stop(problem);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
+    makeDatabaseFilePrivate(application, paths.settingsPath);
+    if (!settleStoredValueKey(*application.getDatabase(), paths.settingsPath, problem)) {
+        application.getDatabase()->close();
+        return stop(problem);
+    }
 
     int result = 0;
     {

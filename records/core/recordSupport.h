@@ -189,9 +189,15 @@ int recordOpen(const zekString& table, const std::vector<RecordCondition>& condi
 // Closes a record set opened by recordOpen (0 is ignored).
 void recordClose(int handle);
 
+// Stands in recordRowValues for an enciphered column whose value could not be enciphered (no
+// stored-value key), its value the column's name: a row holding it is never written.
+inline constexpr char16_t kUncipheredColumnMark[] = u"\x01unciphered";
+// 0 with a message naming the column when the values hold that mark; 1 otherwise.
+int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message);
+
 // Inserts (empty zekuid) or updates the row with these values; gives the new zekuid and NativeID.
 // 0 when the record set cannot be made or the row is not visible (message unchanged), or the
-// engine refuses (message = the database's last error).
+// engine refuses (message = the database's last error), or a value could not be enciphered.
 int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeId,
                    const std::vector<ColumnValuePair>& values, zekString& message);
 
@@ -431,7 +437,10 @@ template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record)
         case RecordColumnKind::Text:
             if (!c.text) continue;
             value = record.*c.text;
-            if (c.cipher) encryptString(value);
+            if (c.cipher && !encipherForStorage(record.*c.text, value)) {
+                values.emplace_back(kUncipheredColumnMark, c.name);
+                continue;
+            }
             break;
         case RecordColumnKind::Flag:
             if (!c.integer) continue;

@@ -107,7 +107,8 @@ public:
                                int& windowsAuthentication, zekString& sqlDialect, int& rebuildDatabase);
     // Sets CONNECTIONTYPE/RebuildDatabase to "Y" or "N" and saves the file in place; nothing
     // when the file cannot be read (a missing file is not made).
-    void writeRebuildDatabase(const zekString& settingsPath, int flag);
+    // 1 when the settings file holds the flag afterwards.
+    int writeRebuildDatabase(const zekString& settingsPath, int flag);
     // Replaces the database object by a new, unconnected one of the kind the settings name.
     void createDatabase(const zekString& settingsPath);
     // Stores the three paths and empties the program log.
