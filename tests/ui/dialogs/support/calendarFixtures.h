@@ -9,6 +9,7 @@
 #include "ui/windowing/handlers.h"
 #include "ui/windowing/labelServices.h"
 #include "ui/windowing/support/FontConfig.h"
+#include "ui/windowing/support/barFixtures.h"
 #include "ui/windowing/zekComponent.h"
 #include "ui/windowing/zekDrawable.h"
 
@@ -36,17 +37,6 @@ public:
     zekDrawable drawable;
 };
 
-inline MouseEvent mouseAt(int x, int y, int clicks = 1) {
-    MouseEvent event;
-    event.x = x;
-    event.y = y;
-    event.screenX = x + 100;
-    event.screenY = y + 200;
-    event.clickCount = clicks;
-    event.leftButton = 1;
-    return event;
-}
-
 inline MouseEvent mouseAt(const zekRect& rect, int clicks = 1) {
     return mouseAt(rect.x + rect.width / 2, rect.y + rect.height / 2, clicks);
 }
@@ -57,12 +47,6 @@ inline KeyEvent typed(char16_t unit) {
     event.keyCode = unit;
     return event;
 }
-
-class SelectionRecorder : public zekSelectionHandler {
-public:
-    void selectionPerformed(SelectionEvent* event) override { events.push_back(*event); }
-    std::vector<SelectionEvent> events;
-};
 
 // Answers the Skip form as scripted and records what it was asked.
 class ScriptedPrompts : public ICalendarPrompts {
