@@ -20,6 +20,26 @@ public:
     int isAppointmentLinked(const zekString&) override { return linked; }
     int canLinkAppointment(const zekString&) override { return link; }
     int usesServices() override { return services; }
+    int loadServiceCategories(std::vector<zekProperty>& out) override {
+        out = categories;
+        return 1;
+    }
+    int loadCategoryServices(const zekString& categoryId, std::vector<zekProperty>& out) override {
+        note("services " + categoryId.toUtf8());
+        out = categoryServices;
+        return 1;
+    }
+    int loadProviderServices(const zekString& providerId, std::vector<zekString>& out) override {
+        note("performs " + providerId.toUtf8());
+        out = performed;
+        return 1;
+    }
+    int isTimeBooked(const zekString& excluded, const zekString& date, const zekString& scheduleeId,
+                     int startHour, int startMinute, int length) override {
+        return note("booked? [" + excluded.toUtf8() + "] " + date.toUtf8() + " " + scheduleeId.toUtf8() +
+                        " " + time(startHour, startMinute) + " " + std::to_string(length),
+                    booked);
+    }
     int saveNewAppointment(const zekString& date, const zekString& scheduleeId, const zekString& customerId,
                            const zekString& customerName, const zekString& serviceId,
                            const zekString& serviceName, const zekString& description, int startHour,
@@ -80,7 +100,11 @@ public:
 
     int create = 1, edit = 1, cancel = 1, remove = 1, move = 1, linked = 0, link = 1, services = 0;
     int moveAnswer = 1, statusAnswer = 1, movePending = 0;
+    int booked = 0;
     std::vector<zekString> extras;
+    std::vector<zekProperty> categories;
+    std::vector<zekProperty> categoryServices;
+    std::vector<zekString> performed;
     std::vector<std::string> calls;
 };
 
