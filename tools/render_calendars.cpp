@@ -1,14 +1,17 @@
-// render-calendars: paints the horizontal, vertical and year-month calendars and the appointment
-// scheduler onto off-screen images and writes one PNG each, so that a person can look them over.
+// render-calendars: paints the horizontal, vertical and year-month calendars, the appointment
+// scheduler and the booking dialog's services form onto off-screen images and writes one PNG each, so that a
+// person can look them over.
 //
 //     render-calendars <output folder> [theme]
 
 #include "foundation/themes.h"
+#include "ui/dialogs/AppointmentDialog.h"
 #include "ui/dialogs/zekCalendarScheduler.h"
 #include "ui/dialogs/zekHorizontalCalendar.h"
 #include "ui/dialogs/zekVerticalCalendar.h"
 #include "ui/dialogs/zekYearMonthCalendar.h"
 #include "ui/windowing/zekDrawable.h"
+#include "ui/windowing/zekTablePanel.h"
 
 #include <cstdio>
 #include <string>
@@ -59,6 +62,64 @@ void fillScheduler(zekCalendarScheduler& scheduler) {
                                  zekColor(), zekColor());
 }
 
+// A salon owner for the booking dialog's services form.
+class SampleSalon : public zekCalendarSchedulerListener {
+public:
+    int usesServices() override { return 1; }
+    int loadServiceCategories(std::vector<zekProperty>& out) override {
+        out = {property(u"1", u"Hair"), property(u"2", u"Nails"), property(u"3", u"Skin")};
+        return 1;
+    }
+    int loadCategoryServices(const zekString&, std::vector<zekProperty>& out) override {
+        out = {property(u"S1", u"Haircut", 30), property(u"S2", u"Colour", 45), property(u"S3", u"Perm", 90)};
+        return 1;
+    }
+
+private:
+    static zekProperty property(const char16_t* key, const char16_t* label, int minutes = 0) {
+        zekProperty p;
+        p.key = key;
+        p.label = label;
+        p.firstInt = minutes;
+        return p;
+    }
+};
+
+// The booking dialog's content as laid out in its window.
+bool renderBooking(const std::string& path) {
+    SampleSalon salon;
+    AppointmentDialog dialog(&salon);
+    dialog.date = u"20261228";
+    dialog.serviceProviderId = u"1";
+    dialog.customerName = u"Mia Lane";
+    dialog.startHour = 10;
+    dialog.startMinute = 30;
+    dialog.addServiceProvider(u"1", u"Anna Reyes");
+    WindowEvent opening;
+    dialog.onOpening(opening);
+    dialog.chooseCategory(u"1");
+    AppointmentLine line;
+    line.rowId = u"1";
+    line.date = dialog.date;
+    line.serviceProviderId = u"1";
+    line.serviceProviderName = u"Anna Reyes";
+    line.serviceId = u"S2";
+    line.serviceName = u"Colour";
+    line.startHour = 10;
+    line.startMinute = 30;
+    line.lengthInMinutes = 45;
+    dialog.lines.push_back(line);
+    zekTablePanel* panel = dialog.getContentPanel();
+    if (panel == nullptr) return false;
+    zekDrawable image;
+    if (image.getNativeGraphic().createImage(dialog.getWidth(), dialog.getHeight()) != 1) return false;
+    panel->setBounds(0, 0, dialog.getWidth(), dialog.getHeight());
+    panel->render(&image);
+    if (image.getNativeGraphic().saveToPng(zekString::utf8ToWide(path)) != 1) return false;
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,5 +142,6 @@ int main(int argc, char** argv) {
     ok = render(vertical, 340, 330, folder + "/vertical-calendar.png") && ok;
     ok = render(yearMonth, 300, 260, folder + "/year-month-calendar.png") && ok;
     ok = render(scheduler, 900, 640, folder + "/calendar-scheduler.png") && ok;
+    ok = renderBooking(folder + "/appointment-dialog.png") && ok;
     return ok ? 0 : 1;
 }
