@@ -24,14 +24,19 @@ namespace {
 
 constexpr int kFill = -1;
 
-zekString twoDigits(int value) {
+zekString hourColonMinute(int hour, int minute) {
     zekString text;
-    zekString::format(text, u"%02d", value);
+    zekString::format(text, u"%02d:%02d", hour, minute);
     return text;
 }
 
-zekString hourColonMinute(int hour, int minute) {
-    return twoDigits(hour) + u":" + twoDigits(minute);
+zekPromptField promptField(int kind, const char16_t* key, const char16_t* caption, const zekString& value) {
+    zekPromptField field;
+    field.kind = kind;
+    field.key = key;
+    field.caption = caption;
+    field.value = value;
+    return field;
 }
 
 const zekString& valueOf(const std::vector<zekPromptField>& fields, const char16_t* key) {
@@ -118,37 +123,20 @@ int askAppointmentInfo(zekComponent* owner, const std::vector<zekProperty>& prov
                        zekString& lengthText, int& startHour, int& startMinute, int& endHour, int& endMinute,
                        int& lengthInMinutes, zekString& outProviderId, zekString& outProviderName) {
     std::vector<zekPromptField> fields;
-    zekPromptField stylist;
-    stylist.key = u"stylist";
     if (!providers.empty()) {
-        stylist.kind = zekPromptField::Choice;
-        stylist.caption = u"Service Provider";
-        stylist.items = providers;
-        stylist.value = providerId;
-        fields.push_back(stylist);
+        fields.push_back(promptField(zekPromptField::Choice, u"stylist", u"Service Provider", providerId));
+        fields.back().items = providers;
     } else if (providerId.length() > 0 && providerName.length() > 0) {
-        stylist.kind = zekPromptField::Text;
-        stylist.caption = u"Stylist";
-        stylist.value = providerName;
-        stylist.editable = 0;
-        fields.push_back(stylist);
+        fields.push_back(promptField(zekPromptField::Text, u"stylist", u"Stylist", providerName));
+        fields.back().editable = 0;
     }
-    zekPromptField start;
-    start.kind = zekPromptField::Time;
-    start.key = u"starttime";
-    start.caption = u"Appointment Start Time";
-    start.value = startText;
-    start.step = 15;
-    fields.push_back(start);
-    zekPromptField duration;
-    duration.kind = zekPromptField::Number;
-    duration.key = u"duration";
-    duration.caption = u"Length In Minutes";
-    duration.minimum = 15;
-    duration.maximum = 360;
-    duration.step = 15;
-    duration.value = zekString::fromLong(lengthText.toLong());
-    fields.push_back(duration);
+    fields.push_back(promptField(zekPromptField::Time, u"starttime", u"Appointment Start Time", startText));
+    fields.back().step = 15;
+    fields.push_back(promptField(zekPromptField::Number, u"duration", u"Length In Minutes",
+                                 zekString::fromLong(lengthText.toLong())));
+    fields.back().minimum = 15;
+    fields.back().maximum = 360;
+    fields.back().step = 15;
 
     if (calendarPrompts().askFields(owner, u"Appointment Info", 300, fields) != 1) return 0;
     const zekString time = valueOf(fields, u"starttime");
@@ -409,7 +397,7 @@ int AppointmentDialog::acceptBooking(const zekString& lineDate, const zekString&
 
 int AppointmentDialog::promptLine(AppointmentLine& line, const zekString& providerId,
                                   const zekString& providerName, const zekString& testDate) {
-    zekString start = twoDigits(line.startHour) + twoDigits(line.startMinute);
+    zekString start = makeHhmm(line.startHour, line.startMinute);
     zekString length = zekString::fromInt(line.lengthInMinutes);
     AppointmentLine changed = line;
     if (askAppointmentInfo(this, providers, providerId, providerName, start, length, changed.startHour,

@@ -1,5 +1,6 @@
 #include "ui/dialogs/zekCalendarScheduler.h"
 
+#include "foundation/dates.h"
 #include "ui/dialogs/AppointmentDialog.h"
 #include "ui/windowing/zekPopupMenu.h"
 
@@ -25,12 +26,6 @@ bool slotOf(const zekString& text, int& slot) {
     slot = static_cast<int>(text.substring(2, 2).toLong()) / 15 +
            static_cast<int>(text.substring(0, 2).toLong()) * 4;
     return true;
-}
-
-zekString twoDigits(int value) {
-    zekString text;
-    zekString::format(text, u"%02d", value);
-    return text;
 }
 
 } // namespace
@@ -433,7 +428,7 @@ void zekCalendarScheduler::editAppointmentInfo(int blockIndex) {
         providers.push_back(provider);
     }
     AppointmentBlock& block = blocks[blockIndex];
-    zekString start = twoDigits(block.startHour) + twoDigits(block.startMinute);
+    zekString start = makeHhmm(block.startHour, block.startMinute);
     zekString length = zekString::fromInt(block.lengthInMinutes);
     int startHour = 0;
     int startMinute = 0;

@@ -12,12 +12,6 @@ namespace {
 const zekColor kBlack(0, 0, 0);
 const zekColor kTodayOutline(255, 0, 0);
 
-zekString twoDigits(int value) {
-    zekString text;
-    zekString::format(text, u"%02d", value);
-    return text;
-}
-
 } // namespace
 
 zekHorizontalCalendar::zekHorizontalCalendar() {
@@ -149,7 +143,9 @@ void zekHorizontalCalendar::paint(zekDrawable* drawable, const zekRect& rect) {
         if (isDay) {
             cell.flag = 1;
             d.setTextColor(k == selectedCell ? themeHighlightTextColor() : getForegroundColor());
-            d.drawText(twoDigits(running), cell.rect, 4, 1, 1);
+            zekString number;
+            zekString::format(number, u"%02d", running);
+            d.drawText(number, cell.rect, 4, 1, 1);
             if (todayShown && running == todayDay) d.drawRectColored(cell.rect, kTodayOutline);
             ++running;
         }
