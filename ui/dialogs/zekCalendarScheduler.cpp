@@ -55,7 +55,8 @@ void zekCalendarScheduler::setTimeRange(int startHour, int startMinute, int endH
         zekString::format(row.label, u"%02d:%02d", row.hour, row.minute);
         timeRows.push_back(row);
     }
-    firstVisibleRow = 0;
+    // The owner sets the range again on every reload: the view stays where the user scrolled it.
+    firstVisibleRow = std::min(firstVisibleRow, std::max(0, static_cast<int>(timeRows.size()) - 1));
     repaint();
 }
 
@@ -63,7 +64,6 @@ void zekCalendarScheduler::removeAllSchedulees() {
     schedulees.clear();
     blocks.clear();
     selectedIndex = -1;
-    firstVisibleColumn = 0;
     repaint();
 }
 

@@ -350,6 +350,30 @@ TEST_F(SchedulerTest, KeysScrollRowsAndColumnsButNeverMoveABlock) {
     EXPECT_EQ(-1, scheduler.getSelectedIndex());
 }
 
+// The owner reloads everything after each booking: the rows and columns stay scrolled, and a
+// selection does not outlive its block.
+TEST_F(SchedulerTest, ReloadKeepsTheView) {
+    for (const char16_t* id : {u"4", u"5", u"6", u"7"})
+        scheduler.addSchedulee(id, u"More", u"20260105", kWorking, kWorking);
+    book(u"A1", u"5", 10, 0, 11, 0);
+    KeyEvent key;
+    scheduler.onDown(key);
+    scheduler.onRight(key);
+    scheduler.onRight(key);
+    host.paint();
+    press(mouseAt(scheduler.getAppointments()[0].rect));
+    ASSERT_EQ(0, scheduler.getSelectedIndex());
+    scheduler.setTimeRange(10, 0, 18, 0);
+    scheduler.removeAllSchedulees();
+    for (const char16_t* id : {u"1", u"2", u"3", u"4", u"5", u"6"})
+        scheduler.addSchedulee(id, u"Again", u"20260105", kWorking, kWorking);
+    host.paint();
+    EXPECT_EQ(1, scheduler.getFirstVisibleRow());
+    EXPECT_EQ(2, scheduler.getFirstVisibleColumn());
+    EXPECT_EQ(5, scheduler.getLastVisibleColumn());
+    EXPECT_EQ(-1, scheduler.getSelectedIndex());
+}
+
 TEST_F(SchedulerTest, PageUpFromRowsEightToNineteenShowsTheTop) {
     scheduler.setTimeRange(0, 0, 23, 45);
     host.paint();
