@@ -7,12 +7,6 @@ namespace {
 
 const zekColor kWorking(255, 255, 255);
 
-std::string labels(const zekCalendarScheduler& s) {
-    std::string text;
-    for (const auto& row : s.getTimeRows()) text += (text.empty() ? "" : " ") + row.label.toUtf8();
-    return text;
-}
-
 TEST(SchedulerModel, TimeRangeRowsAndWorkingHours) {
     struct Range {
         int sh, sm, eh, em;
