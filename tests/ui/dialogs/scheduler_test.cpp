@@ -1,6 +1,8 @@
 #include "ui/dialogs/support/calendarFixtures.h"
 #include "ui/dialogs/support/schedulerFixtures.h"
 
+#include "foundation/dates.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,27 @@ TEST_F(SchedulerTest, BlocksCoverTheirRowsInTheirStatusColour) {
     host.paint();
     EXPECT_EQ(cell(2, 0).rect.y + 1, scheduler.getAppointments()[0].rect.y);
     EXPECT_EQ(cell(2, 0).rect.y, scheduler.getCells().front().rect.y);
+}
+
+TEST_F(SchedulerTest, TheCurrentQuarterHourAndAnEmptyDay) {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    getNowTime(hour, minute, second);
+    if (hour == 23 && minute >= 44) GTEST_SKIP() << "too close to midnight";
+    scheduler.setTimeRange(hour, 0, hour == 23 ? 23 : hour + 1, hour == 23 ? 45 : 0);
+    host.paint();
+    const auto& rows = scheduler.getTimeRows();
+    for (size_t j = 0; j < rows.size(); ++j) {
+        const zekRect time(0, rows[j].rect.y, scheduler.getTimeColumnWidth(), rows[j].rect.height);
+        const bool now = static_cast<int>(j) == minute / 15;
+        EXPECT_EQ(now, sameColor(themeHighlightColor(), host.pixel(time.x + 3, time.y + 3))) << j;
+    }
+
+    scheduler.removeAllSchedulees();
+    host.paint();
+    const zekRect grid = scheduler.getCells().front().rect;
+    EXPECT_TRUE(sameColor(themeLightFaceColor(), host.pixel(grid.x + 5, grid.y + 5)));
 }
 
 TEST_F(SchedulerTest, HiddenColumnsAndCancellationsAreNotDrawn) {
