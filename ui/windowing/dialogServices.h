@@ -25,6 +25,10 @@ public:
     // cancel, color unchanged.
     virtual int getColor(zekComponent* owner, zekColor& color) { return 0; }
 
+    // The monthly calendar starting at date ("YYYYMMDD"): 1 on OK with the chosen date in date;
+    // 0 leaves date unchanged.
+    virtual int getDate(zekComponent* owner, zekString& date) { return 0; }
+
     // The time dialog with its title and prompt, starting at time ("HHMM"): 1 when confirmed,
     // time then holding the chosen time; 0 leaves it unchanged.
     virtual int getTime(zekComponent* owner, const zekString& title, const zekString& prompt,
