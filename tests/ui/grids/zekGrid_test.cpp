@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using zekGridType::Money;
@@ -380,6 +382,52 @@ TEST_F(GridTest, RowKeysMoveTheSelectionAndFireOnlyOnAMove) {
         win.key(s.key, false, s.ctrl);
         EXPECT_EQ(grid.getSelectedRow(), s.row) << "key " << s.key;
         EXPECT_EQ(events.take(), s.fired) << "key " << s.key;
+    }
+}
+
+TEST_F(GridTest, PageKeysAndTheWheelGoByPagesAndRows) {
+    build(100);
+    const std::int64_t page = grid.getRowPlaces();
+    ASSERT_GT(page, 3);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::int64_t selected;
+        std::int64_t first;
+    };
+    const std::vector<Step> steps = {
+        {"Page Down: the bottom of the page", [&] { win.key(zekKey::PageDown); }, page - 1, 0},
+        {"Page Down: the page below", [&] { win.key(zekKey::PageDown); }, 2 * page - 1, page},
+        {"Page Up: the top of the page", [&] { win.key(zekKey::PageUp); }, page, page},
+        {"Page Up: the page above", [&] { win.key(zekKey::PageUp); }, 0, 0},
+        {"Page Up at the top: nothing", [&] { win.key(zekKey::PageUp); }, 0, 0},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(grid.getSelectedRow(), s.selected) << s.what;
+        EXPECT_EQ(grid.getFirstVisibleRow(), s.first) << s.what;
+    }
+    // A turn towards the user (negative) goes down a row, away from the user up.
+    struct Turn {
+        int delta;
+        std::int64_t selected;
+    };
+    for (const Turn& t : std::vector<Turn>{{-120, 1}, {-120, 2}, {120, 1}, {120, 0}, {120, 0}}) {
+        NativeMessage message;
+        message.kind = NativeMessageKind::MouseWheel;
+        message.x = 100 + win.native->originX;
+        message.y = 100 + win.native->originY;
+        message.wheelDelta = t.delta;
+        win.native->deliver(message);
+        EXPECT_EQ(grid.getSelectedRow(), t.selected) << t.delta;
+    }
+}
+
+TEST_F(GridTest, RowsAreBetween20And100PixelsHigh) {
+    build(1);
+    for (const auto& [asked, height] : std::vector<std::pair<int, int>>{{-1, 20}, {30, 30}, {150, 100}}) {
+        grid.setRowHeight(asked);
+        EXPECT_EQ(grid.getCellRects().front().rect.height, height) << asked;
     }
 }
 
