@@ -6,6 +6,7 @@
 
 #include "foundation/themes.h"
 #include "ui/dialogs/AppointmentDialog.h"
+#include "ui/dialogs/calendarPrompts.h"
 #include "ui/dialogs/zekCalendarScheduler.h"
 #include "ui/dialogs/zekHorizontalCalendar.h"
 #include "ui/dialogs/zekVerticalCalendar.h"
@@ -85,6 +86,12 @@ private:
     }
 };
 
+// Confirms every form with the values it was given, as if the user pressed OK.
+class ConfirmingPrompts : public ICalendarPrompts {
+public:
+    int askFields(zekComponent*, const zekString&, int, std::vector<zekPromptField>&) override { return 1; }
+};
+
 // The booking dialog's content as laid out in its window.
 bool renderBooking(const std::string& path) {
     SampleSalon salon;
@@ -98,17 +105,10 @@ bool renderBooking(const std::string& path) {
     WindowEvent opening;
     dialog.onOpening(opening);
     dialog.chooseCategory(u"1");
-    AppointmentLine line;
-    line.rowId = u"1";
-    line.date = dialog.date;
-    line.serviceProviderId = u"1";
-    line.serviceProviderName = u"Anna Reyes";
-    line.serviceId = u"S2";
-    line.serviceName = u"Colour";
-    line.startHour = 10;
-    line.startMinute = 30;
-    line.lengthInMinutes = 45;
-    dialog.lines.push_back(line);
+    ConfirmingPrompts prompts;
+    setCalendarPrompts(&prompts);
+    dialog.addService(u"S2", u"Colour", u"45");
+    setCalendarPrompts(nullptr);
     zekTablePanel* panel = dialog.getContentPanel();
     if (panel == nullptr) return false;
     zekDrawable image;

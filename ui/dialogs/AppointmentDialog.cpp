@@ -5,6 +5,7 @@
 #include "ui/dialogs/calendarPrompts.h"
 #include "ui/dialogs/zekCalendarSchedulerListener.h"
 #include "ui/dialogs/zekHorizontalCalendar.h"
+#include "ui/grids/zekGridMemory.h"
 #include "ui/widgets/zekButton.h"
 #include "ui/widgets/zekButtonGrid.h"
 #include "ui/widgets/zekCheckBox.h"
@@ -45,76 +46,6 @@ const zekString& valueOf(const std::vector<zekPromptField>& fields, const char16
         if (field.key.equalsNoCase(key)) return field.value;
     return none;
 }
-
-// The lines of the services form: service, date, time, duration and provider, one row each,
-// with a current row; a double click is handed to the mouse handler.
-class AppointmentLinesView : public zekComponent {
-public:
-    explicit AppointmentLinesView(const std::vector<AppointmentLine>& shown) : lines(shown) {
-        className = u"AppointmentLinesView";
-    }
-    void setTitle(const zekString& text) {
-        title = text;
-        repaint();
-    }
-    const zekString& getTitle() const { return title; }
-    int selectedRow = -1;
-
-    void paint(zekDrawable* drawable, const zekRect& rect) override {
-        zekDrawable& d = *drawable;
-        d.fillRect(rect, themeFieldBackgroundColor(true));
-        const int h = d.getLineHeight() + 6;
-        const zekRect titleBar(rect.x, rect.y, rect.width, h);
-        d.drawCaptionBar(titleBar, title, 4);
-        const char16_t* captions[] = {u"Service", u"Date", u"Time", u"Duration", u"Service Provider"};
-        const int weights[] = {2, 1, 1, 1, 1};
-        int columnX[6];
-        columnX[0] = rect.x;
-        for (int c = 0; c < 5; ++c) columnX[c + 1] = columnX[c] + rect.width * weights[c] / 6;
-        columnX[5] = rect.x + rect.width;
-        rowTop = titleBar.y + 2 * h;
-        rowHeight = h;
-        for (int c = 0; c < 5; ++c) {
-            const zekRect cell(columnX[c], titleBar.y + h, columnX[c + 1] - columnX[c], h);
-            d.drawHeaderCell(cell);
-            d.setTextColor(themeHeaderTextColor());
-            d.drawText(translateLabel(captions[c]), cell, 4, 1, 1);
-        }
-        for (std::size_t r = 0; r < lines.size(); ++r) {
-            const AppointmentLine& line = lines[r];
-            const zekRect row(rect.x, rowTop + static_cast<int>(r) * h, rect.width, h);
-            const bool selected = static_cast<int>(r) == selectedRow;
-            if (selected) d.fillRect(row, themeHighlightColor());
-            d.setTextColor(selected ? themeHighlightTextColor() : themeTextColor());
-            const zekString texts[] = {line.serviceName, formatDateForDisplay(line.date),
-                                       hourColonMinute(line.startHour, line.startMinute),
-                                       zekString::fromInt(line.lengthInMinutes), line.serviceProviderName};
-            for (int c = 0; c < 5; ++c)
-                d.drawText(u" " + texts[c], zekRect(columnX[c], row.y, columnX[c + 1] - columnX[c], h), 0, 1,
-                           1);
-        }
-        d.drawGrayBorder(rect);
-    }
-    void onMousePressed(MouseEvent& event) override {
-        if (rowHeight <= 0 || event.y < rowTop) return;
-        const int row = (event.y - rowTop) / rowHeight;
-        selectedRow = row < static_cast<int>(lines.size()) ? row : -1;
-        repaint();
-    }
-    void onDoubleClick(MouseEvent& event) override {
-        onMousePressed(event);
-        MouseEvent opened = event;
-        opened.sourceId = getId();
-        opened.clickCount = 2;
-        fireMouseEvent(&opened);
-    }
-
-private:
-    const std::vector<AppointmentLine>& lines;
-    zekString title;
-    int rowTop = 0;
-    int rowHeight = 0;
-};
 
 } // namespace
 
@@ -172,7 +103,6 @@ int askAppointmentInfo(zekComponent* owner, const std::vector<zekProperty>& prov
 }
 
 struct AppointmentDialog::Widgets {
-    explicit Widgets(const std::vector<AppointmentLine>& lines) : linesView(lines) {}
     zekButton selectCustomer;
     zekButton newCustomer;
     zekButton ok;
@@ -195,12 +125,16 @@ struct AppointmentDialog::Widgets {
     zekCheckBox showAll;
     zekButtonGrid categories;
     zekButtonGrid serviceButtons;
-    AppointmentLinesView linesView;
+    zekGridMemory linesGrid;
 };
 
 AppointmentDialog::AppointmentDialog(zekCalendarSchedulerListener* owner) : listener(owner) {}
 
 AppointmentDialog::~AppointmentDialog() = default;
+
+zekGridMemory* AppointmentDialog::getServicesGrid() {
+    return widgets ? &widgets->linesGrid : nullptr;
+}
 
 void AppointmentDialog::addServiceProvider(const zekString& id, const zekString& name) {
     zekProperty provider;
@@ -215,7 +149,7 @@ zekString AppointmentDialog::imagePath(const char16_t* file) const {
 
 void AppointmentDialog::onOpening(WindowEvent&) {
     servicesForm = listener != nullptr && listener->usesServices() != 0 ? 1 : 0;
-    if (!widgets) widgets = std::make_unique<Widgets>(lines);
+    if (!widgets) widgets = std::make_unique<Widgets>();
     if (servicesForm != 0)
         buildServicesForm();
     else
@@ -277,7 +211,7 @@ void AppointmentDialog::buildServicesForm() {
     panel->add(&w.statusBox, 6, 6, 1, 1);
     panel->add(&w.selectCustomer, 8, 3, 2, 2);
     panel->add(&w.newCustomer, 8, 5, 2, 2);
-    panel->add(&w.linesView, 4, 8, 6, 1);
+    panel->add(&w.linesGrid, 4, 8, 6, 1);
     panel->add(&w.editService, 4, 10, 1, 1);
     panel->add(&w.deleteService, 5, 10, 1, 1);
     panel->add(&w.ok, 8, 10, 1, 1);
@@ -295,7 +229,27 @@ void AppointmentDialog::buildServicesForm() {
             grid->setVerticalGap(2);
         }
         w.categories.setFireOnPress(1);
-        w.linesView.setMouseHandler(this);
+        zekGridMemory& grid = w.linesGrid;
+        grid.setTitle(u"Selected Services");
+        grid.setShowRowNumbers(0);
+        grid.setMouseHandler(this);
+        const struct {
+            const char16_t* name;
+            const char16_t* caption;
+            int weight;
+            int type;
+            int visible;
+        } columns[] = {{u"serviceName", u"Service", 2, zekGridType::Text, 1},
+                       {u"appointmentDate", u"Date", 1, zekGridType::Date, 1},
+                       {u"startTime", u"Time", 1, zekGridType::Text, 1},
+                       {u"duration", u"Duration", 1, zekGridType::Text, 1},
+                       {u"serviceProviderName", u"Service<br>Provider", 1, zekGridType::Text, 1},
+                       {u"serviceID", u"ServiceID", 1, zekGridType::Text, 0},
+                       {u"serviceProviderId", u"serviceProviderId", 1, zekGridType::Text, 0},
+                       {u"rowID", u"rowID", 1, zekGridType::Text, 0}};
+        for (const auto& c : columns)
+            grid.addColumn(c.name, c.caption, c.weight, 0, 0, c.type, zekString(), 9, 2,
+                           zekColor(255, 255, 255), zekColor(0, 0, 0), c.visible);
         std::vector<zekProperty> categoryList;
         if (listener != nullptr) listener->loadServiceCategories(categoryList);
         for (const zekProperty& category : categoryList)
@@ -353,7 +307,7 @@ void AppointmentDialog::buildShared() {
 
 void AppointmentDialog::rebuildGridTitle() {
     if (widgets)
-        widgets->linesView.setTitle(u"Selected Services - Appointment Date: " + formatDateForDisplay(date));
+        widgets->linesGrid.setTitle(u"Selected Services - Appointment Date: " + formatDateForDisplay(date));
 }
 
 void AppointmentDialog::chooseCategory(const zekString& categoryId) {
@@ -412,8 +366,41 @@ int AppointmentDialog::promptLine(AppointmentLine& line, const zekString& provid
         return 0;
     changed.date = testDate;
     line = changed;
-    if (widgets) widgets->linesView.repaint();
     return 1;
+}
+
+std::int64_t AppointmentDialog::gridRowOf(const zekString& rowId) {
+    if (!widgets) return -1;
+    zekGridMemory& grid = widgets->linesGrid;
+    for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+        zekString id;
+        if (grid.getValue(row, u"rowID", id) != 0 && id.equalsNoCase(rowId)) return row;
+    }
+    return -1;
+}
+
+void AppointmentDialog::showLine(const AppointmentLine& line) {
+    if (!widgets) return;
+    zekGridMemory& grid = widgets->linesGrid;
+    std::int64_t row = gridRowOf(line.rowId);
+    if (row < 0) {
+        row = grid.addRow(0);
+        if (row < 0) return;
+        grid.setValue(row, u"rowID", line.rowId);
+        grid.setValue(row, u"serviceID", line.serviceId);
+        grid.setValue(row, u"serviceName", line.serviceName);
+    }
+    grid.setValue(row, u"appointmentDate", line.date);
+    grid.setValue(row, u"startTime", hourColonMinute(line.startHour, line.startMinute));
+    grid.setValue(row, u"duration", zekString::fromInt(line.lengthInMinutes));
+    grid.setValue(row, u"serviceProviderId", line.serviceProviderId);
+    grid.setValue(row, u"serviceProviderName", line.serviceProviderName);
+}
+
+zekString AppointmentDialog::selectedRowId() {
+    zekString id;
+    if (widgets) widgets->linesGrid.getSelectedValue(u"rowID", id);
+    return id;
 }
 
 std::vector<AppointmentLine>::iterator AppointmentDialog::findLine(const zekString& rowId) {
@@ -432,7 +419,7 @@ int AppointmentDialog::addService(const zekString& serviceId, const zekString& s
     if (promptLine(line, serviceProviderId, zekString(), date) == 0) return 0;
     line.rowId = zekString::fromInt(nextRowId++);
     lines.push_back(line);
-    if (widgets) widgets->linesView.repaint();
+    showLine(line);
     return 1;
 }
 
@@ -442,8 +429,11 @@ int AppointmentDialog::editLine(const zekString& rowId) {
         showWarningMessage(u"Please select the service you wish to edit", zekString());
         return 0;
     }
-    return promptLine(*found, found->serviceProviderId, found->serviceProviderName,
-                      found->date.length() > 0 ? found->date : date);
+    if (promptLine(*found, found->serviceProviderId, found->serviceProviderName,
+                   found->date.length() > 0 ? found->date : date) == 0)
+        return 0;
+    showLine(*found);
+    return 1;
 }
 
 int AppointmentDialog::deleteLine(const zekString& rowId) {
@@ -455,11 +445,9 @@ int AppointmentDialog::deleteLine(const zekString& rowId) {
     if (showQuestionMessage(u"Are you sure you want to delete the selected service?", u"Confirm Deletion",
                             5) != 1)
         return 0;
+    const std::int64_t row = gridRowOf(found->rowId);
+    if (row >= 0) widgets->linesGrid.deleteRow(row);
     lines.erase(found);
-    if (widgets) {
-        widgets->linesView.selectedRow = -1;
-        widgets->linesView.repaint();
-    }
     return 1;
 }
 
@@ -575,13 +563,10 @@ void AppointmentDialog::actionPerformed(ActionEvent* event) {
         addService(event->commandText, event->firstText,
                    w.serviceButtons.getItemProperty(event->commandText, u"ServiceDuration"));
     } else if (source == w.editService.getId() || source == w.deleteService.getId()) {
-        const int row = w.linesView.selectedRow;
-        const zekString rowId =
-            row >= 0 && row < static_cast<int>(lines.size()) ? lines[row].rowId : zekString();
         if (source == w.editService.getId())
-            editLine(rowId);
+            editLine(selectedRowId());
         else
-            deleteLine(rowId);
+            deleteLine(selectedRowId());
     }
 }
 
@@ -591,7 +576,6 @@ void AppointmentDialog::selectionPerformed(SelectionEvent* event) {
 }
 
 void AppointmentDialog::mousePerformed(MouseEvent* event) {
-    if (event == nullptr || !widgets || event->getSourceId() != widgets->linesView.getId()) return;
-    const int row = widgets->linesView.selectedRow;
-    editLine(row >= 0 && row < static_cast<int>(lines.size()) ? lines[row].rowId : zekString());
+    if (event == nullptr || !widgets || event->getSourceId() != widgets->linesGrid.getId()) return;
+    if (event->clickCount >= 2) editLine(selectedRowId());
 }

@@ -5,11 +5,13 @@
 #include "ui/windowing/handlers.h"
 #include "ui/windowing/zekDialog.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class zekCalendarSchedulerListener;
 class zekComponent;
+class zekGridMemory;
 
 // One booked service of the booking dialog.
 struct AppointmentLine {
@@ -75,6 +77,8 @@ public:
     // The services shown as buttons: ids in order.
     const std::vector<zekProperty>& getShownServices() const { return shownServices; }
     int usesServiceForm() const { return servicesForm; }
+    // The selected-services grid; null before the contents are built.
+    zekGridMemory* getServicesGrid();
 
     // ---- Fields the opener sets and reads ----
     zekString date;
@@ -108,6 +112,10 @@ private:
     int promptLine(AppointmentLine& line, const zekString& providerId, const zekString& providerName,
                    const zekString& testDate);
     std::vector<AppointmentLine>::iterator findLine(const zekString& rowId);
+    // The selected-services grid: the row of a line, a line's cells, the selected line's row id.
+    std::int64_t gridRowOf(const zekString& rowId);
+    void showLine(const AppointmentLine& line);
+    zekString selectedRowId();
 
     zekCalendarSchedulerListener* listener = nullptr;
     std::vector<zekProperty> providers;

@@ -2,6 +2,7 @@
 #include "ui/dialogs/support/schedulerFixtures.h"
 
 #include "foundation/dates.h"
+#include "ui/grids/zekGridMemory.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
 
 #include <gtest/gtest.h>
@@ -197,9 +198,27 @@ TEST_F(AppointmentDialogTest, ServiceLinesRowIdsAndDoubleBookingAtOk) {
     EXPECT_EQ(0, dialog.deleteLine(u"9"));
     EXPECT_EQ("Please select the service you wish to delete", messages.boxes.back().text.toUtf8());
 
-    // A conflict at OK is named with plain numbers; "No" keeps the dialog open.
+    // The grid shows the lines; a double click edits the selected one (the last added).
+    zekGridMemory& grid = *dialog.getServicesGrid();
+    ASSERT_EQ(2, grid.getRowCount());
+    EXPECT_EQ("Selected Services - Appointment Date: " + formatDateForDisplay(dialog.date).toUtf8(),
+              grid.getTitle().toUtf8());
+    auto cell = [&](std::int64_t row, const char16_t* column) {
+        zekString text;
+        grid.getValue(row, column, text);
+        return text.toUtf8();
+    };
+    EXPECT_EQ("2|Cut|14:15|45|Ann", cell(0, u"rowID") + "|" + cell(0, u"serviceName") + "|" +
+                                        cell(0, u"startTime") + "|" + cell(0, u"duration") + "|" +
+                                        cell(0, u"serviceProviderName"));
+    EXPECT_EQ("3", cell(1, u"rowID"));
+    grid.selectRow(0);
     prompts.answers = {{"stylist", "E1"}, {"starttime", "0905"}, {"duration", "30"}};
-    ASSERT_EQ(1, dialog.editLine(u"2"));
+    MouseEvent twice;
+    twice.setSourceId(grid.getId());
+    twice.clickCount = 2;
+    dialog.mousePerformed(&twice);
+    EXPECT_EQ("09:05", cell(0, u"startTime"));
     listener.booked = 1;
     messages.answer = 2;
     EXPECT_EQ(0, dialog.confirm());
