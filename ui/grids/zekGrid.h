@@ -221,6 +221,14 @@ public:
     int getLastVisibleChar() const { return lastVisibleChar; }
     void armCellEdit();
 
+    // The text a cell shows, before the editing window of the current cell cuts it: the value,
+    // the lookup's display text, a blank for the alignment unless it is the current cell, and the
+    // type's formatting. 0 for a button or image column or a value that cannot be read.
+    int formatCellValue(std::int64_t row, int column, bool current, zekString& text);
+    // The text as drawn in its cell: one more blank after a right-aligned text, before a
+    // left-aligned one.
+    static zekString alignmentPadded(const zekString& text, int alignment);
+
 protected:
     // The box of the cell being edited; the caret as last painted.
     void drawCellEditor(zekDrawable* drawable, const zekRect& box, const zekString& text, int isPassword);

@@ -24,13 +24,6 @@ zekString lookupText(const zekGridColumn& column, const zekString& value) {
     return value;
 }
 
-// The text drawn for an alignment: a blank after a right-aligned text, before a left-aligned one.
-zekString alignmentPadded(const zekString& text, int alignment) {
-    if (alignment == 2) return text + u" ";
-    if (alignment == 4) return text;
-    return zekString(u" ") + text;
-}
-
 void drawThemedButton(zekDrawable* drawable, const zekRect& rect, const zekString& text, int enabled) {
     drawable->drawButton(rect, text, enabled, 0, 0, 1, zekString(), 0, themeFaceColor(),
                          themeButtonTextColor(), 0);
@@ -223,39 +216,13 @@ void zekGrid::paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t
         return;
     }
     zekString value;
-    if (!getValue(row, column.name, value)) return;
-    if (type == zekGridType::Lookup) value = lookupText(column, value);
-    if (!current) {
-        if (column.alignment == 2)
-            value.append(u" ");
-        else if (column.alignment != 4)
-            value = zekString(u" ") + value;
-    }
-    switch (type) {
-    case zekGridType::Image: {
+    if (type == zekGridType::Image) {
+        if (!getValue(row, column.name, value)) return;
         zekRect drawn;
         drawable->drawImageFile(value.trim(), cell, 1, drawn, 4);
         return;
     }
-    case zekGridType::Date:
-        value = formatDateForDisplay(value.trim());
-        break;
-    case zekGridType::Time:
-        value = formatHhmm(value);
-        break;
-    case zekGridType::Masked:
-        value = value.applyMask(column.format);
-        break;
-    case zekGridType::Money:
-    case zekGridType::Number:
-        value = zekString::fromDouble(value.toDouble(-1), 2);
-        break;
-    case zekGridType::Password:
-        value = zekString().fill(u'*', value.length());
-        break;
-    default:
-        break;
-    }
+    if (!formatCellValue(row, columnIndex, current, value)) return;
     if (current) cutToEditingWindow(drawable, value, cell.width - drawable->getTextWidth(u" "), type);
 
     const zekString padded = alignmentPadded(value, column.alignment);
@@ -278,6 +245,56 @@ void zekGrid::paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t
         drawable->drawText(padded, cell, column.alignment, 1, 1);
     }
     if (edited) drawable->drawButtonFrame(cell, 1, zekString(), 4);
+}
+
+int zekGrid::formatCellValue(std::int64_t row, int columnIndex, bool current, zekString& text) {
+    text = zekString();
+    const zekGridColumn* column = getColumn(columnIndex);
+    if (!column || column->typeCode == zekGridType::Button) return 0;
+    zekString value;
+    if (!getValue(row, column->name, value)) return 0;
+    if (column->typeCode == zekGridType::Lookup) value = lookupText(*column, value);
+    const zekString raw = value;
+    if (!current) {
+        if (column->alignment == 2)
+            value.append(u" ");
+        else if (column->alignment != 4)
+            value = zekString(u" ") + value;
+    }
+    switch (column->typeCode) {
+    case zekGridType::Date:
+        value = formatDateForDisplay(value.trim());
+        break;
+    case zekGridType::Time:
+        // The padding blank is no part of the time.
+        value = formatHhmm(zekString(value).trim());
+        break;
+    case zekGridType::Masked:
+        value = value.applyMask(column->format);
+        break;
+    case zekGridType::Money:
+    case zekGridType::Number:
+        value = zekString::fromDouble(value.toDouble(-1), 2);
+        break;
+    case zekGridType::Password:
+        // One "*" per character of the password; the padding stays a blank.
+        value = maskedText(raw);
+        if (!current && column->alignment == 2)
+            value.append(u" ");
+        else if (!current && column->alignment != 4)
+            value = zekString(u" ") + value;
+        break;
+    default:
+        break;
+    }
+    text = value;
+    return 1;
+}
+
+zekString zekGrid::alignmentPadded(const zekString& text, int alignment) {
+    if (alignment == 2) return text + u" ";
+    if (alignment == 4) return text;
+    return zekString(u" ") + text;
 }
 
 void zekGrid::cutToEditingWindow(zekDrawable* drawable, zekString& text, int A, int typeCode) {
@@ -307,7 +324,7 @@ void zekGrid::drawCellEditor(zekDrawable* drawable, const zekRect& box, const ze
                              int isPassword) {
     drawable->fillRect(box, zekColor(255, 255, 255));
     drawable->setTextColor(zekColor(0, 0, 0));
-    const zekString shown = isPassword ? zekString().fill(u'*', text.length()) : text;
+    const zekString shown = isPassword ? maskedText(text) : text;
     int caretX = box.x;
     if (text.length() > 0 && wholeTextSelected) {
         const int textWidth = drawable->getTextWidth(shown);

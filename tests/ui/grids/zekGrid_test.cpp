@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using zekGridType::Money;
@@ -211,6 +213,53 @@ TEST_F(GridTest, PagerCountsPagesAndShowsOnlyWhenRowsOverflow) {
     EXPECT_EQ(grid.getFirstVisibleRow(), 0);
 }
 
+TEST_F(GridTest, CellTextsFollowTheTypeAndTheAlignment) {
+    struct Case {
+        int type;
+        int alignment;
+        const char16_t* value;
+        bool current;
+        std::string drawn;
+    };
+    const std::vector<Case> cases = {
+        {Text, 2, u"abc", false, "abc  "},
+        {Text, 2, u"abc", true, "abc "},
+        {Text, 4, u"abc", false, "abc"},
+        {Text, 0, u"abc", false, "  abc"},
+        {Money, 2, u"12.5", false, "12.50 "},
+        {zekGridType::Number, 0, u"x", false, " 0.00"},
+        {zekGridType::Lookup, 0, u"K9", false, "  K9"},
+        {zekGridType::Lookup, 4, u"c", false, "Cash"},
+        {zekGridType::Time, 0, u"1230", false, " 12:30"},
+        {zekGridType::Date, 4, u"20261231", false, "12/31/2026"},
+        {zekGridType::Masked, 4, u"5551234", false, "555-1234"},
+        {zekGridType::Password, 0, u"a b", false, "  ***"},
+        {zekGridType::Password, 2, u"a b", true, "*** "},
+    };
+    for (const Case& c : cases) {
+        grid.reset();
+        grid.addColumn(u"v", u"v", 1, c.alignment, 1, c.type, u"###-####");
+        grid.addRow(0);
+        grid.setValue(0, u"v", c.value);
+        if (c.type == zekGridType::Lookup) {
+            // A pair as a lookup table would give it.
+            const_cast<zekGridColumn*>(grid.getColumn(0))->lookupPairs.resize(1);
+            const_cast<zekGridColumn*>(grid.getColumn(0))->lookupPairs[0].key = u"C";
+            const_cast<zekGridColumn*>(grid.getColumn(0))->lookupPairs[0].label = u"Cash";
+        }
+        zekString text;
+        ASSERT_EQ(grid.formatCellValue(0, 0, c.current, text), 1);
+        EXPECT_EQ(zekGrid::alignmentPadded(text, c.alignment).toUtf8(), c.drawn)
+            << "type " << c.type << " value " << zekString(c.value).toUtf8();
+    }
+    grid.reset();
+    grid.addColumn(u"b", u"Go", 1, 0, 0, zekGridType::Button);
+    grid.addRow(1);
+    zekString text;
+    EXPECT_EQ(grid.formatCellValue(0, 0, false, text), 0);
+    EXPECT_EQ(grid.formatCellValue(1, 0, false, text), 0);
+}
+
 // ---- Keys and clicks ----
 
 TEST_F(GridTest, TypingFollowsTheColumnTypeAndAFreshCellIsReplaced) {
@@ -333,6 +382,52 @@ TEST_F(GridTest, RowKeysMoveTheSelectionAndFireOnlyOnAMove) {
         win.key(s.key, false, s.ctrl);
         EXPECT_EQ(grid.getSelectedRow(), s.row) << "key " << s.key;
         EXPECT_EQ(events.take(), s.fired) << "key " << s.key;
+    }
+}
+
+TEST_F(GridTest, PageKeysAndTheWheelGoByPagesAndRows) {
+    build(100);
+    const std::int64_t page = grid.getRowPlaces();
+    ASSERT_GT(page, 3);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::int64_t selected;
+        std::int64_t first;
+    };
+    const std::vector<Step> steps = {
+        {"Page Down: the bottom of the page", [&] { win.key(zekKey::PageDown); }, page - 1, 0},
+        {"Page Down: the page below", [&] { win.key(zekKey::PageDown); }, 2 * page - 1, page},
+        {"Page Up: the top of the page", [&] { win.key(zekKey::PageUp); }, page, page},
+        {"Page Up: the page above", [&] { win.key(zekKey::PageUp); }, 0, 0},
+        {"Page Up at the top: nothing", [&] { win.key(zekKey::PageUp); }, 0, 0},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(grid.getSelectedRow(), s.selected) << s.what;
+        EXPECT_EQ(grid.getFirstVisibleRow(), s.first) << s.what;
+    }
+    // A turn towards the user (negative) goes down a row, away from the user up.
+    struct Turn {
+        int delta;
+        std::int64_t selected;
+    };
+    for (const Turn& t : std::vector<Turn>{{-120, 1}, {-120, 2}, {120, 1}, {120, 0}, {120, 0}}) {
+        NativeMessage message;
+        message.kind = NativeMessageKind::MouseWheel;
+        message.x = 100 + win.native->originX;
+        message.y = 100 + win.native->originY;
+        message.wheelDelta = t.delta;
+        win.native->deliver(message);
+        EXPECT_EQ(grid.getSelectedRow(), t.selected) << t.delta;
+    }
+}
+
+TEST_F(GridTest, RowsAreBetween20And100PixelsHigh) {
+    build(1);
+    for (const auto& [asked, height] : std::vector<std::pair<int, int>>{{-1, 20}, {30, 30}, {150, 100}}) {
+        grid.setRowHeight(asked);
+        EXPECT_EQ(grid.getCellRects().front().rect.height, height) << asked;
     }
 }
 
