@@ -5,6 +5,7 @@
 // window's procedure, as the native layer would deliver it.
 
 #include "ui/windowing/support/FakeNativeWindow.h"
+#include "ui/windowing/support/FontConfig.h"
 #include "ui/windowing/support/applicationFixtures.h"
 
 #include "ui/windowing/events.h"
@@ -25,6 +26,8 @@ public:
 
 class DialogTest : public ::testing::Test {
 public:
+    DialogTest() { pinTestFonts(); }
+
     FakePlatformScope scope;
     apptest::MessageLog messages;
     OwnerFrame frame;
