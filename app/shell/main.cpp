@@ -6,6 +6,7 @@
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "ui/dialogs/dialogProvider.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     EditionRecordNames names;
     application.setEditionNames(&names);
     installFrameworkHooks(application);
+    // The keyboard, colour and other dialogs that the widgets and grids open.
+    installDialogServices();
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");

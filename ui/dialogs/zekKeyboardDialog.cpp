@@ -126,6 +126,11 @@ void zekKeyboardDialog::onOpening(WindowEvent&) {
     letterKeys.setShowImageSizeHint(0);
     addKeys(letterKeys, kLetterKeys);
     addKeys(numberKeys, kNumberKeys);
+    // Keys add to the text handed in; a mask is filled from its first place.
+    KeyEvent end;
+    textField.onEnd(end);
+    const bool filledFromStart = kind == kMaskKind || kind == kDateKind || kind == kTelephoneKind;
+    maskedCaret = filledFromStart ? 0 : maskedField.getText().length();
 }
 
 void zekKeyboardDialog::onOtherAction(ActionEvent* event) {
@@ -133,6 +138,7 @@ void zekKeyboardDialog::onOtherAction(ActionEvent* event) {
     const zekString& id = event->commandText;
     if (id.length() == 0) return;
     zekComponent& field = usesMaskedField() ? static_cast<zekComponent&>(maskedField) : textField;
+    if (usesMaskedField()) maskedField.getEngine().setCaret(maskedCaret);
     KeyEvent key;
     key.id = field.getId();
     key.sourceId = field.getId();
@@ -153,6 +159,7 @@ void zekKeyboardDialog::onOtherAction(ActionEvent* event) {
         key.keyChar = id.charAt(0);
         field.onChar(key);
     }
+    if (usesMaskedField()) maskedCaret = maskedField.getEngine().getCaret();
 }
 
 zekString reorderTypedDate(const zekString& typed) {

@@ -54,6 +54,9 @@ private:
     zekMaskedField maskedField;
     zekButtonGrid letterKeys;
     zekButtonGrid numberKeys;
+    // Where the next key acts in the masked field: a key press takes the focus to the key grid,
+    // and the masked field's engine puts its caret back to 0 when it loses the focus.
+    int maskedCaret = 0;
 };
 
 // A date typed as month, day, year ("MMDDYYYY", or "MM/DD/YYYY") turned into "YYYYMMDD"; any other
