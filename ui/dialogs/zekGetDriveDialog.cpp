@@ -14,8 +14,7 @@ zekGetDriveDialog::~zekGetDriveDialog() = default;
 int zekGetDriveDialog::getDrive(zekComponent* owner, zekString& drive, const zekString& title) {
     zekGetDriveDialog dialog;
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     drive = dialog.drive;
     return 1;
 }

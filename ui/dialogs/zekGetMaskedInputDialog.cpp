@@ -13,8 +13,7 @@ int zekGetMaskedInputDialog::getMaskedInput(zekComponent* owner, const zekString
     if (mask.length() > 0) dialog.inputField.setMask(mask);
     dialog.inputField.setValue(value);
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     dialog.inputField.getValue(value);
     return 1;
 }

@@ -15,8 +15,7 @@ int zekGetNoteDialog::getNote(zekComponent* owner, const zekString& prompt, zekS
     dialog.setPrompt(prompt);
     dialog.setNote(note);
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     note = dialog.note;
     return 1;
 }

@@ -14,8 +14,7 @@ int zekGetNumberDialog::getNumber(zekComponent* owner, double minimum, double ma
     dialog.setPrompt(prompt);
     dialog.numberField.setValue(value);
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     dialog.numberField.getValue(value);
     return 1;
 }

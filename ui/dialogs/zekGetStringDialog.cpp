@@ -14,8 +14,7 @@ int zekGetStringDialog::getString(zekComponent* owner, const zekString& prompt, 
     dialog.textField.setText(text);
     dialog.setFieldSpan(fieldSpan);
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     dialog.textField.getText(text);
     return 1;
 }

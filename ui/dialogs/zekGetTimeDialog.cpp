@@ -12,8 +12,7 @@ int zekGetTimeDialog::getTime(zekComponent* owner, const zekString& prompt, zekS
     dialog.setPrompt(prompt);
     dialog.setDialogTitle(title);
     dialog.timeSelector.setTime(time);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     dialog.timeSelector.getTime(time);
     return 1;
 }

@@ -36,6 +36,11 @@ void zekInputDialog::actionPerformed(ActionEvent* event) {
     }
 }
 
+int zekInputDialog::runOver(zekComponent* owner) {
+    showModal(ownerOrMainWindow(owner));
+    return confirmed;
+}
+
 void zekInputDialog::beginContent(int w, int h) {
     setSize(w, h);
     setCentered(1);

@@ -25,6 +25,8 @@ public:
     // OK and Cancel presses; anything else goes to onOtherAction.
     void actionPerformed(ActionEvent* event) override;
 
+    // Shows the dialog over the owner, or over the main window without one; answers confirmed.
+    int runOver(zekComponent* owner);
     int isConfirmed() const { return confirmed; }
     zekButton& getOkButton() { return okButton; }
     zekButton& getCancelButton() { return cancelButton; }

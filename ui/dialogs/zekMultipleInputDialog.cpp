@@ -17,8 +17,7 @@ int runForm(zekComponent* owner, const std::vector<Pair>& pairs, const zekString
     zekMultipleInputDialog dialog(width);
     for (const Pair& pair : pairs) dialog.addField(pair.label, pair.value, 0, pair.span);
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.isConfirmed() != 1) return 0;
+    if (dialog.runOver(owner) != 1) return 0;
     for (size_t i = 0; i < pairs.size(); ++i) pairs[i].value = dialog.getValue(static_cast<int>(i));
     return 1;
 }

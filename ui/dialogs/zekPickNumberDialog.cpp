@@ -49,8 +49,7 @@ int zekPickNumberDialog::pickNumber(zekComponent* owner, int low, int high, int&
                                     const zekString& title, const zekString& prefix) {
     zekPickNumberDialog dialog(low, high, title, prefix);
     dialog.setTitle(title);
-    dialog.showModal(ownerOrMainWindow(owner));
-    if (dialog.confirmed != 1 || dialog.picked < low || dialog.picked > high) return 0;
+    if (dialog.runOver(owner) != 1 || dialog.picked < low || dialog.picked > high) return 0;
     number = dialog.picked;
     return 1;
 }

@@ -41,6 +41,8 @@ public:
         if (dialog == nullptr) throw std::logic_error("another window is up");
         return *dialog;
     }
+    // Whether that dialog is still the window that is up.
+    bool stillUp(zekWindow& dialog) { return top().userData == &dialog && top().exists(); }
     // Runs the step once the dialog is up; several steps run one message each.
     void then(std::function<void()> step) { platform().then(std::move(step)); }
 

@@ -87,7 +87,7 @@ TEST_F(FrameTest, RefusedInputIsReportedOverTheDialogWhichStaysOpen) {
         click(shown<zekGetColorDialog>().getOkButton());
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].owner, &shown<zekGetColorDialog>());
-        EXPECT_TRUE(top().exists());
+        EXPECT_TRUE(stillUp(shown<zekGetColorDialog>()));
         closeBox();
     });
     EXPECT_EQ(zekGetColorDialog::getColor(&frame, color), 0);

@@ -2,8 +2,10 @@
 
 #include "dialogFixtures.h"
 
+#include "ui/dialogs/zekCalendarDialog.h"
 #include "ui/dialogs/zekGeneralInputDialog.h"
 #include "ui/dialogs/zekGetColorDialog.h"
+#include "ui/dialogs/zekGetDateRangeDialog.h"
 #include "ui/dialogs/zekGetDriveDialog.h"
 #include "ui/dialogs/zekGetFontDialog.h"
 #include "ui/dialogs/zekGetMaskedInputDialog.h"
@@ -12,6 +14,7 @@
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekGetTimeDialog.h"
 #include "ui/dialogs/zekKeyboardDialog.h"
+#include "ui/dialogs/zekMonthlyCalendarDialog.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/dialogs/zekPickNumberDialog.h"
 #include "ui/windowing/zekTablePanel.h"
@@ -115,6 +118,30 @@ zekComponent& generalLastInput(zekGeneralInputDialog& d) {
     return d.getInput(2);
 }
 zekComponent& generalCancel(zekGeneralInputDialog& d) {
+    return d.getCancelButton();
+}
+zekComponent& calendar(zekCalendarDialog& d) {
+    return d.getCalendar();
+}
+zekComponent& calendarOk(zekCalendarDialog& d) {
+    return d.getOkButton();
+}
+zekComponent& monthCalendar(zekMonthlyCalendarDialog& d) {
+    return d.getCalendar();
+}
+zekComponent& monthCancel(zekMonthlyCalendarDialog& d) {
+    return d.getCancelButton();
+}
+zekComponent& rangeStart(zekGetDateRangeDialog& d) {
+    return d.getStartCalendar();
+}
+zekComponent& rangeEnd(zekGetDateRangeDialog& d) {
+    return d.getEndCalendar();
+}
+zekComponent& rangeOk(zekGetDateRangeDialog& d) {
+    return d.getOkButton();
+}
+zekComponent& rangeCancel(zekGetDateRangeDialog& d) {
     return d.getCancelButton();
 }
 zekComponent& keyboardField(zekKeyboardDialog& d) {
@@ -252,6 +279,35 @@ TEST_F(LayoutTest, SizesAndCells) {
          {{part(generalLastInput), 0, 5, 3, 1}, {part(generalCancel), 2, 7, 1, 1}}},
         {"general form, width 300", [](zekComponent* o) { openGeneral(o, 300); }, 300, 340, {}},
         {"general form, width 5000", [](zekComponent* o) { openGeneral(o, 5000); }, 1000, 340, {}},
+        {"date",
+         [](zekComponent* o) {
+             zekString date;
+             int d = 0, m = 0, y = 0;
+             zekCalendarDialog::getDate(o, date, d, m, y, u"");
+         },
+         360,
+         405,
+         {{part(calendar), 0, 0, 4, 1}, {part(calendarOk), 2, 2, 1, 1}}},
+        {"month",
+         [](zekComponent* o) {
+             zekString text;
+             int m = 0, y = 0;
+             zekMonthlyCalendarDialog::getMonth(o, text, m, y, u"");
+         },
+         330,
+         280,
+         {{part(monthCalendar), 0, 0, 4, 1}, {part(monthCancel), 3, 1, 1, 1}}},
+        {"date range",
+         [](zekComponent* o) {
+             zekString start, end;
+             zekGetDateRangeDialog::getDateRange(o, start, end, u"Date Range");
+         },
+         700,
+         400,
+         {{part(rangeStart), 0, 1, 1, 2},
+          {part(rangeEnd), 2, 1, 1, 2},
+          {part(rangeOk), 4, 0, 1, 1},
+          {part(rangeCancel), 4, 1, 1, 1}}},
         {"keyboard, date kind",
          [](zekComponent* o) {
              zekString v;

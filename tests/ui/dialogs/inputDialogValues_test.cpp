@@ -89,7 +89,7 @@ TEST_F(ValuesTest, NoteKeepsEnterAndEscapeAndIsEmptyAfterCancel) {
         key(zekKey::Enter);
         type(u"second");
         key(zekKey::Escape);
-        EXPECT_TRUE(top().exists());
+        EXPECT_TRUE(stillUp(d));
         click(d.getOkButton());
     });
     EXPECT_EQ(zekGetNoteDialog::getNote(&frame, u"Notes", note, u""), 1);
@@ -202,7 +202,7 @@ TEST_F(ValuesTest, ColourPreviewFollowsTheChartAndTheFields) {
         EXPECT_EQ(colorToText(d.getPreview().getBackgroundColor()).toUtf8(), "255,255,7");
         // Enter reaches the field and leaves the dialog open.
         key(zekKey::Enter);
-        EXPECT_TRUE(top().exists());
+        EXPECT_TRUE(stillUp(d));
         click(d.getOkButton());
     });
     EXPECT_EQ(zekGetColorDialog::getColor(&frame, color), 1);
@@ -233,7 +233,7 @@ TEST_F(ValuesTest, FontOpensOnTheGivenChoiceAndHandsBackAWholeSize) {
             EXPECT_EQ(d.getUnderlinedBox().isChecked(), 0);
             click(d.getUnderlinedBox());
             key(zekKey::Enter);
-            EXPECT_TRUE(top().exists());
+            EXPECT_TRUE(stillUp(d));
             click(d.getOkButton());
         });
         EXPECT_EQ(zekGetFontDialog::getFont(&frame, name, size, bold, italic, underline), 1);
@@ -298,7 +298,7 @@ TEST_F(ValuesTest, GeneralFormReadsBackByKeyAndOnlyItsButtonsEndIt) {
         EXPECT_EQ(form.getInput(2).isEnabled(), 0);
         key(zekKey::Enter);
         key(zekKey::Escape);
-        EXPECT_TRUE(top().exists());
+        EXPECT_TRUE(stillUp(form));
         click(form.getOkButton());
     });
     form.showModal(&frame);

@@ -84,7 +84,7 @@ TEST_F(PickNumberTest, APressRecordsAndOkConfirmsWithinTheCallersRange) {
             // Two presses: the last one counts, and neither ends the dialog.
             clickAt(d.getButtonGrid().getItems()[c.pressIndex + 1].bounds);
             clickAt(d.getButtonGrid().getItems()[c.pressIndex].bounds);
-            EXPECT_TRUE(top().exists());
+            EXPECT_TRUE(stillUp(d));
             key(zekKey::Enter);
         });
         EXPECT_EQ(
