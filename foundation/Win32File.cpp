@@ -553,6 +553,15 @@ std::string Win32File::homeFolder() {
     return std::string();
 }
 
+std::string Win32File::userName() {
+    struct passwd record {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &record, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return std::string(found->pw_name);
+    return environment("USER");
+}
+
 unsigned Win32File::userId() {
     return static_cast<unsigned>(::getuid());
 }

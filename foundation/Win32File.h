@@ -86,6 +86,7 @@ public:
     // Process environment.
     static std::string environment(const char* name); // empty when unset
     static std::string homeFolder();                  // empty when unknown
+    static std::string userName();                    // the login name; empty when unknown
     static unsigned userId();
 
 private:

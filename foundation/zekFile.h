@@ -92,11 +92,15 @@ public:
     // can be trusted, a new private folder made for this run.
     static zekString getTempFolder();
 
-    // Listings. listDrives gives the file system root "/" and the home folder, each as a folder
-    // entry; listFolder gives the items of one folder, all of them when the extension is empty,
-    // else those whose name ends in "." and the extension (case folded); false when the folder
-    // cannot be read.
+    // Listings. listDrives gives the file system root "/", the home folder and the mounted media
+    // (listMountedMedia under "/"), each as a folder entry whose path ends in "/"; listFolder gives the items
+    // of one folder, all of them when the extension is empty, else those whose name ends in "." and the
+    // extension (case folded); false when the folder cannot be read.
     static bool listDrives(std::vector<zekFileEntry>& entries);
+    // Appends the folders in <root>media/<user>, <root>run/media/<user> and <root>mnt, each group
+    // sorted by name; the root ends in "/".
+    static void listMountedMedia(std::vector<zekFileEntry>& entries, const zekString& root,
+                                 const zekString& user);
     static bool listFolder(std::vector<zekFileEntry>& entries, const zekString& folder,
                            const zekString& extension);
 

@@ -9,6 +9,7 @@
 #include "foundation/zekFile.h"
 #include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
+#include "ui/dialogs/dialogProvider.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     installFrameworkHooks(application);
     application.setPrinterServices(&printersFileServices());
     setPrinterDeviceProvider(&zekPrinterDevices());
+    // The keyboard, colour and other dialogs that the widgets and grids open.
+    installDialogServices();
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");
