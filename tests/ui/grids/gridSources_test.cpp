@@ -197,13 +197,14 @@ TEST(CacheGridTest, RowsLiveInACacheTableThatSortsAndFilters) {
     }
     EXPECT_NE(grid.getTableName().toUtf8(), other.getTableName().toUtf8());
     EXPECT_EQ(grid.getTableName().toUtf8().substr(0, 11), "GridCacheDb");
+    // Filled like a memory grid, without saving: the rows stay through a reload.
     for (const char16_t* name : {u"pear", u"apple", u"fig"}) {
         const std::int64_t row = grid.addRow(0);
         ASSERT_GE(row, 0);
         ASSERT_EQ(grid.setValue(row, u"Name", name), 1);
         ASSERT_EQ(grid.setValue(row, u"Hidden", u"h"), 1);
-        ASSERT_EQ(grid.saveChanges(), 1);
     }
+    ASSERT_EQ(grid.setValue(0, u"Name", u"pear"), 1);
     ASSERT_EQ(grid.getRowCount(), 3);
     ASSERT_EQ(grid.load(u"Name", 1), 1);
     std::vector<std::string> names;
