@@ -292,7 +292,7 @@ private:
     int scrollDown(std::int64_t n);
     // Selects the row after a movement key: caret reset, arming, repaint and SelectionEvent.
     void moveSelectionTo(std::int64_t row);
-    int hitCell(int px, int py, bool strict, int columnLimit, zekGridCellRect& hit) const;
+    int hitCell(int px, int py, bool strict, int columnLimit, zekGridCellRect& hit);
     // Selects a hit cell as a click does; fires SelectionEvent.
     void selectHitCell(const zekGridCellRect& hit);
     void sortByHeader(int px);
