@@ -1,10 +1,10 @@
 // The database and cache row sources on real databases: a fresh SQLite file built by the schema
 // builder, and the process's query cache.
 
+#include "dataGridFixtures.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
 #include "database/zekDatabaseCache.h"
-#include "gridFixtures.h"
 #include "records/core/recordContext.h"
 #include "records/operations/schemaBuilder.h"
 #include "ui/grids/zekGridCache.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+using namespace gridtest;
 
 class DatabaseGridTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // The data grid over rows in memory: columns and values, selection and rows, the layout that
 // painting stores, and the keys and clicks that edit and move.
 
-#include "gridFixtures.h"
+#include "dataGridFixtures.h"
 #include "ui/grids/zekGridMemory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <functional>
 
 namespace {
+
+using namespace gridtest;
 
 using zekGridType::Money;
 using zekGridType::Text;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace gridtest {
+
 // The grid's events, one line each: "select 3", "change 2,1 12.5>7", "action ADDROW/ADDROW",
 // "mouse 2".
 class GridEventLog : public zekSelectionHandler,
@@ -145,3 +147,5 @@ inline zekPoint cellCentre(const zekGrid& grid, std::int64_t row, int column) {
             return zekPoint(cell.rect.x + cell.rect.width / 2, cell.rect.y + cell.rect.height / 2);
     return zekPoint(-1, -1);
 }
+
+} // namespace gridtest
