@@ -1,5 +1,6 @@
 #include "ui/windowing/zekCardPanel.h"
 
+#include "ui/windowing/classNames.h"
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekTablePanel.h"
 #include "ui/windowing/zekWindow.h"
@@ -18,11 +19,11 @@ void propagateCardPanelVisibility(zekComponent* component, int flag) {
 zekCardPanel::zekCardPanel() {
     // Table panels and setVisible find the card panel's pass-down by its class name.
     static const bool registered = [] {
-        registerVisibilityPropagation(u"zekCardPanel", &propagateCardPanelVisibility);
+        registerVisibilityPropagation(makeCardPanelClassName(), &propagateCardPanelVisibility);
         return true;
     }();
     (void)registered;
-    className = u"zekCardPanel";
+    className = makeCardPanelClassName();
     setFocusable(0);
 }
 

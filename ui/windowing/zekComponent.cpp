@@ -7,16 +7,6 @@
 #include "ui/windowing/zekTablePanel.h"
 #include "ui/windowing/zekWindow.h"
 
-namespace {
-
-// The classes whose visibility passes down through the table panel's own operation.
-bool isTablePanelClass(const zekString& name) {
-    return name == zekString(u"zekTablePanel") || name == zekString(u"zekTabbedPane") ||
-           name == zekString(u"zekAccordionVertical");
-}
-
-} // namespace
-
 zekComponent::zekComponent()
     : foreground(paletteControlTextColor()), background(paletteControlBackgroundColor()), fontName(u"Arial"),
       className(u"zekComponent"), id(getApplication().nextComponentId()) {}
@@ -299,11 +289,7 @@ void zekComponent::setVisible(int flag) {
     flag = flag != 0 ? 1 : 0;
     if (flag == visible) return;
     visible = flag;
-    if (isTablePanelClass(className)) {
-        if (auto* panel = dynamic_cast<zekTablePanel*>(this)) panel->setInheritedVisible(flag);
-    } else if (zekVisibilityPropagation propagation = findVisibilityPropagation(className)) {
-        propagation(this, flag);
-    }
+    propagateContainerVisibility(this, flag);
     if (parent != nullptr)
         parent->repaint();
     else

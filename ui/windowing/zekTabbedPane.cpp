@@ -1,5 +1,7 @@
 #include "ui/windowing/zekTabbedPane.h"
 
+#include "ui/windowing/classNames.h"
+
 zekTabbedPane::zekTabbedPane() {
     addColumn(FILL, 0);
     addRow(35, 0);
@@ -7,7 +9,7 @@ zekTabbedPane::zekTabbedPane() {
     addRow(FILL, 0);
     add(&tabBar, 0, 0, 1, 1);
     add(&cardPanel, 0, 2, 1, 1);
-    className = u"zekTabbedPane";
+    className = makeTabbedPaneClassName();
     selectionHandler = nullptr;
     paneListener = nullptr;
     tabBar.setSelectionHandler(this);

@@ -1,5 +1,6 @@
 #include "ui/windowing/zekTablePanel.h"
 
+#include "ui/windowing/classNames.h"
 #include "ui/windowing/labelServices.h"
 #include "ui/windowing/zekDrawable.h"
 
@@ -108,13 +109,14 @@ void layoutAxis(std::vector<Entry>& entries, int start, int extent, int gap, int
 // One-line inputs keep one line however high their row is.
 bool keepsOneLine(const zekString& name) {
     return name == zekString(u"zekCheckBox") || name == zekString(u"zekComboBox") ||
-           name == zekString(u"zekLookupField") || name == zekString(u"zekTextField") ||
+           name == makeLookupFieldClassName() || name == zekString(u"zekTextField") ||
            name == zekString(u"zekSpinner");
 }
 
+// The table panel and the panels that override its pass-down.
 bool passesThroughTablePanel(const zekString& name) {
-    return name == zekString(u"zekTablePanel") || name == zekString(u"zekTabbedPane") ||
-           name == zekString(u"zekAccordionVertical");
+    return name.equalsNoCase(makeTablePanelClassName()) || name.equalsNoCase(makeTabbedPaneClassName()) ||
+           name.equalsNoCase(makeAccordionVerticalClassName());
 }
 
 std::vector<std::pair<zekString, zekVisibilityPropagation>>& propagations() {
@@ -122,40 +124,45 @@ std::vector<std::pair<zekString, zekVisibilityPropagation>>& propagations() {
     return table;
 }
 
-// Hands the flag to one child of a panel by the child's class name.
-void passVisibilityTo(zekComponent* child, int flag) {
-    const zekString name = child->getClassName();
+} // namespace
+
+int propagateContainerVisibility(zekComponent* component, int flag) {
+    if (component == nullptr) return 0;
+    const zekString name = component->getClassName();
     if (passesThroughTablePanel(name)) {
-        if (auto* panel = dynamic_cast<zekTablePanel*>(child)) {
-            panel->setInheritedVisible(flag);
-            return;
-        }
-    } else if (zekVisibilityPropagation propagation = findVisibilityPropagation(name)) {
-        propagation(child, flag);
-        return;
+        auto* panel = dynamic_cast<zekTablePanel*>(component);
+        if (panel == nullptr) return 0;
+        panel->setInheritedVisible(flag);
+        return 1;
     }
-    child->setInheritedVisibleFlag(flag);
+    zekVisibilityPropagation propagation = findVisibilityPropagation(name);
+    if (propagation == nullptr) return 0;
+    propagation(component, flag);
+    return 1;
 }
 
-} // namespace
+void propagateVisibilityTo(zekComponent* child, int flag) {
+    if (child != nullptr && propagateContainerVisibility(child, flag) == 0)
+        child->setInheritedVisibleFlag(flag);
+}
 
 void registerVisibilityPropagation(const zekString& name, zekVisibilityPropagation propagation) {
     auto& table = propagations();
-    auto found =
-        std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == name; });
+    auto found = std::find_if(table.begin(), table.end(),
+                              [&](const auto& entry) { return entry.first.equalsNoCase(name); });
     if (found != table.end()) table.erase(found);
     if (propagation != nullptr) table.emplace_back(name, propagation);
 }
 
 zekVisibilityPropagation findVisibilityPropagation(const zekString& name) {
     for (const auto& entry : propagations()) {
-        if (entry.first == name) return entry.second;
+        if (entry.first.equalsNoCase(name)) return entry.second;
     }
     return nullptr;
 }
 
 zekTablePanel::zekTablePanel() {
-    className = u"zekTablePanel";
+    className = makeTablePanelClassName();
     setFocusable(0);
     border = 0;
 }
@@ -172,7 +179,7 @@ void zekTablePanel::setInheritedVisible(int flag) {
     inheritedVisible = flag;
     if (flag != 0) onShown();
     for (zekComponent* child : children) {
-        if (child != nullptr) passVisibilityTo(child, flag);
+        propagateVisibilityTo(child, flag);
     }
 }
 

@@ -109,9 +109,15 @@ protected:
 
 // Visibility pass-down of panels that live in other layers (card panel, splitter, horizontal
 // accordion): each registers the function that stores the flag as its inherited visibility and
-// passes it on. A table panel's pass-down and zekComponent::setVisible call the function
-// registered for a child's class name; an unregistered class name counts as a plain component.
+// passes it on. Class names compare without regard to case; registering a name again replaces the
+// entry, null removes it.
 using zekVisibilityPropagation = void (*)(zekComponent* component, int flag);
-// Null removes the entry.
 void registerVisibilityPropagation(const zekString& className, zekVisibilityPropagation propagation);
 zekVisibilityPropagation findVisibilityPropagation(const zekString& className);
+
+// The one dispatch by class name: table panels and the panels deriving from them pass the flag on
+// through setInheritedVisible, registered containers run their walk. Answers 0, changing nothing,
+// for any other component (and for null).
+int propagateContainerVisibility(zekComponent* component, int flag);
+// As above, and any other component takes the flag as its inherited visibility. Null is skipped.
+void propagateVisibilityTo(zekComponent* child, int flag);
