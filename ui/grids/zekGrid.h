@@ -225,9 +225,6 @@ public:
     // the lookup's display text, a blank for the alignment unless it is the current cell, and the
     // type's formatting. 0 for a button or image column or a value that cannot be read.
     int formatCellValue(std::int64_t row, int column, bool current, zekString& text);
-    // The text as drawn in its cell: one more blank after a right-aligned text, before a
-    // left-aligned one.
-    static zekString alignmentPadded(const zekString& text, int alignment);
 
 protected:
     // The box of the cell being edited; the caret as last painted.

@@ -2,6 +2,7 @@
 // painting stores, and the keys and clicks that edit and move.
 
 #include "dataGridFixtures.h"
+#include "ui/grids/gridText.h"
 #include "ui/grids/zekGridMemory.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,7 @@ TEST_F(GridTest, CellTextsFollowTheTypeAndTheAlignment) {
         {Text, 2, u"abc", false, "abc  "},
         {Text, 2, u"abc", true, "abc "},
         {Text, 4, u"abc", false, "abc"},
+        {Text, 1, u"abc", false, " abc"},
         {Text, 0, u"abc", false, "  abc"},
         {Money, 2, u"12.5", false, "12.50 "},
         {zekGridType::Number, 0, u"x", false, " 0.00"},
@@ -251,7 +253,7 @@ TEST_F(GridTest, CellTextsFollowTheTypeAndTheAlignment) {
         }
         zekString text;
         ASSERT_EQ(grid.formatCellValue(0, 0, c.current, text), 1);
-        EXPECT_EQ(zekGrid::alignmentPadded(text, c.alignment).toUtf8(), c.drawn)
+        EXPECT_EQ(padForAlignment(text, c.alignment).toUtf8(), c.drawn)
             << "type " << c.type << " value " << zekString(c.value).toUtf8();
     }
     grid.reset();
