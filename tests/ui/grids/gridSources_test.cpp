@@ -1,10 +1,10 @@
 // The database and cache row sources on real databases: a fresh SQLite file built by the schema
 // builder, and the process's query cache.
 
+#include "dataGridFixtures.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
 #include "database/zekDatabaseCache.h"
-#include "gridFixtures.h"
 #include "records/core/recordContext.h"
 #include "records/operations/schemaBuilder.h"
 #include "ui/grids/zekGridCache.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+using namespace gridtest;
 
 class DatabaseGridTest : public ::testing::Test {
 protected:
@@ -197,13 +199,14 @@ TEST(CacheGridTest, RowsLiveInACacheTableThatSortsAndFilters) {
     }
     EXPECT_NE(grid.getTableName().toUtf8(), other.getTableName().toUtf8());
     EXPECT_EQ(grid.getTableName().toUtf8().substr(0, 11), "GridCacheDb");
+    // Filled like a memory grid, without saving: the rows stay through a reload.
     for (const char16_t* name : {u"pear", u"apple", u"fig"}) {
         const std::int64_t row = grid.addRow(0);
         ASSERT_GE(row, 0);
         ASSERT_EQ(grid.setValue(row, u"Name", name), 1);
         ASSERT_EQ(grid.setValue(row, u"Hidden", u"h"), 1);
-        ASSERT_EQ(grid.saveChanges(), 1);
     }
+    ASSERT_EQ(grid.setValue(0, u"Name", u"pear"), 1);
     ASSERT_EQ(grid.getRowCount(), 3);
     ASSERT_EQ(grid.load(u"Name", 1), 1);
     std::vector<std::string> names;
