@@ -126,6 +126,17 @@ TEST_F(DatabaseGridTest, UsersCannotEditButCodeWritesThroughTheRecordSet) {
     EXPECT_EQ(grid.getRowCount(), 3);
 }
 
+TEST_F(DatabaseGridTest, AnAddedRowStandsAfterTheStoredOnesAndNeverTakesTheirValues) {
+    ASSERT_EQ(grid.load(u"Customer", u"Balance", 1), 1);
+    const std::vector<std::string> before = column(grid, u"Balance");
+    const std::int64_t added = grid.addRow(0);
+    EXPECT_EQ(added, 3) << "the index after the three stored rows";
+    // The grid has no way to fill a row it has not written: the value is refused, never stored
+    // into the row that happened to be current.
+    EXPECT_EQ(grid.setValue(added, u"Balance", u"99"), 0);
+    EXPECT_EQ(column(grid, u"Balance"), before);
+}
+
 TEST_F(DatabaseGridTest, AFailedLoadShowsTheDatabaseErrorAndLeavesTheGridClosed) {
     ASSERT_EQ(grid.load(u"Customer", u"", 1), 1);
     EXPECT_EQ(grid.load(u"NoSuchTable", u"", 1), 0);
