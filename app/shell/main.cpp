@@ -6,6 +6,8 @@
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "ui/dialogs/zekDatabaseExportDialog.h"
+#include "ui/dialogs/zekLanguageSettings.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     EditionRecordNames names;
     application.setEditionNames(&names);
     installFrameworkHooks(application);
+    installLanguageLabelServices();
+    installDatabaseExportOpener();
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     configureRecordLayer();
     rebuildDatabaseWhenAsked(application, paths.settingsPath, &buildDatabaseSchema);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
+    loadLanguageSettings();
 
     int result = 0;
     {
