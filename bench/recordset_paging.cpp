@@ -12,6 +12,7 @@
 // statement through the rest, reading every column of every row into its pages.
 // The record-set and bare passes take the best of three runs each; the paged pass runs once.
 // Numbers are printed with the C locale, which this program never changes.
+#include "bench/benchFailure.h"
 #include "database/zekDatabase.h"
 #include "foundation/zekFile.h"
 
@@ -47,13 +48,6 @@ struct Tally {
     std::int64_t rows = 0;
     std::int64_t units = 0;
 };
-
-int fail(const char* what, zekDatabase& db) {
-    zekString error;
-    db.getLastError(error);
-    std::fprintf(stderr, "%s failed: %s\n", what, error.toUtf8().c_str());
-    return 1;
-}
 
 bool buildTable(zekDatabase& db, std::int64_t rows) {
     if (!db.createTable(kTable)) return false;

@@ -329,11 +329,17 @@ int IDatabase::RecordsetAddFilterColumn(int handle, const zekString& column, con
 }
 
 int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause) {
+    return RecordsetSetWhereGroupByAndOrderByClause(handle, clause, {});
+}
+
+int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause,
+                                                        const std::vector<zekString>& values) {
     RecordsetSlot* slot = definableSlot(
         handle, u"RecordsetSetWhereGroupByAndOrderByClause cannot be called after opening the recordset",
         u"Invalid call");
     if (!slot) return 0;
     slot->clause = clause;
+    slot->clauseValues = values;
     return 1;
 }
 

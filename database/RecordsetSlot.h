@@ -64,6 +64,8 @@ struct RecordsetSlot {
     int ascending = 0;
     zekString distinctColumns;
     zekString clause; // literal where, group-by and order-by text
+    // Bound to the clause's "?" markers, in order.
+    std::vector<zekString> clauseValues;
     std::vector<RecordsetFilter> filters;
     std::vector<ColumnDescription> columns;
     std::vector<RecordsetRow> page;

@@ -263,7 +263,7 @@ int sqlFilterQuery(int dialect, const zekString& table, const std::vector<Column
 
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,
-                   zekString& error) {
+                   zekString& error, const std::vector<zekString>& values) {
     if (!sqlCheckTableName(table, error)) return 0;
     zekString list;
     if (!sqlSelectList(tableColumns, distinctColumns, list, error)) return 0;
@@ -274,6 +274,8 @@ int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableCo
     // Counting the query's rows also counts the groups of a GROUP BY, not the first group.
     query.count = SqlStatement(zekString(u"SELECT count(*) as TotalMatchingRecordCount FROM (") +
                                query.select.text + u") foo");
+    query.select.values = sqlTextValues(values);
+    query.count.values = query.select.values;
     return 1;
 }
 

@@ -70,10 +70,11 @@ int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& d
 int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
                    RecordsetQuery& query, zekString& error);
-// SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows).
+// SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows); the values
+// are bound as texts to the clause's "?" markers in both.
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,
-                   zekString& error);
+                   zekString& error, const std::vector<zekString>& values = {});
 // " ORDER BY ..." of a record set: the DISTINCT list descending, else the sort column (default
 // updatedatetime, descending), then NativeID so that pages never overlap.
 int sqlOrderText(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,

@@ -116,9 +116,11 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
 
 int zekDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,
                                 std::int64_t firstRow, int rowCount) {
+    RecordsetSlot* slot = findSlot(handle);
+    const std::vector<zekString> values = slot ? slot->clauseValues : std::vector<zekString>();
     auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
-        return sqlClauseQuery(table, tableColumns.names, distinctColumns, clause, query, error);
+        return sqlClauseQuery(table, tableColumns.names, distinctColumns, clause, query, error, values);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }

@@ -93,6 +93,10 @@ public:
     static bool browseForFile(void* ownerWindow, std::vector<zekString>& paths, bool fileMustExist,
                               const zekString& title, const zekString& fileName,
                               const zekString& defaultExtension, const zekString& initialFolder);
+    // The folder chooser, modal over the given native window (a GtkWindow, or null): true with
+    // the chosen folder in folder; false with folder unchanged when cancelled or without a
+    // display. Defined in GtkFileDialog.cpp.
+    static bool browseForFolder(void* ownerWindow, zekString& folder, const zekString& title);
 
 private:
     std::unique_ptr<Win32File> m_peer;
