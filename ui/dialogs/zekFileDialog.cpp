@@ -2,6 +2,7 @@
 
 #include "foundation/paths.h"
 #include "ui/windowing/zekApplication.h"
+#include "ui/windowing/zekFrame.h"
 #include "ui/windowing/zekTablePanel.h"
 
 zekFileDialog::zekFileDialog() {
@@ -67,4 +68,18 @@ void zekFileDialog::actionPerformed(ActionEvent* event) {
     } else if (source == cancelButton.getId()) {
         cancelAction();
     }
+}
+
+int chooseFolderInFileDialog(zekComponent* owner, zekString& folder) {
+    zekFileDialog dialog;
+    dialog.setFolderMode(1);
+    dialog.setMultiSelect(0);
+    zekComponent* shownOver = owner;
+    if (!shownOver) shownOver = getApplication().getMainWindow();
+    dialog.showModal(shownOver);
+    std::vector<zekString> paths;
+    dialog.getSelectedPaths(paths);
+    if (dialog.accepted != 1 || paths.empty()) return 0;
+    folder = paths.front();
+    return 1;
 }

@@ -31,3 +31,8 @@ public:
     int folderMode = 0;
     int accepted = 0;
 };
+
+// The folder choice of the grids' and tables' exports: the dialog in folder mode, single
+// selection, over the owner (the main window when null). 1 with the folder shown when OK was
+// pressed; 0 leaves folder unchanged.
+int chooseFolderInFileDialog(zekComponent* owner, zekString& folder);

@@ -248,8 +248,27 @@ TEST_F(FileBrowserTest, TheDialogHandsBackTheFolderOrWarns) {
     EXPECT_EQ(chosen[0].toUtf8(), root);
     EXPECT_EQ(inFolder.fake().captions.back(), "Browse");
 
+    // The exports' folder choice: the folder shown on OK, nothing on Cancel.
+    zekString folder = u"unchanged";
+    scope.platform.then([&] {
+        auto* shown = dynamic_cast<zekFileDialog*>(scope.platform.live.back()->userData);
+        ASSERT_NE(shown, nullptr);
+        shown->cancelButton.fireAction();
+    });
+    EXPECT_EQ(chooseFolderInFileDialog(&owner, folder), 0);
+    EXPECT_EQ(folder.toUtf8(), "unchanged");
+    scope.platform.then([&] {
+        auto* shown = dynamic_cast<zekFileDialog*>(scope.platform.live.back()->userData);
+        ASSERT_NE(shown, nullptr);
+        shown->browser.setFolder(wide(root + "/gamma"));
+        shown->okButton.fireAction();
+    });
+    EXPECT_EQ(chooseFolderInFileDialog(&owner, folder), 1);
+    EXPECT_EQ(folder.toUtf8(), root + "/gamma");
+
     // A double-clicked file ends a file dialog with that file.
     FileDialog forFile;
+    forFile.browser.setFolder(wide(root));
     scope.platform.then([&] {
         paint(forFile.browser);
         press(forFile.browser, "b.csv", 2);
