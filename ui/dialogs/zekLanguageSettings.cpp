@@ -33,7 +33,8 @@ void ensureLanguageSettingsLoaded() {
 
 int loadLanguageSettings() {
     IDatabase* database = getApplication().getDatabase();
-    if (!database) return 0;
+    // Not connected yet (a caption painted during start-up): try again once it is.
+    if (!database || !database->isOpen()) return 0;
     zekLanguageSettings& settings = languageSettings();
     settings.rightToLeft = u"N";
     settings.dateFormat = u"MM/DD/YYYY";

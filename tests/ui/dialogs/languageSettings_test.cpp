@@ -82,10 +82,15 @@ TEST_F(LanguageSettingsTest, OnlyYReadsRightToLeft) {
     }
 }
 
-TEST_F(LanguageSettingsTest, WithoutDatabaseNothingLoadsAndTheNextCallTriesAgain) {
+TEST_F(LanguageSettingsTest, WithoutAnOpenDatabaseNothingLoadsAndTheNextCallTriesAgain) {
     getApplication().setDatabase(nullptr);
     EXPECT_EQ(loadLanguageSettings(), 0);
     EXPECT_EQ(translateLanguageLabel(u"Name:").toUtf8(), "Name:");
+    EXPECT_FALSE(languageSettings().loaded);
+
+    zekDatabase unconnected;
+    getApplication().setDatabase(&unconnected);
+    EXPECT_EQ(loadLanguageSettings(), 0);
     EXPECT_FALSE(languageSettings().loaded);
 
     ASSERT_TRUE(database.addTranslation(u"Name", u"Nombre"));
