@@ -79,12 +79,13 @@ zekString translateLanguageLabel(const zekString& text) {
     // A text without an entry, or whose entry is empty, shows as it is: blanks and colon kept.
     const zekString key = normalizeDictionaryKey(text);
     if (key.length() == 0 || !dictionary.containsKey(key)) return text;
-    zekString stored = dictionary.getValue(key);
-    stored.trim();
-    if (stored.length() == 0) return text;
-    zekString result = dictionary.translate(text);
-    result.trim();
-    return result.length() > 0 ? result : text;
+    zekString translation = dictionary.getValue(key);
+    translation.trim();
+    if (translation.length() == 0) return text;
+    zekString trimmed = text;
+    trimmed.trim();
+    if (trimmed.endsWith(u":") && !translation.endsWith(u":")) translation.appendChar(u':');
+    return translation;
 }
 
 bool isLanguageRightToLeft() {
