@@ -14,6 +14,8 @@ PACKAGES=(
   # tests
   xvfb xauth openbox xdotool x11-utils locales python3 python3-xlrd python3-xlwt
   poppler-utils
+  # fuzzing (libFuzzer and the sanitizer runtimes of clang)
+  clang libclang-rt-dev
 )
 
 SUDO=""

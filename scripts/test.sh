@@ -22,3 +22,8 @@ fi
 if [ "${ZEK_SANITIZED:-1}" != "0" ]; then
   bash "$root/scripts/test-sanitized.sh"
 fi
+
+# Every reader of outside input under libFuzzer for a bounded time.
+if [ "${ZEK_FUZZ:-1}" != "0" ]; then
+  bash "$root/scripts/fuzz.sh"
+fi

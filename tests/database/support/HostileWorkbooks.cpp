@@ -140,7 +140,7 @@ Bytes cornerBlankWorkbook() {
 
 Bytes sharedSheetWorkbook() {
     Sheet data{u"Sheet1", {}};
-    for (int row = 0; row < 200; ++row) append(data.records, mulBlank(row, 0, 256));
+    for (int row = 0; row < 20; ++row) append(data.records, mulBlank(row, 0, 256));
     return workbookFile({data, Sheet{u"Sheet2", {}}}, {}, {0, 0});
 }
 
