@@ -142,6 +142,9 @@ public:
     RecordScanner(const std::vector<std::uint8_t>& stream, std::size_t offset)
         : m_stream(stream), m_pos(offset) {}
 
+    // Where the next record starts.
+    std::size_t position() const { return m_pos; }
+
     bool next(Record& record) {
         record.parts.clear();
         if (!header(record.type, m_pos)) return false;
@@ -240,8 +243,9 @@ private:
     bool m_exceeded = false;
 };
 
+// Reads the sheet's records from its BOF to the matching EOF; end becomes the offset after it.
 bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset, const SharedStrings& sst,
-               CellBudget& budget, Worksheet& sheet) {
+               CellBudget& budget, Worksheet& sheet, std::size_t& end) {
     RecordScanner scanner(stream, offset);
     Record record;
     if (!scanner.next(record) || record.type != kBof) return false;
@@ -350,6 +354,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset, cons
         }
         if (budget.exceeded()) return false;
     }
+    end = scanner.position();
     return true;
 }
 
@@ -562,18 +567,20 @@ bool Workbook::readStream(const std::vector<std::uint8_t>& stream, std::size_t c
         }
     }
 
-    // Two entries on the same records would read them twice over; no writer makes such a file.
-    std::vector<std::uint32_t> offsets;
-    for (const SheetInfo& info : infos)
-        if (info.kind == 0) offsets.push_back(info.offset);
-    std::sort(offsets.begin(), offsets.end());
-    if (std::adjacent_find(offsets.begin(), offsets.end()) != offsets.end()) return false;
-
+    for (const SheetInfo& info : infos) m_sheets.emplace_back(info.name);
+    // Worksheets are read in the order of their records, and each must begin after the one
+    // before it ends: entries on the same or overlapping records would read them over and over
+    // (no writer makes such a file). Charts and macro sheets hold no cells and stay empty.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        if (infos[i].kind == 0) order.push_back(i);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return infos[a].offset < infos[b].offset; });
     CellBudget budget(cellLimit);
-    for (const SheetInfo& info : infos) {
-        m_sheets.emplace_back(info.name);
-        // Only worksheets hold cells; charts and macro sheets stay empty.
-        if (info.kind == 0 && !readSheet(stream, info.offset, sst, budget, m_sheets.back())) return false;
+    std::size_t readUpTo = scanner.position();
+    for (std::size_t i : order) {
+        if (infos[i].offset < readUpTo) return false;
+        if (!readSheet(stream, infos[i].offset, sst, budget, m_sheets[i], readUpTo)) return false;
     }
     return true;
 }

@@ -399,6 +399,10 @@ TEST(HostileWorkbookTest, SheetEntriesSharingTheirRecordsAreRefused) {
     hostile::Sheet a{u"Sheet1", hostile::blankCell(0, 0)}, b{u"Sheet2", hostile::blankCell(1, 1)};
     EXPECT_TRUE(readsAsWorkbook(hostile::workbookFile({a, b})));
     EXPECT_FALSE(readsAsWorkbook(hostile::workbookFile({a, b}, {}, {1, 1})));
+    // Entries on nested records overlap: each would read all those inside it again.
+    EXPECT_FALSE(readsAsWorkbook(hostile::nestedSheetsWorkbook(3)));
+    const hostile::Bytes nested = hostile::nestedSheetsWorkbook(1);
+    EXPECT_TRUE(readsAsWorkbook(nested));
 }
 
 TEST(HostileWorkbookTest, CellsOfTheWholeWorkbookAreCapped) {

@@ -26,17 +26,6 @@ void append(Bytes& to, const Bytes& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-Bytes bof(std::uint16_t kind) {
-    Bytes d;
-    put16(d, 0x0600);
-    put16(d, kind);
-    put16(d, 0x0DBB);
-    put16(d, 0x07CC);
-    put32(d, 0);
-    put32(d, 6);
-    return biffRecord(0x0809, d);
-}
-
 Bytes rowColumn(int row, int column) {
     Bytes d;
     put16(d, static_cast<std::uint16_t>(row));
@@ -63,9 +52,20 @@ Bytes biffRecord(std::uint16_t type, const Bytes& data) {
     return r;
 }
 
-Bytes workbookFile(const std::vector<Sheet>& sheets, const Bytes& sstRecords,
-                   const std::vector<int>& sheetOf) {
-    Bytes stream = bof(0x0005);
+Bytes bofRecord(std::uint16_t kind) {
+    Bytes d;
+    put16(d, 0x0600);
+    put16(d, kind);
+    put16(d, 0x0DBB);
+    put16(d, 0x07CC);
+    put32(d, 0);
+    put32(d, 6);
+    return biffRecord(0x0809, d);
+}
+
+Bytes workbookFile(const std::vector<Sheet>& sheets, const Bytes& sstRecords, const std::vector<int>& sheetOf,
+                   const std::vector<std::size_t>& skipInto) {
+    Bytes stream = bofRecord(0x0005);
     std::vector<std::size_t> offsetAt;
     for (const Sheet& sheet : sheets) {
         Bytes d;
@@ -83,12 +83,15 @@ Bytes workbookFile(const std::vector<Sheet>& sheets, const Bytes& sstRecords,
     std::vector<std::uint32_t> starts;
     for (const Sheet& sheet : sheets) {
         starts.push_back(static_cast<std::uint32_t>(stream.size()));
-        append(stream, bof(0x0010));
+        append(stream, bofRecord(0x0010));
         append(stream, sheet.records);
         append(stream, biffRecord(0x000A, {}));
     }
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        patch32(stream, offsetAt[i], starts[i < sheetOf.size() ? static_cast<std::size_t>(sheetOf[i]) : i]);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const std::size_t sheet = i < sheetOf.size() ? static_cast<std::size_t>(sheetOf[i]) : i;
+        const std::size_t skip = i < skipInto.size() ? skipInto[i] : 0;
+        patch32(stream, offsetAt[i], starts[sheet] + static_cast<std::uint32_t>(skip));
+    }
     return CompoundFile::build(u"Workbook", stream);
 }
 
@@ -144,6 +147,22 @@ Bytes sharedSheetWorkbook() {
     return workbookFile({data, Sheet{u"Sheet2", {}}}, {}, {0, 0});
 }
 
+Bytes nestedSheetsWorkbook(int depth) {
+    std::vector<Sheet> sheets{Sheet{u"Sheet1", {}}};
+    std::vector<int> sheetOf{0};
+    std::vector<std::size_t> skipInto{0};
+    const std::size_t step = bofRecord(0x0010).size() + blankCell(0, 0).size();
+    for (int i = 1; i < depth; ++i) {
+        append(sheets[0].records, blankCell(i, 0));
+        append(sheets[0].records, bofRecord(0x0010));
+        sheets.push_back(Sheet{u"S", {}});
+        sheetOf.push_back(0);
+        skipInto.push_back(static_cast<std::size_t>(i) * step);
+    }
+    for (int i = 1; i < depth; ++i) append(sheets[0].records, biffRecord(0x000A, {}));
+    return workbookFile(sheets, {}, sheetOf, skipInto);
+}
+
 Bytes blankRowsWorkbook(int rows) {
     Sheet sheet{u"Sheet1", {}};
     for (int row = 0; row < rows; ++row) append(sheet.records, mulBlank(row, 0, 256));
@@ -159,7 +178,7 @@ Bytes sharedLongStringWorkbook(int count) {
 Bytes loopingChainFile(std::uint32_t claimedSize, int fatCopies) {
     constexpr std::size_t ss = 512;
     const std::size_t streamSectors = std::max<std::size_t>(8, static_cast<std::size_t>(fatCopies) + 2);
-    Bytes stream = bof(0x0005);
+    Bytes stream = bofRecord(0x0005);
     stream.resize(streamSectors * ss, 0);
     Bytes file = CompoundFile::build(u"Workbook", stream);
     // The layout of a built file: header, FAT in sector 0, directory in 1, the stream from 2 on.

@@ -20,9 +20,11 @@ struct Sheet {
 
 // A whole ".xls" file: the globals (BOF, one BOUNDSHEET per sheet, the shared strings given as
 // ready SST and CONTINUE records, EOF), then the sheets. sheetOf[i] names the sheet whose
-// records BOUNDSHEET i points at (empty: each its own).
+// records BOUNDSHEET i points at (empty: each its own), skipInto[i] how many bytes into them.
 Bytes workbookFile(const std::vector<Sheet>& sheets, const Bytes& sstRecords = {},
-                   const std::vector<int>& sheetOf = {});
+                   const std::vector<int>& sheetOf = {}, const std::vector<std::size_t>& skipInto = {});
+
+Bytes bofRecord(std::uint16_t kind);
 
 Bytes blankCell(int row, int column);
 Bytes mulBlank(int row, int firstColumn, int count);
@@ -35,6 +37,9 @@ Bytes sstOfOneString(std::size_t length, char fill);
 Bytes cornerBlankWorkbook();
 // Two sheet entries on the records of one sheet.
 Bytes sharedSheetWorkbook();
+// depth sheet entries, each on the next of depth nested BOF records of one sheet: each entry
+// would read all the records of those inside it again.
+Bytes nestedSheetsWorkbook(int depth);
 // One sheet of rows full rows of 256 blank cells.
 Bytes blankRowsWorkbook(int rows);
 // count cells that all refer to one shared string of 65,535 characters.
