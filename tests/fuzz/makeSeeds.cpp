@@ -72,6 +72,7 @@ void workbooks() {
     book.saveAs(fuzz::wide(target("workbook") + "export.xls"));
     seed("workbook", "corner-blank.xls", hostile::cornerBlankWorkbook());
     seed("workbook", "shared-sheet.xls", hostile::sharedSheetWorkbook());
+    seed("workbook", "nested-sheets.xls", hostile::nestedSheetsWorkbook(500));
     seed("workbook", "shared-long-string.xls", hostile::sharedLongStringWorkbook(600));
     seed("workbook", "looping-chain.xls", hostile::loopingChainFile(109 * 128 * 512 - 1024, 109));
 }
