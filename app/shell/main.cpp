@@ -7,6 +7,7 @@
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "output/genericReportServices.h"
 #include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
 #include "ui/dialogs/dialogProvider.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     installFrameworkHooks(application);
     application.setPrinterServices(&printersFileServices());
     setPrinterDeviceProvider(&zekPrinterDevices());
+    setGenericReportProvider(&zekGenericReports());
     // The keyboard, colour and other dialogs that the widgets and grids open.
     installDialogServices();
     installLanguageLabelServices();
