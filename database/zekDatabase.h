@@ -155,6 +155,9 @@ private:
     bool nativeIdIsRowId(const zekString& table);
     // Runs the count query into the record count.
     int countRows(int handle, const SqlStatement& count);
+    int settleRecordCount(int handle) override;
+    // Takes every pending count before a write could change it.
+    void settlePendingCounts();
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     // Commits or rolls back the outermost transaction; a failed commit is rolled back.
@@ -215,6 +218,8 @@ private:
     zekString m_locationId;
     zekString m_serverLoginPassword;
     std::map<int, StoredQuery> m_storedQueries;
+    // The count queries of record sets whose count is pending.
+    std::map<int, SqlStatement> m_pendingCounts;
     // After the connection, so that the statements go before it.
     std::map<int, PageContinuation> m_continuations;
     std::uint64_t m_writeGeneration = 0;
