@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 // Pages ending past this row are read by stepping one statement without a limit.
@@ -37,6 +39,7 @@ void zekDatabase::forgetClosedQueries() {
 void zekDatabase::recordsetClosed(int handle) {
     m_storedQueries.erase(handle);
     m_pendingCounts.erase(handle);
+    m_openedAt.erase(handle);
     m_continuations.erase(handle);
 }
 
@@ -75,6 +78,7 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
     m_storedQueries[handle] = StoredQuery{query.select.values, tableColumns};
     m_pendingCounts.erase(handle);
     m_continuations.erase(handle);
+    m_openedAt[handle] = OpenedAt{m_writeGeneration, connectionChanges()};
     return 1;
 }
 
@@ -236,7 +240,14 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     bool canContinue = m_connectionType == kConnectionSqlite && firstRow >= 0 && rowCount > 0;
     const SqlStatement unlimited = sqlPageStatement(pagingDialect(), query, order, -1, 0);
     PageContinuation* kept = canContinue ? continuationFor(handle, unlimited, firstRow) : nullptr;
-    if (!kept && canContinue && firstRow + rowCount > kFarPageRow) {
+    // A page near the end of a counted record set comes from the end: the order reversed, with
+    // a limit small enough for the engine's quick top rows, the rows then turned round.
+    zekString reversed;
+    std::int64_t tail = slot->recordCount - firstRow;
+    const bool fromEnd = !kept && canContinue && firstRow + rowCount > kFarPageRow && tail > 0 &&
+                         tail <= kFarPageRow && countIsCurrent(*slot) &&
+                         reversedTotalOrder(*slot, *stored->second.tableColumns, order, reversed);
+    if (!kept && !fromEnd && canContinue && firstRow + rowCount > kFarPageRow) {
         // A far page: with a LIMIT the engine keeps every row up to the page's end in a sorted
         // b-tree, several times slower than sorting them all and stepping over those before it.
         PageContinuation& jump = m_continuations[handle];
@@ -252,7 +263,11 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     ReadOnlyCursor pageCursor;
     const PageLayout* pageLayout = nullptr;
     if (!kept) {
-        const SqlStatement page = sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount);
+        const SqlStatement page = fromEnd
+                                      ? sqlPageStatement(pagingDialect(), query, reversed,
+                                                         std::max<std::int64_t>(0, tail - rowCount),
+                                                         std::min<std::int64_t>(rowCount, tail))
+                                      : sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount);
         if (!pageCursor.open(m_native.get(), m_connectionType, page)) {
             m_lastError = pageCursor.getLastError();
             return 0;
@@ -267,11 +282,17 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     for (const ColumnDescription& column : layout.columns)
         RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
     // A kept statement has no limit of its own: it stops after the page.
+    const size_t before = slot->page.size();
     int rows = readPageRows(handle, *slot, cursor, layout, kept ? rowCount : 0);
     if (cursor.failed()) {
         m_lastError = cursor.getLastError();
         if (kept) m_continuations.erase(handle);
         return 0;
+    }
+    if (fromEnd) {
+        std::reverse(slot->page.begin() + static_cast<std::ptrdiff_t>(before), slot->page.end());
+        m_continuations.erase(handle);
+        return 1;
     }
     if (!canContinue || rows < rowCount) {
         // The rows ended: nothing is left to go on with.
@@ -287,6 +308,27 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     next.generation = m_writeGeneration;
     next.changes = connectionChanges();
     return 1;
+}
+
+bool zekDatabase::countIsCurrent(const RecordsetSlot& slot) const {
+    // The count is the opening's; nothing written on this connection since, it is that of now.
+    auto opened = m_openedAt.find(slot.handle);
+    return !slot.countPending && opened != m_openedAt.end() &&
+           opened->second.generation == m_writeGeneration && opened->second.changes == connectionChanges();
+}
+
+bool zekDatabase::reversedTotalOrder(const RecordsetSlot& slot, const std::vector<zekString>& tableColumns,
+                                     const zekString& order, zekString& reversed) {
+    // Only an order that no two rows tie in reads the same rows backwards.
+    zekString distinct(slot.distinctColumns);
+    distinct.trim();
+    if (distinct.length() > 0) return false;
+    zekString column(slot.sortColumn);
+    column.trim();
+    if (!column.equalsNoCase(u"NativeID") && !order.contains(u",NativeID")) return false;
+    zekString error;
+    return sqlOrderText(tableColumns, zekString(), slot.sortColumn, slot.ascending ? 0 : 1, reversed,
+                        error) == 1;
 }
 
 int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow) {

@@ -398,7 +398,9 @@ TEST_F(FarPageTest, JumpedPagesAreThoseOfTheOffsetQuery) {
         const char* order;
     };
     const Case cases[] = {{u"", 0, " ORDER BY updatedatetime DESC, NativeID DESC"},
-                          {u"Qty", 1, " ORDER BY Qty ASC, NativeID ASC"}};
+                          {u"Qty", 1, " ORDER BY Qty ASC, NativeID ASC"},
+                          {u"Name", 1, " ORDER BY Name ASC, NativeID ASC"},
+                          {u"NativeID", 0, " ORDER BY NativeID DESC"}};
     const char* const query = "SELECT NativeID, Name FROM Customer WHERE locationid='1' AND isactive<>'N'";
     for (const Case& c : cases) {
         const std::vector<std::string> all = bare(std::string(query) + c.order);
@@ -407,9 +409,10 @@ TEST_F(FarPageTest, JumpedPagesAreThoseOfTheOffsetQuery) {
         std::int64_t known = 0;
         ASSERT_EQ(db.RecordsetGetRecordCount(handle, known), 1);
         ASSERT_EQ(known, count);
-        // Either side of the far-page boundary, the middle, back, the last page and the last row.
+        // Either side of the far-page boundary, the middle, back, pages near the end (read from
+        // it) and the last row.
         for (std::int64_t start : {std::int64_t(900), std::int64_t(951), count / 2, std::int64_t(1200),
-                                   count - 50, std::int64_t(60)}) {
+                                   count - 1000, count - 999, count - 77, count - 50, std::int64_t(60)}) {
             const std::vector<std::string> expected =
                 bare(std::string(query) + c.order + " LIMIT 50 OFFSET " + std::to_string(start));
             std::vector<std::string> page;
@@ -428,14 +431,35 @@ TEST_F(FarPageTest, JumpedPagesAreThoseOfTheOffsetQuery) {
 TEST_F(FarPageTest, AFarJumpKeepsItsStatementForTheNextPage) {
     const std::vector<std::string> all = bare(kDefaultOrder);
     int handle = open();
-    EXPECT_EQ(at(handle, 2000), all[2000]);
+    EXPECT_EQ(at(handle, 1200), all[1200]);
     bool limited = true;
     EXPECT_EQ(openStatements(&limited), 1);
     EXPECT_FALSE(limited);
-    EXPECT_EQ(at(handle, 2050), all[2050]);
+    EXPECT_EQ(at(handle, 1250), all[1250]);
     EXPECT_EQ(openStatements(&limited), 1);
     db.RecordsetClose(handle);
     EXPECT_EQ(openStatements(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FarPageTest, APageNearTheEndAfterAWriteIsThatOfNow) {
+    int handle = open();
+    std::int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+    // Rows sorting first come in: the opening's count now ends short of the last rows.
+    ASSERT_EQ(
+        db.executeSql(u"INSERT INTO Customer(zekuid, updatedatetime, locationid, isactive, Name, Qty) "
+                      u"SELECT 'n' || NativeID, '9', '1', 'Y', 'n', 1 FROM Customer WHERE NativeID <= 30"),
+        1);
+    const std::vector<std::string> expected =
+        bare(std::string(kDefaultOrder) + " LIMIT 50 OFFSET " + std::to_string(count - 50));
+    std::vector<std::string> page;
+    for (std::int64_t row = count - 50; row < count; ++row) page.push_back(at(handle, row));
+    EXPECT_EQ(page, expected);
+    db.RecordsetClose(handle);
 }
 
 } // namespace
