@@ -2,6 +2,7 @@
 
 #include "foundation/zekFile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,6 +40,11 @@ int IDatabase::getDatabasePath(zekString& path) {
 }
 
 void IDatabase::recordsetClosed(int) {}
+
+int IDatabase::settleRecordCount(int handle) {
+    if (RecordsetSlot* slot = findSlot(handle)) slot->countPending = 0;
+    return 1;
+}
 
 int IDatabase::reservedOperation1() {
     return 0;
@@ -108,7 +114,9 @@ int IDatabase::RecordsetCreate(int& handle) {
 }
 
 int IDatabase::RecordsetGetRecordCount(int handle, std::int64_t& count) {
-    return openSlotRecordCount(findSlot(handle), count);
+    RecordsetSlot* slot = findSlot(handle);
+    if (slot && slot->isOpen && slot->countPending && !settleRecordCount(handle)) return 0;
+    return openSlotRecordCount(slot, count);
 }
 
 int IDatabase::RecordsetGetPosition(int handle, std::int64_t& row) {
@@ -130,8 +138,10 @@ int IDatabase::RecordsetMoveNext(int handle) {
     int index = findSlotIndex(handle);
     if (index < 0) return 0;
     RecordsetSlot& slot = *m_slots[index];
-    if (!slot.isOpen || slot.recordCount <= 0 || slot.currentRow + 1 >= slot.recordCount) return 0;
+    const std::int64_t next = slot.currentRow + 1;
+    if (!slot.isOpen || slot.recordCount <= 0 || (next >= slot.recordCount && !slot.countPending)) return 0;
     if (!RecordsetWritePending(index)) return 0;
+    if (!RecordsetHasRow(slot, next)) return 0;
     slot.isNewRow = 0;
     slot.currentRow = slot.currentRow + 1;
     return 1;
@@ -141,8 +151,9 @@ int IDatabase::RecordsetMoveTo(int handle, std::int64_t row) {
     int index = findSlotIndex(handle);
     if (index < 0) return 0;
     RecordsetSlot& slot = *m_slots[index];
-    if (!slot.isOpen || row < 0 || row >= slot.recordCount) return 0;
+    if (!slot.isOpen || row < 0 || (row >= slot.recordCount && !slot.countPending)) return 0;
     if (!RecordsetWritePending(index)) return 0;
+    if (!RecordsetHasRow(slot, row)) return 0;
     slot.isNewRow = 0;
     slot.currentRow = row;
     return 1;
@@ -161,8 +172,50 @@ int IDatabase::RecordsetLoadPage(RecordsetSlot& slot, std::int64_t row) {
     slot.page.clear();
     slot.isNewRow = 0;
     if (!fetchPage(slot.handle, start, kRecordsetPageSize)) return 0;
+    noteFetchedRows(slot, start, static_cast<std::int64_t>(slot.page.size()));
     std::int64_t place = row - slot.pageStart;
     return place >= 0 && place < static_cast<std::int64_t>(slot.page.size()) ? 1 : 0;
+}
+
+bool IDatabase::RecordsetHasRow(RecordsetSlot& slot, std::int64_t row) {
+    if (row < 0) return false;
+    if (row < slot.recordCount) return true;
+    if (!slot.countPending) return false;
+    const std::int64_t pageEnd = slot.pageStart + static_cast<std::int64_t>(slot.page.size());
+    if (row != slot.recordCount || pageEnd != row)
+        return settleRecordCount(slot.handle) && row < slot.recordCount;
+    // The walk's next page, from where its statement stopped.
+    const std::int64_t before = slot.pageStart;
+    slot.spareRows.swap(slot.page);
+    slot.page.clear();
+    slot.pageStart = row;
+    const int fetched = fetchPage(slot.handle, row, kRecordsetPageSize);
+    const auto got = static_cast<std::int64_t>(slot.page.size());
+    if (got == 0) {
+        // Nothing more: the page before stays the current one.
+        slot.page.swap(slot.spareRows);
+        slot.pageStart = before;
+    }
+    // A fetch that failed leaves the answer to the count; the row's read then tries the page again.
+    if (!fetched) return settleRecordCount(slot.handle) && row < slot.recordCount;
+    noteFetchedRows(slot, row, got);
+    return row < slot.recordCount;
+}
+
+void IDatabase::noteFetchedRows(RecordsetSlot& slot, std::int64_t start, std::int64_t got) {
+    if (!slot.countPending) return;
+    if (got >= kRecordsetPageSize) {
+        slot.recordCount = std::max(slot.recordCount, start + got);
+        return;
+    }
+    // The rows ended in this page; every row before it was seen. Rows gone meanwhile leave it
+    // to the count.
+    if (got > 0 || start == slot.recordCount) {
+        slot.recordCount = start + got;
+        slot.countPending = 0;
+        return;
+    }
+    settleRecordCount(slot.handle);
 }
 
 RecordsetRow IDatabase::takeSpareRow(RecordsetSlot& slot) {

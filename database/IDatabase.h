@@ -180,6 +180,11 @@ protected:
     int findSlotIndex(int handle) const;
 
     int RecordsetLoadPage(RecordsetSlot& slot, std::int64_t row);
+    // Whether the open record set has the row. Past the rows seen while the count is pending,
+    // the next row of a walk is looked for by fetching its page; any other is counted for.
+    bool RecordsetHasRow(RecordsetSlot& slot, std::int64_t row);
+    // What a fetch of got rows from start tells of a pending count.
+    void noteFetchedRows(RecordsetSlot& slot, std::int64_t start, std::int64_t got);
     // A row for the page being fetched: a spare one of the page before (its values to be
     // overwritten, its other fields reset) or a new one.
     static RecordsetRow takeSpareRow(RecordsetSlot& slot);
@@ -196,6 +201,8 @@ protected:
     // Told after a record set's slot is removed, so that what the concrete object keeps for it
     // can go too.
     virtual void recordsetClosed(int handle);
+    // Takes a pending record count; 0 when it cannot be taken. Nothing is pending here.
+    virtual int settleRecordCount(int handle);
 
     int m_connectionType = kConnectionSqlite;
     int m_sqlDialect = kDialectSqlite;

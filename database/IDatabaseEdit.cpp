@@ -25,6 +25,7 @@ int IDatabase::RecordsetOpenNew(int handle, const zekString& table) {
     if (!slot || slot->isOpen) return 0;
     slot->tableName = table;
     slot->recordCount = 0;
+    slot->countPending = 0;
     slot->currentRow = 0;
     slot->pageStart = 0;
     slot->columns.clear();
@@ -191,6 +192,7 @@ int IDatabase::RecordsetDelete(int handle) {
 int IDatabase::RecordsetDeleteAll(int handle) {
     RecordsetSlot* slot = writableSlot(handle);
     if (!slot) return 0;
+    if (slot->countPending && !settleRecordCount(handle)) return 0;
     if (!deleteMatching(handle, 0, slot->recordCount)) return 0;
     RecordsetDiscardPending(handle);
     slot->currentRow = 0;

@@ -65,6 +65,7 @@ void startOpening(RecordsetSlot& slot, const zekString& table) {
     slot.tableName = table;
     slot.queryText = zekString();
     slot.recordCount = 0;
+    slot.countPending = 0;
     slot.currentRow = 0;
     slot.columns.clear();
     slot.page.clear();

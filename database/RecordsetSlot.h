@@ -64,6 +64,10 @@ struct RecordsetSlot {
     // Set while a DISTINCT list is given; such a record set never writes.
     int isReadOnly = 0;
     std::int64_t recordCount = 0;
+    // The count is not taken yet: recordCount holds only the rows seen so far. A full first page
+    // leaves it so until someone asks for the count, a walk runs past the last row or a write
+    // comes.
+    int countPending = 0;
     std::int64_t currentRow = 0;
     std::int64_t pageStart = 0;
     // Only the query cache keeps a row file.

@@ -13,11 +13,12 @@ zekString newKeyToken() {
     std::random_device source;
     std::uint64_t bits = (static_cast<std::uint64_t>(source()) << 32) ^ source();
     bits ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    static const char16_t digits[] = u"0123456789abcdef";
+    // Decimal digits only: an equality filter on a key without letters compares the bare column,
+    // which its index serves.
     zekString token;
     for (int i = 0; i < 10; ++i) {
-        token.appendChar(digits[bits & 0xf]);
-        bits >>= 4;
+        token.appendChar(static_cast<char16_t>(u'0' + bits % 10));
+        bits /= 10;
     }
     return token;
 }

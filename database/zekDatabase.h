@@ -155,6 +155,14 @@ private:
     bool nativeIdIsRowId(const zekString& table);
     // Runs the count query into the record count.
     int countRows(int handle, const SqlStatement& count);
+    int settleRecordCount(int handle) override;
+    // The record count is known and nothing was written on this connection since the opening.
+    bool countIsCurrent(const RecordsetSlot& slot) const;
+    // The slot's order turned round, when it orders the rows fully.
+    static bool reversedTotalOrder(const RecordsetSlot& slot, const std::vector<zekString>& tableColumns,
+                                   const zekString& order, zekString& reversed);
+    // Takes every pending count before a write could change it.
+    void settlePendingCounts();
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     // Commits or rolls back the outermost transaction; a failed commit is rolled back.
@@ -215,6 +223,14 @@ private:
     zekString m_locationId;
     zekString m_serverLoginPassword;
     std::map<int, StoredQuery> m_storedQueries;
+    // The count queries of record sets whose count is pending.
+    std::map<int, SqlStatement> m_pendingCounts;
+    // Where the writes stood when each record set's query was last run.
+    struct OpenedAt {
+        std::uint64_t generation = 0;
+        std::int64_t changes = 0;
+    };
+    std::map<int, OpenedAt> m_openedAt;
     // After the connection, so that the statements go before it.
     std::map<int, PageContinuation> m_continuations;
     std::uint64_t m_writeGeneration = 0;

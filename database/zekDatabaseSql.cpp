@@ -5,7 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
+
+// Pages ending past this row are read by stepping one statement without a limit.
+constexpr std::int64_t kFarPageRow = 1000;
 
 zekString noColumnsError(const zekString& table) {
     return zekString(u"Table ") + table + u" does not contain any columns - Invalid table";
@@ -33,6 +38,8 @@ void zekDatabase::forgetClosedQueries() {
 
 void zekDatabase::recordsetClosed(int handle) {
     m_storedQueries.erase(handle);
+    m_pendingCounts.erase(handle);
+    m_openedAt.erase(handle);
     m_continuations.erase(handle);
 }
 
@@ -42,6 +49,8 @@ std::int64_t zekDatabase::connectionChanges() const {
 }
 
 void zekDatabase::beforeWrite() {
+    // A count taken after the write would not be the count of the rows the record set opened on.
+    if (!m_pendingCounts.empty()) settlePendingCounts();
     ++m_writeGeneration;
     m_continuations.clear();
 }
@@ -64,9 +73,12 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
     RecordsetSlot* slot = findSlot(handle);
     slot->recordCount = 0;
     slot->tableName = table;
+    slot->countPending = 0;
     slot->queryText = query.select.text;
     m_storedQueries[handle] = StoredQuery{query.select.values, tableColumns};
+    m_pendingCounts.erase(handle);
     m_continuations.erase(handle);
+    m_openedAt[handle] = OpenedAt{m_writeGeneration, connectionChanges()};
     return 1;
 }
 
@@ -76,8 +88,35 @@ int zekDatabase::countRows(int handle, const SqlStatement& count) {
         m_lastError = cursor.getLastError();
         return 0;
     }
-    if (RecordsetSlot* slot = findSlot(handle)) slot->recordCount = cursor.getFieldValueAt(0).toInt64();
+    if (RecordsetSlot* slot = findSlot(handle)) {
+        slot->recordCount = cursor.getFieldValueAt(0).toInt64();
+        slot->countPending = 0;
+    }
+    m_pendingCounts.erase(handle);
     return 1;
+}
+
+int zekDatabase::settleRecordCount(int handle) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->countPending) return 1;
+    auto pending = m_pendingCounts.find(handle);
+    if (pending == m_pendingCounts.end()) {
+        slot->countPending = 0;
+        return 1;
+    }
+    const SqlStatement count = pending->second;
+    return countRows(handle, count);
+}
+
+void zekDatabase::settlePendingCounts() {
+    std::vector<int> handles;
+    for (const auto& pending : m_pendingCounts) handles.push_back(pending.first);
+    for (int handle : handles) {
+        // A count that cannot be taken now never will be: the rows seen stand for it.
+        if (!settleRecordCount(handle))
+            if (RecordsetSlot* slot = findSlot(handle)) slot->countPending = 0;
+    }
+    m_pendingCounts.clear();
 }
 
 int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
@@ -99,14 +138,20 @@ int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t
     if (!openQuery(handle, table, query, columns->sharedNames)) return 0;
     const size_t before = slot->page.size();
     if (!fetchPage(handle, firstRow, rowCount)) return 0;
-    // A page that the rows ended in tells their count; only a full or empty one needs the count
-    // query.
+    // A page that the rows ended in tells their count; a full one leaves it to be counted when
+    // asked for or learned by the walk.
     const auto rows = static_cast<std::int64_t>(slot->page.size() - before);
     if (rows > 0 && rows < rowCount && firstRow >= 0) {
         slot->recordCount = firstRow + rows;
         return 1;
     }
     if (rows == 0 && firstRow <= 0) return 1;
+    if (rows > 0 && firstRow >= 0) {
+        slot->recordCount = firstRow + rows;
+        slot->countPending = 1;
+        m_pendingCounts[handle] = query.count;
+        return 1;
+    }
     return countRows(handle, query.count);
 }
 
@@ -147,10 +192,12 @@ int zekDatabase::openEmpty(int handle, const zekString& table) {
     RecordsetSlot* slot = findSlot(handle);
     if (!slot) return 0;
     m_continuations.erase(handle);
+    m_pendingCounts.erase(handle);
     slot->isOpen = 1;
     slot->isReadOnly = 0;
     slot->distinctColumns = zekString();
     slot->recordCount = 0;
+    slot->countPending = 0;
     slot->tableName = table;
     slot->queryText = kNewRecordsetQuery;
     slot->columns.clear();
@@ -191,10 +238,24 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
 
     // On SQLite a page that starts where the last one ended goes on with its statement.
     bool canContinue = m_connectionType == kConnectionSqlite && firstRow >= 0 && rowCount > 0;
-    PageContinuation* kept =
-        canContinue
-            ? continuationFor(handle, sqlPageStatement(pagingDialect(), query, order, -1, 0), firstRow)
-            : nullptr;
+    const SqlStatement unlimited = sqlPageStatement(pagingDialect(), query, order, -1, 0);
+    PageContinuation* kept = canContinue ? continuationFor(handle, unlimited, firstRow) : nullptr;
+    // A page near the end of a counted record set comes from the end: the order reversed, with
+    // a limit small enough for the engine's quick top rows, the rows then turned round.
+    zekString reversed;
+    std::int64_t tail = slot->recordCount - firstRow;
+    const bool fromEnd = !kept && canContinue && firstRow + rowCount > kFarPageRow && tail > 0 &&
+                         tail <= kFarPageRow && countIsCurrent(*slot) &&
+                         reversedTotalOrder(*slot, *stored->second.tableColumns, order, reversed);
+    if (!kept && !fromEnd && canContinue && firstRow + rowCount > kFarPageRow) {
+        // A far page: with a LIMIT the engine keeps every row up to the page's end in a sorted
+        // b-tree, several times slower than sorting them all and stepping over those before it.
+        PageContinuation& jump = m_continuations[handle];
+        jump.query = unlimited;
+        jump.cursor.reset();
+        jump.nextRow = firstRow;
+        kept = &jump;
+    }
     if (kept && !kept->cursor && !startContinuation(*kept, firstRow)) {
         m_continuations.erase(handle);
         return 0;
@@ -202,7 +263,11 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     ReadOnlyCursor pageCursor;
     const PageLayout* pageLayout = nullptr;
     if (!kept) {
-        const SqlStatement page = sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount);
+        const SqlStatement page = fromEnd
+                                      ? sqlPageStatement(pagingDialect(), query, reversed,
+                                                         std::max<std::int64_t>(0, tail - rowCount),
+                                                         std::min<std::int64_t>(rowCount, tail))
+                                      : sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount);
         if (!pageCursor.open(m_native.get(), m_connectionType, page)) {
             m_lastError = pageCursor.getLastError();
             return 0;
@@ -217,11 +282,17 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     for (const ColumnDescription& column : layout.columns)
         RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
     // A kept statement has no limit of its own: it stops after the page.
+    const size_t before = slot->page.size();
     int rows = readPageRows(handle, *slot, cursor, layout, kept ? rowCount : 0);
     if (cursor.failed()) {
         m_lastError = cursor.getLastError();
         if (kept) m_continuations.erase(handle);
         return 0;
+    }
+    if (fromEnd) {
+        std::reverse(slot->page.begin() + static_cast<std::ptrdiff_t>(before), slot->page.end());
+        m_continuations.erase(handle);
+        return 1;
     }
     if (!canContinue || rows < rowCount) {
         // The rows ended: nothing is left to go on with.
@@ -230,13 +301,34 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     }
     PageContinuation& next = m_continuations[handle];
     if (!kept) {
-        next.query = sqlPageStatement(pagingDialect(), query, order, -1, 0);
+        next.query = unlimited;
         next.cursor.reset();
     }
     next.nextRow = firstRow + rows;
     next.generation = m_writeGeneration;
     next.changes = connectionChanges();
     return 1;
+}
+
+bool zekDatabase::countIsCurrent(const RecordsetSlot& slot) const {
+    // The count is the opening's; nothing written on this connection since, it is that of now.
+    auto opened = m_openedAt.find(slot.handle);
+    return !slot.countPending && opened != m_openedAt.end() &&
+           opened->second.generation == m_writeGeneration && opened->second.changes == connectionChanges();
+}
+
+bool zekDatabase::reversedTotalOrder(const RecordsetSlot& slot, const std::vector<zekString>& tableColumns,
+                                     const zekString& order, zekString& reversed) {
+    // Only an order that no two rows tie in reads the same rows backwards.
+    zekString distinct(slot.distinctColumns);
+    distinct.trim();
+    if (distinct.length() > 0) return false;
+    zekString column(slot.sortColumn);
+    column.trim();
+    if (!column.equalsNoCase(u"NativeID") && !order.contains(u",NativeID")) return false;
+    zekString error;
+    return sqlOrderText(tableColumns, zekString(), slot.sortColumn, slot.ascending ? 0 : 1, reversed,
+                        error) == 1;
 }
 
 int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow) {

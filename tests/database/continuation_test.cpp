@@ -27,10 +27,14 @@ class ContinuationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openCustomerDatabase(db, folder.file("walk.db"), u"Qty"));
+        ASSERT_NO_FATAL_FAILURE(insertRows(0, kRows));
+    }
+
+    void insertRows(int from, int to) {
         // Few distinct time stamps, so the order rests on the NativeID tie-break; some rows
         // inactive, some without a name (a page must never show the name of the page before).
         ASSERT_EQ(db.beginTransaction(), 1);
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = from; i < to; ++i) {
             SqlStatement insert(i % 7 == 0
                                     ? u"INSERT INTO Customer(zekuid, updatedatetime, locationid, isactive, "
                                       u"Name, Qty) VALUES(?, ?, '1', ?, NULL, ?)"
@@ -339,6 +343,8 @@ TEST_F(ContinuationTest, RequeryCloseAndDestructionFinalizeTheStatement) {
 TEST_F(ContinuationTest, StepErrorFailsTheFetchAndTheNextFetchStartsAfresh) {
     const std::vector<std::string> expected = bare(kDefaultOrder);
     int handle = open();
+    std::int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
     ASSERT_EQ(walkTo(handle, 99), 1);
     ASSERT_EQ(openStatements(), 1);
     // Interrupting the connection fails the kept statement's next step.
@@ -350,6 +356,109 @@ TEST_F(ContinuationTest, StepErrorFailsTheFetchAndTheNextFetchStartsAfresh) {
     EXPECT_EQ(openStatements(), 0);
     EXPECT_EQ(current(handle), expected[100]);
     EXPECT_EQ(rest(handle), std::vector<std::string>(expected.begin() + 100, expected.end()));
+    db.RecordsetClose(handle);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContinuationTest, StepErrorWhileTheCountIsPendingDoesNotEndTheWalk) {
+    const std::vector<std::string> expected = bare(kDefaultOrder);
+    int handle = open();
+    ASSERT_EQ(walkTo(handle, 99), 1);
+    sqlite3_interrupt(connection());
+    // The row's existence is counted for instead; the row is read afresh.
+    ASSERT_EQ(db.RecordsetMoveNext(handle), 1) << lastError(db);
+    EXPECT_EQ(rest(handle), std::vector<std::string>(expected.begin() + 100, expected.end()));
+    std::int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+    EXPECT_EQ(count, static_cast<std::int64_t>(expected.size()));
+    db.RecordsetClose(handle);
+}
+
+} // namespace
+
+namespace {
+
+// Enough rows for pages far from the first: those are read by stepping a statement without a
+// limit, and must be the pages of an OFFSET query.
+class FarPageTest : public ContinuationTest {
+protected:
+    void SetUp() override {
+        ContinuationTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(insertRows(kRows, 2600));
+    }
+};
+
+TEST_F(FarPageTest, JumpedPagesAreThoseOfTheOffsetQuery) {
+    struct Case {
+        const char16_t* sort;
+        int ascending;
+        const char* order;
+    };
+    const Case cases[] = {{u"", 0, " ORDER BY updatedatetime DESC, NativeID DESC"},
+                          {u"Qty", 1, " ORDER BY Qty ASC, NativeID ASC"},
+                          {u"Name", 1, " ORDER BY Name ASC, NativeID ASC"},
+                          {u"NativeID", 0, " ORDER BY NativeID DESC"}};
+    const char* const query = "SELECT NativeID, Name FROM Customer WHERE locationid='1' AND isactive<>'N'";
+    for (const Case& c : cases) {
+        const std::vector<std::string> all = bare(std::string(query) + c.order);
+        const auto count = static_cast<std::int64_t>(all.size());
+        int handle = open(c.sort, c.ascending);
+        std::int64_t known = 0;
+        ASSERT_EQ(db.RecordsetGetRecordCount(handle, known), 1);
+        ASSERT_EQ(known, count);
+        // Either side of the far-page boundary, the middle, back, pages near the end (read from
+        // it) and the last row.
+        for (std::int64_t start : {std::int64_t(900), std::int64_t(951), count / 2, std::int64_t(1200),
+                                   count - 1000, count - 999, count - 77, count - 50, std::int64_t(60)}) {
+            const std::vector<std::string> expected =
+                bare(std::string(query) + c.order + " LIMIT 50 OFFSET " + std::to_string(start));
+            std::vector<std::string> page;
+            for (std::int64_t row = start; row < start + 50; ++row) page.push_back(at(handle, row));
+            EXPECT_EQ(page, expected) << start;
+        }
+        EXPECT_EQ(at(handle, count - 1), all.back());
+        EXPECT_EQ(db.RecordsetMoveTo(handle, count), 0);
+        // A walk on from a far page goes on with the statement the jump started.
+        ASSERT_EQ(db.RecordsetMoveTo(handle, 1500), 1);
+        EXPECT_EQ(rest(handle), std::vector<std::string>(all.begin() + 1500, all.end()));
+        db.RecordsetClose(handle);
+    }
+}
+
+TEST_F(FarPageTest, AFarJumpKeepsItsStatementForTheNextPage) {
+    const std::vector<std::string> all = bare(kDefaultOrder);
+    int handle = open();
+    EXPECT_EQ(at(handle, 1200), all[1200]);
+    bool limited = true;
+    EXPECT_EQ(openStatements(&limited), 1);
+    EXPECT_FALSE(limited);
+    EXPECT_EQ(at(handle, 1250), all[1250]);
+    EXPECT_EQ(openStatements(&limited), 1);
+    db.RecordsetClose(handle);
+    EXPECT_EQ(openStatements(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FarPageTest, APageNearTheEndAfterAWriteIsThatOfNow) {
+    int handle = open();
+    std::int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+    // Rows sorting first come in: the opening's count now ends short of the last rows.
+    ASSERT_EQ(
+        db.executeSql(u"INSERT INTO Customer(zekuid, updatedatetime, locationid, isactive, Name, Qty) "
+                      u"SELECT 'n' || NativeID, '9', '1', 'Y', 'n', 1 FROM Customer WHERE NativeID <= 30"),
+        1);
+    const std::vector<std::string> expected =
+        bare(std::string(kDefaultOrder) + " LIMIT 50 OFFSET " + std::to_string(count - 50));
+    std::vector<std::string> page;
+    for (std::int64_t row = count - 50; row < count; ++row) page.push_back(at(handle, row));
+    EXPECT_EQ(page, expected);
     db.RecordsetClose(handle);
 }
 

@@ -1,5 +1,6 @@
 // The record count of an opened record set over a real SQLite file, around the page size: a first
-// page that the rows end in gives the count, a full one needs the count query.
+// page that the rows end in gives the count; after a full one the count query runs only when the
+// count is asked for before a walk has run past the last row.
 #include "database/support/SqliteCustomerTable.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
@@ -56,22 +57,58 @@ TEST(RecordCountTest, TheCountIsExactOnEitherSideOfThePageSize) {
         ASSERT_EQ(db.RecordsetCreate(handle), 1);
         ASSERT_EQ(db.RecordsetAddFilterColumn(handle, u"Qty", u"=", c.qty, 0, 1), 1);
         int opened = 0;
-        const int counted =
-            countStatements(db, [&] { opened = db.RecordsetOpen(handle, u"Customer", zekString(), 0); });
-        ASSERT_EQ(opened, 1) << c.count;
         std::int64_t count = -1;
-        ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+        const int counted = countStatements(db, [&] {
+            opened = db.RecordsetOpen(handle, u"Customer", zekString(), 0);
+            db.RecordsetGetRecordCount(handle, count);
+        });
+        ASSERT_EQ(opened, 1) << c.count;
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(counted, c.countQuery ? 1 : 0) << c.count;
-        // Requery counts the same way.
+        // After a requery a walk learns the count on its way: no count query, the same count.
         ASSERT_EQ(db.RecordsetRequery(handle), 1);
+        std::int64_t walked = 0;
+        const int countedByWalk = countStatements(db, [&] {
+            for (int ok = db.RecordsetMoveFirst(handle); ok; ok = db.RecordsetMoveNext(handle)) ++walked;
+            db.RecordsetGetRecordCount(handle, count);
+        });
+        EXPECT_EQ(walked, c.count);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(countedByWalk, 0) << c.count;
+        // A jump past the rows seen counts them.
+        ASSERT_EQ(db.RecordsetRequery(handle), 1);
+        EXPECT_EQ(db.RecordsetMoveTo(handle, c.count - 1), c.count > 0 ? 1 : 0) << c.count;
+        EXPECT_EQ(db.RecordsetMoveTo(handle, c.count), 0) << c.count;
         ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
         EXPECT_EQ(count, c.count);
-        std::int64_t walked = 0;
-        for (int ok = db.RecordsetMoveFirst(handle); ok; ok = db.RecordsetMoveNext(handle)) ++walked;
-        EXPECT_EQ(walked, c.count);
         db.RecordsetClose(handle);
     }
+}
+
+// A write by this object takes a pending count first: the count stays that of the opening.
+TEST(RecordCountTest, AWriteTakesThePendingCountFirst) {
+    SqliteTestFolder folder;
+    zekDatabase db;
+    ASSERT_NO_FATAL_FAILURE(openCustomerDatabase(db, folder.file("count.db"), u"Qty"));
+    ASSERT_EQ(db.beginTransaction(), 1);
+    for (int i = 0; i < 75; ++i) {
+        SqlStatement insert(
+            u"INSERT INTO Customer(zekuid, locationid, isactive, Qty) VALUES(?, '1', 'Y', 1)");
+        insert.values = {SqlValue::ofText(u"k" + zekString::fromInt(i))};
+        ASSERT_EQ(db.executeStatement(insert), 1);
+    }
+    ASSERT_EQ(db.commitTransaction(), 1);
+    int handle = 0;
+    ASSERT_EQ(db.RecordsetCreate(handle), 1);
+    ASSERT_EQ(db.RecordsetOpen(handle, u"Customer", zekString(), 0), 1);
+    ASSERT_EQ(db.executeSql(u"DELETE FROM Customer WHERE zekuid IN ('k1', 'k2', 'k3')"), 1);
+    std::int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+    EXPECT_EQ(count, 75);
+    ASSERT_EQ(db.RecordsetRequery(handle), 1);
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+    EXPECT_EQ(count, 72);
+    db.RecordsetClose(handle);
 }
 
 } // namespace

@@ -275,7 +275,18 @@ TEST_F(EqualityFilterTest, LookUpsByKeyAndByIndexedLinkSearchTheIndex) {
         const char16_t* value;
         const char* index; // null: no index can serve it
     };
+    // A key as the database makes them, and a link holding it.
+    int handle = 0;
+    ASSERT_EQ(db.RecordsetCreate(handle), 1);
+    ASSERT_EQ(db.RecordsetOpenNew(handle, u"Item"), 1);
+    ASSERT_EQ(db.RecordsetAddNew(handle), 1);
+    ASSERT_EQ(db.RecordsetSetFieldValue(handle, u"Code", u"c"), 1);
+    zekString madeKey, nativeId;
+    ASSERT_EQ(db.RecordsetUpdate(handle, madeKey, nativeId), 1);
+    db.RecordsetClose(handle);
     std::vector<Case> cases = {
+        {u"zekuid", madeKey.cStr(), "Item_zekuid"},
+        {u"OrderID", madeKey.cStr(), "Item_OrderID"},
         {u"zekuid", u"202401020304050061", "Item_zekuid"},
         {u"OrderID", u"202401020304050061", "Item_OrderID"},
         {u"orderid", u"", "Item_OrderID"},

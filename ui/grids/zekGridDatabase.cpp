@@ -85,6 +85,8 @@ int zekGridDatabase::load(const zekString& table, const zekString& orderBy, int 
     if (db->RecordsetOpen(handle, table, orderBy, ascending)) {
         open = 1;
         tableName = table;
+        // The count the rows and the scroll bar need is taken with the opening, not in the paint.
+        getRowCount();
     } else {
         zekString error;
         db->getLastError(error);

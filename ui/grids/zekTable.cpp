@@ -97,6 +97,8 @@ int zekTable::load(const zekString& tableName, int repaintFlag) {
             recordsetHandle = handle;
             bound = 1;
             pendingFilters.clear();
+            // The count the rows and the scroll bar need is taken with the opening, not in the paint.
+            getRowCount();
         } else {
             // The filters wait for the next load.
             db->RecordsetClose(handle);
