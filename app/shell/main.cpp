@@ -1,6 +1,7 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
+#include "app/shell/currentUserRights.h"
 #include "app/shell/startupSteps.h"
 #include "database/IDatabase.h"
 #include "foundation/cipher.h"
@@ -49,16 +50,19 @@ int main(int argc, char** argv) {
     configureRecordLayer();
     rebuildDatabaseWhenAsked(application, paths.settingsPath, &buildDatabaseSchema);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
+    // The interface language (loadLanguageSettings) loads here once the dialogs layer's label
+    // provider is part of the program.
 
+    CurrentUserRightsCheck rights;
+    application.setRightsCheck(&rights);
     int result = 0;
     {
-        // The pages (login, front screen, administration) are the shell's next step; until then
-        // the frame shows its empty content panel. It checks the database's version once it is up.
+        // The front screen takes the page "Main" when it is part of the program.
         MorvaneMainFrame frame;
-        frame.setTitle(software->getEditionName());
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    application.setRightsCheck(nullptr);
     // Only once the windows are gone, so that what their record sets hold is still written.
     closeApplicationDatabase(application);
     return result;

@@ -3,6 +3,7 @@
 #include "foundation/zekColor.h"
 #include "foundation/zekString.h"
 #include "ui/windowing/printerServices.h"
+#include "ui/windowing/rightsCheck.h"
 #include "ui/windowing/zekPaymentGatewayHelper.h"
 
 #include <vector>
@@ -69,6 +70,12 @@ public:
     void setCurrentUser(const zekString& employeeId, const zekString& userName);
     zekString getCurrentUserId() const { return m_currentUserId; }
     zekString getCurrentUserName() const { return m_currentUserName; }
+    // Whether the logged-in user holds the right, through the installed check (not owned; null
+    // restores the default one).
+    void setRightsCheck(IRightsCheck* check) { m_rightsCheck = check; }
+    int hasRight(const zekString& right) {
+        return (m_rightsCheck ? *m_rightsCheck : defaultRightsCheck()).hasRight(right);
+    }
 
     // ---- Fixed presentation values ----
     // "MONTH", "DAY", "YEAR" (the process-wide date order of the date routines); 1.
@@ -135,6 +142,7 @@ private:
     int m_onScreenKeyboard = 1;
     IPrinterServices* m_printerServices = nullptr;
     IEditionNames* m_editionNames = nullptr;
+    IRightsCheck* m_rightsCheck = nullptr;
 };
 
 // The application object of the process, made on first use and kept until the process ends.
