@@ -1,7 +1,8 @@
 // Saves many sales of five lines and one cash payment each, once through the order records (the
 // sale screen's save: header, lines, payment, stock and customer balance in one transaction) and
 // once through bare SQLite statements that write the same rows, and prints both rates and their
-// ratio. Afterwards both files are compared, so that the bare path cannot win by writing less.
+// ratio. The paths take turns of 100 orders, so that both meet the same disk. Afterwards both
+// files are compared, so that the bare path cannot win by writing less.
 //
 //   bench_order_save [orders]
 //
@@ -9,9 +10,10 @@
 // tables of the records' own createSchema, one customer and five products. The bare path runs,
 // statement for statement, the writes that the record path makes (header insert, five line
 // inserts, five stock and five balance updates, payment insert and its balance update) between
-// BEGIN and COMMIT, with statements prepared once; it reads nothing back, since it knows the
-// products and the payment method already. Numbers are printed with the C locale, which this
-// program never changes.
+// BEGIN and COMMIT, with statements prepared once, and the reads that the record path makes (each
+// line's product, the order's stored lines, payments and add-ons, the payment method). Both times are printed
+// with their ratio, also over the first and the last 1,000 orders. Numbers are printed with the C locale,
+// which this program never changes.
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
@@ -25,6 +27,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +44,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLinesPerOrder = 5;
+// Orders each path saves before the other takes its turn: enough that neither works in the
+// other's caches, few enough that both see the same disk.
+constexpr int kTurn = 100;
 constexpr double kTax1Rate = 8.25;
 const char16_t* const kUserId = u"EMP-BENCH";
 
@@ -134,25 +140,26 @@ void closeShop(Shop& shop) {
     shop.db.close();
 }
 
-// (a) The records: the cart copied into a header, saved with its payment written.
-bool recordPass(Shop& shop, int orders) {
+// (a) The records: the cart copied into a header, saved with its payment written. Adds the
+// order's time to the running total and records it.
+bool recordOrder(Shop& shop, int n, std::vector<double>& finished) {
     setRecordDatabase(&shop.db);
+    const Clock::time_point start = Clock::now();
     zekString message;
-    for (int n = 0; n < orders; ++n) {
-        OrderHeader order;
-        order.CustomerID = shop.customerId;
-        for (int i = 0; i < kLinesPerOrder; ++i) {
-            const Product& p = shop.products[i];
-            order.addLine(p.zekuid, p.Sku, zekString(), p.CategoryID, p.Name, quantityOf(n, i), p.Price,
-                          zekString(), kTax1Rate, 0, 0, discountOf(i), u"1", 0, 0, zekString(), u"SALE");
-        }
-        double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
-        order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
-        PaymentLine cash;
-        cash.PaymentType = u"Cash";
-        cash.PaymentAmount = round2(total);
-        if (!order.saveWithLines({cash}, 1, message)) return fail("order save", message);
+    OrderHeader order;
+    order.CustomerID = shop.customerId;
+    for (int i = 0; i < kLinesPerOrder; ++i) {
+        const Product& p = shop.products[i];
+        order.addLine(p.zekuid, p.Sku, zekString(), p.CategoryID, p.Name, quantityOf(n, i), p.Price,
+                      zekString(), kTax1Rate, 0, 0, discountOf(i), u"1", 0, 0, zekString(), u"SALE");
     }
+    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+    order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
+    PaymentLine cash;
+    cash.PaymentType = u"Cash";
+    cash.PaymentAmount = round2(total);
+    if (!order.saveWithLines({cash}, 1, message)) return fail("order save", message);
+    finished.push_back((finished.empty() ? 0 : finished.back()) + secondsSince(start));
     return true;
 }
 
@@ -177,6 +184,22 @@ public:
         sqlite3_bind_double(m_statement, ++m_next, value);
         return *this;
     }
+    // Steps through every row reading every column as text, as a look-up reads its row; the
+    // number of rows.
+    int readRows() {
+        m_next = 0;
+        int rows = 0, rc;
+        while ((rc = sqlite3_step(m_statement)) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(m_statement); ++i) {
+                const unsigned char* value = sqlite3_column_text(m_statement, i);
+                m_read += value ? static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i)) : 0;
+            }
+            ++rows;
+        }
+        sqlite3_reset(m_statement);
+        if (rc != SQLITE_DONE) std::fprintf(stderr, "query failed: %s\n", sqlite3_errmsg(m_db));
+        return rc == SQLITE_DONE ? rows : -1;
+    }
     bool run() {
         m_next = 0;
         int rc = sqlite3_step(m_statement);
@@ -190,6 +213,7 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
     int m_next = 0;
+    std::size_t m_read = 0;
 };
 
 // The standard columns as the record-set layer stamps a new row: date, time with milliseconds, and
@@ -224,7 +248,10 @@ Statement& stamped(Statement& s, const Stamp& stamp) {
 #define STANDARD_COLUMNS "zekuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate"
 #define STANDARD_MARKERS "?,?,?,?,?,?,?"
 
-bool barePass(Shop& shop, int orders) {
+// The bare path; before each turn of its orders, the record path's orders of the same numbers
+// run, so that both meet the same disk and machine. Only its own orders count in its times.
+bool barePass(Shop& shop, int orders, std::vector<double>& finished, Shop& records,
+              std::vector<double>& recordFinished) {
     auto* db = static_cast<sqlite3*>(shop.db.getConnectionHandle());
     Statement begin(db, "BEGIN TRANSACTION"), commit(db, "COMMIT TRANSACTION");
     Statement header(db, "INSERT INTO OrderHeader(" STANDARD_COLUMNS
@@ -250,7 +277,21 @@ bool barePass(Shop& shop, int orders) {
     Statement stock(db, "UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) "
                         "WHERE zekuid = ?");
     Statement balance(db, "update Customer set Balance=ROUND(COALESCE(Balance,0)+?,2) where zekuid=?");
-    for (const Statement* s : {&begin, &commit, &header, &line, &payment, &stock, &balance}) {
+    // The reads of the record path: each line's product, the order's stored lines, payments and
+    // add-ons (none for a new sale) and the cash method's name.
+    Statement product(db, "SELECT * FROM Product WHERE zekuid = ? AND locationid = '1' AND "
+                          "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement storedLines(db, "SELECT * FROM OrderDetail WHERE OrderID = ? AND locationid = '1' AND "
+                              "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement storedPayments(db, "SELECT * FROM OrderPayment WHERE OrderID = ? AND locationid = '1' AND "
+                                 "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement storedAddOns(db, "SELECT * FROM OrderDetailAddOn WHERE OrderID = ? AND locationid = '1' AND "
+                               "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    Statement method(db,
+                     "SELECT * FROM PaymentMethod WHERE UPPER(PaymentType) = UPPER(?) AND locationid = '1' "
+                     "AND (UPPER(isActive) <> 'N' OR isActive IS NULL)");
+    for (const Statement* s : {&begin, &commit, &header, &line, &payment, &stock, &balance, &product,
+                               &storedLines, &storedPayments, &storedAddOns, &method}) {
         if (!s->ready()) {
             std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
             return false;
@@ -274,7 +315,11 @@ bool barePass(Shop& shop, int orders) {
     }
 
     long long counter = 0;
+    double elapsed = 0;
     for (int n = 0; n < orders; ++n) {
+        for (int m = n; n % kTurn == 0 && m < std::min(n + kTurn, orders); ++m)
+            if (!recordOrder(records, m, recordFinished)) return false;
+        const Clock::time_point start = Clock::now();
         struct Figures {
             double quantity, tax1, discount, total;
         } figures[kLinesPerOrder];
@@ -316,11 +361,14 @@ bool barePass(Shop& shop, int orders) {
             .text(empty)
             .text(empty);
         if (!header.run()) return false;
+        if (storedLines.text(head.key).readRows() != 0) return false;
 
         for (int i = 0; i < kLinesPerOrder; ++i) {
             const Known& p = products[i];
             const Figures& f = figures[i];
-            stamped(line, stampNow(++counter))
+            if (product.text(p.id).readRows() != 1) return false;
+            const Stamp lineStamp = stampNow(++counter);
+            stamped(line, lineStamp)
                 .text("SALE")
                 .text(customer)
                 .text(user)
@@ -357,7 +405,10 @@ bool barePass(Shop& shop, int orders) {
             if (!balance.number(round2(f.total)).text(customer).run()) return false;
         }
 
-        stamped(payment, stampNow(++counter))
+        if (storedPayments.text(head.key).readRows() != 0 || method.text("Cash").readRows() != 1)
+            return false;
+        const Stamp paymentStamp = stampNow(++counter);
+        stamped(payment, paymentStamp)
             .text(head.key)
             .text(empty)
             .text(customer)
@@ -376,9 +427,17 @@ bool barePass(Shop& shop, int orders) {
             .number(orderTotal);
         if (!payment.run()) return false;
         if (!balance.number(-orderTotal).text(customer).run()) return false;
+        if (storedAddOns.text(head.key).readRows() != 0) return false;
         if (!commit.run()) return false;
+        elapsed += secondsSince(start);
+        finished.push_back(elapsed);
     }
     return true;
+}
+
+// Seconds of the orders from first to last - 1, given the running times at each order's end.
+double spanOf(const std::vector<double>& finished, size_t first, size_t last) {
+    return finished[last - 1] - (first == 0 ? 0 : finished[first - 1]);
 }
 
 // ---- Comparing the two files ----
@@ -487,15 +546,10 @@ int main(int argc, char** argv) {
     {
         Shop records, bare;
         if (openShop(records, folder / "records.db") && openShop(bare, folder / "bare.db")) {
-            Clock::time_point start = Clock::now();
-            const bool recordsDone = recordPass(records, orders);
-            const double recordSeconds = secondsSince(start);
-
-            start = Clock::now();
-            const bool bareDone = recordsDone && barePass(bare, orders);
-            const double bareSeconds = secondsSince(start);
-
+            std::vector<double> recordTimes, bareTimes;
+            const bool bareDone = barePass(bare, orders, bareTimes, records, recordTimes);
             if (bareDone) {
+                const double recordSeconds = recordTimes.back(), bareSeconds = bareTimes.back();
                 const double recordRate = orders / recordSeconds, bareRate = orders / bareSeconds;
                 std::printf("%d orders of %d lines and one payment, one transaction each\n", orders,
                             kLinesPerOrder);
@@ -503,6 +557,17 @@ int main(int argc, char** argv) {
                 std::printf("bare sqlite3  %9.3f s  %10.1f orders/s\n", bareSeconds, bareRate);
                 std::printf("ratio         %9.2f x  (records take that many times as long)\n",
                             bareRate / recordRate);
+                const size_t n = static_cast<size_t>(orders), window = std::min<size_t>(1000, n);
+                const double firstRecords = spanOf(recordTimes, 0, window),
+                             firstBare = spanOf(bareTimes, 0, window);
+                const double lastRecords = spanOf(recordTimes, n - window, n),
+                             lastBare = spanOf(bareTimes, n - window, n);
+                std::printf("first %4zu    records %8.3f s  bare %8.3f s  ratio %6.2f x\n", window,
+                            firstRecords, firstBare, firstRecords / firstBare);
+                std::printf("last  %4zu    records %8.3f s  bare %8.3f s  ratio %6.2f x  (records last/first "
+                            "%.2f)\n",
+                            window, lastRecords, lastBare, lastRecords / lastBare,
+                            lastRecords / firstRecords);
                 if (compareShops(records, bare)) {
                     std::printf("check         both files hold the same rows and figures\n");
                     result = 0;

@@ -8,10 +8,12 @@
 // query a page, as the record set did before its pages went on with one statement; the engine
 // sorts and skips the rows before each page again, so that pass grows with the square of the
 // table size: minutes at 100000 rows.
-// The record-set pass counts the rows, reads the first page with a LIMIT and then steps one
-// statement through the rest, reading every column of every row into its pages.
+// The record-set pass reads the first page with a LIMIT (and counts the rows) and then steps one
+// statement through the rest, reading every column of every row into its pages; the bare passes
+// read every column of every row too.
 // The record-set and bare passes take the best of three runs each; the paged pass runs once.
 // Numbers are printed with the C locale, which this program never changes.
+#include "bench/benchFailure.h"
 #include "database/zekDatabase.h"
 #include "foundation/zekFile.h"
 
@@ -25,6 +27,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,13 +50,6 @@ struct Tally {
     std::int64_t rows = 0;
     std::int64_t units = 0;
 };
-
-int fail(const char* what, zekDatabase& db) {
-    zekString error;
-    db.getLastError(error);
-    std::fprintf(stderr, "%s failed: %s\n", what, error.toUtf8().c_str());
-    return 1;
-}
 
 bool buildTable(zekDatabase& db, std::int64_t rows) {
     if (!db.createTable(kTable)) return false;
@@ -131,16 +127,33 @@ void bindFilterValues(sqlite3_stmt* statement, bool withClause) {
     sqlite3_bind_text(statement, 2, "N", -1, SQLITE_STATIC);
 }
 
-void readRow(sqlite3_stmt* statement, Tally& tally) {
-    // zekuid, Name, Sku, Qty: the same columns, as the same text type the record set gives.
-    static const int indexes[] = {1, 8, 9, 10};
-    for (int index : indexes) {
+void readRow(sqlite3_stmt* statement, std::vector<zekString>& row, Tally& tally) {
+    // Every column of the row, as the record set reads them into its page, as the same text type;
+    // then the same four are added up: zekuid, Name, Sku, Qty.
+    const int columns = sqlite3_column_count(statement);
+    row.resize(static_cast<size_t>(columns));
+    static std::u16string widened;
+    for (int index = 0; index < columns; ++index) {
+        // ASCII widened unit for unit, anything else through the engine's own conversion.
+        const unsigned char* bytes = sqlite3_column_text(statement, index);
+        const int count = sqlite3_column_bytes(statement, index);
+        widened.resize(static_cast<size_t>(count));
+        bool ascii = bytes != nullptr;
+        for (int i = 0; ascii && i < count; ++i) {
+            ascii = bytes[i] < 0x80;
+            widened[static_cast<size_t>(i)] = bytes[i];
+        }
+        if (ascii) {
+            row[index] = zekString(std::u16string_view(widened));
+            continue;
+        }
         const void* text = sqlite3_column_text16(statement, index);
-        int bytes = sqlite3_column_bytes16(statement, index);
-        zekString value;
-        if (text) value = zekString(std::u16string_view(static_cast<const char16_t*>(text), bytes / 2));
-        tally.units += value.length();
+        const int units = sqlite3_column_bytes16(statement, index) / 2;
+        row[index] =
+            text ? zekString(std::u16string_view(static_cast<const char16_t*>(text), units)) : zekString();
     }
+    static const int indexes[] = {1, 8, 9, 10};
+    for (int index : indexes) tally.units += row[index].length();
     ++tally.rows;
 }
 
@@ -150,8 +163,9 @@ bool barePass(sqlite3* handle, bool withClause, Tally& tally) {
     std::string text = pagedQueryText(withClause);
     if (sqlite3_prepare_v2(handle, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
     bindFilterValues(statement, withClause);
+    std::vector<zekString> row;
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) readRow(statement, tally);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) readRow(statement, row, tally);
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
 }
@@ -164,8 +178,9 @@ bool barePagedPass(sqlite3* handle, bool withClause, std::int64_t rows, Tally& t
         if (sqlite3_prepare_v2(handle, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
         bindFilterValues(statement, withClause);
         sqlite3_bind_int64(statement, withClause ? 1 : 3, first);
+        std::vector<zekString> row;
         int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) readRow(statement, tally);
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) readRow(statement, row, tally);
         sqlite3_finalize(statement);
         if (rc != SQLITE_DONE) return false;
     }

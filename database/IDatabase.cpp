@@ -195,7 +195,7 @@ int IDatabase::RecordsetGetFieldValue(int handle, const zekString& column, zekSt
     }
     std::int64_t place = RecordsetGetPageRow(*slot);
     if (place < 0) return 0;
-    int columnIndex = findColumn(slot->columns, column);
+    int columnIndex = findColumnNear(slot->columns, column, slot->columnHint);
     if (columnIndex < 0) return 0;
     const RecordsetRow& row = slot->page[static_cast<size_t>(place)];
     if (columnIndex >= static_cast<int>(row.values.size())) return 0;
@@ -330,11 +330,17 @@ int IDatabase::RecordsetAddFilterColumn(int handle, const zekString& column, con
 }
 
 int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause) {
+    return RecordsetSetWhereGroupByAndOrderByClause(handle, clause, {});
+}
+
+int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause,
+                                                        const std::vector<zekString>& values) {
     RecordsetSlot* slot = definableSlot(
         handle, u"RecordsetSetWhereGroupByAndOrderByClause cannot be called after opening the recordset",
         u"Invalid call");
     if (!slot) return 0;
     slot->clause = clause;
+    slot->clauseValues = values;
     return 1;
 }
 

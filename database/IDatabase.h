@@ -145,6 +145,9 @@ public:
     int RecordsetAddFilterColumn(int handle, const zekString& column, const zekString& operatorText,
                                  const zekString& value, int keep, int isNumeric);
     int RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause);
+    // The same with values for the clause's "?" markers, bound as texts in order when it opens.
+    int RecordsetSetWhereGroupByAndOrderByClause(int handle, const zekString& clause,
+                                                 const std::vector<zekString>& values);
     int RecordsetSetDistinctClause(int handle, const zekString& columns);
     int RecordsetOpen(int handle, const zekString& table, const zekString& sortColumn, int ascending);
 

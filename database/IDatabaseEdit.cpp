@@ -59,13 +59,13 @@ int IDatabase::RecordsetSetFieldValue(int handle, const zekString& column, const
                 return 1;
             }
         }
-        if (findColumn(slot->columns, column) < 0) return 0;
+        if (findColumnNear(slot->columns, column, slot->columnHint) < 0) return 0;
         slot->newRow.emplace_back(column, value);
         return 1;
     }
     std::int64_t place = RecordsetGetPageRow(*slot);
     if (place < 0) return 0;
-    int columnIndex = findColumn(slot->columns, column);
+    int columnIndex = findColumnNear(slot->columns, column, slot->columnHint);
     if (columnIndex < 0) return 0;
     RecordsetRow& row = slot->page[static_cast<size_t>(place)];
     if (columnIndex >= static_cast<int>(row.values.size())) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/ODBCConnection.h"
+#include "database/StatementCache.h"
 
 #include <memory>
 
@@ -18,8 +19,11 @@ public:
     sqlite3* getSqliteHandle() const { return m_sqlite; }
     void setSqliteHandle(sqlite3* handle) { m_sqlite = handle; }
     ODBCConnection* getOdbcConnection() const { return m_odbc.get(); }
+    // The SQLite handle's prepared statements; emptied before the handle closes.
+    SqliteStatementCache& sqliteStatements() { return m_sqliteStatements; }
 
 private:
     sqlite3* m_sqlite = nullptr;
+    SqliteStatementCache m_sqliteStatements;
     std::unique_ptr<ODBCConnection> m_odbc;
 };

@@ -164,6 +164,8 @@ int ODBCConnection::connectWithConnectionString(const zekString& connectionStrin
 }
 
 int ODBCConnection::disconnect() {
+    // The kept statements go before the connection.
+    clearStatements();
     if (m_connected && m_connection) {
         // Open work is not committed by the disconnect: it is taken back first.
         if (m_inTransaction) SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
@@ -219,32 +221,85 @@ int ODBCConnection::commitTransaction() {
 }
 
 int ODBCConnection::rollbackTransaction() {
+    // A rollback may take back a schema change that a kept statement was prepared on.
+    clearStatements();
     return endTransaction(SQL_ROLLBACK);
 }
 
 void* ODBCConnection::run(const SqlStatement& statement, bool staticCursor) {
     if (!m_connected) return nullptr;
+    // Statements with values are prepared once and kept; others (set-up, USE, DDL) run directly,
+    // as a prepared batch would change what some of them do.
+    const bool kept = !statement.values.empty();
+    std::u16string key;
     SQLHSTMT handle = nullptr;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &handle))) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection);
-        return nullptr;
+    if (kept) {
+        key.reserve(static_cast<size_t>(statement.text.length()) + 1);
+        key.push_back(staticCursor ? u'S' : u'F');
+        key.append(statement.text.cStr(), static_cast<size_t>(statement.text.length()));
+        auto idle = m_idleStatements.find(key);
+        if (idle != m_idleStatements.end() && !idle->second.empty()) {
+            handle = idle->second.back();
+            idle->second.pop_back();
+        }
     }
-    if (staticCursor) {
-        SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
-        SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    const bool prepared = handle != nullptr;
+    if (!handle) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &handle))) {
+            readDiagnostics(SQL_HANDLE_DBC, m_connection);
+            return nullptr;
+        }
+        if (staticCursor) {
+            SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+            SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY),
+                            0);
+        }
     }
     BoundValues bound;
     SQLRETURN rc = SQL_ERROR;
-    if (bindValues(handle, statement.values, bound))
-        rc = SQLExecDirectW(handle, wide(statement.text), static_cast<SQLINTEGER>(statement.text.length()));
+    if (!kept) {
+        if (bindValues(handle, statement.values, bound))
+            rc = SQLExecDirectW(handle, wide(statement.text),
+                                static_cast<SQLINTEGER>(statement.text.length()));
+    } else if (prepared || SQL_SUCCEEDED(SQLPrepareW(handle, wide(statement.text),
+                                                     static_cast<SQLINTEGER>(statement.text.length())))) {
+        if (bindValues(handle, statement.values, bound)) rc = SQLExecute(handle);
+    }
     if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) {
         // The values were read during execution; the buffers go with this function.
         if (!statement.values.empty()) SQLFreeStmt(handle, SQL_RESET_PARAMS);
+        if (kept) m_takenStatements[handle] = TakenStatement{key, m_statementGeneration};
         return handle;
     }
+    // A statement that failed is not used again.
     readDiagnostics(SQL_HANDLE_STMT, handle);
     SQLFreeHandle(SQL_HANDLE_STMT, handle);
     return nullptr;
+}
+
+void ODBCConnection::giveBack(void* handle) {
+    auto taken = m_takenStatements.find(handle);
+    if (taken == m_takenStatements.end()) {
+        SQLFreeHandle(SQL_HANDLE_STMT, handle);
+        return;
+    }
+    TakenStatement statement = std::move(taken->second);
+    m_takenStatements.erase(taken);
+    if (statement.generation != m_statementGeneration || !m_connected ||
+        !SQL_SUCCEEDED(SQLFreeStmt(handle, SQL_CLOSE))) {
+        SQLFreeHandle(SQL_HANDLE_STMT, handle);
+        return;
+    }
+    SQLFreeStmt(handle, SQL_RESET_PARAMS);
+    SQLFreeStmt(handle, SQL_UNBIND);
+    m_idleStatements[statement.key].push_back(handle);
+}
+
+void ODBCConnection::clearStatements() {
+    for (auto& [key, handles] : m_idleStatements)
+        for (void* handle : handles) SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    m_idleStatements.clear();
+    ++m_statementGeneration;
 }
 
 int ODBCConnection::execute(const SqlStatement& statement) {
@@ -253,7 +308,7 @@ int ODBCConnection::execute(const SqlStatement& statement) {
     if (!handle) return 0;
     SQLLEN rows = 0;
     if (SQL_SUCCEEDED(SQLRowCount(handle, &rows)) && rows > 0) m_lastRowCount = rows;
-    SQLFreeHandle(SQL_HANDLE_STMT, handle);
+    giveBack(handle);
     return 1;
 }
 
@@ -262,7 +317,7 @@ OdbcStatement ODBCConnection::openCursor(const SqlStatement& statement) {
 }
 
 int ODBCConnection::closeCursor(OdbcStatement statement) {
-    if (statement) SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    if (statement) giveBack(statement);
     return 1;
 }
 

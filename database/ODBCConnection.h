@@ -4,6 +4,8 @@
 #include "foundation/zekString.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // An ODBC statement handle, opaque to the callers.
@@ -69,6 +71,16 @@ public:
     std::vector<zekString> getTableNames();
     std::vector<OdbcColumnEntry> getColumns(const zekString& table);
 
+    // Frees the kept prepared statements (those with values, kept by their text once run);
+    // statements out on cursors are freed when closed. For a schema change.
+    void clearStatements();
+    // Kept statements not out on a cursor.
+    size_t keptStatementCount() const {
+        size_t count = 0;
+        for (const auto& entry : m_idleStatements) count += entry.second.size();
+        return count;
+    }
+
     zekString getLastError() const { return m_lastMessage; }
     zekString getLastSqlState() const { return m_lastSqlState; }
 
@@ -79,6 +91,18 @@ private:
     int endTransaction(short completion);
     // Runs the statement on a new handle; null (freed) on failure.
     void* run(const SqlStatement& statement, bool staticCursor);
+    // Closes a statement that run gave and keeps it for its text, or frees it.
+    void giveBack(void* handle);
+
+    struct TakenStatement {
+        std::u16string key;
+        std::uint64_t generation = 0;
+    };
+    // Prepared statements by their kind and text; those handed out, with the generation they
+    // were prepared in.
+    std::unordered_map<std::u16string, std::vector<void*>> m_idleStatements;
+    std::unordered_map<void*, TakenStatement> m_takenStatements;
+    std::uint64_t m_statementGeneration = 0;
 
     void* m_environment = nullptr;
     void* m_connection = nullptr;

@@ -35,6 +35,27 @@ int isNumericTypeName(const zekString& typeName) {
     return 0;
 }
 
+namespace {
+
+// The file keeps UTF-8: text bound as UTF-8 is stored as it is, where UTF-16 would be converted,
+// through a copy of its own, for every row written.
+int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
+    const char16_t* units = text.cStr();
+    const int length = text.length();
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        if (units[i] >= 0x80)
+            return sqlite3_bind_text16(statement, index, units, length * static_cast<int>(sizeof(char16_t)),
+                                       SQLITE_TRANSIENT);
+        bytes.push_back(static_cast<char>(units[i]));
+    }
+    return sqlite3_bind_text(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                             SQLITE_TRANSIENT);
+}
+
+} // namespace
+
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         const SqlValue& value = values[i];
@@ -45,9 +66,7 @@ int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& value
         else if (value.kind == SqlValue::Kind::Integer)
             rc = sqlite3_bind_int64(statement, index, value.integer);
         else
-            rc = sqlite3_bind_text16(statement, index, value.text.cStr(),
-                                     value.text.length() * static_cast<int>(sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            rc = bindSqliteText(statement, index, value.text);
         if (rc != SQLITE_OK) return 0;
     }
     return 1;
@@ -65,6 +84,19 @@ sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sq
     return statement;
 }
 
+sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
+    sqlite3* db = connection.getSqliteHandle();
+    if (!db) return nullptr;
+    SqliteStatementCache& cache = connection.sqliteStatements();
+    sqlite3_stmt* statement = cache.take(db, sql.text, error);
+    if (statement && !bindSqliteValues(statement, sql.values)) {
+        error.assignUtf8(sqlite3_errmsg(db));
+        cache.giveBack(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
 int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error) {
     sqlite3_stmt* statement = prepareSqliteStatement(connection, sql, error);
     if (!statement) return 0;
@@ -73,6 +105,17 @@ int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& 
     while (rc == SQLITE_ROW);
     if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection));
     sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? 1 : 0;
+}
+
+int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
+    sqlite3_stmt* statement = takeSqliteStatement(connection, sql, error);
+    if (!statement) return 0;
+    int rc;
+    do rc = sqlite3_step(statement);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection.getSqliteHandle()));
+    connection.sqliteStatements().giveBack(statement);
     return rc == SQLITE_DONE ? 1 : 0;
 }
 
@@ -94,7 +137,10 @@ ReadOnlyCursor::~ReadOnlyCursor() {
 
 void ReadOnlyCursor::release() {
     if (m_kind == kConnectionSqlite) {
-        sqlite3_finalize(m_sqliteStatement);
+        if (m_connection)
+            m_connection->sqliteStatements().giveBack(m_sqliteStatement);
+        else
+            sqlite3_finalize(m_sqliteStatement);
         m_sqliteStatement = nullptr;
     } else if (m_kind == kConnectionSqlServer) {
         ODBCConnection* odbc = m_connection ? m_connection->getOdbcConnection() : nullptr;
@@ -108,14 +154,14 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     // Opened again: the earlier statement is released first, never leaked.
     if (m_isOpen) release();
     m_columns.clear();
+    m_described = false;
+    m_values.clear();
     m_rowRead = false;
     m_connection = connection;
     m_kind = kind;
     if (!connection) return 0;
     if (kind == kConnectionSqlite) {
-        sqlite3* db = connection->getSqliteHandle();
-        if (!db) return 0;
-        m_sqliteStatement = prepareSqliteStatement(db, sql, m_lastError);
+        m_sqliteStatement = takeSqliteStatement(*connection, sql, m_lastError);
         if (!m_sqliteStatement) return 0;
     } else if (kind == kConnectionSqlServer) {
         ODBCConnection* odbc = connection->getOdbcConnection();
@@ -132,7 +178,8 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     m_isOpen = 1;
     m_failed = false;
     m_ended = false;
-    describeColumns(m_columns);
+    // The names are described when first asked for; the values need only their number.
+    m_values.resize(static_cast<size_t>(getColumnCount()));
     return m_isOpen;
 }
 
@@ -191,12 +238,12 @@ int ReadOnlyCursor::moveNext() {
 }
 
 void ReadOnlyCursor::readRow() {
-    for (size_t i = 0; i < m_columns.size(); ++i) {
+    for (size_t i = 0; i < m_values.size(); ++i) {
         int index = static_cast<int>(i);
         zekString value =
             m_kind == kConnectionSqlite ? sqliteValue(m_sqliteStatement, index, m_widened) : odbcValue(index);
         value.trim();
-        m_columns[i].value = std::move(value);
+        m_values[i] = std::move(value);
     }
     m_rowRead = true;
 }
@@ -233,14 +280,25 @@ zekString ReadOnlyCursor::getFieldValueAt(int index) {
 
 const zekString& ReadOnlyCursor::fieldValueRefAt(int index) {
     static const zekString empty;
-    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_columns.size())) return empty;
+    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_values.size())) return empty;
     if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return empty;
     if (!m_rowRead) readRow();
-    return m_columns[index].value;
+    return m_values[index];
+}
+
+zekString ReadOnlyCursor::takeFieldValueAt(int index) {
+    if (!m_isOpen || index < 0 || index >= static_cast<int>(m_values.size())) return zekString();
+    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return zekString();
+    if (!m_rowRead) readRow();
+    return std::move(m_values[static_cast<size_t>(index)]);
 }
 
 zekString ReadOnlyCursor::getFieldValue(const zekString& name) {
     if (!m_isOpen) return zekString();
+    if (!m_described) {
+        describeColumns(m_columns);
+        m_described = true;
+    }
     int index = findColumn(m_columns, name);
     return index < 0 ? zekString() : getFieldValueAt(index);
 }

@@ -38,6 +38,8 @@ public:
     zekString getFieldValueAt(int index);
     // The same without a copy, valid until the next move or close.
     const zekString& fieldValueRefAt(int index);
+    // Moves the value out: the current row then holds the empty text there.
+    zekString takeFieldValueAt(int index);
     int getColumnCount();
     zekString getLastError() const { return m_lastError; }
     // The last move ended in an engine or driver error rather than at the end of the rows.
@@ -60,7 +62,10 @@ private:
     OdbcStatement m_odbcStatement = nullptr;
     bool m_fetchedFirst = false;
     bool m_ended = false;
+    // The columns by name, described on the first look-up by name; the current row's values.
     std::vector<ColumnDescription> m_columns;
+    bool m_described = false;
+    std::vector<zekString> m_values;
     bool m_rowRead = false;
     std::u16string m_widened; // room for the ASCII values of a row, kept from row to row
 };
@@ -82,3 +87,9 @@ sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sq
 // Prepares the statement, binds its values and steps it to its end; 0, with the engine's message
 // as the error text, when any of that fails.
 int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error);
+
+// The same from the connection's kept statements; the caller gives it back to them.
+sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error);
+
+// runSqliteStatement with a kept statement.
+int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error);

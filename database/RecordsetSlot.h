@@ -22,8 +22,15 @@ struct ColumnDescription {
     int isPrimaryKey = 0;
 };
 
+// The names are equal without regard to case; names of another length or first letter are told
+// apart without the full comparison.
+bool isSameNameNoCase(const zekString& a, const zekString& b);
+
 // Position of the first column of that name, compared without regard to case; -1 when absent.
 int findColumn(const std::vector<ColumnDescription>& columns, const zekString& name);
+// The same, trying first the column after the hint: values are mostly read and set in column
+// order. The hint becomes the position found.
+int findColumnNear(const std::vector<ColumnDescription>& columns, const zekString& name, int& hint);
 
 // A column name with its value as text. Values travel as they are: no quote is stripped or
 // doubled on the way, the statements bind them.
@@ -67,8 +74,12 @@ struct RecordsetSlot {
     int ascending = 0;
     zekString distinctColumns;
     zekString clause; // literal where, group-by and order-by text
+    // Bound to the clause's "?" markers, in order.
+    std::vector<zekString> clauseValues;
     std::vector<RecordsetFilter> filters;
     std::vector<ColumnDescription> columns;
+    // Where the last look-up of a column by name found it.
+    int columnHint = -1;
     std::vector<RecordsetRow> page;
     // The rows of the page before, whose strings the next page fills again rather than
     // allocating its own.

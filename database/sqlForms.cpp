@@ -146,7 +146,7 @@ int sqlCheckTableName(const zekString& table, zekString& error) {
 
 int findName(const std::vector<zekString>& names, const zekString& name) {
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].equalsNoCase(name)) return static_cast<int>(i);
+        if (isSameNameNoCase(names[i], name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -233,23 +233,30 @@ int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& d
     return 1;
 }
 
+zekString sqlJoinedNames(const std::vector<zekString>& names) {
+    return joined(names, u",");
+}
+
 int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
-                   RecordsetQuery& query, zekString& error) {
+                   RecordsetQuery& query, zekString& error, const zekString* columnList) {
     if (!sqlCheckTableName(table, error)) return 0;
-    std::vector<zekString> names;
-    names.reserve(tableColumns.size());
-    for (const ColumnDescription& column : tableColumns) names.push_back(column.name);
+    zekString distinct(distinctColumns);
+    distinct.trim();
     zekString list;
+    if (columnList && distinct.length() == 0) {
+        list = *columnList;
+    } else {
+        std::vector<zekString> names;
+        names.reserve(tableColumns.size());
+        for (const ColumnDescription& column : tableColumns) names.push_back(column.name);
+        if (!sqlSelectList(names, distinctColumns, list, error)) return 0;
+    }
     SqlStatement clause;
-    if (!sqlSelectList(names, distinctColumns, list, error) ||
-        !sqlFilterClause(dialect, filters, tableColumns, clause, error))
-        return 0;
+    if (!sqlFilterClause(dialect, filters, tableColumns, clause, error)) return 0;
     zekString tail = zekString(u" FROM ") + table + u" WHERE " + clause.text;
     query.select.text = zekString(u"SELECT ") + list + tail;
     query.select.values = clause.values;
-    zekString distinct(distinctColumns);
-    distinct.trim();
     if (distinct.length() == 0) {
         query.count.text = zekString(u"SELECT count(*) as TotalMatchingRecordCount") + tail;
     } else {
@@ -263,7 +270,7 @@ int sqlFilterQuery(int dialect, const zekString& table, const std::vector<Column
 
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,
-                   zekString& error) {
+                   zekString& error, const std::vector<zekString>& values) {
     if (!sqlCheckTableName(table, error)) return 0;
     zekString list;
     if (!sqlSelectList(tableColumns, distinctColumns, list, error)) return 0;
@@ -274,6 +281,8 @@ int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableCo
     // Counting the query's rows also counts the groups of a GROUP BY, not the first group.
     query.count = SqlStatement(zekString(u"SELECT count(*) as TotalMatchingRecordCount FROM (") +
                                query.select.text + u") foo");
+    query.select.values = sqlTextValues(values);
+    query.count.values = query.select.values;
     return 1;
 }
 
@@ -345,9 +354,10 @@ int sqlInsert(const zekString& table, const std::vector<ColumnDescription>& colu
                         SqlValue::ofText(stamp.time),       SqlValue::ofText(stamp.date + stamp.time),
                         SqlValue::ofText(stamp.locationId), SqlValue::ofText(u"Y"),
                         SqlValue::ofText(stamp.date)};
+    int hint = -1;
     for (const ColumnValuePair& pair : pairs) {
         if (isInsertOwnedColumn(pair.name)) continue;
-        int index = findColumn(columns, pair.name);
+        int index = findColumnNear(columns, pair.name, hint);
         if (index < 0) return invalidColumn(pair.name, error);
         statement.text.append(zekString(u",") + columns[index].name);
         statement.values.push_back(writtenValue(columns, index, pair.value));
@@ -364,9 +374,10 @@ int sqlUpdate(const zekString& table, const std::vector<ColumnDescription>& colu
                              u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?");
     statement.values = {SqlValue::ofText(stamp.date), SqlValue::ofText(stamp.time),
                         SqlValue::ofText(stamp.date + stamp.time)};
+    int hint = -1;
     for (const ColumnValuePair& pair : pairs) {
         if (isUpdateOwnedColumn(pair.name)) continue;
-        int index = findColumn(columns, pair.name);
+        int index = findColumnNear(columns, pair.name, hint);
         if (index < 0) return invalidColumn(pair.name, error);
         statement.text.append(zekString(u",") + columns[index].name + u"=?");
         statement.values.push_back(writtenValue(columns, index, pair.value));
@@ -424,19 +435,38 @@ int sqlCreateTable(int dialect, const zekString& table, zekString& statement, ze
     return 1;
 }
 
+int sqlCreateTable(int dialect, const zekString& table, const std::vector<zekString>& definitions,
+                   zekString& statement, zekString& error) {
+    if (!sqlCreateTable(dialect, table, statement, error)) return 0;
+    statement = statement.left(statement.length() - 1);
+    for (const zekString& definition : definitions) statement.append(u", " + definition);
+    statement.append(u")");
+    return 1;
+}
+
+int sqlColumnDefinition(int dialect, const zekString& column, const zekString& typeName, int length,
+                        zekString& definition, zekString& error) {
+    error = zekString();
+    bool isDecimal = typeName.equalsNoCase(u"decimal");
+    if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
+    if (!isPlainIdentifier(column)) return invalidColumn(column, error);
+    if (isDecimal)
+        zekString::format(definition, u"%s %s", column.cStr(), u"decimal(30,2)");
+    else
+        zekString::format(definition, u"%s %s(%d)", column.cStr(), dialect == 1 ? u"NVARCHAR" : u"varchar",
+                          length);
+    return 1;
+}
+
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error) {
     error = zekString();
     bool isDecimal = typeName.equalsNoCase(u"decimal");
     if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
     if (!sqlCheckTableName(table, error)) return 0;
-    if (!isPlainIdentifier(column)) return invalidColumn(column, error);
-    if (isDecimal)
-        zekString::format(statement, u"ALTER TABLE %s add %s %s", table.cStr(), column.cStr(),
-                          u"decimal(30,2)");
-    else
-        zekString::format(statement, u"ALTER TABLE %s add %s %s(%d)", table.cStr(), column.cStr(),
-                          dialect == 1 ? u"NVARCHAR" : u"varchar", length);
+    zekString definition;
+    if (!sqlColumnDefinition(dialect, column, typeName, length, definition, error)) return 0;
+    statement = u"ALTER TABLE " + table + u" add " + definition;
     return 1;
 }
 

@@ -66,14 +66,18 @@ int sqlFilterClause(int dialect, const std::vector<RecordsetFilter>& filters,
 // The select list: the table's columns, or "DISTINCT " and the checked DISTINCT list.
 int sqlSelectList(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
                   zekString& list, zekString& error);
-// SELECT ... WHERE filter clause, and its count.
+// SELECT ... WHERE filter clause, and its count. The select list of the table's columns may be
+// given, joined by commas, so that it need not be joined again.
 int sqlFilterQuery(int dialect, const zekString& table, const std::vector<ColumnDescription>& tableColumns,
                    const zekString& distinctColumns, const std::vector<RecordsetFilter>& filters,
-                   RecordsetQuery& query, zekString& error);
-// SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows).
+                   RecordsetQuery& query, zekString& error, const zekString* columnList = nullptr);
+// The names joined by commas.
+zekString sqlJoinedNames(const std::vector<zekString>& names);
+// SELECT ... [WHERE clause], and the count of its rows (also of a GROUP BY's rows); the values
+// are bound as texts to the clause's "?" markers in both.
 int sqlClauseQuery(const zekString& table, const std::vector<zekString>& tableColumns,
                    const zekString& distinctColumns, const zekString& clause, RecordsetQuery& query,
-                   zekString& error);
+                   zekString& error, const std::vector<zekString>& values = {});
 // " ORDER BY ..." of a record set: the DISTINCT list descending, else the sort column (default
 // updatedatetime, descending), then NativeID so that pages never overlap.
 int sqlOrderText(const std::vector<zekString>& tableColumns, const zekString& distinctColumns,
@@ -112,6 +116,25 @@ int sqlSelectActiveByField(const zekString& table, const std::vector<zekString>&
 
 // Schema. Names must be plain identifiers.
 int sqlCreateTable(int dialect, const zekString& table, zekString& statement, zekString& error);
+// One table as a schema build wants it: its columns after the standard ones (type "varchar"
+// with a length, or "decimal") and the columns indexed alone.
+struct SqlTableDefinition {
+    struct Column {
+        zekString name;
+        zekString typeName;
+        int length = 0;
+    };
+    zekString name;
+    std::vector<Column> columns;
+    std::vector<zekString> indexes;
+};
+
+// The same with more columns after the standard ones, each a column definition.
+int sqlCreateTable(int dialect, const zekString& table, const std::vector<zekString>& definitions,
+                   zekString& statement, zekString& error);
+// "name type" of a column as ALTER TABLE adds it; the types as sqlAddColumn.
+int sqlColumnDefinition(int dialect, const zekString& column, const zekString& typeName, int length,
+                        zekString& definition, zekString& error);
 // "varchar" (with a positive length) or "decimal"; 0 with an empty error for another type.
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error);

@@ -41,6 +41,10 @@ int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     // empty store.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    // The engine opens any file lazily; reading its schema shows at once that it is not a
+    // database (or cannot be read), with the engine's own reason.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         if (rc == SQLITE_CANTOPEN && !create)
             m_lastError = u"The database file " + path + u" cannot be found or opened";

@@ -76,6 +76,12 @@ public:
     int selectActiveByField(const zekString& table, const std::vector<zekString>& columns,
                             const std::vector<zekString>& values) override;
 
+    // On SQLite: a missing table is made in one CREATE TABLE with every column, and its indexes;
+    // an existing one gains only the columns and indexes it lacks. All of it or nothing, within
+    // any transaction already open. What cannot be made is left out, as a column or index
+    // refused alone would be; 0 when the table cannot be made or read.
+    int ensureTable(const SqlTableDefinition& definition);
+
     // A statement of our own with its bound values; the last error as executeSql.
     int executeStatement(const SqlStatement& statement);
 
@@ -110,13 +116,19 @@ private:
     // its later pages and range deletes.
     struct StoredQuery {
         std::vector<SqlValue> values;
-        std::vector<zekString> tableColumns;
+        // Shared with the kept columns they were read with; never null.
+        std::shared_ptr<const std::vector<zekString>> tableColumns =
+            std::make_shared<std::vector<zekString>>();
     };
 
     // A table's columns as getColumnNames reports them, and their names.
     struct TableColumns {
         std::vector<ColumnDescription> described;
         std::vector<zekString> names;
+        // The names joined by commas: the select list of a query without DISTINCT.
+        zekString selectList;
+        // The names again, for the stored queries of record sets opened on them.
+        std::shared_ptr<const std::vector<zekString>> sharedNames;
     };
     // The table's columns, read once per table and schema: on SQLite they are kept until the
     // file's schema version moves (whichever connection changed it) or a statement of ours may
@@ -138,7 +150,11 @@ private:
     int openBuiltQuery(int handle, const zekString& table, std::int64_t firstRow, int rowCount,
                        const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
-                  const std::vector<zekString>& tableColumns);
+                  const std::shared_ptr<const std::vector<zekString>>& tableColumns);
+    // NativeID is the table's one INTEGER PRIMARY KEY column, which SQLite makes its row id.
+    bool nativeIdIsRowId(const zekString& table);
+    // Runs the count query into the record count.
+    int countRows(int handle, const SqlStatement& count);
     // Begins, commits or rolls back: the statement on SQLite, the driver's step on SQL Server.
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     // Commits or rolls back the outermost transaction; a failed commit is rolled back.
@@ -178,6 +194,8 @@ private:
     // Opens the continuation's statement and steps over the rows before the first row.
     int startContinuation(PageContinuation& kept, std::int64_t firstRow);
     static void describePage(ReadOnlyCursor& cursor, PageLayout& layout);
+    // The layout of a page query's cursor, kept by the query's text with the table columns.
+    const PageLayout& pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text);
     // Appends the cursor's rows to the page, at most maxRows of them when that is positive; the
     // count appended.
     int readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& cursor, const PageLayout& layout,
@@ -204,5 +222,8 @@ private:
     // its exact name, which the sizes come from), and the schema version they were read at.
     std::map<zekString, TableColumns> m_tableColumns;
     std::int64_t m_tableColumnsVersion = -1;
+    std::map<zekString, PageLayout> m_pageLayouts;
+    // Tables whose NativeID is the row id, known with the kept columns.
+    std::map<zekString, bool> m_rowIdTables;
     TableColumns m_unkeptColumns;
 };

@@ -304,3 +304,8 @@ int zekDatabaseCache::selectByZekuid(const zekString& table, const zekString& ke
     for (ColumnValuePair& pair : pairs) pair.value = columnTextByName(statement, pair.name);
     return 1;
 }
+
+zekDatabaseCache& getDatabaseCache() {
+    static zekDatabaseCache cache;
+    return cache;
+}

@@ -136,3 +136,6 @@ private:
     std::uint64_t m_insertCounter = 0;
     std::vector<RecordsetSlot> m_slots;
 };
+
+// The one cache of the process, shared by every cache grid; made on first use.
+zekDatabaseCache& getDatabaseCache();

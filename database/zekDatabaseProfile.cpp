@@ -128,6 +128,12 @@ int zekDatabase::saveBusinessLocation(const BusinessLocation& location) {
         m_lastError = u"locationnumber, companyname, and address cannot be blank";
         return 0;
     }
+    // Without the key every column would be stored as "", and the code would match any such row.
+    if (!hasStoredValueKey()) {
+        m_lastError = u"The stored-value key is not loaded, so the business location cannot be enciphered; "
+                      u"nothing was saved";
+        return 0;
+    }
     // The cipher gives equal texts equal cipher texts, so the code finds the row saved before.
     zekString code = enciphered(name + u"_SEP_" + number);
     zekString address = enciphered(location.address);

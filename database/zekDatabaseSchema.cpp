@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -43,16 +45,31 @@ bool mayChangeSchema(const SqlStatement& statement) {
            !startsWithKeyword(text, u"DELETE");
 }
 
-bool writeUtf8(std::FILE* file, const zekString& text) {
-    std::string bytes = text.toUtf8();
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+// A column name with its ASCII letters in capitals, as names compare without regard to case.
+std::u16string foldedName(const zekString& name) {
+    std::u16string folded(name.cStr(), static_cast<size_t>(name.length()));
+    for (char16_t& unit : folded)
+        if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - 32);
+    return folded;
+}
+
+// The export's text form: UTF-8 with each line feed as CR LF.
+void appendExportText(std::string& out, const zekString& text) {
+    for (char c : text.toUtf8()) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
 }
 
 } // namespace
 
 int zekDatabase::executeStatement(const SqlStatement& statement) {
-    if (mayChangeSchema(statement)) forgetTableColumns();
-    return runStatement(statement);
+    if (!mayChangeSchema(statement)) return runStatement(statement);
+    const int ran = runStatement(statement);
+    // One statement that the engine refused changed nothing (a rebuild's index that exists
+    // already); anything else may have changed the schema.
+    if (ran || statement.text.contains(u";") || m_connectionType != kConnectionSqlite) forgetTableColumns();
+    return ran;
 }
 
 int zekDatabase::runStatement(const SqlStatement& statement) {
@@ -62,14 +79,17 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
         sqlite3* db = m_native->getSqliteHandle();
         if (!db) return 0;
         int ran = 0;
-        if (statement.values.empty()) {
+        // Several statements in one text, or none, run through the engine's own loop, unkept.
+        zekString trimmed(statement.text);
+        trimmed.trim();
+        if (statement.values.empty() && (trimmed.contains(u";") || trimmed.length() == 0)) {
             char* message = nullptr;
             std::string text = statement.text.toUtf8();
             if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return 1;
             m_lastError.assignUtf8(message ? message : sqlite3_errmsg(db));
             sqlite3_free(message);
         } else {
-            ran = runSqliteStatement(db, statement, m_lastError);
+            ran = runSqliteStatement(*m_native, statement, m_lastError);
         }
         // The busy timeout ran out while another till held the file.
         if (!ran && (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY)
@@ -99,6 +119,83 @@ int zekDatabase::createTable(const zekString& table) {
     createIndex(table, u"zekuid", 1);
     createIndex(table, u"lastupdatedate", 0);
     return 1;
+}
+
+int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
+    if (m_connectionType != kConnectionSqlite || !m_isOpen) return 0;
+    const zekString& table = definition.name;
+    if (!sqlCheckTableName(table, m_lastError)) return 0;
+    // The names the table has, or will have from its CREATE TABLE, capitalized.
+    std::unordered_set<std::u16string> named;
+    const TableColumns* existing = tableColumns(table);
+    const bool exists = existing && !existing->names.empty();
+    if (exists) {
+        for (const zekString& name : existing->names) named.insert(foldedName(name));
+    } else {
+        for (const char16_t* name : {u"NativeID", u"zekuid", u"lastupdatedate", u"lastupdatetime",
+                                     u"updatedatetime", u"locationid", u"isactive", u"CreatedDate"})
+            named.insert(foldedName(name));
+    }
+    std::vector<zekString> existingIndexes;
+    if (exists && !definition.indexes.empty()) {
+        SqlStatement query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
+        query.values.push_back(SqlValue::ofText(table));
+        ReadOnlyCursor cursor;
+        if (cursor.open(m_native.get(), m_connectionType, query))
+            while (cursor.moveNext()) existingIndexes.push_back(cursor.getFieldValueAt(0));
+    }
+    // Each column once, whatever the list repeats; a name that no statement may hold is left out.
+    std::vector<zekString> additions;
+    for (const SqlTableDefinition::Column& column : definition.columns) {
+        zekString text, error;
+        if (named.count(foldedName(column.name)) ||
+            !sqlColumnDefinition(m_sqlDialect, column.name, column.typeName, column.length, text, error))
+            continue;
+        named.insert(foldedName(column.name));
+        additions.push_back(text);
+    }
+    std::vector<std::pair<zekString, int>> indexes;
+    if (!exists) indexes = {{u"zekuid", 1}, {u"lastupdatedate", 0}};
+    for (const zekString& column : definition.indexes) indexes.emplace_back(column, 0);
+
+    std::vector<zekString> statements;
+    if (!exists) {
+        zekString create;
+        if (!sqlCreateTable(m_sqlDialect, table, additions, create, m_lastError)) return 0;
+        statements.push_back(create);
+    } else {
+        for (const zekString& addition : additions)
+            statements.push_back(u"ALTER TABLE " + table + u" add " + addition);
+    }
+    for (const auto& [column, unique] : indexes) {
+        zekString create, error;
+        if (findName(existingIndexes, table + u"_" + column) >= 0 ||
+            !sqlCreateIndex(table, column, unique, create, error))
+            continue;
+        existingIndexes.push_back(table + u"_" + column);
+        statements.push_back(create);
+    }
+    if (statements.empty()) return 1;
+
+    // A savepoint nests in a transaction the caller has open, or makes one of its own.
+    if (!executeStatement(SqlStatement(u"SAVEPOINT zekEnsureTable"))) return 0;
+    int made = 1;
+    for (const zekString& statement : statements) {
+        // A column or index refused is left out alone, as before; the rest stands.
+        if (executeStatement(SqlStatement(statement))) continue;
+        if (statement.startsWith(u"CREATE TABLE", false)) {
+            made = 0;
+            break;
+        }
+    }
+    if (!made) {
+        zekString error = m_lastError;
+        executeStatement(SqlStatement(u"ROLLBACK TO zekEnsureTable"));
+        executeStatement(SqlStatement(u"RELEASE zekEnsureTable"));
+        m_lastError = error;
+        return 0;
+    }
+    return executeStatement(SqlStatement(u"RELEASE zekEnsureTable"));
 }
 
 int zekDatabase::addColumn(const zekString& table, const zekString& column, const zekString& typeName, int,
@@ -231,17 +328,16 @@ int zekDatabase::getColumnNames(const zekString& table, std::vector<ColumnDescri
 
 void zekDatabase::forgetTableColumns() {
     m_tableColumns.clear();
+    m_rowIdTables.clear();
+    m_pageLayouts.clear();
     m_tableColumnsVersion = -1;
+    // What may have changed the columns may have changed what a kept statement reads.
+    m_native->sqliteStatements().clear();
+    if (ODBCConnection* odbc = m_native->getOdbcConnection()) odbc->clearStatements();
 }
 
 std::int64_t zekDatabase::sqliteSchemaVersion() const {
-    sqlite3* db = m_native->getSqliteHandle();
-    sqlite3_stmt* statement = nullptr;
-    if (!db || sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &statement, nullptr) != SQLITE_OK)
-        return -1;
-    std::int64_t version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    return version;
+    return m_native->sqliteStatements().schemaVersion(m_native->getSqliteHandle());
 }
 
 const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& table) {
@@ -253,6 +349,8 @@ const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& tabl
         for (const OdbcColumnEntry& entry : m_native->getOdbcConnection()->getColumns(table))
             unkept.described.push_back(describeOdbcColumn(entry));
         for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
+        unkept.selectList = sqlJoinedNames(unkept.names);
+        unkept.sharedNames = std::make_shared<const std::vector<zekString>>(unkept.names);
         return &unkept;
     }
     if (m_connectionType != kConnectionSqlite) return nullptr;
@@ -264,6 +362,8 @@ const zekDatabase::TableColumns* zekDatabase::tableColumns(const zekString& tabl
     bool complete = false;
     if (!readSqliteColumns(table, unkept.described, complete)) return nullptr;
     for (const ColumnDescription& column : unkept.described) unkept.names.push_back(column.name);
+    unkept.selectList = sqlJoinedNames(unkept.names);
+    unkept.sharedNames = std::make_shared<const std::vector<zekString>>(unkept.names);
     // Only what was read whole is kept. Should another connection change the schema while it is
     // read, the next call finds the version moved and reads again.
     if (!complete || version < 0) return &unkept;
@@ -306,13 +406,13 @@ int zekDatabase::readSqliteColumns(const zekString& table, std::vector<ColumnDes
 
 int zekDatabase::exportToTextFile(const zekString& path) {
     if (!m_isOpen || zekFile::exists(path)) return 0;
-    // Text mode writes each line feed as CR LF; 'x' never overwrites a file made meanwhile.
-    std::FILE* file = openFileShared(path, "wt+x");
-    if (!file) return 0;
+    // Written whole at the end: a full disk or a crash leaves no cut export behind, and a file
+    // made meanwhile is never overwritten.
+    std::string text;
     std::vector<zekString> tables;
     getTableNames(tables);
     for (const zekString& table : tables) {
-        writeUtf8(file, zekString(u"{Type:Table,TableName:") + table + u"}\n");
+        appendExportText(text, zekString(u"{Type:Table,TableName:") + table + u"}\n");
         std::vector<ColumnDescription> columns;
         getColumnNames(table, columns);
         if (columns.empty()) continue;
@@ -322,7 +422,7 @@ int zekDatabase::exportToTextFile(const zekString& path) {
             line.append(zekString(u",ColumnName:") + columns[i].name);
             list.append(i == 0 ? columns[i].name : zekString(u",") + columns[i].name);
         }
-        writeUtf8(file, line + u"}\n");
+        appendExportText(text, line + u"}\n");
         ReadOnlyCursor cursor;
         if (!cursor.open(m_native.get(), m_connectionType,
                          SqlStatement(zekString(u"SELECT ") + list + u" FROM " + table))) {
@@ -333,11 +433,14 @@ int zekDatabase::exportToTextFile(const zekString& path) {
                 for (size_t i = 0; i < columns.size(); ++i)
                     row.append(zekString(u",") + columns[i].name + u":" +
                                cursor.getFieldValueAt(static_cast<int>(i)));
-                writeUtf8(file, row + u"}\n");
+                appendExportText(text, row + u"}\n");
             }
         }
-        writeUtf8(file, u"\n\n");
+        appendExportText(text, u"\n\n");
     }
-    std::fclose(file);
+    if (!zekFile::saveWhole(path, text.data(), text.size(), zekFile::kSharedMode, 0777, false)) {
+        m_lastError = zekFile::lastSaveError();
+        return 0;
+    }
     return 1;
 }

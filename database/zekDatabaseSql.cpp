@@ -60,21 +60,23 @@ zekDatabase::PageContinuation* zekDatabase::continuationFor(int handle, const Sq
 }
 
 int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQuery& query,
-                           const std::vector<zekString>& tableColumns) {
+                           const std::shared_ptr<const std::vector<zekString>>& tableColumns) {
     RecordsetSlot* slot = findSlot(handle);
     slot->recordCount = 0;
     slot->tableName = table;
     slot->queryText = query.select.text;
     m_storedQueries[handle] = StoredQuery{query.select.values, tableColumns};
     m_continuations.erase(handle);
+    return 1;
+}
 
+int zekDatabase::countRows(int handle, const SqlStatement& count) {
     ReadOnlyCursor cursor;
-    if (!cursor.open(m_native.get(), m_connectionType, query.count) || !cursor.moveNext()) {
+    if (!cursor.open(m_native.get(), m_connectionType, count) || !cursor.moveNext()) {
         m_lastError = cursor.getLastError();
         return 0;
     }
-    slot->recordCount = cursor.getFieldValueAt(0).toInt64();
-    cursor.close();
+    if (RecordsetSlot* slot = findSlot(handle)) slot->recordCount = cursor.getFieldValueAt(0).toInt64();
     return 1;
 }
 
@@ -94,8 +96,18 @@ int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t
         m_lastError = error;
         return 0;
     }
-    if (!openQuery(handle, table, query, columns->names)) return 0;
-    return fetchPage(handle, firstRow, rowCount);
+    if (!openQuery(handle, table, query, columns->sharedNames)) return 0;
+    const size_t before = slot->page.size();
+    if (!fetchPage(handle, firstRow, rowCount)) return 0;
+    // A page that the rows ended in tells their count; only a full or empty one needs the count
+    // query.
+    const auto rows = static_cast<std::int64_t>(slot->page.size() - before);
+    if (rows > 0 && rows < rowCount && firstRow >= 0) {
+        slot->recordCount = firstRow + rows;
+        return 1;
+    }
+    if (rows == 0 && firstRow <= 0) return 1;
+    return countRows(handle, query.count);
 }
 
 int zekDatabase::openWithFilters(int handle, const zekString& table,
@@ -109,16 +121,19 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     int dialect = m_connectionType == kConnectionSqlite ? kDialectSqlite : kDialectSqlServer;
     auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
-        return sqlFilterQuery(dialect, table, tableColumns.described, distinctColumns, used, query, error);
+        return sqlFilterQuery(dialect, table, tableColumns.described, distinctColumns, used, query, error,
+                              &tableColumns.selectList);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }
 
 int zekDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,
                                 std::int64_t firstRow, int rowCount) {
+    RecordsetSlot* slot = findSlot(handle);
+    const std::vector<zekString> values = slot ? slot->clauseValues : std::vector<zekString>();
     auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
-        return sqlClauseQuery(table, tableColumns.names, distinctColumns, clause, query, error);
+        return sqlClauseQuery(table, tableColumns.names, distinctColumns, clause, query, error, values);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
 }
@@ -152,7 +167,8 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     auto stored = m_storedQueries.find(handle);
     if (stored == m_storedQueries.end()) {
         StoredQuery fresh;
-        if (const TableColumns* known = tableColumns(slot->tableName)) fresh.tableColumns = known->names;
+        if (const TableColumns* known = tableColumns(slot->tableName))
+            fresh.tableColumns = known->sharedNames;
         stored = m_storedQueries.emplace(handle, fresh).first;
     }
     zekString distinct(slot->distinctColumns);
@@ -165,7 +181,7 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
         slot->ascending = 0;
     }
     zekString order, error;
-    if (!sqlOrderText(stored->second.tableColumns, slot->distinctColumns, slot->sortColumn, slot->ascending,
+    if (!sqlOrderText(*stored->second.tableColumns, slot->distinctColumns, slot->sortColumn, slot->ascending,
                       order, error)) {
         m_lastError = error;
         return 0;
@@ -184,17 +200,17 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
         return 0;
     }
     ReadOnlyCursor pageCursor;
-    PageLayout pageLayout;
+    const PageLayout* pageLayout = nullptr;
     if (!kept) {
-        if (!pageCursor.open(m_native.get(), m_connectionType,
-                             sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount))) {
+        const SqlStatement page = sqlPageStatement(pagingDialect(), query, order, firstRow, rowCount);
+        if (!pageCursor.open(m_native.get(), m_connectionType, page)) {
             m_lastError = pageCursor.getLastError();
             return 0;
         }
-        describePage(pageCursor, pageLayout);
+        pageLayout = &pageLayoutFor(pageCursor, page.text);
     }
     ReadOnlyCursor& cursor = kept ? *kept->cursor : pageCursor;
-    const PageLayout& layout = kept ? kept->layout : pageLayout;
+    const PageLayout& layout = kept ? kept->layout : *pageLayout;
     slot->isOpen = 1;
     slot->columns.clear();
     slot->columns.reserve(layout.columns.size());
@@ -238,6 +254,18 @@ int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow
     return 1;
 }
 
+const zekDatabase::PageLayout& zekDatabase::pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text) {
+    // A page query names its columns, so its text tells its layout; the column count guards it.
+    auto found = m_pageLayouts.find(text);
+    if (found != m_pageLayouts.end() &&
+        found->second.columns.size() == static_cast<size_t>(cursor.getColumnCount()))
+        return found->second;
+    if (m_pageLayouts.size() >= 256) m_pageLayouts.clear();
+    PageLayout& layout = m_pageLayouts[text];
+    describePage(cursor, layout);
+    return layout;
+}
+
 void zekDatabase::describePage(ReadOnlyCursor& cursor, PageLayout& layout) {
     cursor.describeColumns(layout.columns);
     // Values are read by name, which finds the first column of that name; the names are looked
@@ -253,12 +281,19 @@ int zekDatabase::readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& c
     const zekString noValue;
     int rows = 0;
     while ((maxRows <= 0 || rows < maxRows) && cursor.moveNext()) {
-        // The strings of the page before take the values: copies into their room, no new ones.
         RecordsetRow row = takeSpareRow(slot);
+        // A row of the page before takes the values as copies into its strings' room; a new one
+        // takes them out of the cursor's row, which the next move reads afresh. A column named as
+        // one before it takes that one's value.
+        const bool spare = !row.values.empty();
         row.values.resize(layout.columns.size());
-        for (size_t i = 0; i < layout.sources.size(); ++i)
-            row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
         row.zekuid = layout.zekuidColumn >= 0 ? cursor.fieldValueRefAt(layout.zekuidColumn) : noValue;
+        for (size_t i = 0; i < layout.sources.size(); ++i)
+            if (spare || layout.sources[i] != static_cast<int>(i))
+                row.values[i] = cursor.fieldValueRefAt(layout.sources[i]);
+        for (size_t i = 0; !spare && i < layout.sources.size(); ++i)
+            if (layout.sources[i] == static_cast<int>(i))
+                row.values[i] = cursor.takeFieldValueAt(static_cast<int>(i));
         RecordsetAppendRow(handle, std::move(row));
         ++rows;
     }
@@ -300,11 +335,35 @@ int zekDatabase::insertRecord(int handle, const zekString& table, const std::vec
     if (!runStatement(statement)) return 0;
     rowPosition = -1;
     zekuid = stamp.zekuid;
+    // Where NativeID is SQLite's row id, the engine knows it without a query.
+    if (m_connectionType == kConnectionSqlite && nativeIdIsRowId(table)) {
+        nativeId = zekString::fromInt64(sqlite3_last_insert_rowid(m_native->getSqliteHandle()));
+        return 1;
+    }
     ReadOnlyCursor cursor;
     if (cursor.open(m_native.get(), m_connectionType, sqlSelectNativeId(table, stamp.zekuid)) &&
         cursor.moveNext())
         nativeId = cursor.getFieldValue(u"NativeID");
     return 1;
+}
+
+bool zekDatabase::nativeIdIsRowId(const zekString& table) {
+    const TableColumns* known = tableColumns(table);
+    if (!known) return false;
+    auto kept = m_rowIdTables.find(table);
+    if (kept != m_rowIdTables.end()) return kept->second;
+    // One key column alone, declared INTEGER, in a table with row ids.
+    SqlStatement query(u"SELECT (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) = 1 AND "
+                       u"(SELECT count(*) FROM pragma_table_info(?1) WHERE pk = 1 AND name = 'NativeID' "
+                       u"COLLATE NOCASE AND type = 'INTEGER' COLLATE NOCASE) = 1 AND "
+                       u"(SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1) "
+                       u"NOT LIKE '%WITHOUT ROWID%'");
+    query.values.push_back(SqlValue::ofText(table));
+    ReadOnlyCursor cursor;
+    if (!cursor.open(m_native.get(), m_connectionType, query) || !cursor.moveNext()) return false;
+    const bool rowId = cursor.getFieldValueAt(0).compare(u"1") == 0;
+    m_rowIdTables[table] = rowId;
+    return rowId;
 }
 
 int zekDatabase::updateRecord(int handle, const zekString& table, std::int64_t, const zekString& zekuid,
@@ -337,12 +396,12 @@ int zekDatabase::deleteMatching(int handle, std::int64_t firstRow, std::int64_t 
     if (found != m_storedQueries.end())
         stored = found->second;
     else if (const TableColumns* known = tableColumns(slot->tableName))
-        stored.tableColumns = known->names;
+        stored.tableColumns = known->sharedNames;
     // The range is one of the record set's own order, the order of its pages.
     zekString order, error;
     zekString sortColumn = slot->sortColumn.length() > 0 ? slot->sortColumn : zekString(u"updatedatetime");
     int ascending = slot->sortColumn.length() > 0 ? slot->ascending : 0;
-    if (!sqlOrderText(stored.tableColumns, slot->distinctColumns, sortColumn, ascending, order, error)) {
+    if (!sqlOrderText(*stored.tableColumns, slot->distinctColumns, sortColumn, ascending, order, error)) {
         m_lastError = error;
         return 0;
     }

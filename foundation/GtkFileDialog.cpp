@@ -40,3 +40,26 @@ bool zekFile::browseForFile(void* ownerWindow, std::vector<zekString>& paths, bo
     gtk_widget_destroy(dialog);
     return chosen;
 }
+
+bool zekFile::browseForFolder(void* ownerWindow, zekString& folder, const zekString& title) {
+    if (!gdk_display_get_default()) return false;
+    std::string caption = title.length() > 0 ? title.toUtf8() : std::string("Select Folder");
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(
+        caption.c_str(), static_cast<GtkWindow*>(ownerWindow), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+        "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_file_chooser_set_local_only(chooser, TRUE);
+    gtk_file_chooser_set_select_multiple(chooser, FALSE);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    bool chosen = false;
+    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+        if (gchar* path = gtk_file_chooser_get_filename(chooser)) {
+            folder = zekString::utf8ToWide(path);
+            g_free(path);
+            chosen = true;
+        }
+    }
+    gtk_widget_destroy(dialog);
+    return chosen;
+}

@@ -3,12 +3,14 @@
 #include "foundation/fileLog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,16 @@ ssize_t readAll(int fd, char* data, std::size_t count) {
         done += static_cast<std::size_t>(n);
     }
     return static_cast<ssize_t>(done);
+}
+
+// Makes the names in a folder durable (after a rename).
+bool syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot sync a folder; the rename itself has still happened.
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return ok;
 }
 
 // Opens a regular file with the shared or exclusive lock; -1 with errno set on failure
@@ -265,7 +277,130 @@ bool Win32File::renameFile(const zekString& source, const zekString& target) {
     const std::string from = source.toUtf8();
     struct stat sourceStat {};
     if (::lstat(from.c_str(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode)) return false;
-    return ::rename(from.c_str(), target.toUtf8().c_str()) == 0;
+    const std::string to = target.toUtf8();
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    // The move is on disk only once the folder is.
+    const std::size_t slash = to.rfind('/');
+    syncFolder(slash == std::string::npos ? std::string(".") : to.substr(0, slash + 1));
+    return true;
+}
+
+namespace {
+
+// The file a path names, following symbolic links, so that a link is kept and its target replaced.
+std::string resolvedTarget(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+// Temporary files of earlier saves of this file whose process has died (killed midway): the
+// name is "." + file name + "." + process id + "-" + count + ".tmp".
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = "." + name + ".";
+    while (struct dirent* entry = ::readdir(dir)) {
+        const std::string item = entry->d_name;
+        if (item.size() <= prefix.size() + 4 || item.compare(0, prefix.size(), prefix) != 0 ||
+            item.compare(item.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const std::string middle = item.substr(prefix.size(), item.size() - prefix.size() - 4);
+        const std::size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos ||
+            middle.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
+        const long owner = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
+        if (owner <= 0 || owner == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+bool Win32File::replaceWhole(const zekString& path, const void* data, std::size_t count, int createMode,
+                             int modeMask, bool overwrite, std::string& error) {
+    error.clear();
+    if (path.length() == 0 || (count > 0 && !data)) {
+        error = "No file name";
+        return false;
+    }
+    const std::string target = resolvedTarget(path.toUtf8());
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        error = target + ": Not a regular file";
+        return false;
+    }
+    if (exists && !overwrite) {
+        error = target + ": " + errorText(EEXIST);
+        return false;
+    }
+    if (exists && (existing.st_mode & S_IWUSR) == 0) {
+        error = target + ": The file is read-only";
+        return false;
+    }
+
+    // A name of our own beside the target; O_EXCL refuses one that someone else made meanwhile.
+    std::string temporary;
+    int fd = -1;
+    const int openMode = exists ? static_cast<int>(existing.st_mode & 0777) & modeMask : createMode;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        static std::atomic<unsigned> counter{0};
+        const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporary = folder + "." + name + "." + suffix + ".tmp";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, openMode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = temporary + ": " + errorText(errno);
+        return false;
+    }
+    int failure = 0;
+    const char* step = "";
+    errno = 0;
+    // The new file belongs to whoever owned the old one (a save run by the administrator must
+    // not lock its owner out); a refusal leaves it ours.
+    if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()))
+        (void)::fchown(fd, existing.st_uid, existing.st_gid);
+    if (exists && ::fchmod(fd, existing.st_mode & 07777 & static_cast<mode_t>(modeMask)) != 0) {
+        failure = errno;
+    } else if (!writeAll(fd, static_cast<const char*>(data), count)) {
+        failure = errno != 0 ? errno : EIO;
+    } else if (::fsync(fd) != 0) {
+        failure = errno;
+    }
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0) {
+        // link refuses an existing target without a window between a test and the create.
+        bool placed = overwrite ? ::rename(temporary.c_str(), target.c_str()) == 0
+                                : ::link(temporary.c_str(), target.c_str()) == 0;
+        if (!placed) {
+            failure = errno;
+            step = "cannot replace the file: ";
+        } else if (!overwrite) {
+            ::unlink(temporary.c_str());
+        }
+    }
+    if (failure != 0) {
+        ::unlink(temporary.c_str());
+        error = target + ": " + step + errorText(failure);
+        return false;
+    }
+    removeStaleTemporaries(folder, name);
+    if (!syncFolder(folder)) {
+        error = folder + ": " + errorText(errno);
+        return false;
+    }
+    return true;
 }
 
 bool Win32File::copyFile(const zekString& source, const zekString& target, bool failIfExists) {
@@ -301,6 +436,8 @@ bool Win32File::copyFile(const zekString& source, const zekString& target, bool 
         ok = writeAll(out, block, static_cast<std::size_t>(n));
     }
     ::close(in);
+    // A copy that is renamed over a file next must be on disk first.
+    if (ok && ::fsync(out) != 0) ok = false;
     if (::close(out) != 0) ok = false;
     if (!ok && created) ::unlink(targetPath.c_str());
     return ok;
@@ -387,6 +524,13 @@ bool Win32File::makePrivateFolder(const std::string& path) {
     return ok;
 }
 
+bool Win32File::clearOtherAccess(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    if ((st.st_mode & 077) == 0) return true;
+    return ::chmod(path.c_str(), st.st_mode & 07700) == 0;
+}
+
 std::string Win32File::makeUniquePrivateFolder(const std::string& prefix) {
     std::string pattern = prefix + "XXXXXX";
     if (!::mkdtemp(pattern.data())) return std::string();
@@ -407,6 +551,15 @@ std::string Win32File::homeFolder() {
     if (::getpwuid_r(::getuid(), &record, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
         return std::string(found->pw_dir);
     return std::string();
+}
+
+std::string Win32File::userName() {
+    struct passwd record {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &record, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return std::string(found->pw_name);
+    return environment("USER");
 }
 
 unsigned Win32File::userId() {

@@ -46,6 +46,14 @@ public:
     // Moves a regular file to the target path in one step, replacing a file already there; both
     // paths on the same file system. False, with both paths unchanged, when it cannot.
     static bool renameFile(const zekString& source, const zekString& target);
+    // Replaces the whole file at path so that a crash at any moment leaves the old file or the
+    // new one: the bytes go to a new file beside it, which is synced and then renamed over it,
+    // and the folder is synced. An existing file keeps its permission bits, less those outside
+    // modeMask; a new one gets createMode (less the umask). A file without its owner's write bit
+    // is refused, as is an existing file when overwrite is off. False with the old file whole
+    // and the reason in error.
+    static bool replaceWhole(const zekString& path, const void* data, std::size_t count, int createMode,
+                             int modeMask, bool overwrite, std::string& error);
 
     // A stdio stream with the sharing rules above (shared lock), for the modes r, w, a with the
     // optional '+', 'b', 't' (text: "\n" is written as CR LF and CR LF reads as "\n") and
@@ -69,12 +77,16 @@ public:
     // A folder only this user can enter: made with mode 0700 when missing; refused when it is
     // a symbolic link, not a folder or not owned by this user; group and other bits are cleared.
     static bool makePrivateFolder(const std::string& path);
+    // Takes the group's and others' access away from a file or folder (a link is followed).
+    // True when nobody else has any afterwards.
+    static bool clearOtherAccess(const std::string& path);
     // A new private folder prefix + six random characters; empty on failure.
     static std::string makeUniquePrivateFolder(const std::string& prefix);
 
     // Process environment.
     static std::string environment(const char* name); // empty when unset
     static std::string homeFolder();                  // empty when unknown
+    static std::string userName();                    // the login name; empty when unknown
     static unsigned userId();
 
 private:

@@ -87,36 +87,89 @@ bool hasStoredValueKey() {
     return storedKey().set;
 }
 
-bool loadStoredValueKey(const zekString& settingsPath) {
-    if (settingsPath.length() == 0) return false;
+StoredValueKeyState readStoredValueKey(const zekString& settingsPath, zekString& problem) {
+    problem = zekString();
+    if (settingsPath.length() == 0) {
+        problem = u"No settings file";
+        return StoredValueKeyState::Failed;
+    }
     const std::filesystem::path file(settingsPath.toUtf8());
     std::error_code error;
     const bool present = std::filesystem::exists(file, error);
-
     zekIniFile ini;
-    if (!ini.load(settingsPath) && present) return false; // never overwrite what could not be read
-
-    unsigned char key[16];
+    if (!ini.load(settingsPath)) {
+        if (!present) return StoredValueKeyState::Missing;
+        problem = u"The settings file " + settingsPath + u" cannot be read";
+        return StoredValueKeyState::Failed;
+    }
     zekString stored = ini.getValue(keySection, keyName);
-    if (stored.length() > 0) {
-        if (!parseKey(stored, key)) return false;
-        setStoredValueKey(key);
-        return true;
+    if (stored.length() == 0) return StoredValueKeyState::Missing;
+    unsigned char key[16];
+    if (!parseKey(stored, key)) {
+        problem = u"The \"StoredValueKey\" of the settings file " + settingsPath +
+                  u" is not a key of 32 hexadecimal digits";
+        return StoredValueKeyState::Failed;
     }
-
-    if (!randomKey(key)) return false;
-    ini.setValue(keySection, keyName, keyText(key));
-    // The file already holds other settings: make it private before the key goes in.
-    if (present) {
+    // The key must not stay readable by others; a failure here is not worth stopping for.
+    const auto perms = std::filesystem::status(file, error).permissions();
+    if (!error && (perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)) !=
+                      std::filesystem::perms::none)
         std::filesystem::permissions(file,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::replace, error);
-        if (error) return false;
+                                     std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::remove, error);
+    setStoredValueKey(key);
+    return StoredValueKeyState::Loaded;
+}
+
+bool createStoredValueKey(const zekString& settingsPath, zekString& problem) {
+    problem = zekString();
+    const std::filesystem::path file(settingsPath.toUtf8());
+    std::error_code error;
+    zekIniFile ini;
+    if (!ini.load(settingsPath) && std::filesystem::exists(file, error)) {
+        problem = u"The settings file " + settingsPath + u" cannot be read";
+        return false;
     }
+    unsigned char key[16];
+    if (!randomKey(key)) {
+        problem = u"No random key could be made";
+        return false;
+    }
+    ini.setValue(keySection, keyName, keyText(key));
     // Only a key that was written down may encipher anything, or this run's values would be lost.
-    if (!ini.saveAs(settingsPath, true, zekFile::kPrivateMode)) return false;
+    if (!ini.saveAs(settingsPath, true, zekFile::kPrivateMode)) {
+        problem = u"The stored-value key cannot be written to the settings file " + settingsPath + u": " +
+                  zekFile::lastSaveError();
+        return false;
+    }
     setStoredValueKey(key);
     return true;
+}
+
+bool loadStoredValueKey(const zekString& settingsPath) {
+    zekString problem;
+    switch (readStoredValueKey(settingsPath, problem)) {
+    case StoredValueKeyState::Loaded:
+        return true;
+    case StoredValueKeyState::Missing:
+        return createStoredValueKey(settingsPath, problem);
+    case StoredValueKeyState::Failed:
+        break;
+    }
+    return false;
+}
+
+zekString storedValueKeyCheck() {
+    zekString text(u"Quvo stored-value key check");
+    return encryptString(text);
+}
+
+bool encipherForStorage(const zekString& plain, zekString& cipherText) {
+    cipherText = plain;
+    encryptString(cipherText);
+    // Without the key even an empty value is refused: it may stand for a stored value that could
+    // not be deciphered when the record was loaded.
+    return hasStoredValueKey();
 }
 
 zekString encryptString(zekString& text) {

@@ -4,6 +4,7 @@
 #include "foundation/Win32File.h"
 #include "foundation/zekFile.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -89,6 +90,10 @@ bool zekFile::createFolders(const zekString& path) {
     return Win32File::isFolder(whole);
 }
 
+bool zekFile::makePrivate(const zekString& path) {
+    return Win32File::clearOtherAccess(path.toUtf8());
+}
+
 zekString zekFile::getProgramFilesFolder() {
     std::string base = Win32File::environment("XDG_DATA_HOME");
     if (base.empty() || base[0] != '/') {
@@ -137,7 +142,30 @@ bool zekFile::listDrives(std::vector<zekFileEntry>& entries) {
     entries.push_back(driveEntry(u"/"));
     std::string home = withoutTrailingSlashes(Win32File::homeFolder());
     if (!home.empty() && home != "/") entries.push_back(driveEntry(zekString::utf8ToWide(home + "/")));
+    listMountedMedia(entries, u"/", zekString::utf8ToWide(Win32File::userName()));
     return true;
+}
+
+void zekFile::listMountedMedia(std::vector<zekFileEntry>& entries, const zekString& root,
+                               const zekString& user) {
+    std::vector<std::string> parents;
+    const std::string base = root.toUtf8();
+    // Without a user name the media folders would be the ones of every user.
+    if (user.length() > 0 && user.indexOf(u"/") < 0) {
+        parents.push_back(base + "media/" + user.toUtf8());
+        parents.push_back(base + "run/media/" + user.toUtf8());
+    }
+    parents.push_back(base + "mnt");
+    for (const std::string& parent : parents) {
+        std::vector<Win32File::FolderItem> items;
+        if (!Win32File::readFolder(parent, items)) continue;
+        std::vector<std::string> names;
+        for (const Win32File::FolderItem& item : items)
+            if (item.folder) names.push_back(item.name);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            entries.push_back(driveEntry(zekString::utf8ToWide(parent + "/" + name + "/")));
+    }
 }
 
 bool zekFile::listFolder(std::vector<zekFileEntry>& entries, const zekString& folder,

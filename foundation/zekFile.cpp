@@ -2,6 +2,14 @@
 
 #include "foundation/Win32File.h"
 
+#include <string>
+
+namespace {
+
+thread_local zekString t_lastSaveError;
+
+} // namespace
+
 zekFile::zekFile() : m_peer(std::make_unique<Win32File>()) {}
 
 zekFile::~zekFile() = default;
@@ -70,20 +78,30 @@ bool zekFile::writeBytes(const zekString& path, const void* buffer, std::size_t 
     return ok;
 }
 
-bool zekFile::writeTextFile(const zekString& path, const zekString& text) {
-    std::FILE* stream = openFileShared(path, "wt");
-    if (!stream) return false;
-    bool ok = true;
-    const char16_t* units = text.cStr();
-    for (int i = 0; i < text.length(); ++i) {
-        char16_t unit = units[i];
-        if (unit > 255 || std::fputc(static_cast<unsigned char>(unit), stream) == EOF) {
-            ok = false;
-            break;
-        }
+bool zekFile::saveWhole(const zekString& path, const void* data, std::size_t count, int createMode,
+                        int modeMask, bool overwrite) {
+    std::string error;
+    if (Win32File::replaceWhole(path, data, count, createMode, modeMask, overwrite, error)) {
+        t_lastSaveError = zekString();
+        return true;
     }
-    if (std::fclose(stream) != 0) ok = false;
-    return ok;
+    t_lastSaveError = zekString::utf8ToWide(error);
+    return false;
+}
+
+zekString zekFile::lastSaveError() {
+    return t_lastSaveError;
+}
+
+bool zekFile::writeTextFile(const zekString& path, const zekString& text, int createMode) {
+    std::string bytes;
+    const std::string utf8 = text.toUtf8();
+    bytes.reserve(utf8.size() + utf8.size() / 16);
+    for (char c : utf8) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    return saveWhole(path, bytes.data(), bytes.size(), createMode);
 }
 
 std::FILE* openFileShared(const zekString& path, const char* mode, int createMode) {

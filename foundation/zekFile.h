@@ -47,12 +47,22 @@ public:
     // Moves a file in one step, replacing a file at the target: readers see the old file or the
     // new one, never a part. Same file system only; false leaves both paths as they were.
     static bool renameFile(const zekString& source, const zekString& target);
+    // Replaces the whole file so that a crash at any moment leaves the old file or the new one,
+    // never a part: the bytes go to a new file beside it with the final mode, which is synced,
+    // renamed over the old one, and the folder synced. An existing file keeps its mode less the
+    // bits outside modeMask; a new one gets createMode. A read-only file is refused, and so is an
+    // existing file when overwrite is off. False leaves the old file whole and keeps the reason
+    // for lastSaveError (of this thread); the caller reports it.
+    static bool saveWhole(const zekString& path, const void* data, std::size_t count,
+                          int createMode = kSharedMode, int modeMask = 0777, bool overwrite = true);
+    static zekString lastSaveError();
     static bool readBytes(const zekString& path, void* buffer, std::size_t count);
     static bool writeBytes(const zekString& path, const void* buffer, std::size_t count,
                            int createMode = kSharedMode);
-    // Text mode, one byte per unit (units 1 to 255), "\n" written as CR LF; stops with false at
-    // the first unit above 255, keeping what was written before it.
-    static bool writeTextFile(const zekString& path, const zekString& text);
+    // The text in UTF-8 with "\n" written as CR LF, saved whole as saveWhole does. Pages and
+    // exports the program places itself hold customers' data, so a new file is private unless
+    // the caller (writing where the user chose) asks for the shared mode.
+    static bool writeTextFile(const zekString& path, const zekString& text, int createMode = kPrivateMode);
 
     // Path pieces; "\" counts as a separator here as well as "/".
     static zekString getFileName(const zekString& path);
@@ -62,6 +72,9 @@ public:
     // Folders. createFolders makes every missing folder along the path (names may hold dots);
     // true when the whole path is a folder afterwards.
     static bool createFolders(const zekString& path);
+    // Takes the group's and others' access away from a file or folder that holds data or a
+    // secret. True when nobody else has any afterwards; false when it is missing or cannot change.
+    static bool makePrivate(const zekString& path);
 
     // Where the program keeps its data. There are no drives here:
     // - getProgramFilesFolder and getProgramFilesDrive give the user's data home, the folder
@@ -79,11 +92,15 @@ public:
     // can be trusted, a new private folder made for this run.
     static zekString getTempFolder();
 
-    // Listings. listDrives gives the file system root "/" and the home folder, each as a folder
-    // entry; listFolder gives the items of one folder, all of them when the extension is empty,
-    // else those whose name ends in "." and the extension (case folded); false when the folder
-    // cannot be read.
+    // Listings. listDrives gives the file system root "/", the home folder and the mounted media
+    // (listMountedMedia under "/"), each as a folder entry whose path ends in "/"; listFolder gives the items
+    // of one folder, all of them when the extension is empty, else those whose name ends in "." and the
+    // extension (case folded); false when the folder cannot be read.
     static bool listDrives(std::vector<zekFileEntry>& entries);
+    // Appends the folders in <root>media/<user>, <root>run/media/<user> and <root>mnt, each group
+    // sorted by name; the root ends in "/".
+    static void listMountedMedia(std::vector<zekFileEntry>& entries, const zekString& root,
+                                 const zekString& user);
     static bool listFolder(std::vector<zekFileEntry>& entries, const zekString& folder,
                            const zekString& extension);
 
@@ -93,6 +110,10 @@ public:
     static bool browseForFile(void* ownerWindow, std::vector<zekString>& paths, bool fileMustExist,
                               const zekString& title, const zekString& fileName,
                               const zekString& defaultExtension, const zekString& initialFolder);
+    // The folder chooser, modal over the given native window (a GtkWindow, or null): true with
+    // the chosen folder in folder; false with folder unchanged when cancelled or without a
+    // display. Defined in GtkFileDialog.cpp.
+    static bool browseForFolder(void* ownerWindow, zekString& folder, const zekString& title);
 
 private:
     std::unique_ptr<Win32File> m_peer;

@@ -47,7 +47,11 @@ bool zekIniFile::load(const zekString& path) {
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        if (!line.empty() && line.front() == '[') {
+        // A section line indented by blanks is still a section line: taken as a key, it would
+        // be written back as "[name]=" and move the keys below it into that section.
+        std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos && line[first] == '[') {
+            line.remove_prefix(first);
             std::size_t close = line.find(']');
             Section section;
             if (close == std::string_view::npos) {
@@ -131,12 +135,9 @@ bool zekIniFile::saveAs(const zekString& path, bool overwrite, int createMode) {
             text += "\r\n";
         }
     }
-    // 'x' leaves an existing file alone without a window between the test and the create.
-    std::FILE* stream = openFileShared(path, overwrite ? "wb" : "wbx", createMode);
-    if (!stream) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    if (std::fclose(stream) != 0) ok = false;
-    return ok;
+    // Saved whole: a crash or a full disk leaves the old file, never a cut one. The mode also
+    // caps an existing file's bits, so a rewrite never leaves a secret readable by others.
+    return zekFile::saveWhole(path, text.data(), text.size(), createMode, createMode, overwrite);
 }
 
 bool zekIniFile::save() {

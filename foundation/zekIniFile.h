@@ -18,8 +18,10 @@ public:
     // True when an existing key got the value, false when the pair was added.
     bool setValue(const zekString& section, const zekString& key, const zekString& value);
     // False without touching the disk when the path is empty or there are no sections, and
-    // when overwrite is off and a file exists. A file this call creates gets createMode:
-    // settings files can hold the database password, so they are private by default.
+    // when overwrite is off and a file exists. Saved whole (zekFile::saveWhole): a failure
+    // leaves the old file as it was. A file this call creates gets createMode, and an existing
+    // one keeps its mode less the bits outside createMode: settings files can hold the
+    // database password and the stored-value key, so they are private by default.
     bool saveAs(const zekString& path, bool overwrite, int createMode = zekFile::kPrivateMode);
     // saveAs the loaded path, overwriting; false when no load succeeded.
     bool save();

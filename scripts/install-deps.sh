@@ -20,6 +20,8 @@ PACKAGES=(
   cups printer-driver-cups-pdf
   # barcode decoders and the loopback mail server with its test certificates
   zbar-tools dmtx-utils python3-aiosmtpd openssl
+  # fuzzing (libFuzzer and the sanitizer runtimes of clang)
+  clang libclang-rt-dev
 )
 
 SUDO=""

@@ -3,12 +3,17 @@
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/startupSteps.h"
+#include "app/shell/storedValueKey.h"
 #include "database/IDatabase.h"
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "output/genericReportServices.h"
 #include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
+#include "ui/dialogs/dialogProvider.h"
+#include "ui/dialogs/zekDatabaseExportDialog.h"
+#include "ui/dialogs/zekLanguageSettings.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -19,6 +24,7 @@
 
 int main(int argc, char** argv) {
     // The command line is ignored.
+    holdTerminationSignals();
     App_Software* software = App_Software::getInstance();
     software->setApplicationName(u"QuvoPointOfSale");
     configureEdition();
@@ -30,31 +36,53 @@ int main(int argc, char** argv) {
     installFrameworkHooks(application);
     application.setPrinterServices(&printersFileServices());
     setPrinterDeviceProvider(&zekPrinterDevices());
+    setGenericReportProvider(&zekGenericReports());
+    // The keyboard, colour and other dialogs that the widgets and grids open.
+    installDialogServices();
+    installLanguageLabelServices();
+    installDatabaseExportOpener();
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");
         return 1;
     }
 
-    StartupPaths paths = formStartupPaths(software->getEdition());
-    if (!prepareDataFolder(paths)) {
-        showWarningMessage(nullptr, u"The data folder " + paths.dataFolder + u" cannot be created",
-                           u"Start-up Error");
+    auto stop = [](const zekString& problem) {
+        showErrorMessage(nullptr, problem, u"Start-up Error");
         return 1;
-    }
-    loadStoredValueKey(paths.settingsPath);
+    };
+    StartupPaths paths = formStartupPaths(software->getEdition());
+    zekString problem;
+    if (!prepareDataFolder(paths, problem)) return stop(problem);
+    // Before anything is written: running without the key would store every enciphered value
+    // as "" or under a new key.
+    if (readStoredValueKey(paths.settingsPath, problem) == StoredValueKeyState::Failed)
+        return stop(problem + u"\nThe program stops so that no enciphered value is lost.");
     loadThemeFile(themeFilePath(paths.dataFolder));
 
     application.createDatabase(paths.settingsPath);
     application.setFolders(paths.dataFolder, paths.imagesFolder, paths.settingsPath);
     configureRecordLayer();
-    rebuildDatabaseWhenAsked(application, paths.settingsPath, &buildDatabaseSchema);
+    // The key is settled with the database before the build seeds any row.
+    zekString keyProblem;
+    auto build = [&](IDatabase& database) {
+        if (!settleStoredValueKey(database, paths.settingsPath, keyProblem)) return 0;
+        return buildDatabaseSchema(database);
+    };
+    problem = zekString();
+    rebuildDatabaseWhenAsked(application, paths.settingsPath, build, &problem);
+    if (problem.length() > 0) return stop(problem);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
-    // The interface language (loadLanguageSettings) loads here once the dialogs layer's label
-    // provider is part of the program.
+    makeDatabaseFilePrivate(application, paths.settingsPath);
+    if (!settleStoredValueKey(*application.getDatabase(), paths.settingsPath, problem)) {
+        application.getDatabase()->close();
+        return stop(problem);
+    }
+    // Captions and titles in the chosen language, from the database just connected.
+    loadLanguageSettings();
 
     CurrentUserRightsCheck rights;
-    application.setRightsCheck(&rights);
+    application.setRightsServices(&rights);
     int result = 0;
     {
         // The front screen takes the page "Main" when it is part of the program.
@@ -62,7 +90,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
-    application.setRightsCheck(nullptr);
+    application.setRightsServices(nullptr);
     // Only once the windows are gone, so that what their record sets hold is still written.
     closeApplicationDatabase(application);
     return result;

@@ -72,10 +72,28 @@ StartupPaths formStartupPaths(const zekString& edition) {
     return paths;
 }
 
-bool prepareDataFolder(const StartupPaths& paths) {
-    if (paths.dataFolder.length() == 0 || !zekFile::createFolders(paths.dataFolder)) return false;
-    if (!zekFile::exists(paths.settingsPath)) writeNewSettingsFile(paths.settingsPath, paths.databasePath);
-    return true;
+bool prepareDataFolder(const StartupPaths& paths, zekString& problem) {
+    problem = zekString();
+    // The folder holds the database and the key: nobody else may enter it.
+    if (paths.dataFolder.length() == 0 || !zekFile::createFolders(paths.dataFolder) ||
+        !zekFile::makePrivate(paths.dataFolder)) {
+        problem = u"The data folder " + paths.dataFolder + u" cannot be created";
+        return false;
+    }
+    if (zekFile::exists(paths.settingsPath) || writeNewSettingsFile(paths.settingsPath, paths.databasePath))
+        return true;
+    problem = u"The settings file " + paths.settingsPath + u" cannot be written: " + zekFile::lastSaveError();
+    return false;
+}
+
+void makeDatabaseFilePrivate(zekApplication& application, const zekString& settingsPath) {
+    zekString name, provider, server, port, user, password, dialect;
+    int windowsAuthentication = 0;
+    int rebuild = 0;
+    application.readConnectionSettings(settingsPath, name, provider, server, port, user, password,
+                                       windowsAuthentication, dialect, rebuild);
+    if (databaseKindForDialect(dialect) == kConnectionSqlite && zekFile::exists(name))
+        zekFile::makePrivate(name);
 }
 
 void installRecordContext() {

@@ -25,9 +25,13 @@ StartupPaths formStartupPaths(const zekString& edition);
 // The folder "images" beside the running program; empty when there is none.
 zekString shippedImagesFolder();
 
-// Makes the data folder when missing and, on a first start, a settings file that selects the
-// default SQLite database. False when the data folder cannot be made.
-bool prepareDataFolder(const StartupPaths& paths);
+// Makes the data folder when missing (private to this user) and, on a first start, a settings
+// file that selects the default SQLite database. False, with the text of the error box in
+// problem, when the data folder cannot be made or the new settings file cannot be written.
+bool prepareDataFolder(const StartupPaths& paths, zekString& problem);
+
+// Takes other users' access away from the SQLite database file that the settings name.
+void makeDatabaseFilePrivate(zekApplication& application, const zekString& settingsPath);
 
 // Points the records at the application object: its database object and its logged-in user,
 // asked anew on every record operation.

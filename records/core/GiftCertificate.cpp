@@ -48,8 +48,9 @@ int GiftCertificate::deleteIfUnused(const zekString& id) {
     if (!certificate.loadByZekuid(id)) return 0;
 
     // Payments keep the number enciphered; the cipher gives equal texts equal cipher texts.
-    zekString storedNumber = certificate.CertificateNumber;
-    encryptString(storedNumber);
+    // Without the key the look-up would match payments of no number, so nothing is deleted.
+    zekString storedNumber;
+    if (!encipherForStorage(certificate.CertificateNumber, storedNumber)) return 0;
     int handle = recordOpen(OrderPayment::tableName(), {{u"PaymentType", PaymentMethod::giftCardTypeName()},
                                                         {u"PaymentReferenceNo", storedNumber}});
     // Without the look-up nothing shows the certificate unspent, so it stays.

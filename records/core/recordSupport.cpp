@@ -40,10 +40,20 @@ void recordClose(int handle) {
     if (db && handle) db->RecordsetClose(handle);
 }
 
+int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message) {
+    for (const ColumnValuePair& pair : values) {
+        if (!(pair.name == zekString(kUncipheredColumnMark))) continue;
+        message = u"The stored-value key is not loaded, so " + pair.value +
+                  u" cannot be enciphered; nothing was saved";
+        return 0;
+    }
+    return 1;
+}
+
 int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeId,
                    const std::vector<ColumnValuePair>& values, zekString& message) {
     IDatabase* db = getRecordDatabase();
-    if (!db) return 0;
+    if (!db || !recordValuesEnciphered(values, message)) return 0;
     int handle = 0;
     if (!db->RecordsetCreate(handle)) return 0;
 
@@ -242,4 +252,12 @@ int RecordTransaction::rollback() {
     if (!m_begun || m_done) return 0;
     m_done = 1;
     return m_database->rollbackTransaction();
+}
+
+int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition) {
+    auto* concrete = dynamic_cast<zekDatabase*>(db);
+    if (!concrete || concrete->GetConnectionType() != kConnectionSqlite) return 0;
+    // A refusal is seen by the build's check afterwards, as a refused statement is.
+    concrete->ensureTable(definition);
+    return 1;
 }

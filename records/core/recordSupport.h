@@ -189,9 +189,15 @@ int recordOpen(const zekString& table, const std::vector<RecordCondition>& condi
 // Closes a record set opened by recordOpen (0 is ignored).
 void recordClose(int handle);
 
+// Stands in recordRowValues for an enciphered column whose value could not be enciphered (no
+// stored-value key), its value the column's name: a row holding it is never written.
+inline constexpr char16_t kUncipheredColumnMark[] = u"\x01unciphered";
+// 0 with a message naming the column when the values hold that mark; 1 otherwise.
+int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message);
+
 // Inserts (empty zekuid) or updates the row with these values; gives the new zekuid and NativeID.
 // 0 when the record set cannot be made or the row is not visible (message unchanged), or the
-// engine refuses (message = the database's last error).
+// engine refuses (message = the database's last error), or a value could not be enciphered.
 int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeId,
                    const std::vector<ColumnValuePair>& values, zekString& message);
 
@@ -431,7 +437,10 @@ template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record)
         case RecordColumnKind::Text:
             if (!c.text) continue;
             value = record.*c.text;
-            if (c.cipher) encryptString(value);
+            if (c.cipher && !encipherForStorage(record.*c.text, value)) {
+                values.emplace_back(kUncipheredColumnMark, c.name);
+                continue;
+            }
             break;
         case RecordColumnKind::Flag:
             if (!c.integer) continue;
@@ -466,18 +475,27 @@ template <class R> int recordSave(R& record, zekString& message) {
     return recordWrite(record, recordRowValues(record), message);
 }
 
+// Makes or extends the table on a database object that builds whole tables; 0 when this one
+// takes it statement by statement.
+int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition);
+
 // The table, its columns and its indexes; results ignored, so an existing table only gains what
 // it lacks.
 template <class R> int recordCreateSchema(IDatabase* db) {
     if (!db) return 1;
     const RecordTable<R>& table = R::recordTable();
-    db->createTable(table.name);
+    SqlTableDefinition definition;
+    definition.name = table.name;
     for (const RecordColumn<R>& c : table.columns) {
         bool isDecimal =
             c.kind == RecordColumnKind::Number || c.kind == RecordColumnKind::WholeNumber || c.width <= 0;
-        db->addColumn(table.name, c.name, isDecimal ? u"decimal" : u"varchar", isDecimal ? 0 : c.width,
-                      isDecimal ? 0 : c.width, 0, 0, 0, 0, 0, zekString());
+        definition.columns.push_back({c.name, isDecimal ? u"decimal" : u"varchar", isDecimal ? 0 : c.width});
     }
-    for (const char16_t* column : table.indexes) db->createIndex(table.name, column, 0);
+    for (const char16_t* column : table.indexes) definition.indexes.emplace_back(column);
+    if (recordEnsureTable(db, definition)) return 1;
+    db->createTable(definition.name);
+    for (const SqlTableDefinition::Column& c : definition.columns)
+        db->addColumn(definition.name, c.name, c.typeName, c.length, c.length, 0, 0, 0, 0, 0, zekString());
+    for (const zekString& column : definition.indexes) db->createIndex(definition.name, column, 0);
     return 1;
 }

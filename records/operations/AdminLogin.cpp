@@ -36,6 +36,7 @@ zekString activeRowZekuid(IDatabase* db) {
 // when the row is not there, with the database's error when the write is refused.
 int updateRow(IDatabase* db, const zekString& zekuid, const std::vector<ColumnValuePair>& values,
               zekString& nativeId, zekString& message) {
+    if (!recordValuesEnciphered(values, message)) return 0;
     int handle = 0;
     if (!openRows(db, u"zekuid = " + sqlQuoted(zekuid) + u" AND " + kActiveRows, handle)) return 0;
     if (!db->RecordsetMoveFirst(handle)) {

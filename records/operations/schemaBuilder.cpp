@@ -222,20 +222,27 @@ void report(zekString& message, const zekString& line) {
 // message. 1 when nothing is missing.
 int verifyTables(IDatabase* db, zekString& message) {
     int complete = 1;
+    bool asked = false;
+    zekString reason;
     for (const SchemaStep& s : schemaSteps()) {
         for (const ExpectedTable& table : s.tables) {
             std::vector<ColumnDescription> present;
             db->getColumnNames(table.name, present);
             if (present.empty()) {
-                report(message, u"Table " + table.name + u" could not be created");
+                // The engine's reason goes with the lines (it tells a read-only file from a full
+                // disk): the step's own error is that of its last statement, so the first missing
+                // table is asked for once more.
+                if (!asked) {
+                    asked = true;
+                    if (!db->createTable(table.name)) db->getLastError(reason);
+                }
+                report(message, u"Table " + table.name + u" could not be created" +
+                                    (reason.length() > 0 ? u": " + reason : zekString()));
                 complete = 0;
                 continue;
             }
             for (const zekString& column : table.columns) {
-                bool found = false;
-                for (const ColumnDescription& description : present)
-                    if (description.name.equalsNoCase(column)) found = true;
-                if (!found) {
+                if (findColumn(present, column) < 0) {
                     report(message,
                            u"Column " + column + u" of table " + table.name + u" could not be added");
                     complete = 0;

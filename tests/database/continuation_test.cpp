@@ -62,12 +62,14 @@ protected:
         return rows;
     }
 
-    // Statements open on the connection, and whether one of them pages with a LIMIT.
+    // Statements running on the connection (stepped and not reset: kept idle ones do not count),
+    // and whether one of them pages with a LIMIT.
     int openStatements(bool* limited = nullptr) {
         int count = 0;
         if (limited) *limited = false;
         for (sqlite3_stmt* s = sqlite3_next_stmt(connection(), nullptr); s;
              s = sqlite3_next_stmt(connection(), s)) {
+            if (!sqlite3_stmt_busy(s)) continue;
             ++count;
             if (limited && std::string(sqlite3_sql(s)).find(" LIMIT ") != std::string::npos) *limited = true;
         }

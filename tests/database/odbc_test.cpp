@@ -291,3 +291,55 @@ TEST_F(OdbcTillsTest, AFailedCommitClosesTheConnectionAndCommitsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> odbcRows(zekDatabase& db, const SqlStatement& query) {
+    std::vector<std::string> rows;
+    ReadOnlyCursor cursor;
+    EXPECT_EQ(cursor.open(db.getNativeConnection(), 1003, query), 1) << utf8(cursor.getLastError());
+    while (cursor.moveNext()) {
+        std::string row;
+        for (int i = 0; i < cursor.getColumnCount(); ++i)
+            row += (i ? "|" : "") + utf8(cursor.getFieldValueAt(i));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(OdbcTest, PreparedStatementsAreKeptAndRunAgainAsNew) {
+    zekDatabase db;
+    db.SetConnectionType(1003);
+    ASSERT_EQ(db.connect(folder.file("odbc.db"), u"ZekSQLite3", u"127.0.0.1", u"1433", u"sa", u"pw", 0), 1);
+    ASSERT_EQ(db.executeSql(u"CREATE TABLE T(zekuid varchar(40) UNIQUE, Name varchar(60))"), 1);
+    ODBCConnection* odbc = db.getNativeConnection()->getOdbcConnection();
+    auto insert = [](const char16_t* key, const char16_t* name) {
+        SqlStatement statement(u"INSERT INTO T(zekuid, Name) VALUES(?, ?)");
+        statement.values = {SqlValue::ofText(key), SqlValue::ofText(name)};
+        return statement;
+    };
+    ASSERT_EQ(db.executeStatement(insert(u"k1", u"Ann")), 1);
+    const size_t kept = odbc->keptStatementCount();
+    EXPECT_GT(kept, 0u);
+    // The same text again takes the kept statement, with the new values; a refused run (the
+    // unique key) is not kept, and the next run is right.
+    ASSERT_EQ(db.executeStatement(insert(u"k2", u"Bo")), 1);
+    EXPECT_EQ(odbc->keptStatementCount(), kept);
+    EXPECT_EQ(db.executeStatement(insert(u"k1", u"Again")), 0);
+    ASSERT_EQ(db.executeStatement(insert(u"k3", u"Cy")), 1);
+
+    SqlStatement byKey(u"SELECT * FROM T WHERE zekuid <> ? ORDER BY zekuid");
+    byKey.values = {SqlValue::ofText(u"k2")};
+    EXPECT_EQ(odbcRows(db, byKey), (std::vector<std::string>{"k1|Ann", "k3|Cy"}));
+    byKey.values = {SqlValue::ofText(u"k1")};
+    EXPECT_EQ(odbcRows(db, byKey), (std::vector<std::string>{"k2|Bo", "k3|Cy"}));
+
+    // Our own schema change empties them; the query prepared again sees the new column.
+    ASSERT_EQ(db.executeSql(u"ALTER TABLE T ADD Phone varchar(20)"), 1);
+    EXPECT_EQ(odbc->keptStatementCount(), 0u);
+    EXPECT_EQ(odbcRows(db, byKey), (std::vector<std::string>{"k2|Bo|", "k3|Cy|"}));
+    EXPECT_EQ(db.close(), 1);
+    EXPECT_EQ(odbc->keptStatementCount(), 0u);
+}
+
+} // namespace

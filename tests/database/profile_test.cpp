@@ -172,6 +172,18 @@ TEST_F(ProfileTest, LocationWithABlankRequiredFieldIsRefused) {
     EXPECT_TRUE(rawRows(u"SELECT code FROM BusinessLocation", u"code").empty());
 }
 
+TEST_F(ProfileTest, WithoutTheKeyALocationIsNotSaved) {
+    ASSERT_EQ(db.saveBusinessLocation(location(u"7", u"2 Side St", u"Shelbyville")), 1);
+    const auto before = rawRows(u"SELECT address FROM BusinessLocation", u"address");
+    clearStoredValueKey();
+    EXPECT_EQ(db.saveBusinessLocation(location(u"7", u"3 New St", u"Shelbyville")), 0);
+    EXPECT_EQ(db.saveBusinessLocation(location(u"8", u"8 Far St", u"Ogdenville")), 0);
+    zekString error;
+    db.getLastError(error);
+    EXPECT_NE(utf8(error).find("stored-value key is not loaded"), std::string::npos) << utf8(error);
+    EXPECT_EQ(rawRows(u"SELECT address FROM BusinessLocation", u"address"), before);
+}
+
 TEST_F(ProfileTest, UnusableLocationRowsAreLeftOutOfTheList) {
     ASSERT_EQ(db.saveBusinessLocation(location(u"1", u"shadow of the main", u"x")), 1);
     ASSERT_EQ(db.saveBusinessLocation(location(u"4", u"4 Fourth St", u"x")), 1);

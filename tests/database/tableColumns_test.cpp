@@ -284,7 +284,8 @@ TEST_F(EqualityFilterTest, LookUpsByKeyAndByIndexedLinkSearchTheIndex) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> plans = lookUpPlans(db, c.column, c.value);
-        ASSERT_EQ(plans.size(), 2u) << utf8(c.column) << ": the count and the first page";
+        // The first page ends before the page size, which tells the count: no count query.
+        ASSERT_EQ(plans.size(), 1u) << utf8(c.column) << ": the first page alone";
         for (const std::string& plan : plans) {
             if (c.index)
                 EXPECT_NE(plan.find(std::string("SEARCH Item USING INDEX ") + c.index), std::string::npos)

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -100,6 +104,28 @@ TEST(SqliteDatabaseStateTest, NewObjectOpeningAndKinds) {
     EXPECT_EQ(utf8(db.getLengthFunctionName()), "LENGTH");
     EXPECT_EQ(db.reservedOperation1() + db.reservedOperation7(1, 2, 3, 4, 5), 0);
     EXPECT_EQ(db.open(u""), 0);
+
+    // A file that is not a database is refused at once with the engine's reason, by the open,
+    // the connection and the creation alike, and is left as it was.
+    const std::string notDatabase = utf8(folder.file("random.db"));
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    {
+        std::ofstream out(notDatabase, std::ios::binary);
+        out << noise;
+    }
+    for (int way = 0; way < 3; ++way) {
+        zekDatabase other;
+        const zekString file = zekString::utf8ToWide(notDatabase);
+        const int result = way == 0   ? other.open(file)
+                           : way == 1 ? other.connect(file, u"", u"", u"", u"", u"", 0)
+                                      : other.createDatabase(file, u"", u"", u"", u"", u"", 0);
+        EXPECT_EQ(result, 0) << way;
+        EXPECT_EQ(other.isOpen(), 0) << way;
+        EXPECT_EQ(lastError(other), "file is not a database") << way;
+    }
+    std::ifstream in(notDatabase, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), noise);
 
     // Opening never makes a file: a moved or missing one is the error, with its path.
     zekString path = folder.file("new.db");
@@ -403,6 +429,22 @@ TEST_F(SqliteDatabaseTest, ExportsEveryTableToAText) {
     std::string word;
     kept >> word;
     EXPECT_EQ(word, "keep");
+
+    // A disk that fills up midway (a file-size limit here) fails the export and leaves no cut file.
+    const std::string full = utf8(folder.file("full.txt"));
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit low = saved;
+    low.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    const int exported = db.exportToTextFile(zekString::utf8ToWide(full));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(exported, 0);
+    EXPECT_NE(lastError(db).find("File too large"), std::string::npos) << lastError(db);
+    EXPECT_FALSE(std::filesystem::exists(full));
+    EXPECT_EQ(db.exportToTextFile(folder.file("no/such/folder/export.txt")), 0);
 }
 
 } // namespace

@@ -317,3 +317,78 @@ TEST_F(PictureFile, FailsWithoutExtensionOrContentAndLeavesTheTextAlone) {
     EXPECT_FALSE(base64EncodeFile(pathText(at("empty.gif")), text));
     EXPECT_EQ(std::u16string(text.cStr()), u"unchanged");
 }
+
+TEST_F(StoredValueKeyFile, ReadingNeverWritesAKey) {
+    struct Case {
+        const char* name;
+        const char* content; // null: no file
+        StoredValueKeyState state;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, StoredValueKeyState::Missing, ""},
+        {"no key", "[Connection]\r\nDatabaseName=shop.db\r\n", StoredValueKeyState::Missing, ""},
+        {"empty key", "[Security]\r\nStoredValueKey=\r\n", StoredValueKeyState::Missing, ""},
+        {"cut key", "[Security]\r\nStoredValueKey=0001020304\r\n", StoredValueKeyState::Failed,
+         "is not a key of 32 hexadecimal digits"},
+        {"key", "[Security]\r\nStoredValueKey=000102030405060708090a0b0c0d0e0f\r\n",
+         StoredValueKeyState::Loaded, ""},
+    };
+    for (const Case& c : cases) {
+        clearStoredValueKey();
+        const std::string settings = at(std::string(c.name) + ".ini");
+        if (c.content) writeRaw(settings, c.content);
+        zekString problem;
+        EXPECT_EQ(readStoredValueKey(pathText(settings), problem), c.state) << c.name;
+        EXPECT_NE(problem.toUtf8().find(c.problem), std::string::npos) << c.name << ": " << problem.toUtf8();
+        if (c.state == StoredValueKeyState::Failed) {
+            EXPECT_NE(problem.toUtf8().find(settings), std::string::npos) << "names the file";
+        }
+        EXPECT_EQ(hasStoredValueKey(), c.state == StoredValueKeyState::Loaded) << c.name;
+        EXPECT_EQ(c.content ? readRaw(settings) : std::string(), c.content ? c.content : "") << c.name;
+        EXPECT_EQ(std::filesystem::exists(settings), c.content != nullptr) << c.name;
+    }
+}
+
+TEST_F(StoredValueKeyFile, AKeyReadableByOthersIsTightenedAndAReadOnlyFileNeverRewritten) {
+    const std::string settings = at("QuvoCellular.ini");
+    const std::string content = "[Security]\r\nStoredValueKey=000102030405060708090a0b0c0d0e0f\r\n";
+    writeRaw(settings, content);
+    std::filesystem::permissions(settings, std::filesystem::perms(0644));
+    zekString problem;
+    ASSERT_EQ(readStoredValueKey(pathText(settings), problem), StoredValueKeyState::Loaded);
+    EXPECT_EQ(fileMode(settings), 0600);
+    EXPECT_EQ(readRaw(settings), content);
+
+    // A read-only file without a key gets none: no key is used that could not be written down.
+    const std::string readOnly = at("readonly.ini");
+    writeRaw(readOnly, "[Connection]\r\nDatabaseName=shop.db\r\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+    clearStoredValueKey();
+    EXPECT_FALSE(createStoredValueKey(pathText(readOnly), problem));
+    EXPECT_NE(problem.toUtf8().find("read-only"), std::string::npos) << problem.toUtf8();
+    EXPECT_FALSE(hasStoredValueKey());
+    EXPECT_EQ(readRaw(readOnly), "[Connection]\r\nDatabaseName=shop.db\r\n");
+    EXPECT_EQ(fileMode(readOnly), 0444);
+}
+
+TEST(StoredValueForStorage, RefusesToStandInEmptyTextForAValue) {
+    clearStoredValueKey();
+    zekString stored(u"left over");
+    EXPECT_FALSE(encipherForStorage(u"4111111111111111", stored));
+    EXPECT_EQ(stored.length(), 0);
+    EXPECT_FALSE(encipherForStorage(u"", stored)) << "a value loaded without the key reads as empty";
+    EXPECT_EQ(storedValueKeyCheck().length(), 0);
+
+    setStoredValueKey(testKey);
+    EXPECT_TRUE(encipherForStorage(u"", stored));
+    EXPECT_EQ(stored.length(), 0);
+    ASSERT_TRUE(encipherForStorage(u"abc", stored));
+    EXPECT_EQ(std::u16string(stored.cStr()), u"dRay6X1+zcP/2cR7acKRdA==");
+    const zekString check = storedValueKeyCheck();
+    EXPECT_GT(check.length(), 0);
+    const unsigned char otherKey[16] = {1};
+    setStoredValueKey(otherKey);
+    EXPECT_FALSE(storedValueKeyCheck() == check) << "the check tells keys apart";
+    clearStoredValueKey();
+}

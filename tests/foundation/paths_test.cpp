@@ -133,11 +133,11 @@ TEST_F(FolderTest, ListFolderOfEmptyAndMissingFolders) {
     EXPECT_FALSE(zekFile::listFolder(entries, z(dir.file("file")), u""));
 }
 
-TEST_F(FolderTest, ListDrivesGivesRootAndHome) {
+TEST_F(FolderTest, ListDrivesGivesRootHomeThenMedia) {
     EnvGuard home("HOME", dir.path());
     std::vector<zekFileEntry> entries(4);
     ASSERT_TRUE(zekFile::listDrives(entries));
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(u8(entries[0].name), "/");
     EXPECT_EQ(u8(entries[0].path), "/");
     EXPECT_EQ(entries[0].folder, 1);
@@ -146,6 +146,42 @@ TEST_F(FolderTest, ListDrivesGivesRootAndHome) {
     EXPECT_EQ(entries[1].folder, 1);
     EXPECT_EQ(entries[1].size, 0);
     EXPECT_TRUE(entries[1].modifiedText.length() == 0);
+    // The rest is whatever is mounted on this machine, all of it folders.
+    for (size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(entries[i].folder, 1) << u8(entries[i].path);
+}
+
+TEST_F(FolderTest, MountedMediaAreTheUsersMediaFoldersAndMnt) {
+    for (const char* folder : {"media/ann/USB B", "media/ann/CARD", "media/bob/OTHER", "run/media/ann/DISC",
+                               "mnt/backup", "mnt/archive"})
+        ASSERT_TRUE(zekFile::createFolders(z(dir.file(folder))));
+    writeRaw(dir.file("media/ann/notes.txt"), "not a mount");
+    writeRaw(dir.file("mnt/readme"), "x");
+    const std::string root = dir.path() + "/";
+
+    struct Case {
+        const char* user;
+        std::vector<std::string> paths;
+    };
+    const std::vector<Case> cases = {
+        {"ann",
+         {root + "media/ann/CARD/", root + "media/ann/USB B/", root + "run/media/ann/DISC/",
+          root + "mnt/archive/", root + "mnt/backup/"}},
+        // Nobody's media folders without a user name, nor through a name that is a path.
+        {"", {root + "mnt/archive/", root + "mnt/backup/"}},
+        {"../media/ann", {root + "mnt/archive/", root + "mnt/backup/"}},
+        {"carl", {root + "mnt/archive/", root + "mnt/backup/"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<zekFileEntry> entries;
+        zekFile::listMountedMedia(entries, z(root), z(c.user));
+        std::vector<std::string> paths;
+        for (const zekFileEntry& entry : entries) {
+            paths.push_back(u8(entry.path));
+            EXPECT_EQ(entry.folder, 1);
+            EXPECT_EQ(u8(entry.name), u8(entry.path));
+        }
+        EXPECT_EQ(paths, c.paths) << c.user;
+    }
 }
 
 TEST_F(FolderTest, DataFolderFollowsTheEnvironment) {

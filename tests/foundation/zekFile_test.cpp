@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -283,17 +288,111 @@ TEST_F(FileTest, RenameFileReplacesTheTargetOrChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("moved")));
 }
 
-TEST_F(FileTest, WriteTextFileIsOneBytePerUnitWithCrLf) {
+TEST_F(FileTest, WriteTextFileIsUtf8WithCrLf) {
     const std::string path = dir.file("QUOTE.html");
     writeRaw(path, "older and longer content");
-    EXPECT_TRUE(zekFile::writeTextFile(z(path), u"a\nb\u00e9"));
-    EXPECT_EQ(readRaw(path), "a\r\nb\xE9");
-
-    EXPECT_FALSE(zekFile::writeTextFile(z(path), u"ok\n\u20ac rest"));
-    EXPECT_EQ(readRaw(path), "ok\r\n");
-
+    // Characters above 255, one outside the basic plane too, are written whole.
+    EXPECT_TRUE(zekFile::writeTextFile(z(path), u"a\nb\u00e9 \u20ac \U0001F600"));
+    EXPECT_EQ(readRaw(path), "a\r\nb\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
     EXPECT_TRUE(zekFile::writeTextFile(z(path), u""));
     EXPECT_EQ(readRaw(path), "");
+
+    // A new file is private unless the shared mode is asked for.
+    mode_t oldMask = ::umask(022);
+    EXPECT_TRUE(zekFile::writeTextFile(z(dir.file("PO.html")), u"x"));
+    EXPECT_TRUE(zekFile::writeTextFile(z(dir.file("chosen.html")), u"x", zekFile::kSharedMode));
+    ::umask(oldMask);
+    EXPECT_EQ(fileMode(dir.file("PO.html")), 0600);
+    EXPECT_EQ(fileMode(dir.file("chosen.html")), 0644);
+}
+
+// Names in the folder other than the expected ones: a save must leave no temporary file behind.
+std::vector<std::string> strayNames(const std::string& folder, const std::vector<std::string>& expected) {
+    std::vector<std::string> stray;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end()) stray.push_back(name);
+    }
+    return stray;
+}
+
+TEST_F(FileTest, SaveWholeReplacesTheFileAndKeepsOrCapsItsMode) {
+    const std::string path = dir.file("QuvoCellular.ini");
+    mode_t oldMask = ::umask(022);
+    ASSERT_TRUE(zekFile::saveWhole(z(path), "new", 3, zekFile::kPrivateMode));
+    EXPECT_EQ(fileMode(path), 0600) << "a new file gets the mode asked for";
+    ASSERT_TRUE(zekFile::saveWhole(z(path), "first", 5, 0644));
+    EXPECT_EQ(fileMode(path), 0600) << "an existing file keeps its mode";
+    ::umask(oldMask);
+
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    ASSERT_TRUE(zekFile::saveWhole(z(path), "second", 6, zekFile::kSharedMode, zekFile::kPrivateMode));
+    EXPECT_EQ(readRaw(path), "second");
+    EXPECT_EQ(fileMode(path), 0600) << "the mask takes other users' access away";
+
+    // A link stays a link; the file it names is replaced.
+    const std::string link = dir.file("link.ini");
+    std::filesystem::create_symlink(path, link);
+    ASSERT_TRUE(zekFile::saveWhole(z(link), "through", 7));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readRaw(path), "through");
+    EXPECT_TRUE(strayNames(dir.path(), {"QuvoCellular.ini", "link.ini"}).empty());
+
+    // A save by the administrator leaves the file its owner's.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(zekFile::saveWhole(z(path), "owned", 5));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+}
+
+TEST_F(FileTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
+    const std::string path = dir.file("QuvoCellular.ini");
+    const std::string old = "[Security]\r\nStoredValueKey=00112233445566778899AABBCCDDEEFF\r\n";
+    writeRaw(path, old);
+
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool overwrite;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"read-only file", [&] { std::filesystem::permissions(path, std::filesystem::perms(0444)); }, true,
+         "read-only"},
+        {"overwrite off", [&] { std::filesystem::permissions(path, std::filesystem::perms(0600)); }, false,
+         "File exists"},
+        {"folder missing", [] {}, true, "No such file"},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        const std::string target = std::string(c.name) == "folder missing" ? dir.file("gone/x.ini") : path;
+        EXPECT_FALSE(zekFile::saveWhole(z(target), "cut", 3, zekFile::kPrivateMode, 0777, c.overwrite))
+            << c.name;
+        EXPECT_NE(zekFile::lastSaveError().toUtf8().find(c.reason), std::string::npos)
+            << c.name << ": " << zekFile::lastSaveError().toUtf8();
+        EXPECT_EQ(readRaw(path), old) << c.name;
+    }
+
+    // A full disk, as a file-size limit gives it: the write stops midway, the old file stays.
+    std::string large(256 * 1024, 'x');
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit low = saved;
+    low.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    const bool saved_ok = zekFile::saveWhole(z(path), large.data(), large.size());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved_ok);
+    EXPECT_NE(zekFile::lastSaveError().toUtf8().find("File too large"), std::string::npos)
+        << zekFile::lastSaveError().toUtf8();
+    EXPECT_EQ(readRaw(path), old);
+    EXPECT_TRUE(strayNames(dir.path(), {"QuvoCellular.ini"}).empty());
 }
 
 TEST_F(FileTest, OpenFileSharedTextMode) {

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 namespace {
@@ -121,6 +129,21 @@ TEST_F(IniFileTest, UnclosedSectionLineMatchesNothingAndSurvivesSaving) {
     EXPECT_EQ(readRaw(path), "[Theme\r\nDefaultColor=red\r\n[Theme]\r\nDefaultColor=taupe\r\n");
 }
 
+TEST_F(IniFileTest, IndentedSectionLineStartsASection) {
+    // Taken as a key, " [Database]" came back as "[Database]=" and the next load moved the
+    // keys below it into the section above.
+    loadText("[CONNECTIONTYPE]\r\nType=SQLITE\r\n  [Database]\r\nServer=db1\r\n\t[Tabbed]\r\n");
+    EXPECT_EQ(value("Database", "Server"), "db1");
+    EXPECT_EQ(value("CONNECTIONTYPE", "Server"), "");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readRaw(path),
+              "[CONNECTIONTYPE]\r\nType=SQLITE\r\n[Database]\r\nServer=db1\r\n\t[Tabbed]=\r\n");
+    ASSERT_TRUE(ini.load(z(path)));
+    EXPECT_EQ(value("Database", "Server"), "db1");
+    EXPECT_EQ(value("Database", "\t[Tabbed]"), "") << "only blanks indent a section line";
+    EXPECT_EQ(ini.sections().size(), 2u);
+}
+
 TEST_F(IniFileTest, SavingRules) {
     // Nothing to write, no path, no load: false and the disk untouched.
     writeRaw(path, "keep");
@@ -137,11 +160,14 @@ TEST_F(IniFileTest, SavingRules) {
     EXPECT_EQ(readRaw(path), "keep");
     EXPECT_FALSE(theme.saveAs(z(dir.file("no/such/AppTheme.ini")), true));
 
-    // Overwriting keeps the mode of an existing file; a new one gets what is asked.
+    // Overwriting keeps the mode of an existing file less what the mode asked for leaves out
+    // (private by default); a new one gets what is asked.
     std::filesystem::permissions(path, std::filesystem::perms(0640));
-    EXPECT_TRUE(theme.saveAs(z(path), true));
+    EXPECT_TRUE(theme.saveAs(z(path), true, zekFile::kSharedMode));
     EXPECT_EQ(readRaw(path), "[Theme]\r\nDefaultColor=taupe\r\n");
     EXPECT_EQ(fileMode(path), 0640);
+    EXPECT_TRUE(theme.saveAs(z(path), true));
+    EXPECT_EQ(fileMode(path), 0600);
     mode_t oldMask = ::umask(022);
     EXPECT_TRUE(theme.saveAs(z(dir.file("AppTheme.ini")), false, 0644));
     ::umask(oldMask);
@@ -164,3 +190,48 @@ TEST_F(IniFileTest, FailedLoadLeavesTheObjectAlone) {
 }
 
 } // namespace
+
+// A save killed at any moment leaves the old file or the new one, never a cut one.
+TEST(IniFileKill, ASaveKilledMidwayLeavesTheOldOrTheNewFile) {
+    TestFolder dir;
+    const std::string path = dir.file("QuvoCellular.ini");
+    auto content = [](char fill) {
+        zekIniFile ini;
+        ini.setValue(u"Security", u"StoredValueKey", u"000102030405060708090A0B0C0D0E0F");
+        // Large enough that a write takes a while and a kill lands inside it.
+        ini.setValue(u"Connection", u"Padding", zekString::utf8ToWide(std::string(1 << 20, fill)));
+        return ini;
+    };
+    ASSERT_TRUE(content('a').saveAs(zekString::utf8ToWide(path), true));
+    const std::string first = readRaw(path);
+    ASSERT_TRUE(content('b').saveAs(zekString::utf8ToWide(path), true));
+    const std::string second = readRaw(path);
+
+    std::mt19937 random(1105);
+    for (int kill = 0; kill < 50; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            zekIniFile a = content('a'), b = content('b');
+            for (int i = 0;; ++i)
+                if (!(i % 2 ? a : b).saveAs(zekString::utf8ToWide(path), true)) _exit(3);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own: " << WEXITSTATUS(status);
+        const std::string now = readRaw(path);
+        ASSERT_TRUE(now == first || now == second) << kill << ": a file of " << now.size() << " bytes";
+        zekIniFile loaded;
+        ASSERT_TRUE(loaded.load(zekString::utf8ToWide(path)));
+        EXPECT_EQ(loaded.getValue(u"Security", u"StoredValueKey").toUtf8(),
+                  "000102030405060708090A0B0C0D0E0F");
+    }
+    // The next save clears away what the killed saves left beside the file.
+    ASSERT_TRUE(content('a').saveAs(zekString::utf8ToWide(path), true));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"QuvoCellular.ini"});
+}

@@ -76,9 +76,14 @@ int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, cons
         gtk_dialog_add_button(GTK_DIALOG(dialog), "_Yes", kResponseYes);
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), kResponseYes);
     }
-    // A nested loop: the other windows keep painting and their timers keep firing.
+    // A nested loop: the other windows keep painting and their timers keep firing. A program
+    // closed meanwhile destroys the box with its owner, which clears the pointer.
+    g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
     int response = gtk_dialog_run(GTK_DIALOG(dialog));
-    gtk_widget_destroy(dialog);
+    if (dialog) {
+        g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
+        gtk_widget_destroy(dialog);
+    }
     if (response == kResponseYes || response == kResponseNo || response == kResponseOk) return response;
     return kResponseCancel;
 }

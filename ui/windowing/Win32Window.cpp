@@ -14,6 +14,14 @@
 
 namespace {
 
+void setTerminationSignalsHeld(bool held) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(held ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
+}
+
 // Every peer whose native window exists, oldest first.
 std::vector<Win32Window*>& liveWindows() {
     static std::vector<Win32Window*> windows;
@@ -755,7 +763,11 @@ public:
         if (target && m_sources.empty()) {
             m_sources.push_back(g_unix_signal_add(SIGTERM, &GtkPlatform::onSignal, this));
             m_sources.push_back(g_unix_signal_add(SIGINT, &GtkPlatform::onSignal, this));
+            // A request held during start-up arrives now, through the loop.
+            setTerminationSignalsHeld(false);
         } else if (!target) {
+            // Shutdown writes too: a later request waits for the exit.
+            setTerminationSignalsHeld(true);
             for (guint source : m_sources) g_source_remove(source);
             m_sources.clear();
         }
@@ -820,6 +832,10 @@ private:
 };
 
 } // namespace
+
+void holdTerminationSignals() {
+    setTerminationSignalsHeld(true);
+}
 
 int initNativeWindowing() {
     if (gdk_display_get_default()) return 1;

@@ -122,5 +122,10 @@ private:
 // then also runs under XWayland). 1 when a display is open.
 int initNativeWindowing();
 
+// Holds SIGTERM and SIGINT until the main window's loop watches them: a close request during
+// start-up (key, schema build, settings rewrite) waits instead of killing a write midway. Called
+// first in main, before any thread exists, so that every thread inherits the hold.
+void holdTerminationSignals();
+
 // The GTK platform: windows, the event loop, the screen, SIGTERM and SIGINT.
 INativePlatform& gtkNativePlatform();

@@ -24,6 +24,22 @@ public:
     // The colour dialog, starting from its own defaults: 1 on OK with the colour in color; 0 on
     // cancel, color unchanged.
     virtual int getColor(zekComponent* owner, zekColor& color) { return 0; }
+
+    // The monthly calendar starting at date ("YYYYMMDD"): 1 on OK with the chosen date in date;
+    // 0 leaves date unchanged.
+    virtual int getDate(zekComponent* owner, zekString& date) { return 0; }
+
+    // The time dialog with its title and prompt, starting at time ("HHMM"): 1 when confirmed,
+    // time then holding the chosen time; 0 leaves it unchanged.
+    virtual int getTime(zekComponent* owner, const zekString& title, const zekString& prompt,
+                        zekString& time) {
+        return 0;
+    }
+
+    // The choice of one folder, modal over the owner's window: 1 with the folder's path in
+    // folder; 0 when not confirmed, folder unchanged. The default is the desktop's folder
+    // chooser.
+    virtual int chooseFolder(zekComponent* owner, zekString& folder);
 };
 
 // Installs the provider (a non-owning link; it must outlive its use). Null restores the default.

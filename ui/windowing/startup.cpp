@@ -86,7 +86,7 @@ zekString connectionErrorText(const zekString& lastError, const zekString& setti
 }
 
 int rebuildDatabaseWhenAsked(zekApplication& application, const zekString& settingsPath,
-                             const SchemaBuilder& buildSchema) {
+                             const SchemaBuilder& buildSchema, zekString* settingsProblem) {
     const ConnectionSettings c = readConnection(application, settingsPath);
     if (!c.rebuild) return 0;
     int built = 0;
@@ -102,7 +102,9 @@ int rebuildDatabaseWhenAsked(zekApplication& application, const zekString& setti
             database->close();
         }
     }
-    application.writeRebuildDatabase(settingsPath, 0);
+    if (!application.writeRebuildDatabase(settingsPath, 0) && settingsProblem)
+        *settingsProblem =
+            u"The settings file " + settingsPath + u" cannot be written: " + zekFile::lastSaveError();
     return built ? 1 : 0;
 }
 
@@ -146,11 +148,11 @@ int zekApplication::readConnectionSettings(const zekString& settingsPath, zekStr
     return 1;
 }
 
-void zekApplication::writeRebuildDatabase(const zekString& settingsPath, int flag) {
+int zekApplication::writeRebuildDatabase(const zekString& settingsPath, int flag) {
     zekIniFile ini;
-    if (!ini.load(settingsPath)) return;
+    if (!ini.load(settingsPath)) return 0;
     ini.setValue(kConnectionTypeSection, u"RebuildDatabase", flag ? u"Y" : u"N");
-    ini.save();
+    return ini.save() ? 1 : 0;
 }
 
 void zekApplication::createDatabase(const zekString& settingsPath) {

@@ -42,9 +42,11 @@ using SchemaBuilder = std::function<int(IDatabase& database)>;
 // When the settings ask for a rebuild: creates the database on a database object of its own,
 // connects it, builds the schema (when a builder is given) and closes it; then writes the
 // rebuild key back as "N" whatever happened. Failures are not shown: the connection that
-// follows reports them. Answers 1 when a rebuild was asked for and the schema was built.
+// follows reports them. Answers 1 when a rebuild was asked for and the schema was built. When the
+// key cannot be written back, settingsProblem (when given) tells why: the caller must not go on
+// as if it had been, or every start would rebuild.
 int rebuildDatabaseWhenAsked(zekApplication& application, const zekString& settingsPath,
-                             const SchemaBuilder& buildSchema);
+                             const SchemaBuilder& buildSchema, zekString* settingsProblem = nullptr);
 
 // Connects the application's database with the settings file's values. On failure shows the
 // warning "Connection Error" without owner window and answers 0; 0 at once without a database

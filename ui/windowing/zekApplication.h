@@ -3,7 +3,7 @@
 #include "foundation/zekColor.h"
 #include "foundation/zekString.h"
 #include "ui/windowing/printerServices.h"
-#include "ui/windowing/rightsCheck.h"
+#include "ui/windowing/rightsServices.h"
 #include "ui/windowing/zekPaymentGatewayHelper.h"
 
 #include <vector>
@@ -70,12 +70,10 @@ public:
     void setCurrentUser(const zekString& employeeId, const zekString& userName);
     zekString getCurrentUserId() const { return m_currentUserId; }
     zekString getCurrentUserName() const { return m_currentUserName; }
-    // Whether the logged-in user holds the right, through the installed check (not owned; null
-    // restores the default one).
-    void setRightsCheck(IRightsCheck* check) { m_rightsCheck = check; }
-    int hasRight(const zekString& right) {
-        return (m_rightsCheck ? *m_rightsCheck : defaultRightsCheck()).hasRight(right);
-    }
+    // Installs the shell's rights provider (not owned); null restores the built-in one.
+    void setRightsServices(IRightsServices* services) { m_rightsServices = services; }
+    // Whether the logged-in user has the named right; false while nobody is logged in.
+    bool hasRight(const zekString& right) const;
 
     // ---- Fixed presentation values ----
     // "MONTH", "DAY", "YEAR" (the process-wide date order of the date routines); 1.
@@ -114,7 +112,8 @@ public:
                                int& windowsAuthentication, zekString& sqlDialect, int& rebuildDatabase);
     // Sets CONNECTIONTYPE/RebuildDatabase to "Y" or "N" and saves the file in place; nothing
     // when the file cannot be read (a missing file is not made).
-    void writeRebuildDatabase(const zekString& settingsPath, int flag);
+    // 1 when the settings file holds the flag afterwards.
+    int writeRebuildDatabase(const zekString& settingsPath, int flag);
     // Replaces the database object by a new, unconnected one of the kind the settings name.
     void createDatabase(const zekString& settingsPath);
     // Stores the three paths and empties the program log.
@@ -141,8 +140,8 @@ private:
     int m_focusedComponentId = -1;
     int m_onScreenKeyboard = 1;
     IPrinterServices* m_printerServices = nullptr;
+    IRightsServices* m_rightsServices = nullptr;
     IEditionNames* m_editionNames = nullptr;
-    IRightsCheck* m_rightsCheck = nullptr;
 };
 
 // The application object of the process, made on first use and kept until the process ends.

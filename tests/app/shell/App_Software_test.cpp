@@ -59,11 +59,27 @@ TEST(StartupPaths, FormedFromTheDataFolderAndTheEditionKey) {
     EXPECT_EQ(paths.settingsPath.toUtf8(), data + "/QuvoCellular.ini");
     EXPECT_EQ(paths.databasePath.toUtf8(), data + "/QuvoCellular.db");
 
-    ASSERT_TRUE(prepareDataFolder(paths));
+    zekString problem;
+    ASSERT_TRUE(prepareDataFolder(paths, problem));
     EXPECT_TRUE(std::filesystem::is_directory(data));
-    auto mode =
-        std::filesystem::status(data + "/QuvoCellular.ini").permissions() & std::filesystem::perms::mask;
-    EXPECT_EQ(static_cast<int>(mode), 0600);
+    auto modeOf = [](const std::string& path) {
+        return static_cast<int>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
+    };
+    EXPECT_EQ(modeOf(data + "/QuvoCellular.ini"), 0600);
+    EXPECT_EQ(modeOf(data), 0700);
+
+    // An existing open folder is closed to others; the settings file is left as it is.
+    std::filesystem::permissions(data, std::filesystem::perms(0755));
+    ASSERT_TRUE(prepareDataFolder(paths, problem));
+    EXPECT_EQ(modeOf(data), 0700);
+
+    // A settings file that cannot be written stops the start-up with the reason.
+    std::filesystem::remove(data + "/QuvoCellular.ini");
+    StartupPaths blocked = paths;
+    blocked.settingsPath = zekString::utf8ToWide(data + "/no-such-folder/QuvoCellular.ini");
+    EXPECT_FALSE(prepareDataFolder(blocked, problem));
+    EXPECT_NE(problem.toUtf8().find("no-such-folder/QuvoCellular.ini cannot be written"), std::string::npos)
+        << problem.toUtf8();
 
     ::unsetenv("QUVO_DATA_DIR");
     std::filesystem::remove_all(base);

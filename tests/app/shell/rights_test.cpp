@@ -86,7 +86,7 @@ TEST_F(Rights, OnlyTheAdministratorsNameWithIdZeroGetsEveryRight) {
 }
 
 TEST_F(Rights, WithoutTheShellsCheckTheAdministratorAloneHoldsRights) {
-    getApplication().setRightsCheck(nullptr);
+    getApplication().setRightsServices(nullptr);
     zekString previousDefaults = getProgramDefaultsFile();
     apptest::writeFile(folder.file("defaults.ini"), "[Administrator]\nUserName=TOLVE\nPassword=TOLVE\n");
     setProgramDefaultsFile(folder.fileText("defaults.ini"));
@@ -96,8 +96,8 @@ TEST_F(Rights, WithoutTheShellsCheckTheAdministratorAloneHoldsRights) {
         const char16_t* userName;
         int holds;
     };
-    for (const Case& c :
-         std::vector<Case>{{u"", u"", 0}, {u"0", u"x", 1}, {u"7", u"tolve", 1}, {u"7", u"ann", 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {u"", u"", 0}, {u"0", u"tolve", 1}, {u"0", u"x", 0}, {u"7", u"tolve", 0}, {u"7", u"ann", 0}}) {
         getApplication().setCurrentUser(c.id, c.userName);
         EXPECT_EQ(has(u"EditProducts"), c.holds) << utf8(c.id) << "/" << utf8(c.userName);
     }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,7 +119,30 @@ protected:
         envp.push_back(nullptr);
         std::string program = QUVO_PROGRAM_PATH;
         char* argv[] = {program.data(), nullptr};
-        ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        // What the program prints goes to a file of its own, to be read for GTK's complaints.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, (base + "/stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    std::string errors() { return readFile(base + "/stderr.txt"); }
+    // Presses Enter on a box until the program ends; its exit status, or -1.
+    int answerUntilExit(const std::string& box) {
+        int status = -1;
+        for (int attempt = 0; attempt < 10 && status < 0; ++attempt) {
+            run("xdotool windowactivate --sync " + box + " 2>/dev/null || xdotool windowfocus --sync " + box +
+                " 2>/dev/null; xdotool key Return");
+            status = waitForExit(pid, 2s, false);
+        }
+        if (status >= 0) pid = -1;
+        return status;
+    }
+    bool frameShown() {
+        return !run("xdotool search --all --pid " + std::to_string(pid) +
+                    " --name '^QuvoCellular$' 2>/dev/null")
+                    .empty();
     }
     // Ends the process and answers its exit status.
     int stop(int signal, std::chrono::seconds limit = 15s) {
@@ -223,17 +247,98 @@ TEST_F(Program, AFailedConnectionWarnsAndEnds) {
     std::string box = waitForWindow(pid, "^Connection Error$");
     ASSERT_FALSE(box.empty()) << "no connection warning";
     ASSERT_NE(box, "exited");
-    // No frame behind it.
-    EXPECT_EQ(
-        run("xdotool search --all --pid " + std::to_string(pid) + " --name '^QuvoCellular$' 2>/dev/null"),
-        "");
+    EXPECT_FALSE(frameShown()) << "no frame behind it";
     // Enter presses the box's OK; the program then ends with a failure status.
-    int status = -1;
-    for (int attempt = 0; attempt < 10 && status < 0; ++attempt) {
-        run("xdotool windowactivate --sync " + box + " 2>/dev/null || xdotool windowfocus --sync " + box +
-            " 2>/dev/null; xdotool key Return");
-        status = waitForExit(pid, 2s, false);
+    EXPECT_EQ(answerUntilExit(box), 1);
+}
+
+TEST_F(Program, AStartWithoutTheInstallationsKeyStopsBeforeWritingAnything) {
+    start();
+    ASSERT_NE(waitForWindow(pid, "^QuvoCellular$"), "");
+    ASSERT_EQ(stop(SIGTERM), 0);
+    const std::string settings = data + "/QuvoCellular.ini";
+    const std::string database = data + "/QuvoCellular.db";
+    std::string content = readFile(settings);
+    const std::size_t key = content.find("StoredValueKey=");
+    ASSERT_NE(key, std::string::npos) << content;
+    const std::string keyLine = content.substr(key, content.find("\r\n", key) + 2 - key);
+    EXPECT_EQ(sqlite(database, "SELECT count(*) FROM StoredValueCheck"), "1");
+
+    struct Case {
+        const char* name;
+        std::string settings;
+    };
+    std::string lost = content;
+    lost.erase(key, keyLine.size());
+    std::string malformed = content;
+    malformed.replace(key, keyLine.size(), "StoredValueKey=12345\r\n");
+    std::string other = content;
+    other.replace(key, keyLine.size(), "StoredValueKey=000102030405060708090A0B0C0D0E0F\r\n");
+    for (const Case& c :
+         {Case{"lost key", lost}, Case{"malformed key", malformed}, Case{"another key", other}}) {
+        std::ofstream(settings, std::ios::binary | std::ios::trunc) << c.settings;
+        const std::string before = sqlite(database, "SELECT count(*) FROM sqlite_master");
+        start();
+        std::string box = waitForWindow(pid, "^Start-up Error$");
+        ASSERT_FALSE(box.empty()) << c.name << ": no error box";
+        ASSERT_NE(box, "exited") << c.name;
+        EXPECT_FALSE(frameShown()) << c.name;
+        EXPECT_EQ(answerUntilExit(box), 1) << c.name;
+        EXPECT_EQ(readFile(settings), c.settings) << c.name << ": the settings file is left alone";
+        EXPECT_EQ(sqlite(database, "SELECT count(*) FROM sqlite_master"), before) << c.name;
     }
-    if (status >= 0) pid = -1;
-    EXPECT_EQ(status, 1);
+}
+
+TEST_F(Program, AFileThatIsNoDatabaseGivesTheConnectionErrorNotARebuild) {
+    start();
+    ASSERT_NE(waitForWindow(pid, "^QuvoCellular$"), "");
+    ASSERT_EQ(stop(SIGTERM), 0);
+    const std::string database = data + "/QuvoCellular.db";
+    std::string noise(8192, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << noise;
+
+    start();
+    std::string box = waitForWindow(pid, "^Connection Error$");
+    ASSERT_FALSE(box.empty()) << "no connection error";
+    ASSERT_NE(box, "exited");
+    EXPECT_FALSE(windowAppears(pid, "^Warning$", 0ms)) << "not called outdated";
+    EXPECT_EQ(answerUntilExit(box), 1);
+    EXPECT_EQ(readFile(database), noise);
+    EXPECT_EQ(readFile(data + "/QuvoCellularLog.txt").find("Database build failed"), std::string::npos);
+}
+
+TEST_F(Program, ACloseRequestDuringStartUpWaitsForTheFrame) {
+    start();
+    // The data folder appears early in the start-up, before the key, the schema and the settings.
+    for (int i = 0; i < 20000 && !std::filesystem::exists(data); ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(std::filesystem::exists(data));
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(stop(0, 30s), 0) << errors();
+    const std::string database = data + "/QuvoCellular.db";
+    EXPECT_GE(std::atoi(sqlite(database, "SELECT count(*) FROM sqlite_master WHERE type = 'table'").c_str()),
+              67);
+    EXPECT_EQ(sqlite(database, "SELECT VersionNo FROM DatabaseVersion"), "2.46");
+    const std::string content = readFile(data + "/QuvoCellular.ini");
+    EXPECT_NE(content.find("RebuildDatabase=N"), std::string::npos) << content;
+    EXPECT_NE(content.find("StoredValueKey="), std::string::npos) << content;
+    auto mode = [](const std::string& path) {
+        return static_cast<int>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
+    };
+    EXPECT_EQ(mode(data), 0700);
+    EXPECT_EQ(mode(database), 0600);
+}
+
+TEST_F(Program, ClosingWithAMessageBoxOpenIsQuiet) {
+    start();
+    ASSERT_NE(waitForWindow(pid, "^QuvoCellular$"), "");
+    ASSERT_EQ(stop(SIGTERM), 0);
+    ASSERT_EQ(sqlite(data + "/QuvoCellular.db", "UPDATE DatabaseVersion SET VersionNo = '2.40'"), "");
+    start();
+    std::string box = waitForWindow(pid, "^Warning$");
+    ASSERT_FALSE(box.empty());
+    ASSERT_NE(box, "exited");
+    ASSERT_FALSE(waitForWindow(pid, "^QuvoCellular$").empty());
+    EXPECT_EQ(stop(SIGTERM), 0);
+    EXPECT_EQ(errors().find("CRITICAL"), std::string::npos) << errors();
 }

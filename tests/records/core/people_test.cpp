@@ -347,6 +347,34 @@ TEST_F(PeopleTest, CustomerCardNumberIsEnciphered) {
     EXPECT_EQ(back.ChargeWholesalePrices, 1);
 }
 
+TEST_F(PeopleTest, WithoutTheKeyASaveIsRefusedAndTheStoredCipherTextKept) {
+    Customer c;
+    c.FirstName = u"Uma";
+    c.LastName = u"Vo";
+    c.CreditCardNumber = u"4111111111111111";
+    zekString message;
+    ASSERT_EQ(c.save(message), 1);
+    const std::string stored = db.column("Customer", c.zekuid, "CreditCardNumber");
+
+    // A start without its key: loading gives no number back, and saving must not store "".
+    clearStoredValueKey();
+    Customer loaded;
+    ASSERT_EQ(loaded.loadByZekuid(c.zekuid), 1);
+    loaded.Telephone = u"555-0100";
+    EXPECT_EQ(loaded.save(message), 0);
+    EXPECT_NE(utf8(message).find("CreditCardNumber cannot be enciphered"), std::string::npos)
+        << utf8(message);
+    EXPECT_EQ(db.column("Customer", c.zekuid, "CreditCardNumber"), stored);
+    EXPECT_EQ(db.column("Customer", c.zekuid, "Telephone"), "");
+
+    Customer fresh;
+    fresh.FirstName = u"Vic";
+    fresh.LastName = u"Wu";
+    fresh.CreditCardNumber = u"5500000000000004";
+    EXPECT_EQ(fresh.save(message), 0);
+    EXPECT_EQ(fresh.zekuid.length(), 0) << "nothing was inserted";
+}
+
 // ---- Supplier ----
 
 TEST_F(PeopleTest, SupplierNeedsANameAndIsUniqueByNameAndAddress) {

@@ -762,6 +762,14 @@ TEST_F(SchemaTest, FailedBuildIsReportedAndLeavesNoVersionRow) {
     EXPECT_EQ(checkDatabaseVersion(kProgramVersion), 0);
 }
 
+TEST_F(SchemaTest, AFailedBuildGivesTheEnginesReasonWithEachTable) {
+    ASSERT_TRUE(db.exec("PRAGMA query_only = 1"));
+    EXPECT_EQ(build(), 0);
+    EXPECT_NE(lastMessage.find("Table Supplier could not be created: attempt to write a readonly database"),
+              std::string::npos)
+        << lastMessage;
+}
+
 TEST_F(SchemaTest, NoDatabaseIsAFailedBuild) {
     zekString message;
     EXPECT_EQ(createDatabaseSchema(nullptr, message), 0);
@@ -884,10 +892,11 @@ TEST(SchemaServerTest, BuildEmitsTheSqlServerFormsWithoutATransaction) {
              "isactive NCHAR(1), CreatedDate NCHAR(10))",
          })
         EXPECT_EQ(emitted.count(statement), 1u) << statement;
-    size_t creates = 0;
+    // Each table once (the recorder keeps none, so a missing table is asked for once more).
+    std::set<std::string> creates;
     for (const std::string& statement : server.statements)
-        if (statement.rfind("CREATE TABLE ", 0) == 0) ++creates;
-    EXPECT_EQ(creates, expectedTables().size());
+        if (statement.rfind("CREATE TABLE ", 0) == 0) creates.insert(statement);
+    EXPECT_EQ(creates.size(), expectedTables().size());
 }
 
 } // namespace

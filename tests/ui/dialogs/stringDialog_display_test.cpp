@@ -1,0 +1,132 @@
+// A real string dialog on a real display (Xvfb in the test run): text typed through the X server
+// into its field, then the dialog ended by Return and by Escape.
+
+#include "ui/windowing/support/displayDriving.h"
+
+#include "ui/dialogs/zekGetStringDialog.h"
+#include "ui/windowing/Win32Window.h"
+#include "ui/windowing/events.h"
+#include "ui/windowing/zekApplication.h"
+#include "ui/windowing/zekFrame.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class OwnerFrame : public zekFrame {
+public:
+    void actionPerformed(ActionEvent*) override {}
+};
+
+// While the dialog's own loop runs: waits for the string dialog to be mapped, clicks into its
+// field, types the text and the ending key. A dialog still up at the deadline is closed so that
+// the test cannot hang.
+class DialogDriver {
+public:
+    DialogDriver(std::string text, std::string endKey)
+        : text(std::move(text)), endKey(std::move(endKey)),
+          deadline(std::chrono::steady_clock::now() + std::chrono::seconds(10)) {
+        source = g_timeout_add(30, &DialogDriver::poll, this);
+    }
+    ~DialogDriver() {
+        if (source) g_source_remove(source);
+    }
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    bool typed = false;
+    std::string caption;
+
+private:
+    static zekGetStringDialog* shownDialog() {
+        for (INativeWindow* window : nativePlatform().topLevelWindows()) {
+            auto* dialog = dynamic_cast<zekGetStringDialog*>(window->getUserData());
+            if (dialog && window->isVisible() &&
+                gtk_widget_get_mapped(static_cast<GtkWidget*>(window->getHandle())))
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    static int poll(void* data) {
+        auto* self = static_cast<DialogDriver*>(data);
+        zekGetStringDialog* dialog = shownDialog();
+        if (std::chrono::steady_clock::now() > self->deadline) {
+            ADD_FAILURE() << "the dialog did not " << (self->typed ? "close" : "appear");
+            if (dialog) dialog->closeWindow();
+            self->source = 0;
+            return G_SOURCE_REMOVE;
+        }
+        if (!dialog || self->typed) return G_SOURCE_CONTINUE;
+        self->typed = true;
+        self->caption = dialog->getNativeWindow().getCaption().toUtf8();
+        zekTextField& field = dialog->getTextField();
+        zekPoint at(field.getX() + field.getWidth() / 2, field.getY() + field.getHeight() / 2);
+        dialog->clientToScreen(at);
+        EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}));
+        EXPECT_TRUE(xdotool({"key", "End"}));
+        EXPECT_TRUE(xdotool({"type", "--delay", "30", self->text}));
+        EXPECT_TRUE(xdotool({"key", self->endKey}));
+        return G_SOURCE_CONTINUE;
+    }
+
+    std::string text;
+    std::string endKey;
+    std::chrono::steady_clock::time_point deadline;
+    guint source = 0;
+};
+
+class StringDialogDisplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_ready = initNativeWindowing() != 0; }
+    void SetUp() override {
+        if (!s_ready) GTEST_SKIP() << "no display";
+        getApplication().setOnScreenKeyboardEnabled(0);
+        frame = std::make_unique<OwnerFrame>();
+        INativeWindow& native = frame->getNativeWindow();
+        ASSERT_TRUE(native.exists());
+        native.setUserData(frame.get());
+        native.move(0, 0, 800, 600);
+        native.show(false);
+        ASSERT_TRUE(pumpUntil([&] {
+            return native.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(frame->getHandle()));
+        }));
+    }
+    void TearDown() override {
+        frame.reset();
+        getApplication().setOnScreenKeyboardEnabled(1);
+    }
+
+    static bool s_ready;
+    std::unique_ptr<OwnerFrame> frame;
+};
+bool StringDialogDisplayTest::s_ready = false;
+
+TEST_F(StringDialogDisplayTest, TypedTextComesBackOnReturnAndNotOnEscape) {
+    struct Case {
+        const char* endKey;
+        int result;
+        const char* text;
+    };
+    const std::vector<Case> cases = {{"Return", 1, "Ann Lee"}, {"Escape", 0, "Ann"}};
+    for (const Case& c : cases) {
+        zekString text = u"Ann";
+        DialogDriver driver(" Lee", c.endKey);
+        EXPECT_EQ(
+            zekGetStringDialog::getString(frame.get(), u"Customer name:", text, 0, u"New Customer", -1, -1),
+            c.result)
+            << c.endKey;
+        EXPECT_TRUE(driver.typed) << c.endKey;
+        EXPECT_EQ(driver.caption, "New Customer");
+        EXPECT_EQ(text.toUtf8(), c.text) << c.endKey;
+        EXPECT_TRUE(frame->getNativeWindow().isEnabled()) << c.endKey;
+    }
+}
+
+} // namespace
