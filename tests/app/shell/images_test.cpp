@@ -1,10 +1,10 @@
 // Every image file the program's code asks for is in the images folder made at build time.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -18,16 +18,24 @@ std::string readFile(const std::filesystem::path& path) {
 // The image names that appear as text literals in the program's sources.
 std::set<std::string> namesInCode() {
     std::set<std::string> names;
-    const std::regex literal("\"([A-Za-z0-9_]+\\.(gif|ico))\"");
     for (const char* folder : {"foundation", "database", "ui", "records", "output", "app"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
                  std::filesystem::path(QUVO_SOURCE_FOLDER) / folder)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;
             const std::string text = readFile(entry.path());
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), literal);
-                 it != std::sregex_iterator(); ++it)
-                names.insert((*it)[1].str());
+            for (const char* ending : {".gif\"", ".ico\""}) {
+                for (std::size_t at = text.find(ending); at != std::string::npos;
+                     at = text.find(ending, at + 1)) {
+                    // Back over the name to its opening quote.
+                    std::size_t start = at;
+                    while (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) ||
+                                         text[start - 1] == '_'))
+                        --start;
+                    if (start > 0 && start < at && text[start - 1] == '"')
+                        names.insert(text.substr(start, at + 4 - start));
+                }
+            }
         }
     }
     return names;
