@@ -10,6 +10,8 @@
 #include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
 #include "ui/dialogs/dialogProvider.h"
+#include "ui/dialogs/zekDatabaseExportDialog.h"
+#include "ui/dialogs/zekLanguageSettings.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     setPrinterDeviceProvider(&zekPrinterDevices());
     // The keyboard, colour and other dialogs that the widgets and grids open.
     installDialogServices();
+    installLanguageLabelServices();
+    installDatabaseExportOpener();
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
         application.getDatabase()->close();
         return stop(problem);
     }
+    loadLanguageSettings();
 
     int result = 0;
     {

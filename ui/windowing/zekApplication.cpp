@@ -62,6 +62,12 @@ void zekApplication::showError(const zekString& text, const zekString& caption) 
     showErrorMessage(nullptr, text, caption);
 }
 
+bool zekApplication::hasRight(const zekString& right) const {
+    if (m_currentUserId.length() == 0) return false;
+    IRightsServices& rights = m_rightsServices ? *m_rightsServices : builtInAdministratorRights();
+    return rights.hasRight(m_currentUserId, m_currentUserName, right);
+}
+
 IPrinterServices& zekApplication::getPrinterServices() const {
     return m_printerServices ? *m_printerServices : noPrinterServices();
 }

@@ -3,6 +3,7 @@
 #include "foundation/zekColor.h"
 #include "foundation/zekString.h"
 #include "ui/windowing/printerServices.h"
+#include "ui/windowing/rightsServices.h"
 #include "ui/windowing/zekPaymentGatewayHelper.h"
 
 #include <vector>
@@ -69,6 +70,10 @@ public:
     void setCurrentUser(const zekString& employeeId, const zekString& userName);
     zekString getCurrentUserId() const { return m_currentUserId; }
     zekString getCurrentUserName() const { return m_currentUserName; }
+    // Installs the shell's rights provider (not owned); null restores the built-in one.
+    void setRightsServices(IRightsServices* services) { m_rightsServices = services; }
+    // Whether the logged-in user has the named right; false while nobody is logged in.
+    bool hasRight(const zekString& right) const;
 
     // ---- Fixed presentation values ----
     // "MONTH", "DAY", "YEAR" (the process-wide date order of the date routines); 1.
@@ -135,6 +140,7 @@ private:
     int m_focusedComponentId = -1;
     int m_onScreenKeyboard = 1;
     IPrinterServices* m_printerServices = nullptr;
+    IRightsServices* m_rightsServices = nullptr;
     IEditionNames* m_editionNames = nullptr;
 };
 
