@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -33,13 +34,32 @@ std::string findProgramOnPath(const std::string& name) {
     return {};
 }
 
-int runProgramAndWait(const std::string& path, const std::vector<std::string>& arguments, int& exitCode) {
+namespace {
+
+int spawnProgram(const std::string& path, const std::vector<std::string>& arguments, pid_t& pid) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    return ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? 1 : 0;
+}
+
+} // namespace
+
+int startProgram(const std::string& path, const std::vector<std::string>& arguments) {
     pid_t pid = 0;
-    if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    if (path.empty() || !spawnProgram(path, arguments, pid)) return 0;
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return 1;
+}
+
+int runProgramAndWait(const std::string& path, const std::vector<std::string>& arguments, int& exitCode) {
+    pid_t pid = 0;
+    if (!spawnProgram(path, arguments, pid)) return 0;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return 0;

@@ -19,6 +19,8 @@ public:
     // The only way to set the edition key: "QuvoCellular".
     void setEditionCellular() { m_edition = u"QuvoCellular"; }
     zekString getEdition() const { return m_edition; }
+    // Any key, for the tests of every edition's branches; the program only sets the cellular one.
+    void setEditionKeyForTesting(const zekString& key) { m_edition = key; }
 
     // 1 when the edition key is the test's key, in any letter case.
     int isCellular() const;

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
+#include "app/shell/currentUserRights.h"
 #include "app/shell/startupSteps.h"
 #include "app/shell/storedValueKey.h"
 #include "database/IDatabase.h"
@@ -77,15 +78,16 @@ int main(int argc, char** argv) {
     }
     loadLanguageSettings();
 
+    CurrentUserRightsCheck rights;
+    application.setRightsCheck(&rights);
     int result = 0;
     {
-        // The pages (login, front screen, administration) are the shell's next step; until then
-        // the frame shows its empty content panel. It checks the database's version once it is up.
+        // The front screen takes the page "Main" when it is part of the program.
         MorvaneMainFrame frame;
-        frame.setTitle(software->getEditionName());
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    application.setRightsCheck(nullptr);
     // Only once the windows are gone, so that what their record sets hold is still written.
     closeApplicationDatabase(application);
     return result;

@@ -89,8 +89,9 @@ int Employee::loadFromRecordset(int handle) {
 }
 
 int Employee::verifyPassword(const zekString& typed) const {
+    if (typed.length() == 0) return 0;
     if (isPasswordHash(PasswordHash)) return verifyPasswordHash(PasswordHash, typed);
-    return Password.equalsNoCase(typed) ? 1 : 0;
+    return Password.length() > 0 && Password.compare(typed) == 0 ? 1 : 0;
 }
 
 int Employee::save(zekString& message) {

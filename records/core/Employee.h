@@ -19,7 +19,8 @@ public:
     // current location holds in any letter case; an empty user name is not checked.
     int save(zekString& message);
 
-    // 1 when the typed password, in any letter case, is this employee's stored password.
+    // 1 when the typed password is exactly, letter case included, this employee's stored password.
+    // An empty typed or stored password never matches.
     int verifyPassword(const zekString& typed) const;
 
     zekString getRecordZekuid() const { return zekuid; }

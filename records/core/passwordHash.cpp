@@ -13,23 +13,16 @@ bool sodiumReady() {
     return ready;
 }
 
-std::string hashedUtf8(const zekString& password, PasswordCase rule) {
-    if (rule == PasswordCase::Exact) return password.toUtf8();
-    zekString folded = password;
-    folded.toLowerCase();
-    return folded.toUtf8();
-}
-
 } // namespace
 
-int hashPassword(const zekString& password, zekString& hash, PasswordCase rule) {
+int hashPassword(const zekString& password, zekString& hash) {
     hash = zekString();
     if (!sodiumReady()) return 0;
     const bool minimum = getPasswordHashStrength() == PasswordHashStrength::Minimum;
     const unsigned long long opsLimit =
         minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t memLimit = minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
-    std::string plain = hashedUtf8(password, rule);
+    std::string plain = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     int rc = crypto_pwhash_str(out, plain.data(), plain.size(), opsLimit, memLimit);
     sodium_memzero(plain.data(), plain.size());
@@ -38,10 +31,10 @@ int hashPassword(const zekString& password, zekString& hash, PasswordCase rule) 
     return 1;
 }
 
-int verifyPasswordHash(const zekString& hash, const zekString& password, PasswordCase rule) {
+int verifyPasswordHash(const zekString& hash, const zekString& password) {
     if (!sodiumReady() || !isPasswordHash(hash)) return 0;
     std::string stored = hash.toUtf8();
-    std::string plain = hashedUtf8(password, rule);
+    std::string plain = password.toUtf8();
     int rc = crypto_pwhash_str_verify(stored.c_str(), plain.data(), plain.size());
     sodium_memzero(plain.data(), plain.size());
     return rc == 0 ? 1 : 0;

@@ -112,7 +112,7 @@ int AdminLogin::save(zekString& message) {
     if (!db) return 0;
 
     zekString stored = PasswordHash;
-    if (Password.length() > 0 && !hashPassword(Password, stored, PasswordCase::Exact)) {
+    if (Password.length() > 0 && !hashPassword(Password, stored)) {
         message = u"The password could not be stored";
         return 0;
     }
@@ -133,6 +133,6 @@ int AdminLogin::save(zekString& message) {
 
 int AdminLogin::verifyPassword(const zekString& typed) const {
     if (typed.length() == 0) return 0;
-    if (isPasswordHash(PasswordHash)) return verifyPasswordHash(PasswordHash, typed, PasswordCase::Exact);
+    if (isPasswordHash(PasswordHash)) return verifyPasswordHash(PasswordHash, typed);
     return Password.length() > 0 && Password.compare(typed) == 0 ? 1 : 0;
 }

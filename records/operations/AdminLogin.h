@@ -25,8 +25,8 @@ public:
     int save(zekString& message);
 
     // 1 when the typed password is the administrator's: the stored password of a loaded row, or
-    // the default password of a record that holds no row. Unlike the employees', the
-    // administrator's password matches only exactly, letter case included, whether it is stored
+    // the default password of a record that holds no row. The administrator's password, like
+    // the employees', matches only exactly, letter case included, whether it is stored
     // as a hash, enciphered in an older row or the default. An empty password never matches.
     int verifyPassword(const zekString& typed) const;
 

@@ -62,10 +62,11 @@ void zekApplication::showError(const zekString& text, const zekString& caption) 
     showErrorMessage(nullptr, text, caption);
 }
 
-bool zekApplication::hasRight(const zekString& right) const {
-    if (m_currentUserId.length() == 0) return false;
+int zekApplication::hasRight(const zekString& right) const {
+    if (m_rightsCheck) return m_rightsCheck->hasRight(right);
+    if (m_currentUserId.length() == 0) return 0;
     IRightsServices& rights = m_rightsServices ? *m_rightsServices : builtInAdministratorRights();
-    return rights.hasRight(m_currentUserId, m_currentUserName, right);
+    return rights.hasRight(m_currentUserId, m_currentUserName, right) ? 1 : 0;
 }
 
 IPrinterServices& zekApplication::getPrinterServices() const {

@@ -15,6 +15,12 @@ public:
     zekString getGatewayCode() const { return m_gatewayCode; }
     int hasGateway() const { return 0; }
 
+    // The merchant account's set-up at login. The sales layer makes them real; until then they
+    // set nothing.
+    void SetPaymentGateway(const zekString& code) {}
+    void setTestAccount(int flag) {}
+    void setAccessCredentials(const zekString& accessTokenId, const zekString& accessPassword) {}
+
 private:
     zekString m_gatewayCode;
 };

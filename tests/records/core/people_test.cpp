@@ -99,7 +99,7 @@ TEST_F(PeopleTest, EmployeeCommissionRateOutsideAPercentLoadsAsZero) {
     }
 }
 
-TEST_F(PeopleTest, EmployeePasswordIsStoredAsAHashAndComparedWithoutCase) {
+TEST_F(PeopleTest, EmployeePasswordIsStoredAsAHashAndComparedExactly) {
     Employee e = employee(u"Eve", u"Fox");
     e.Password = u"Secret9";
     zekString message;
@@ -112,21 +112,22 @@ TEST_F(PeopleTest, EmployeePasswordIsStoredAsAHashAndComparedWithoutCase) {
     Employee back;
     ASSERT_EQ(back.loadByUserName(u"EVE"), 1) << "user names match without regard to case";
     EXPECT_EQ(utf8(back.Password), "");
-    for (const char16_t* typed : {u"Secret9", u"SECRET9", u"secret9"})
-        EXPECT_EQ(back.verifyPassword(typed), 1);
-    for (const char16_t* typed : {u"Secret", u"", u"Secret99"}) EXPECT_EQ(back.verifyPassword(typed), 0);
+    EXPECT_EQ(back.verifyPassword(u"Secret9"), 1);
+    for (const char16_t* typed : {u"SECRET9", u"secret9", u"Secret", u"", u"Secret99"})
+        EXPECT_EQ(back.verifyPassword(typed), 0) << utf8(zekString(typed));
 
     // Saved again without a new password: the stored one stays.
     back.Telephone = u"555";
     ASSERT_EQ(back.save(message), 1);
     EXPECT_EQ(db.column("Employee", e.zekuid, "Password"), stored);
     ASSERT_EQ(back.loadByZekuid(e.zekuid), 1);
-    EXPECT_EQ(back.verifyPassword(u"secret9"), 1);
+    EXPECT_EQ(back.verifyPassword(u"Secret9"), 1);
 
     // A new password replaces it.
     back.Password = u"other";
     ASSERT_EQ(back.save(message), 1);
-    EXPECT_EQ(back.verifyPassword(u"OTHER"), 1);
+    EXPECT_EQ(back.verifyPassword(u"other"), 1);
+    EXPECT_EQ(back.verifyPassword(u"OTHER"), 0);
     Employee again;
     ASSERT_EQ(again.loadByZekuid(e.zekuid), 1);
     EXPECT_EQ(again.verifyPassword(u"other"), 1);
@@ -143,13 +144,14 @@ TEST_F(PeopleTest, EmployeeOfAnOlderDatabaseKeepsItsEncipheredPasswordUntilSaved
 
     Employee old;
     ASSERT_EQ(old.loadByZekuid(e.zekuid), 1);
-    EXPECT_EQ(old.verifyPassword(u"LEGACY1"), 1);
-    EXPECT_EQ(old.verifyPassword(u"legacy"), 0);
+    EXPECT_EQ(old.verifyPassword(u"Legacy1"), 1);
+    for (const char16_t* typed : {u"LEGACY1", u"legacy", u""}) EXPECT_EQ(old.verifyPassword(typed), 0);
     ASSERT_EQ(old.save(message), 1);
     EXPECT_EQ(db.column("Employee", e.zekuid, "Password").rfind("$argon2", 0), 0u);
     Employee back;
     ASSERT_EQ(back.loadByZekuid(e.zekuid), 1);
-    EXPECT_EQ(back.verifyPassword(u"legacy1"), 1);
+    EXPECT_EQ(back.verifyPassword(u"Legacy1"), 1);
+    EXPECT_EQ(back.verifyPassword(u"legacy1"), 0);
 }
 
 TEST_F(PeopleTest, EmployeeDuplicatesAreRefusedOnlyForNewRows) {

@@ -76,7 +76,7 @@ TEST_F(AdminLoginTest, PasswordIsStoredAsASaltedHash) {
     EXPECT_EQ(loaded.verifyPassword(u"wrong"), 0);
 }
 
-TEST_F(AdminLoginTest, AdministratorPasswordMatchesExactlyWhileAnEmployeesIgnoresCase) {
+TEST_F(AdminLoginTest, AdministratorAndEmployeePasswordsMatchOnlyExactly) {
     saved(u"Boss", u"MiXed-Case9");
     Employee clerk;
     clerk.FirstName = u"Al";
@@ -97,8 +97,8 @@ TEST_F(AdminLoginTest, AdministratorPasswordMatchesExactlyWhileAnEmployeesIgnore
         int employee;
     };
     for (const Case& c : std::vector<Case>{{u"MiXed-Case9", 1, 1},
-                                           {u"mixed-case9", 0, 1},
-                                           {u"MIXED-CASE9", 0, 1},
+                                           {u"mixed-case9", 0, 0},
+                                           {u"MIXED-CASE9", 0, 0},
                                            {u"MiXed-Case", 0, 0},
                                            {u"", 0, 0}}) {
         EXPECT_EQ(admin.verifyPassword(c.typed), c.admin) << utf8(c.typed);

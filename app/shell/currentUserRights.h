@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/zekString.h"
+#include "records/operations/EmployeePermissions.h"
+#include "ui/windowing/rightsCheck.h"
+
+// The rights of the logged-in user, one process-wide record. The built-in administrator holds
+// every right without a stored row; anyone else holds what the user's row says, or nothing.
+
+// The record brought up to date for the logged-in user. Callers read flags and do not keep the
+// reference across a change of user.
+EmployeePermissions& getCurrentUserPermissions();
+
+// Every login reloads the record, so a change to a user's own rights holds from the next login.
+void reloadCurrentUserPermissions();
+// At logout: no user, no rights.
+void clearCurrentUserPermissions();
+
+// The built-in administrator: employee id "0" and the administrator's user name, in any case.
+int isLoggedInAdministrator(const zekString& userId, const zekString& userName);
+
+// The flag of a right by its column name; 0 for a name that is no right.
+int permissionFlag(const EmployeePermissions& permissions, const zekString& right);
+
+// The application object's rights check, reading the record above.
+class CurrentUserRightsCheck : public IRightsCheck {
+public:
+    int hasRight(const zekString& right) override;
+};
+
+// Shows "Unauthorized" over the owner and answers 0 when the logged-in user lacks the right.
+class zekComponent;
+int requireRight(zekComponent* owner, const zekString& right);

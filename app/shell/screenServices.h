@@ -1,0 +1,144 @@
+#pragma once
+
+#include "foundation/zekString.h"
+
+class IDatabase;
+class zekComponent;
+
+// The screens and services of the later subsystems that the shell opens. One interface per
+// subsystem; each dialog is one operation taking the owner and the values the dialog is made
+// with. The shell keeps one instance of each, and every subsystem installs its own at start-up.
+// Until then an operation opens nothing and answers 0, leaving its outs untouched.
+
+// Sales and payments.
+class ISalesScreens {
+public:
+    virtual ~ISalesScreens() = default;
+    virtual int showCashDrawerSetup(zekComponent* owner) { return 0; }
+    virtual int showGiftCertificates(zekComponent* owner, int mode, const zekString& first,
+                                     const zekString& second) {
+        return 0;
+    }
+    virtual int showPromotions(zekComponent* owner, int mode, const zekString& text) { return 0; }
+    virtual int showCashTips(zekComponent* owner) { return 0; }
+    virtual int showRefunds(zekComponent* owner) { return 0; }
+    virtual int showPaymentHistory(zekComponent* owner) { return 0; }
+    virtual int showReturnsHistory(zekComponent* owner) { return 0; }
+    virtual int showOrderFulfillment(zekComponent* owner) { return 0; }
+};
+
+// Inventory and purchasing.
+class IInventoryScreens {
+public:
+    virtual ~IInventoryScreens() = default;
+    virtual int showSuppliers(zekComponent* owner, int mode) { return 0; }
+    virtual int showDepartments(zekComponent* owner, int mode, int second) { return 0; }
+    virtual int showCategories(zekComponent* owner, const zekString& categoryType, int mode) { return 0; }
+    virtual int showProduct(zekComponent* owner, int value) { return 0; }
+    virtual int showProductAddOns(zekComponent* owner) { return 0; }
+    virtual int showInventoryAdjustments(zekComponent* owner) { return 0; }
+    virtual int showPurchaseOrders(zekComponent* owner) { return 0; }
+    virtual int showReceiveInventory(zekComponent* owner) { return 0; }
+    virtual int showReceivedInventoryHistory(zekComponent* owner) { return 0; }
+    virtual int showSalesCost(zekComponent* owner) { return 0; }
+};
+
+// Customer management and marketing.
+class ICustomerScreens {
+public:
+    virtual ~ICustomerScreens() = default;
+    virtual int showCustomers(zekComponent* owner, int first, int second, int third) { return 0; }
+    virtual int showMarketing(zekComponent* owner) { return 0; }
+    virtual int showCustomerHistoryReport(zekComponent* owner, const zekString& customerId) { return 0; }
+};
+
+// Employees, time clock and payroll.
+class IEmployeeScreens {
+public:
+    virtual ~IEmployeeScreens() = default;
+    virtual int showEmployees(zekComponent* owner, int value) { return 0; }
+    virtual int showEmployeeSchedule(zekComponent* owner) { return 0; }
+    virtual int showTimeOff(zekComponent* owner) { return 0; }
+    virtual int showLaborRecords(zekComponent* owner) { return 0; }
+    virtual int showPayroll(zekComponent* owner) { return 0; }
+    virtual int showCommissionPayments(zekComponent* owner, const zekString& first, const zekString& second) {
+        return 0;
+    }
+};
+
+// Reports, expenses and taxes.
+class IReportScreens {
+public:
+    virtual ~IReportScreens() = default;
+    virtual int showTaxRates(zekComponent* owner) { return 0; }
+    virtual int showExpenses(zekComponent* owner, const zekString& day, const zekString& payeeId) {
+        return 0;
+    }
+    virtual int showTaxPayments(zekComponent* owner, const zekString& first, const zekString& second) {
+        return 0;
+    }
+    virtual int showFilteredReports(zekComponent* owner) { return 0; }
+    virtual int showReportViewer(zekComponent* owner) { return 0; }
+};
+
+// Settings and administration.
+class ISettingsScreens {
+public:
+    virtual ~ISettingsScreens() = default;
+    virtual int showCompanyProfile(zekComponent* owner) { return 0; }
+    virtual int showBusinessSettings(zekComponent* owner) { return 0; }
+    virtual int showEmailSettings(zekComponent* owner) { return 0; }
+    virtual int showCurrencyDenominations(zekComponent* owner) { return 0; }
+    virtual int showPaymentMethods(zekComponent* owner) { return 0; }
+    virtual int showPrintersSetup(zekComponent* owner) { return 0; }
+    virtual int showSmsCarriers(zekComponent* owner) { return 0; }
+    virtual int showPaymentGatewaySetup(zekComponent* owner) { return 0; }
+    virtual int showDataImport(zekComponent* owner) { return 0; }
+    // The list editor, resized to width x height before it is shown.
+    virtual int showGenericTypes(zekComponent* owner, const zekString& listName, const zekString& title,
+                                 const zekString& itemCaption, int width, int height) {
+        return 0;
+    }
+    // The database export's connection dialog: 1 SQL Server, 2 MariaDB, 3 DB2, 4 SQLite.
+    virtual int showExportDatabase(zekComponent* owner, int targetKind) { return 0; }
+    // Reads the company profile, saving a default one when the database holds none.
+    virtual int loadCompanyProfile(IDatabase* database) { return 0; }
+};
+
+// Gas station back office.
+class IGasStationScreens {
+public:
+    virtual ~IGasStationScreens() = default;
+    virtual int showGasStationSettings(zekComponent* owner) { return 0; }
+    virtual int showFuelTypes(zekComponent* owner) { return 0; }
+    virtual int showFuelTanks(zekComponent* owner) { return 0; }
+    virtual int showFuelPumps(zekComponent* owner) { return 0; }
+};
+
+// Restaurant, salon, cellular and rental modules.
+class IEditionModuleScreens {
+public:
+    virtual ~IEditionModuleScreens() = default;
+    virtual int showRestaurantLayout(zekComponent* owner) { return 0; }
+    virtual int showModifierSetup(zekComponent* owner) { return 0; }
+    virtual int showLoanCalculator(zekComponent* owner) { return 0; }
+};
+
+// The shell's instances. A setter takes a non-owning link that must outlive its use; null
+// restores the default that opens nothing.
+ISalesScreens& salesScreens();
+IInventoryScreens& inventoryScreens();
+ICustomerScreens& customerScreens();
+IEmployeeScreens& employeeScreens();
+IReportScreens& reportScreens();
+ISettingsScreens& settingsScreens();
+IGasStationScreens& gasStationScreens();
+IEditionModuleScreens& editionModuleScreens();
+void setSalesScreens(ISalesScreens* screens);
+void setInventoryScreens(IInventoryScreens* screens);
+void setCustomerScreens(ICustomerScreens* screens);
+void setEmployeeScreens(IEmployeeScreens* screens);
+void setReportScreens(IReportScreens* screens);
+void setSettingsScreens(ISettingsScreens* screens);
+void setGasStationScreens(IGasStationScreens* screens);
+void setEditionModuleScreens(IEditionModuleScreens* screens);
