@@ -1,6 +1,7 @@
 #include "app/shell/RecordSelector.h"
 
 #include "app/shell/App_Software.h"
+#include "app/shell/screenServices.h"
 #include "app/shell/searchDialogs.h"
 #include "records/core/Customer.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
@@ -313,8 +314,11 @@ int quickAddCustomer(zekComponent* owner, Customer& customer) {
 
 int addCustomerFromButton(zekComponent* owner, int quickAdd, zekString& key, zekString& name) {
     if (!quickAdd) {
-        // The customer form belongs to customer management, which installs it; until then nothing opens.
-        return 0;
+        zekString id, shown;
+        if (!customerScreens().showCustomerForm(owner, 0, 1, 0, id, shown) || id.length() == 0) return 0;
+        key = id;
+        name = shown;
+        return 1;
     }
     Customer customer;
     if (!quickAddCustomer(owner, customer)) return 0;
@@ -323,7 +327,10 @@ int addCustomerFromButton(zekComponent* owner, int quickAdd, zekString& key, zek
     return 1;
 }
 
-int addSupplierFromButton(zekComponent*, zekString&, zekString&) {
-    // The supplier form belongs to inventory, which installs it; until then nothing opens.
-    return 0;
+int addSupplierFromButton(zekComponent* owner, zekString& key, zekString& name) {
+    zekString id, shown;
+    if (!inventoryScreens().showSupplierForm(owner, 1, id, shown) || id.length() == 0) return 0;
+    key = id;
+    name = shown;
+    return 1;
 }
