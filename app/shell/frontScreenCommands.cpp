@@ -24,13 +24,13 @@ zekString businessName() {
     return name;
 }
 
-void configureSender(zekEmail& sender, const EmailSettingsRecord& settings) {
+} // namespace
+
+void configureEmailSender(zekEmail& sender, const EmailSettingsRecord& settings) {
     sender.setSettings(settings.useMapi.equalsNoCase(u"Y") ? 1 : 0,
                        settings.useSsl.equalsNoCase(u"Y") ? 1 : 0, settings.texts[0], settings.texts[1],
                        settings.texts[2], settings.texts[3], settings.texts[4], settings.texts[5]);
 }
-
-} // namespace
 
 int sendAppointmentReminders(zekComponent* owner) {
     zekString date;
@@ -55,7 +55,7 @@ int sendAppointmentReminders(zekComponent* owner) {
             owner->setCursor(4);
             const zekString business = businessName();
             zekEmail sender;
-            configureSender(sender, settings);
+            configureEmailSender(sender, settings);
             const zekString shownDate = formatDateForDisplay(date);
             do {
                 zekString customerId, service, time;

@@ -1,6 +1,11 @@
 #pragma once
 
 class zekComponent;
+class zekEmail;
+struct EmailSettingsRecord;
+
+// The sender configured from the e-mail settings in their stored order.
+void configureEmailSender(zekEmail& sender, const EmailSettingsRecord& settings);
 
 // "Send Reminders": every active appointment of a chosen day, by SMS and e-mail. The count of
 // appointments processed.

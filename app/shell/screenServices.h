@@ -34,6 +34,15 @@ public:
     virtual int showPaymentHistory(zekComponent* owner) { return 0; }
     virtual int showReturnsHistory(zekComponent* owner) { return 0; }
     virtual int showOrderFulfillment(zekComponent* owner) { return 0; }
+    virtual int showStartCashierShift(zekComponent* owner) { return 0; }
+    virtual int showCloseCashierShift(zekComponent* owner) { return 0; }
+    // The sale screen on a new order of that type for the customer; the order id out.
+    virtual int newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
+                         const zekString& customerId) {
+        return 0;
+    }
+    // The sale screen on a stored order, by its zekuid.
+    virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
 };
 
 // Inventory and purchasing.
@@ -66,6 +75,8 @@ public:
                                  zekString& name) {
         return 0;
     }
+    // The same form on a stored customer; 1 when it was saved.
+    virtual int editCustomer(zekComponent* owner, const zekString& customerId) { return 0; }
 };
 
 // Employees, time clock and payroll.
@@ -73,6 +84,9 @@ class IEmployeeScreens {
 public:
     virtual ~IEmployeeScreens() = default;
     virtual int showEmployees(zekComponent* owner, int value) { return 0; }
+    virtual int showChangePassword(zekComponent* owner) { return 0; }
+    // The clock card, clocking in (1) or out (0).
+    virtual int showClockCard(zekComponent* owner, int clockIn) { return 0; }
     virtual int showEmployeeSchedule(zekComponent* owner) { return 0; }
     virtual int showTimeOff(zekComponent* owner) { return 0; }
     virtual int showLaborRecords(zekComponent* owner) { return 0; }
@@ -147,6 +161,7 @@ public:
     virtual int showRestaurantLayout(zekComponent* owner) { return 0; }
     virtual int showModifierSetup(zekComponent* owner) { return 0; }
     virtual int showLoanCalculator(zekComponent* owner) { return 0; }
+    virtual int showKitchenMonitor(zekComponent* owner) { return 0; }
     // Takes back a rented unit of the product.
     virtual int returnRental(zekComponent* owner, const zekString& productId, const zekString& serialNumber,
                              const zekString& text) {

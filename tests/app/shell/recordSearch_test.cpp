@@ -10,39 +10,14 @@
 
 namespace {
 
-std::string sortedParts(const std::string& joined) {
-    std::vector<std::string> parts;
-    std::stringstream in(joined);
-    for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
-    std::sort(parts.begin(), parts.end());
-    std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : "|") + p;
-    return out;
-}
-
 class RecordSearch : public SearchFixture {
 protected:
     void SetUp() override {
-        struct Person {
-            const char16_t* first;
-            const char16_t* last;
-            const char16_t* phone;
-            const char16_t* active;
-        };
-        for (const Person& p : std::initializer_list<Person>{{u"Kelly", u"O'Brien", u"555-1000", u"Y"},
-                                                             {u"Sam", u"Smith", u"555-2000", u"Y"},
-                                                             {u"Sue", u"SMYTHE", u"444-3000", u"Y"},
-                                                             {u"Ann", u"Smithers", u"555-3000", u"Y"},
-                                                             {u"Old", u"Smith", u"555-4000", u"N"}}) {
-            const std::string id = add(u"Customer", {{u"FirstName", p.first},
-                                                     {u"LastName", p.last},
-                                                     {u"Name", zekString(p.first) + u" " + p.last},
-                                                     {u"Telephone", p.phone},
-                                                     {u"IsActive", p.active}});
-            customers[zekString(p.first).toUtf8()] = id;
-            // New rows are always stored active.
-            if (zekString(p.active) == zekString(u"N")) deactivate("Customer", id);
-        }
+        customers["Kelly"] = addCustomer(u"Kelly", u"O'Brien", u"555-1000");
+        customers["Sam"] = addCustomer(u"Sam", u"Smith", u"555-2000");
+        customers["Sue"] = addCustomer(u"Sue", u"SMYTHE", u"444-3000");
+        customers["Ann"] = addCustomer(u"Ann", u"Smithers", u"555-3000");
+        customers["Old"] = addCustomer(u"Old", u"Smith", u"555-4000", false);
     }
 
     // Drives the filter panel: each step (column, operator, value) is one Find Matches; a step
@@ -123,7 +98,7 @@ TEST_F(RecordSearch, FixedFiltersHideSystemCategoriesUntilShowAll) {
         std::string shown;
         then([&] {
             if (c.showAll) dialog.searchPanel.showAllButton.fireAction();
-            shown = sortedParts(column(dialog.grid, u"Name"));
+            shown = sortedJoined(column(dialog.grid, u"Name"));
             dialog.cancelAction();
         });
         dialog.showModal(&owner);

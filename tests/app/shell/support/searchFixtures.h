@@ -11,9 +11,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
+
+// The "|"-joined parts in sorted order, for lists whose order the database chooses.
+inline std::string sortedJoined(const std::string& joined) {
+    std::vector<std::string> parts;
+    std::stringstream in(joined);
+    for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+    std::sort(parts.begin(), parts.end());
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : "|") + p;
+    return out;
+}
 
 class SearchFixture : public ::testing::Test {
 protected:
@@ -34,6 +47,18 @@ protected:
         ASSERT_TRUE(
             database.records.exec("UPDATE " + table + " SET IsActive = 'N' WHERE zekuid = '" + zekuid + "'"));
     }
+    // An active customer (deactivated afterwards when asked); its zekuid.
+    std::string addCustomer(const char16_t* first, const char16_t* last, const char16_t* phone,
+                            bool active = true) {
+        const std::string id = add(u"Customer", {{u"FirstName", first},
+                                                 {u"LastName", last},
+                                                 {u"Name", zekString(first) + u" " + last},
+                                                 {u"Telephone", phone},
+                                                 {u"AddressLine1", u"1 Main St"}});
+        // New rows are always stored active.
+        if (!active) deactivate("Customer", id);
+        return id;
+    }
     std::string nativeIdOf(const std::string& table, const std::string& zekuid) {
         return database.records.scalar("SELECT NativeID FROM " + table + " WHERE zekuid = '" + zekuid + "'");
     }
@@ -46,8 +71,8 @@ protected:
     // Runs the step once the next modal loop pumps.
     void then(std::function<void()> step) { scope.platform.then(std::move(step)); }
 
-    // One column of every row the grid shows, joined by "|".
-    static std::string column(zekGrid& grid, const zekString& name) {
+    // One column of every row the grid or table shows, joined by "|".
+    template <class Rows> static std::string column(Rows& grid, const zekString& name) {
         std::string joined;
         for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
             zekString value;
