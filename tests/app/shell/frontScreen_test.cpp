@@ -5,6 +5,8 @@
 #include "app/shell/screenServices.h"
 #include "foundation/themes.h"
 #include "support/searchFixtures.h"
+#include "ui/dialogs/zekGetNoteDialog.h"
+#include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 
 #include <algorithm>
@@ -240,6 +242,58 @@ TEST_F(CustomerSearch, ButtonsRefuseWithoutAFittingCustomer) {
     ASSERT_EQ(sales.opened.size(), 1u);
     EXPECT_EQ(sales.opened[0], order);
     EXPECT_EQ(cardText(screen), "Walk-in Customer|Address Unknown|Telephone Unknown");
+}
+
+class EmailSettingsOnOff : public ISettingsScreens {
+public:
+    EmailSettingsOnOff() { setSettingsScreens(this); }
+    ~EmailSettingsOnOff() override { setSettingsScreens(nullptr); }
+    int loadEmailSettings(EmailSettingsRecord&) override { return present; }
+    int present = 1;
+};
+
+TEST_F(CustomerSearch, SendEmailAsksForWhatItLacks) {
+    EmailSettingsOnOff settings;
+    const std::string mailed =
+        add(u"Customer", {{u"FirstName", u"Mia"}, {u"LastName", u"Mail"}, {u"Email", u"mia@example.com"}});
+    struct Case {
+        const char* name;
+        std::string customer;
+        int settingsPresent;
+        std::string
+            dialogTitle; // of the dialog that opens and is cancelled ("<note>" for the text); "" for none
+        std::string box; // caption of the one message, "" for none
+    };
+    const std::vector<Case> cases = {
+        {"no e-mail settings: silent", ids["Sam"], 0, "", ""},
+        {"a customer without an address", ids["Sam"], 1, "", "Email address not configured"},
+        {"the walk-in customer is asked for one", "99999999", 1, "Please enter the email address", ""},
+        {"a customer with an address writes the text", mailed, 1, "<note>", ""},
+    };
+    for (const Case& c : cases) {
+        messages.boxes.clear();
+        settings.present = c.settingsPresent;
+        screen.selectCustomer(wide(c.customer));
+        std::string title = "";
+        if (!c.dialogTitle.empty())
+            then([&] {
+                zekWindow* dialog = scope.platform.live.back()->getUserData();
+                title = dialog->getTitle().toUtf8();
+                if (dynamic_cast<zekGetNoteDialog*>(dialog)) title = "<note>";
+                dialog->cancelAction();
+            });
+        ActionEvent event;
+        event.setSourceId(screen.sendEmailButton.getId());
+        screen.actionPerformed(&event);
+        EXPECT_EQ(title, c.dialogTitle) << c.name;
+        EXPECT_TRUE(scope.platform.script.empty()) << c.name;
+        if (c.box.empty()) {
+            EXPECT_TRUE(messages.boxes.empty()) << c.name;
+        } else {
+            ASSERT_EQ(messages.boxes.size(), 1u) << c.name;
+            EXPECT_EQ(messages.boxes[0].caption, c.box) << c.name;
+        }
+    }
 }
 
 } // namespace
