@@ -1,5 +1,6 @@
 // The classic search dialogs and the record selector over rows of a schema-built SQLite file.
 #include "app/shell/RecordSelector.h"
+#include "app/shell/screenServices.h"
 #include "app/shell/searchDialogs.h"
 #include "support/searchFixtures.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
@@ -306,6 +307,41 @@ TEST_F(Selector, CustomerButtonsInBothModes) {
             ASSERT_EQ(messages.boxes.size(), 1u) << c.name;
             EXPECT_EQ(messages.boxes[0].caption, c.box) << c.name;
         }
+    }
+}
+
+class CustomerForm : public ICustomerScreens {
+public:
+    CustomerForm() { setCustomerScreens(this); }
+    ~CustomerForm() override { setCustomerScreens(nullptr); }
+    int showCustomerForm(zekComponent*, int first, int second, int third, zekString& id,
+                         zekString& name) override {
+        flags = std::to_string(first) + std::to_string(second) + std::to_string(third);
+        id = u"C-NEW";
+        name = u"Formed Customer";
+        return 1;
+    }
+    std::string flags;
+};
+
+TEST_F(Selector, NewCustomerWithoutQuickAddOpensTheCustomerForm) {
+    CustomerForm form;
+    for (int mode : {0, 1}) {
+        form.flags.clear();
+        then([&] {
+            zekWindow* window = scope.platform.live.back()->getUserData();
+            if (auto* incremental = dynamic_cast<zekIncrementalSearchDialog*>(window))
+                incremental->extraButtons[0]->button.fireAction();
+            else if (auto* classic = dynamic_cast<SearchDialog*>(window))
+                classic->customButtons[0]->button.fireAction();
+        });
+        RecordSelector selector;
+        selector.mode = mode;
+        zekString key, text;
+        EXPECT_EQ(selector.selectCustomer(&owner, key, text, 1, 0, 0, 0), 1) << mode;
+        EXPECT_EQ(key.toUtf8(), "C-NEW") << mode;
+        EXPECT_EQ(text.toUtf8(), "Formed Customer") << mode;
+        EXPECT_EQ(form.flags, "010") << mode;
     }
 }
 
