@@ -56,7 +56,8 @@ int openSlotRecordCount(const RecordsetSlot* slot, std::int64_t& count) {
 
 int openSlotPosition(const RecordsetSlot* slot, std::int64_t& row) {
     if (!slot || !slot->isOpen) return 0;
-    row = slot->currentRow;
+    // An added row not yet written stands after the last one: never a stored row's place.
+    row = slot->isNewRow ? slot->recordCount : slot->currentRow;
     return 1;
 }
 

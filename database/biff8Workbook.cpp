@@ -114,7 +114,8 @@ public:
                     m_ok = false;
                     break;
                 }
-                highByte = (m_parts[m_part].data[m_pos++] & 0x01) != 0;
+                // An empty CONTINUE holds no option byte; the next part brings it.
+                if (m_parts[m_part].size > 0) highByte = (m_parts[m_part].data[m_pos++] & 0x01) != 0;
                 continue;
             }
             text.push_back(highByte ? static_cast<char16_t>(u16()) : static_cast<char16_t>(u8()));
@@ -140,6 +141,9 @@ class RecordScanner {
 public:
     RecordScanner(const std::vector<std::uint8_t>& stream, std::size_t offset)
         : m_stream(stream), m_pos(offset) {}
+
+    // Where the next record starts.
+    std::size_t position() const { return m_pos; }
 
     bool next(Record& record) {
         record.parts.clear();
@@ -199,24 +203,49 @@ std::u16string readUnicodeString(RecordReader& in, bool extended) {
     if (extended && (flags & 0x08)) runs = in.u16();
     if (extended && (flags & 0x04)) extSize = in.u32();
     std::u16string text = in.chars(count, (flags & 0x01) != 0);
+    if (text.size() > kMaxTextLength) text.resize(kMaxTextLength);
     in.skip(4u * runs);
     in.skip(extSize);
     return text;
 }
 
-void readSst(const Record& record, std::vector<std::u16string>& sst) {
+using SharedStrings = std::vector<std::shared_ptr<const std::u16string>>;
+
+void readSst(const Record& record, SharedStrings& sst) {
     RecordReader in(record);
     in.u32(); // total references
     std::uint32_t unique = in.u32();
     for (std::uint32_t i = 0; i < unique && in.ok(); ++i) {
         std::u16string text = readUnicodeString(in, true);
         if (!in.ok()) break;
-        sst.push_back(std::move(text));
+        sst.push_back(std::make_shared<const std::u16string>(std::move(text)));
     }
 }
 
-bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
-               const std::vector<std::u16string>& sst, Worksheet& sheet) {
+// Counts the cells of the whole workbook against its limit.
+class CellBudget {
+public:
+    explicit CellBudget(std::size_t limit) : m_limit(limit) {}
+    bool exceeded() const { return m_exceeded; }
+    Cell* at(Worksheet& sheet, int row, int column) {
+        std::size_t before = sheet.cells().size();
+        Cell* cell = m_exceeded ? nullptr : sheet.at(row, column);
+        if (cell && sheet.cells().size() > before && ++m_used > m_limit) {
+            m_exceeded = true;
+            return nullptr;
+        }
+        return cell;
+    }
+
+private:
+    std::size_t m_limit;
+    std::size_t m_used = 0;
+    bool m_exceeded = false;
+};
+
+// Reads the sheet's records from its BOF to the matching EOF; end becomes the offset after it.
+bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset, const SharedStrings& sst,
+               CellBudget& budget, Worksheet& sheet, std::size_t& end) {
     RecordScanner scanner(stream, offset);
     Record record;
     if (!scanner.next(record) || record.type != kBof) return false;
@@ -238,10 +267,10 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
             int row = in.u16(), col = in.u16();
             in.u16();
             std::uint32_t index = in.u32();
-            Cell* cell = in.ok() ? sheet.at(row, col) : nullptr;
+            Cell* cell = in.ok() ? budget.at(sheet, row, col) : nullptr;
             if (cell) {
                 cell->type = CellType::Text;
-                cell->text = index < sst.size() ? sst[index] : std::u16string();
+                cell->text = index < sst.size() ? sst[index] : nullptr;
             }
             break;
         }
@@ -250,10 +279,10 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
             int row = in.u16(), col = in.u16();
             in.u16();
             std::u16string text = readUnicodeString(in, false);
-            Cell* cell = in.ok() ? sheet.at(row, col) : nullptr;
+            Cell* cell = in.ok() ? budget.at(sheet, row, col) : nullptr;
             if (cell) {
                 cell->type = CellType::Text;
-                cell->text = std::move(text);
+                cell->setText(std::move(text));
             }
             break;
         }
@@ -261,7 +290,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
             int row = in.u16(), col = in.u16();
             in.u16();
             std::uint32_t rk = in.u32();
-            Cell* cell = in.ok() ? sheet.at(row, col) : nullptr;
+            Cell* cell = in.ok() ? budget.at(sheet, row, col) : nullptr;
             if (cell) readRk(rk, *cell);
             break;
         }
@@ -273,7 +302,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
                 in.u16();
                 std::uint32_t rk = in.u32();
                 if (!in.ok()) break;
-                if (Cell* cell = sheet.at(row, first + static_cast<int>(i))) readRk(rk, *cell);
+                if (Cell* cell = budget.at(sheet, row, first + static_cast<int>(i))) readRk(rk, *cell);
             }
             break;
         }
@@ -281,7 +310,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
             int row = in.u16(), col = in.u16();
             in.u16();
             double value = in.f64();
-            Cell* cell = in.ok() ? sheet.at(row, col) : nullptr;
+            Cell* cell = in.ok() ? budget.at(sheet, row, col) : nullptr;
             if (cell) {
                 cell->type = CellType::Double;
                 cell->number = value;
@@ -290,7 +319,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
         }
         case kFormula: {
             int row = in.u16(), col = in.u16();
-            Cell* cell = in.ok() ? sheet.at(row, col) : nullptr;
+            Cell* cell = in.ok() ? budget.at(sheet, row, col) : nullptr;
             if (cell) cell->type = CellType::Formula;
             break;
         }
@@ -299,7 +328,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
             in.u16();
             std::uint8_t value = in.u8();
             std::uint8_t isError = in.u8();
-            Cell* cell = in.ok() ? sheet.at(row, col) : nullptr;
+            Cell* cell = in.ok() ? budget.at(sheet, row, col) : nullptr;
             // A boolean reads as 1 or 0; an error value holds nothing worth reading.
             if (cell && !isError) {
                 cell->type = CellType::Integer;
@@ -309,7 +338,7 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
         }
         case kBlank: {
             int row = in.u16(), col = in.u16();
-            if (in.ok()) sheet.at(row, col);
+            if (in.ok()) budget.at(sheet, row, col);
             break;
         }
         case kMulBlank: {
@@ -317,13 +346,15 @@ bool readSheet(const std::vector<std::uint8_t>& stream, std::size_t offset,
             std::size_t size = record.parts[0].size;
             std::size_t count = size >= 6 ? (size - 6) / 2 : 0;
             if (in.ok())
-                for (std::size_t i = 0; i < count; ++i) sheet.at(row, first + static_cast<int>(i));
+                for (std::size_t i = 0; i < count; ++i) budget.at(sheet, row, first + static_cast<int>(i));
             break;
         }
         default:
             break;
         }
+        if (budget.exceeded()) return false;
     }
+    end = scanner.position();
     return true;
 }
 
@@ -483,7 +514,7 @@ Worksheet* Workbook::findSheet(const std::u16string& name) {
     return nullptr;
 }
 
-bool Workbook::read(const std::vector<std::uint8_t>& fileBytes) {
+bool Workbook::read(const std::vector<std::uint8_t>& fileBytes, std::size_t cellLimit) {
     m_sheets.clear();
     CompoundFile container;
     std::vector<std::uint8_t> stream;
@@ -491,14 +522,14 @@ bool Workbook::read(const std::vector<std::uint8_t>& fileBytes) {
     if (!container.load(fileBytes.data(), fileBytes.size()) ||
         (!container.readStream(u"Workbook", stream) && !container.readStream(u"Book", stream)))
         return false;
-    if (!readStream(stream)) {
+    if (!readStream(stream, cellLimit)) {
         m_sheets.clear();
         return false;
     }
     return true;
 }
 
-bool Workbook::readStream(const std::vector<std::uint8_t>& stream) {
+bool Workbook::readStream(const std::vector<std::uint8_t>& stream, std::size_t cellLimit) {
     RecordScanner scanner(stream, 0);
     Record record;
     if (!scanner.next(record) || record.type != kBof) return false;
@@ -515,7 +546,7 @@ bool Workbook::readStream(const std::vector<std::uint8_t>& stream) {
         std::u16string name;
     };
     std::vector<SheetInfo> infos;
-    std::vector<std::u16string> sst;
+    SharedStrings sst;
     for (;;) {
         if (!scanner.next(record)) return false;
         if (record.type == kEof) break;
@@ -536,10 +567,20 @@ bool Workbook::readStream(const std::vector<std::uint8_t>& stream) {
         }
     }
 
-    for (const SheetInfo& info : infos) {
-        m_sheets.emplace_back(info.name);
-        // Only worksheets hold cells; charts and macro sheets stay empty.
-        if (info.kind == 0 && !readSheet(stream, info.offset, sst, m_sheets.back())) return false;
+    for (const SheetInfo& info : infos) m_sheets.emplace_back(info.name);
+    // Worksheets are read in the order of their records, and each must begin after the one
+    // before it ends: entries on the same or overlapping records would read them over and over
+    // (no writer makes such a file). Charts and macro sheets hold no cells and stay empty.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        if (infos[i].kind == 0) order.push_back(i);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return infos[a].offset < infos[b].offset; });
+    CellBudget budget(cellLimit);
+    std::size_t readUpTo = scanner.position();
+    for (std::size_t i : order) {
+        if (infos[i].offset < readUpTo) return false;
+        if (!readSheet(stream, infos[i].offset, sst, budget, m_sheets[i], readUpTo)) return false;
     }
     return true;
 }
@@ -576,7 +617,7 @@ std::vector<std::uint8_t> Workbook::write() const {
     for (const Worksheet& s : m_sheets)
         for (const auto& [key, cell] : s.cells()) {
             if (cell.type != CellType::Text) continue;
-            std::u16string text = cell.text.substr(0, kMaxTextLength);
+            std::u16string text(cell.textView().substr(0, kMaxTextLength));
             if (indexOf.emplace(text, static_cast<std::uint32_t>(strings.size())).second)
                 strings.push_back(std::move(text));
             ++references;
@@ -602,9 +643,13 @@ std::vector<std::uint8_t> Workbook::write() const {
             std::uint16_t col = static_cast<std::uint16_t>(key & 0xFFFF);
             switch (cell.type) {
             case CellType::Text:
-                out.record(
-                    kLabelSst,
-                    Data().u16(row).u16(col).u16(15).u32(indexOf[cell.text.substr(0, kMaxTextLength)]).b);
+                out.record(kLabelSst,
+                           Data()
+                               .u16(row)
+                               .u16(col)
+                               .u16(15)
+                               .u32(indexOf[std::u16string(cell.textView().substr(0, kMaxTextLength))])
+                               .b);
                 break;
             case CellType::Double:
                 out.record(kNumber, Data().u16(row).u16(col).u16(15).f64(cell.number).b);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The BIFF8 layer under zekExcel: a workbook in memory, read from and written to the bytes
@@ -16,13 +18,20 @@ struct Cell {
     CellType type = CellType::Empty;
     std::int32_t integer = 0;
     double number = 0.0;
-    std::u16string text;
+    // Cells that refer to one shared string all hold the same copy of it.
+    std::shared_ptr<const std::u16string> text;
+
+    std::u16string_view textView() const { return text ? std::u16string_view(*text) : std::u16string_view(); }
+    void setText(std::u16string value) { text = std::make_shared<const std::u16string>(std::move(value)); }
 };
 
 constexpr int kMaxRows = 65536;
 constexpr int kMaxColumns = 256;
-// Excel keeps at most this many characters in a cell; longer texts are cut when written.
+// Excel keeps at most this many characters in a cell; longer texts are cut when read or written.
 constexpr std::size_t kMaxTextLength = 32767;
+// The most cells a workbook may bring, blanks included: the size of the file alone does not
+// bound what its records make.
+constexpr std::size_t kMaxCells = std::size_t{1} << 22;
 
 class Worksheet {
 public:
@@ -37,7 +46,10 @@ public:
     // Makes the cell when it does not exist; null outside the BIFF8 grid.
     Cell* at(int row, int column);
 
+    // Keyed by row and column, in row-major order.
     const std::map<std::uint32_t, Cell>& cells() const { return m_cells; }
+    static int rowOf(std::uint32_t key) { return static_cast<int>(key >> 16); }
+    static int columnOf(std::uint32_t key) { return static_cast<int>(key & 0xFFFF); }
 
 private:
     static std::uint32_t key(int row, int column) {
@@ -63,13 +75,14 @@ public:
     Worksheet* findSheet(const std::u16string& name);
 
     // Replaces the workbook by the one in the bytes of an ".xls" file; on failure the
-    // workbook is left empty. Encrypted and pre-BIFF8 workbooks fail.
-    bool read(const std::vector<std::uint8_t>& fileBytes);
+    // workbook is left empty. Encrypted and pre-BIFF8 workbooks fail, and so do workbooks of
+    // more than cellLimit cells and those whose sheet entries share their records.
+    bool read(const std::vector<std::uint8_t>& fileBytes, std::size_t cellLimit = kMaxCells);
     // The bytes of an ".xls" file holding every sheet's text and number cells.
     std::vector<std::uint8_t> write() const;
 
 private:
-    bool readStream(const std::vector<std::uint8_t>& stream);
+    bool readStream(const std::vector<std::uint8_t>& stream, std::size_t cellLimit);
 
     std::vector<Worksheet> m_sheets;
 };

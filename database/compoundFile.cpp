@@ -83,8 +83,10 @@ bool CompoundFile::readChain(const std::vector<std::uint32_t>& fat, std::uint32_
     const bool sized = size != std::numeric_limits<std::uint64_t>::max();
     if (sized && size == 0) return true;
     std::uint32_t sector = start;
-    // A chain can visit each sector once; anything longer loops.
-    for (std::size_t steps = 0; steps <= fat.size(); ++steps) {
+    // A chain can visit each sector of the file once; anything longer loops. The FAT may list
+    // far more entries than the file has sectors, so it is no bound of its own.
+    const std::size_t sectors = std::min(fat.size(), baseSize / unit);
+    for (std::size_t steps = 0; steps <= sectors; ++steps) {
         if (sector == kEndOfChain) break;
         if (sector >= fat.size()) return false;
         std::uint64_t offset = static_cast<std::uint64_t>(sector) * unit;

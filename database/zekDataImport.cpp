@@ -32,16 +32,12 @@ int zekDataImport::readExcelRows(const zekString& path, const zekString& sheetNa
     if (path.length() == 0 || !listener) return 0;
     zekExcel workbook;
     if (!workbook.load(path)) return 0;
-    const int columns = workbook.getColumnCount(sheetName);
-    const int rows = workbook.getRowCount(sheetName);
-    for (int row = 0; row < rows; ++row) {
-        std::vector<zekString> fields;
-        fields.reserve(static_cast<std::size_t>(columns));
-        for (int column = 0; column < columns; ++column)
-            fields.push_back(workbook.getCellText(sheetName, row, column).trim());
-        if ((row == 0 && skipFirstRow) || fields.empty()) continue;
-        if (listener->importRow(fields) == 0) break;
-    }
+    // Only rows that hold cells: one far-away blank cell must not make thousands of empty rows.
+    workbook.visitRows(sheetName, [&](int row, std::vector<zekString>& fields) {
+        if ((row == 0 && skipFirstRow) || fields.empty()) return true;
+        for (zekString& field : fields) field.trim();
+        return listener->importRow(fields) != 0;
+    });
     return 1;
 }
 

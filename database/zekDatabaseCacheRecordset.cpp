@@ -8,7 +8,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -193,8 +192,6 @@ int zekDatabaseCache::RecordsetOpen(int handle, const zekString& table, const ze
         if (!created && !zekFile::exists(path)) break;
     }
     if (!created) return 0;
-    std::string trace = path.toUtf8() + "\n";
-    std::fwrite(trace.data(), 1, trace.size(), stdout);
 
     slot->rowFile = file;
     slot->rowFilePath = path;

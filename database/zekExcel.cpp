@@ -25,6 +25,19 @@ bool readWholeFile(const zekString& path, std::vector<std::uint8_t>& bytes) {
     return ok;
 }
 
+zekString cellText(const biff8::Cell& cell) {
+    switch (cell.type) {
+    case biff8::CellType::Integer:
+        return zekString::fromInt(cell.integer);
+    case biff8::CellType::Double:
+        return zekString::fromDouble(cell.number, 5);
+    case biff8::CellType::Text:
+        return zekString(cell.textView());
+    default:
+        return zekString();
+    }
+}
+
 } // namespace
 
 zekExcel::zekExcel() : m_workbook(std::make_unique<biff8::Workbook>()) {}
@@ -72,16 +85,21 @@ int zekExcel::getColumnCount(const zekString& sheetName) const {
 zekString zekExcel::getCellText(const zekString& sheetName, int row, int column) const {
     const biff8::Worksheet* sheet = findSheet(sheetName);
     const biff8::Cell* cell = sheet ? sheet->find(row, column) : nullptr;
-    if (!cell) return zekString();
-    switch (cell->type) {
-    case biff8::CellType::Integer:
-        return zekString::fromInt(cell->integer);
-    case biff8::CellType::Double:
-        return zekString::fromDouble(cell->number, 5);
-    case biff8::CellType::Text:
-        return zekString(std::u16string_view(cell->text));
-    default:
-        return zekString();
+    return cell ? cellText(*cell) : zekString();
+}
+
+void zekExcel::visitRows(const zekString& sheetName,
+                         const std::function<bool(int row, std::vector<zekString>& texts)>& visit) const {
+    const biff8::Worksheet* sheet = findSheet(sheetName);
+    if (!sheet) return;
+    const auto columns = static_cast<std::size_t>(sheet->columnCount());
+    const auto& cells = sheet->cells();
+    for (auto it = cells.begin(); it != cells.end();) {
+        const int row = biff8::Worksheet::rowOf(it->first);
+        std::vector<zekString> texts(columns);
+        for (; it != cells.end() && biff8::Worksheet::rowOf(it->first) == row; ++it)
+            texts[static_cast<std::size_t>(biff8::Worksheet::columnOf(it->first))] = cellText(it->second);
+        if (!visit(row, texts)) return;
     }
 }
 
@@ -90,7 +108,7 @@ int zekExcel::setCellText(const zekString& sheetName, int row, int column, const
     biff8::Cell* cell = sheet ? sheet->at(row, column) : nullptr;
     if (!cell) return 0;
     cell->type = biff8::CellType::Text;
-    cell->text = toU16(text);
+    cell->setText(toU16(text));
     return 1;
 }
 
@@ -100,6 +118,6 @@ int zekExcel::setCellNumber(const zekString& sheetName, int row, int column, dou
     if (!cell) return 0;
     cell->type = biff8::CellType::Double;
     cell->number = value;
-    cell->text.clear();
+    cell->text.reset();
     return 1;
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/zekString.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace biff8 {
 class Workbook;
@@ -31,6 +33,11 @@ public:
     // Whole numbers as decimal text, other numbers with exactly 5 decimals, texts as they
     // are; formulas, blanks and missing cells give the empty text.
     zekString getCellText(const zekString& sheetName, int row, int column) const;
+    // Hands every row that holds at least one cell (blanks count) to visit, in row order, with
+    // getCellText of each of the sheet's columns; rows without cells are not visited, so the
+    // work follows the cells that exist. Stops when visit returns false.
+    void visitRows(const zekString& sheetName,
+                   const std::function<bool(int row, std::vector<zekString>& texts)>& visit) const;
     int setCellText(const zekString& sheetName, int row, int column, const zekString& text);
     int setCellNumber(const zekString& sheetName, int row, int column, double value);
 

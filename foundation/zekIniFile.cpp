@@ -47,7 +47,11 @@ bool zekIniFile::load(const zekString& path) {
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        if (!line.empty() && line.front() == '[') {
+        // A section line indented by blanks is still a section line: taken as a key, it would
+        // be written back as "[name]=" and move the keys below it into that section.
+        std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos && line[first] == '[') {
+            line.remove_prefix(first);
             std::size_t close = line.find(']');
             Section section;
             if (close == std::string_view::npos) {

@@ -42,6 +42,8 @@ public:
     const zekRect& getFormRect(int index) const { return form[index]; }
     const zekRect& getPageArea() const { return pageArea; }
     int getCurrentY() const { return currentY; }
+    // 1 while a printout is under way (a row has reached the printer and finish has not run).
+    int isPrinting() const { return docStarted; }
 
     void paint(zekDrawable* drawable, const zekRect& rect) override;
     void onMousePressed(MouseEvent& event) override;

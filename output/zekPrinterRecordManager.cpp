@@ -4,6 +4,7 @@
 #include "output/printerPeer.h"
 #include "ui/windowing/messageServices.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -170,45 +171,18 @@ int zekPrinterRecordManager::loadPrinters(std::vector<PrinterRecord>& printers) 
 int zekPrinterRecordManager::savePrinters(const std::vector<PrinterRecord>& printers) {
     if (m_path.length() == 0) return 0;
     if (printers.empty()) return 1;
-    // Written beside the old file and renamed over it, so that a failure keeps the old one.
-    zekString temporary = m_path + u".new";
-    zekFile::deleteFile(temporary);
-    zekFile file;
-    if (!file.openExclusive(temporary, true)) {
-        saveFailed(u"Error opening printer file");
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(recordOffset(printers.size())));
+    putInt32(bytes.data(), static_cast<std::int32_t>(printers.size()));
+    for (std::size_t i = 0; i < printers.size(); ++i) {
+        RecordImage image = encode(printers[i]);
+        std::copy(image.begin(), image.end(), bytes.begin() + recordOffset(i));
+    }
+    // Saved whole: a failure or a crash midway keeps the old file.
+    if (!zekFile::saveWhole(m_path, bytes.data(), bytes.size())) {
+        saveFailed(u"File write error - 1");
         return 0;
     }
-    int result = 1;
-    unsigned char countBytes[4];
-    putInt32(countBytes, static_cast<std::int32_t>(printers.size()));
-    if (!file.seek(0)) {
-        saveFailed(u"File seek error - 1");
-        result = 0;
-    } else if (!file.write(countBytes, sizeof countBytes)) {
-        saveFailed(u"File write error - 1");
-        result = 0;
-    } else {
-        for (std::size_t i = 0; i < printers.size(); ++i) {
-            RecordImage image = encode(printers[i]);
-            if (!file.seek(recordOffset(i))) {
-                saveFailed(u"File seek error - 2");
-                result = 0;
-            } else if (!file.write(image.data(), image.size())) {
-                saveFailed(u"File write error - 2");
-                result = 0;
-            }
-        }
-    }
-    if (!file.close() && result) {
-        saveFailed(u"File write error - 1");
-        result = 0;
-    }
-    if (result && !zekFile::renameFile(temporary, m_path)) {
-        saveFailed(u"File write error - 1");
-        result = 0;
-    }
-    if (!result) zekFile::deleteFile(temporary);
-    return result;
+    return 1;
 }
 
 int enumeratePrinterNames(std::vector<zekString>& names) {

@@ -11,6 +11,8 @@ PACKAGES=(
   libsqliteodbc tdsodbc libtinyxml2-dev libcurl4-openssl-dev libsodium-dev
   libqrencode-dev libiec16022-dev libcups2-dev libfreexl-dev fontconfig fonts-liberation2
   xdg-utils
+  # the button images are made from its icons at build time
+  adwaita-icon-theme
   # tests
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils locales python3 python3-xlrd python3-xlwt
   poppler-utils
@@ -18,6 +20,8 @@ PACKAGES=(
   cups printer-driver-cups-pdf
   # barcode decoders and the loopback mail server with its test certificates
   zbar-tools dmtx-utils python3-aiosmtpd openssl
+  # fuzzing (libFuzzer and the sanitizer runtimes of clang)
+  clang libclang-rt-dev
 )
 
 SUDO=""

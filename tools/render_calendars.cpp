@@ -14,6 +14,8 @@
 #include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekTablePanel.h"
 
+#include "ui/windowing/zekApplication.h"
+
 #include <cstdio>
 #include <string>
 
@@ -123,6 +125,8 @@ bool renderBooking(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A running program shows no keyboard buttons: the main frame switches them off.
+    getApplication().setOnScreenKeyboardEnabled(0);
     if (argc < 2) {
         std::fprintf(stderr, "usage: render-calendars <output folder> [theme]\n");
         return 2;

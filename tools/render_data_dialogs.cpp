@@ -56,6 +56,8 @@ bool seedCustomers(zekDatabase& db, const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A running program shows no keyboard buttons: the main frame switches them off.
+    getApplication().setOnScreenKeyboardEnabled(0);
     if (argc < 2) {
         std::fprintf(stderr, "usage: render-data-dialogs <output folder> [theme]\n");
         return 2;

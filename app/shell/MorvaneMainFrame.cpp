@@ -14,6 +14,9 @@
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 constexpr int F = zekTablePanel::FILL;
@@ -135,6 +138,15 @@ void MorvaneMainFrame::onOpened(WindowEvent& event) {
     // The check has warned when the database is outdated; the login page shows the rebuild.
     if (getApplication().getDatabase() && !checkDatabaseVersion(kProgramVersion))
         loginPanel.rebuildDatabase();
+}
+
+void MorvaneMainFrame::paint(zekDrawable* drawable, const zekRect& rect) {
+    zekFrame::paint(drawable, rect);
+    // The start-up benchmark asks to be told when the first page is on screen.
+    if (!painted++ && std::getenv("QUVO_REPORT_FIRST_PAINT")) {
+        std::fputs("first paint\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 int MorvaneMainFrame::frontScreenAgrees() {

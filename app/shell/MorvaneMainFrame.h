@@ -26,6 +26,7 @@ public:
     void onOpening(WindowEvent& event) override;
     void onOpened(WindowEvent& event) override;
     int canClose(WindowEvent& event) override;
+    void paint(zekDrawable* drawable, const zekRect& rect) override;
     void actionPerformed(ActionEvent* event) override;
 
     void onExit(std::int64_t componentId) override;
@@ -60,6 +61,7 @@ private:
     App_AdminPanel adminPanel;
     IFrontScreen* frontScreen = nullptr;
     int loggedIn = 0;
+    int painted = 0;
     zekString shownPage;
 };
 

@@ -89,8 +89,9 @@ int permissionFlag(const EmployeePermissions& permissions, const zekString& righ
     return 0;
 }
 
-int CurrentUserRightsCheck::hasRight(const zekString& right) {
-    return permissionFlag(getCurrentUserPermissions(), right);
+bool CurrentUserRightsCheck::hasRight(const zekString&, const zekString&, const zekString& right) {
+    // The record follows the application's logged-in user, whom the caller names.
+    return permissionFlag(getCurrentUserPermissions(), right) != 0;
 }
 
 int requireRight(zekComponent* owner, const zekString& right) {

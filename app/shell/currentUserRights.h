@@ -2,7 +2,7 @@
 
 #include "foundation/zekString.h"
 #include "records/operations/EmployeePermissions.h"
-#include "ui/windowing/rightsCheck.h"
+#include "ui/windowing/rightsServices.h"
 
 // The rights of the logged-in user, one process-wide record. The built-in administrator holds
 // every right without a stored row; anyone else holds what the user's row says, or nothing.
@@ -22,10 +22,10 @@ int isLoggedInAdministrator(const zekString& userId, const zekString& userName);
 // The flag of a right by its column name; 0 for a name that is no right.
 int permissionFlag(const EmployeePermissions& permissions, const zekString& right);
 
-// The application object's rights check, reading the record above.
-class CurrentUserRightsCheck : public IRightsCheck {
+// The application object's rights provider: the record above, for the logged-in user.
+class CurrentUserRightsCheck : public IRightsServices {
 public:
-    int hasRight(const zekString& right) override;
+    bool hasRight(const zekString& userId, const zekString& userName, const zekString& right) override;
 };
 
 // Shows "Unauthorized" over the owner and answers 0 when the logged-in user lacks the right.

@@ -1,6 +1,6 @@
 // Start-up and shutdown of the cellular-store edition.
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/App_Software.h"
+#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/startupSteps.h"
@@ -9,6 +9,7 @@
 #include "foundation/cipher.h"
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
+#include "output/genericReportServices.h"
 #include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
 #include "ui/dialogs/dialogProvider.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     installFrameworkHooks(application);
     application.setPrinterServices(&printersFileServices());
     setPrinterDeviceProvider(&zekPrinterDevices());
+    setGenericReportProvider(&zekGenericReports());
     // The keyboard, colour and other dialogs that the widgets and grids open.
     installDialogServices();
     installLanguageLabelServices();
@@ -77,10 +79,11 @@ int main(int argc, char** argv) {
         application.getDatabase()->close();
         return stop(problem);
     }
+    // Captions and titles in the chosen language, from the database just connected.
     loadLanguageSettings();
 
     CurrentUserRightsCheck rights;
-    application.setRightsCheck(&rights);
+    application.setRightsServices(&rights);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
-    application.setRightsCheck(nullptr);
+    application.setRightsServices(nullptr);
     // Only once the windows are gone, so that what their record sets hold is still written.
     closeApplicationDatabase(application);
     return result;

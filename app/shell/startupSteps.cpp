@@ -13,6 +13,7 @@
 #include "ui/windowing/startup.h"
 #include "ui/windowing/zekFrame.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -50,11 +51,22 @@ zekString EditionRecordNames::getEdition() {
     return App_Software::getInstance()->getEdition();
 }
 
+zekString shippedImagesFolder() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return zekString();
+    std::filesystem::path images = exe.parent_path() / "images";
+    if (!std::filesystem::is_directory(images, error)) return zekString();
+    return zekString::utf8ToWide(images.string());
+}
+
 StartupPaths formStartupPaths(const zekString& edition) {
     StartupPaths paths;
     paths.dataFolder = editionDataFolder(edition);
     if (paths.dataFolder.length() == 0) return paths;
-    paths.imagesFolder = paths.dataFolder + u"/images";
+    // The images ship beside the program; a data folder's own images serve a program without.
+    paths.imagesFolder = shippedImagesFolder();
+    if (paths.imagesFolder.length() == 0) paths.imagesFolder = paths.dataFolder + u"/images";
     paths.settingsPath = paths.dataFolder + u"/" + edition + u".ini";
     paths.databasePath = paths.dataFolder + u"/" + edition + u".db";
     return paths;

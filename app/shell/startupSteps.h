@@ -15,12 +15,15 @@ public:
 // Where the program keeps its files, all formed from the edition key.
 struct StartupPaths {
     zekString dataFolder;   // $QUVO_DATA_DIR, else the user's data home and the edition key
-    zekString imagesFolder; // "images" in the data folder
+    zekString imagesFolder; // "images" beside the program, else in the data folder
     zekString settingsPath; // the edition key and ".ini" in the data folder
     zekString databasePath; // the edition key and ".db": the default SQLite database
 };
 
 StartupPaths formStartupPaths(const zekString& edition);
+
+// The folder "images" beside the running program; empty when there is none.
+zekString shippedImagesFolder();
 
 // Makes the data folder when missing (private to this user) and, on a first start, a settings
 // file that selects the default SQLite database. False, with the text of the error box in

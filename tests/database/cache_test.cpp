@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -455,7 +456,11 @@ TEST_F(CacheTest, RowFilesLiveWhileARecordSetIsOpen) {
     addRows(*cache, {{u"a", u"1"}, {u"b", u"2"}});
     EXPECT_TRUE(rowFiles().empty());
 
+    // The row file's path is ours alone: nothing of it goes to standard output.
+    testing::internal::CaptureStdout();
     int handle = openSet(*cache);
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ASSERT_EQ(cache->RecordsetAddNew(handle), 1);
     std::vector<fs::path> files = rowFiles();
     ASSERT_EQ(files.size(), 1u);

@@ -163,8 +163,8 @@ TEST_F(DataImportTest, WorkbookRowsComeFromTheNamedSheet) {
     EXPECT_EQ(import.readExcelHeader(zekString::utf8ToWide(good), u"Sheet1", header), 3);
     EXPECT_EQ(utf8(header), (std::vector<std::string>{"Name", "Price", "Qty"}));
 
-    const Rows body = {
-        {"Widget", "9.50000", "3"}, {"", "", ""}, {"", "", ""}, {"Gadget \xc3\xbc", "12", "1"}};
+    // Row 2 holds no cell and is no row of the import; row 3's blanks are.
+    const Rows body = {{"Widget", "9.50000", "3"}, {"", "", ""}, {"Gadget \xc3\xbc", "12", "1"}};
     Collector skipped;
     EXPECT_EQ(import.readExcelRows(zekString::utf8ToWide(good), u"Sheet1", 1, &skipped), 1);
     EXPECT_EQ(skipped.rows, body);
@@ -188,6 +188,29 @@ TEST_F(DataImportTest, WorkbookRowsComeFromTheNamedSheet) {
     EXPECT_EQ(import.readExcelHeader(u"", u"Sheet1", header), 0);
     EXPECT_EQ(import.readExcelHeader(notABook, u"Sheet1", header), 0);
     EXPECT_TRUE(none.rows.empty());
+}
+
+// One blank cell in the far corner of the grid.
+const char* kCornerBook = R"PY(
+import sys, xlwt
+book = xlwt.Workbook()
+sh = book.add_sheet("Sheet1")
+sh.write(0, 0, "Name")
+sh.row(65535).set_cell_blank(255)
+book.save(sys.argv[1])
+)PY";
+
+TEST_F(DataImportTest, WorkbookImportWalksOnlyTheCellsThatExist) {
+    const std::string corner = tmp.file("corner.xls");
+    PythonRun run = runPythonScript(tmp.path(), "corner.py", kCornerBook, {corner});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    Collector rows;
+    EXPECT_EQ(import.readExcelRows(zekString::utf8ToWide(corner), u"Sheet1", 0, &rows), 1);
+    ASSERT_EQ(rows.rows.size(), 2u) << "not one row for each of the 65,536 rows of the grid";
+    EXPECT_EQ(rows.rows[0].size(), 256u);
+    EXPECT_EQ(rows.rows[0][0], "Name");
+    EXPECT_EQ(rows.rows[1], std::vector<std::string>(256, ""));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "database/biff8Workbook.h"
 #include "database/compoundFile.h"
+#include "database/support/HostileWorkbooks.h"
 #include "database/support/PythonRunner.h"
 #include "database/zekExcel.h"
 
@@ -384,6 +386,91 @@ TEST_F(ExcelTest, DamagedOrForeignFilesFailAndLeaveTheObjectUsable) {
     EXPECT_EQ(book.setCellText(u"Sheet1", 0, 0, u"ok"), 1);
     EXPECT_EQ(book.saveAs(zekString::utf8ToWide(tmp.file("after.xls"))), 1);
     EXPECT_EQ(book.saveAs(zekString::utf8ToWide(tmp.file("no/such/folder/x.xls"))), 0);
+}
+
+bool readsAsWorkbook(const hostile::Bytes& file, std::size_t cellLimit = biff8::kMaxCells) {
+    biff8::Workbook book;
+    return book.read(file, cellLimit);
+}
+
+TEST(HostileWorkbookTest, SheetEntriesSharingTheirRecordsAreRefused) {
+    // Each entry would read and keep the same cells again.
+    EXPECT_FALSE(readsAsWorkbook(hostile::sharedSheetWorkbook()));
+    hostile::Sheet a{u"Sheet1", hostile::blankCell(0, 0)}, b{u"Sheet2", hostile::blankCell(1, 1)};
+    EXPECT_TRUE(readsAsWorkbook(hostile::workbookFile({a, b})));
+    EXPECT_FALSE(readsAsWorkbook(hostile::workbookFile({a, b}, {}, {1, 1})));
+    // Entries on nested records overlap: each would read all those inside it again.
+    EXPECT_FALSE(readsAsWorkbook(hostile::nestedSheetsWorkbook(3)));
+    const hostile::Bytes nested = hostile::nestedSheetsWorkbook(1);
+    EXPECT_TRUE(readsAsWorkbook(nested));
+}
+
+TEST(HostileWorkbookTest, CellsOfTheWholeWorkbookAreCapped) {
+    EXPECT_GE(biff8::kMaxCells, std::size_t{1000000}) << "room for a real import";
+    const hostile::Bytes fourRows = hostile::blankRowsWorkbook(4);
+    EXPECT_TRUE(readsAsWorkbook(fourRows, 1024));
+    EXPECT_FALSE(readsAsWorkbook(fourRows, 1023));
+    // Every sheet counts against the one limit.
+    hostile::Sheet a{u"Sheet1", {}}, b{u"Sheet2", {}};
+    for (int row = 0; row < 3; ++row) {
+        const hostile::Bytes full = hostile::mulBlank(row, 0, 256);
+        a.records.insert(a.records.end(), full.begin(), full.end());
+        b.records.insert(b.records.end(), full.begin(), full.end());
+    }
+    EXPECT_TRUE(readsAsWorkbook(hostile::workbookFile({a, b}), 1536));
+    EXPECT_FALSE(readsAsWorkbook(hostile::workbookFile({a, b}), 1000));
+}
+
+TEST(HostileWorkbookTest, CellsShareTheirSharedStringCutToTheCellLimit) {
+    biff8::Workbook book;
+    ASSERT_TRUE(book.read(hostile::sharedLongStringWorkbook(600)));
+    const biff8::Worksheet* sheet = book.sheet(0);
+    ASSERT_NE(sheet, nullptr);
+    const biff8::Cell* first = sheet->find(0, 0);
+    const biff8::Cell* last = sheet->find(599 / 256, 599 % 256);
+    ASSERT_TRUE(first && last && first->text);
+    EXPECT_EQ(first->text.get(), last->text.get()) << "one copy for every cell";
+    EXPECT_EQ(first->textView().size(), biff8::kMaxTextLength);
+    EXPECT_EQ(first->textView(), std::u16string(biff8::kMaxTextLength, u'w'));
+
+    // An inline text is cut the same way.
+    std::string label = std::string("\x00\x00\x00\x00\x0f\x00", 6) + "\xff\xff" + std::string(1, '\0');
+    hostile::Bytes data(label.begin(), label.end());
+    hostile::Bytes record = hostile::biffRecord(0x0204, data);
+    std::size_t done = 0;
+    while (done < 65535) { // the characters follow in CONTINUE records
+        std::size_t n = std::min<std::size_t>(8000, 65535 - done);
+        hostile::Bytes more{0};
+        more.insert(more.end(), n, 'i');
+        hostile::Bytes next = hostile::biffRecord(0x003C, more);
+        record.insert(record.end(), next.begin(), next.end());
+        done += n;
+    }
+    ASSERT_TRUE(book.read(hostile::workbookFile({hostile::Sheet{u"Sheet1", record}})));
+    ASSERT_NE(book.sheet(0)->find(0, 0), nullptr);
+    EXPECT_EQ(book.sheet(0)->find(0, 0)->textView().size(), biff8::kMaxTextLength);
+}
+
+TEST(HostileWorkbookTest, LoopingSectorChainEndsWithinTheFile) {
+    for (int fatCopies : {1, 109}) {
+        // A declared size that the loop would reach by going round, but the file cannot hold.
+        const std::uint32_t claimed = static_cast<std::uint32_t>(fatCopies) * 128 * 512 - 1024;
+        const hostile::Bytes file = hostile::loopingChainFile(claimed, fatCopies);
+        ASSERT_LT(file.size(), claimed);
+        CompoundFile container;
+        ASSERT_TRUE(container.load(file.data(), file.size())) << fatCopies;
+        std::vector<std::uint8_t> stream;
+        EXPECT_FALSE(container.readStream(u"Workbook", stream)) << fatCopies;
+        EXPECT_TRUE(stream.size() <= file.size()) << fatCopies;
+        EXPECT_FALSE(readsAsWorkbook(file));
+    }
+    // The same file with its true size reads.
+    const hostile::Bytes honest = hostile::loopingChainFile(4096);
+    CompoundFile container;
+    ASSERT_TRUE(container.load(honest.data(), honest.size()));
+    std::vector<std::uint8_t> stream;
+    EXPECT_TRUE(container.readStream(u"Workbook", stream));
+    EXPECT_EQ(stream.size(), 4096u);
 }
 
 } // namespace

@@ -173,10 +173,11 @@ TEST_F(RecordsetEditTest, FailedWritesAreReportedAndKeepTheEdit) {
             EXPECT_EQ(fresh.slot(handle), nullptr) << "a close removes the record set even so";
             continue;
         }
-        // Nothing moved and nothing was dropped: the write can be retried.
+        // Nothing moved and nothing was dropped: the write can be retried. A pending new row
+        // stands after the two stored ones.
         std::int64_t position = -1;
         fresh.RecordsetGetPosition(handle, position);
-        EXPECT_EQ(position, 0);
+        EXPECT_EQ(position, c.newRow ? 2 : 0);
         fresh.failInsert = fresh.failUpdate = false;
         zekString zekuid, nativeId;
         EXPECT_EQ(fresh.RecordsetUpdate(handle, zekuid, nativeId), 1);

@@ -129,6 +129,21 @@ TEST_F(IniFileTest, UnclosedSectionLineMatchesNothingAndSurvivesSaving) {
     EXPECT_EQ(readRaw(path), "[Theme\r\nDefaultColor=red\r\n[Theme]\r\nDefaultColor=taupe\r\n");
 }
 
+TEST_F(IniFileTest, IndentedSectionLineStartsASection) {
+    // Taken as a key, " [Database]" came back as "[Database]=" and the next load moved the
+    // keys below it into the section above.
+    loadText("[CONNECTIONTYPE]\r\nType=SQLITE\r\n  [Database]\r\nServer=db1\r\n\t[Tabbed]\r\n");
+    EXPECT_EQ(value("Database", "Server"), "db1");
+    EXPECT_EQ(value("CONNECTIONTYPE", "Server"), "");
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readRaw(path),
+              "[CONNECTIONTYPE]\r\nType=SQLITE\r\n[Database]\r\nServer=db1\r\n\t[Tabbed]=\r\n");
+    ASSERT_TRUE(ini.load(z(path)));
+    EXPECT_EQ(value("Database", "Server"), "db1");
+    EXPECT_EQ(value("Database", "\t[Tabbed]"), "") << "only blanks indent a section line";
+    EXPECT_EQ(ini.sections().size(), 2u);
+}
+
 TEST_F(IniFileTest, SavingRules) {
     // Nothing to write, no path, no load: false and the disk untouched.
     writeRaw(path, "keep");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -184,23 +187,34 @@ TEST_F(PrintersFile, SavingFewerRecordsAndAnEmptyList) {
     std::vector<PrinterRecord> printers;
     EXPECT_EQ(manager().loadPrinters(printers), 1);
     EXPECT_EQ(printers.size(), 2u);
-    EXPECT_FALSE(std::filesystem::exists(path() + ".new"));
+    EXPECT_EQ(readFile(path()).size(), 4u + 2u * 1720u) << "no bytes of the longer file remain";
 }
 
 TEST_F(PrintersFile, AFailedSaveKeepsTheOldFileAndSaysSo) {
     writeFile(path(), fileOf({standardImage()}));
     std::string before = readFile(path());
-    // The replacement cannot be written where it must go.
-    std::filesystem::create_directory(path() + ".new");
+    // A full disk, as a file-size limit gives it: the new file cannot be written whole.
+    std::vector<PrinterRecord> many(40);
+    for (PrinterRecord& record : many) record.printerName = u"Other";
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit low = saved;
+    low.rlim_cur = 16 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    const int result = manager().savePrinters(many);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
 
-    PrinterRecord changed;
-    changed.printerName = u"Other";
-    EXPECT_EQ(manager().savePrinters({changed}), 0);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(path()), before);
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages.boxes[0].text, "Error opening printer file");
+    EXPECT_EQ(messages.boxes[0].text, "File write error - 1");
     EXPECT_EQ(messages.boxes[0].caption, "zekPrinter.savePrinters");
+    // No half-written file is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path()).parent_path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(PrintersFile, LongTextsAreCutToTheirFieldOnACharacterBoundary) {

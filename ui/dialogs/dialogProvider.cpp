@@ -1,8 +1,11 @@
 #include "ui/dialogs/dialogProvider.h"
 
 #include "ui/dialogs/zekCalendarDialog.h"
+#include "ui/dialogs/zekFileBrowser.h"
+#include "ui/dialogs/zekFileDialog.h"
 #include "ui/dialogs/zekGeneralInputDialog.h"
 #include "ui/dialogs/zekGetColorDialog.h"
+#include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekGetTimeDialog.h"
 #include "ui/dialogs/zekKeyboardDialog.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
@@ -61,8 +64,15 @@ int zekDialogProvider::askFields(zekComponent* owner, const zekString& title, in
     return 1;
 }
 
+int zekDialogProvider::chooseFolder(zekComponent* owner, zekString& folder) {
+    return chooseFolderInFileDialog(owner, folder);
+}
+
 void installDialogServices() {
     static zekDialogProvider provider;
     setDialogServices(&provider);
     setCalendarPrompts(&provider);
+    setFolderNamePrompt([](zekComponent* owner, zekString& name) {
+        return zekGetStringDialog::getString(owner, u"New Folder Name:", name, 0, u"", -1, -1);
+    });
 }

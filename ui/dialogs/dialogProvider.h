@@ -13,6 +13,8 @@ public:
     int getColor(zekComponent* owner, zekColor& color) override;
     int getTime(zekComponent* owner, const zekString& title, const zekString& prompt, zekString& time) override;
     int getDate(zekComponent* owner, zekString& date) override;
+    // The exports' folder choice: the program's own file dialog in folder mode.
+    int chooseFolder(zekComponent* owner, zekString& folder) override;
 
     int getThreeValues(zekComponent* owner, const zekString& label1, zekString& value1,
                        const zekString& label2, zekString& value2, const zekString& label3, zekString& value3,

@@ -143,6 +143,8 @@ int saveLabelTranslations(const zekString& labelKey, const zekDictionary& values
     getLanguageDictionary().setValueAndStore(labelKey, translation);
     zekString zekuid, nativeId;
     const int written = database->RecordsetUpdate(handle, zekuid, nativeId);
+    // A refused row is not tried again on closing.
+    if (!written) database->RecordsetDiscardPending(handle);
     database->RecordsetClose(handle);
     return written;
 }
@@ -168,7 +170,8 @@ void resetLabelTranslation(const zekString& key, const zekString& text) {
         }
         if (write) {
             zekString zekuid, nativeId;
-            database->RecordsetUpdate(handle, zekuid, nativeId);
+            if (!database->RecordsetUpdate(handle, zekuid, nativeId))
+                database->RecordsetDiscardPending(handle);
         }
         database->RecordsetClose(handle);
     }

@@ -225,9 +225,6 @@ public:
     // the lookup's display text, a blank for the alignment unless it is the current cell, and the
     // type's formatting. 0 for a button or image column or a value that cannot be read.
     int formatCellValue(std::int64_t row, int column, bool current, zekString& text);
-    // The text as drawn in its cell: one more blank after a right-aligned text, before a
-    // left-aligned one.
-    static zekString alignmentPadded(const zekString& text, int alignment);
 
 protected:
     // The box of the cell being edited; the caret as last painted.
@@ -292,7 +289,7 @@ private:
     int scrollDown(std::int64_t n);
     // Selects the row after a movement key: caret reset, arming, repaint and SelectionEvent.
     void moveSelectionTo(std::int64_t row);
-    int hitCell(int px, int py, bool strict, int columnLimit, zekGridCellRect& hit) const;
+    int hitCell(int px, int py, bool strict, int columnLimit, zekGridCellRect& hit);
     // Selects a hit cell as a click does; fires SelectionEvent.
     void selectHitCell(const zekGridCellRect& hit);
     void sortByHeader(int px);

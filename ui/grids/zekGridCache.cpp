@@ -60,10 +60,14 @@ int zekGridCache::deleteAllRows() {
     return cache().RecordsetDeleteAll(handle);
 }
 
+// Every value is written to the cache table at once: a reload (a sort by the header, a filter)
+// keeps what was entered, as the rows of a memory grid stay.
 int zekGridCache::storeValue(std::int64_t row, const zekString& columnName, const zekString& text) {
     if (!open || row < 0 || row >= getRowCount()) return 0;
     if (!cache().RecordsetMoveTo(handle, row) || !cache().RecordsetSetFieldValue(handle, columnName, text))
         return 0;
+    zekString key;
+    if (!cache().RecordsetUpdate(handle, key)) return 0;
     repaint();
     return 1;
 }

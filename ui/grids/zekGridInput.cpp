@@ -399,8 +399,8 @@ void zekGrid::pasteIntoCurrentCell() {
 
 // ---- Mouse ----
 
-int zekGrid::hitCell(int px, int py, bool strict, int columnLimit, zekGridCellRect& hit) const {
-    const std::int64_t rows = const_cast<zekGrid*>(this)->getRowCount();
+int zekGrid::hitCell(int px, int py, bool strict, int columnLimit, zekGridCellRect& hit) {
+    const std::int64_t rows = getRowCount();
     for (const zekGridCellRect& cell : cellRects) {
         const zekRect& r = cell.rect;
         const bool inside =

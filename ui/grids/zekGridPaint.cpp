@@ -1,5 +1,6 @@
 // Painting and layout of the data grid: title bar, header, the visible page of rows and the pager.
 #include "foundation/dates.h"
+#include "ui/grids/gridText.h"
 #include "ui/grids/zekGrid.h"
 #include "ui/windowing/zekDrawable.h"
 
@@ -225,7 +226,7 @@ void zekGrid::paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t
     if (!formatCellValue(row, columnIndex, current, value)) return;
     if (current) cutToEditingWindow(drawable, value, cell.width - drawable->getTextWidth(u" "), type);
 
-    const zekString padded = alignmentPadded(value, column.alignment);
+    const zekString padded = padForAlignment(value, column.alignment);
     if (!isEnabled()) {
         drawable->drawText(padded, cell, column.alignment, 1, 1);
     } else if (column.editable) {
@@ -289,12 +290,6 @@ int zekGrid::formatCellValue(std::int64_t row, int columnIndex, bool current, ze
     }
     text = value;
     return 1;
-}
-
-zekString zekGrid::alignmentPadded(const zekString& text, int alignment) {
-    if (alignment == 2) return text + u" ";
-    if (alignment == 4) return text;
-    return zekString(u" ") + text;
 }
 
 void zekGrid::cutToEditingWindow(zekDrawable* drawable, zekString& text, int A, int typeCode) {

@@ -358,18 +358,24 @@ int zekTextArea::onEscape(KeyEvent&) {
     return 1;
 }
 
-int zekTextArea::onUp(KeyEvent& event) {
-    if (!normaliseCaretLine() || caretLine == 0) return 1;
-    const TextPosition before{caretLine, caretColumn};
-    --caretLine;
-    if (caretLine < topLine) topLine = caretLine;
+// The end of every move to another line: the caret kept within its line, the selection
+// extended with Shift or dropped without it, and a repaint.
+int zekTextArea::finishLineMove(const TextPosition& before, bool shift) {
     limitColumnToLine();
-    if (event.shift)
+    if (shift)
         extendSelectionFrom(before);
     else
         selectionActive = 0;
     repaint();
     return 1;
+}
+
+int zekTextArea::onUp(KeyEvent& event) {
+    if (!normaliseCaretLine() || caretLine == 0) return 1;
+    const TextPosition before{caretLine, caretColumn};
+    --caretLine;
+    if (caretLine < topLine) topLine = caretLine;
+    return finishLineMove(before, event.shift);
 }
 
 int zekTextArea::onDown(KeyEvent& event) {
@@ -377,13 +383,7 @@ int zekTextArea::onDown(KeyEvent& event) {
     const TextPosition before{caretLine, caretColumn};
     ++caretLine;
     if (caretLine > lastVisibleLine) ++topLine;
-    limitColumnToLine();
-    if (event.shift)
-        extendSelectionFrom(before);
-    else
-        selectionActive = 0;
-    repaint();
-    return 1;
+    return finishLineMove(before, event.shift);
 }
 
 int zekTextArea::onPageUp(KeyEvent& event) {
@@ -391,13 +391,7 @@ int zekTextArea::onPageUp(KeyEvent& event) {
     const TextPosition before{caretLine, caretColumn};
     caretLine = std::max(caretLine - pageSize, 0);
     if (caretLine < topLine) topLine = caretLine;
-    limitColumnToLine();
-    if (event.shift)
-        extendSelectionFrom(before);
-    else
-        selectionActive = 0;
-    repaint();
-    return 1;
+    return finishLineMove(before, event.shift);
 }
 
 int zekTextArea::onPageDown(KeyEvent& event) {
@@ -405,13 +399,7 @@ int zekTextArea::onPageDown(KeyEvent& event) {
     const TextPosition before{caretLine, caretColumn};
     caretLine = std::min(caretLine + pageSize, lastLine());
     topLine = std::max(caretLine - pageSize + 1, 0);
-    limitColumnToLine();
-    if (event.shift)
-        extendSelectionFrom(before);
-    else
-        selectionActive = 0;
-    repaint();
-    return 1;
+    return finishLineMove(before, event.shift);
 }
 
 void zekTextArea::wordLeft() {

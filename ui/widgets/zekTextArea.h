@@ -108,6 +108,7 @@ public:
 private:
     bool normaliseCaretLine();
     void extendSelectionFrom(const TextPosition& before);
+    int finishLineMove(const TextPosition& before, bool shift);
     void orderSelection();
     void stopTimers();
     int lineLength(int index) const { return lines[static_cast<size_t>(index)].text.length(); }

@@ -657,6 +657,8 @@ bool Win32Window::setIcon(const zekString& path) {
         return false;
     }
     gtk_window_set_icon(GTK_WINDOW(m_window), icon);
+    // Only the main window sets an icon; the dialogs opened after it show the same one.
+    gtk_window_set_default_icon(icon);
     g_object_unref(icon);
     return true;
 }

@@ -62,11 +62,10 @@ void zekApplication::showError(const zekString& text, const zekString& caption) 
     showErrorMessage(nullptr, text, caption);
 }
 
-int zekApplication::hasRight(const zekString& right) const {
-    if (m_rightsCheck) return m_rightsCheck->hasRight(right);
-    if (m_currentUserId.length() == 0) return 0;
+bool zekApplication::hasRight(const zekString& right) const {
+    if (m_currentUserId.length() == 0) return false;
     IRightsServices& rights = m_rightsServices ? *m_rightsServices : builtInAdministratorRights();
-    return rights.hasRight(m_currentUserId, m_currentUserName, right) ? 1 : 0;
+    return rights.hasRight(m_currentUserId, m_currentUserName, right);
 }
 
 IPrinterServices& zekApplication::getPrinterServices() const {

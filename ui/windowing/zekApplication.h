@@ -3,7 +3,6 @@
 #include "foundation/zekColor.h"
 #include "foundation/zekString.h"
 #include "ui/windowing/printerServices.h"
-#include "ui/windowing/rightsCheck.h"
 #include "ui/windowing/rightsServices.h"
 #include "ui/windowing/zekPaymentGatewayHelper.h"
 
@@ -73,10 +72,8 @@ public:
     zekString getCurrentUserName() const { return m_currentUserName; }
     // Installs the shell's rights provider (not owned); null restores the built-in one.
     void setRightsServices(IRightsServices* services) { m_rightsServices = services; }
-    // The check installed by the shell (not owned) answers when there is one; without it the
-    // rights provider above does, and nobody logged in has no right.
-    void setRightsCheck(IRightsCheck* check) { m_rightsCheck = check; }
-    int hasRight(const zekString& right) const;
+    // Whether the logged-in user has the named right; false while nobody is logged in.
+    bool hasRight(const zekString& right) const;
 
     // ---- Fixed presentation values ----
     // "MONTH", "DAY", "YEAR" (the process-wide date order of the date routines); 1.
@@ -145,7 +142,6 @@ private:
     IPrinterServices* m_printerServices = nullptr;
     IRightsServices* m_rightsServices = nullptr;
     IEditionNames* m_editionNames = nullptr;
-    IRightsCheck* m_rightsCheck = nullptr;
 };
 
 // The application object of the process, made on first use and kept until the process ends.

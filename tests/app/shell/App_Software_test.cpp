@@ -54,7 +54,8 @@ TEST(StartupPaths, FormedFromTheDataFolderAndTheEditionKey) {
 
     StartupPaths paths = formStartupPaths(u"QuvoCellular");
     EXPECT_EQ(paths.dataFolder.toUtf8(), data);
-    EXPECT_EQ(paths.imagesFolder.toUtf8(), data + "/images");
+    // The images beside the program (this test's, made by the build) win over the data folder's.
+    EXPECT_EQ(paths.imagesFolder.toUtf8(), std::string(QUVO_IMAGES_FOLDER));
     EXPECT_EQ(paths.settingsPath.toUtf8(), data + "/QuvoCellular.ini");
     EXPECT_EQ(paths.databasePath.toUtf8(), data + "/QuvoCellular.db");
 

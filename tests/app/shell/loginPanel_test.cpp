@@ -1,9 +1,11 @@
 // The login page's tool bar (rebuild and export) and the frame's pages around it.
+#include "app/shell/App_AdminLoginDialog.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/screenServices.h"
 #include "foundation/zekFile.h"
 #include "records/operations/AdminLogin.h"
 #include "shellFixture.h"
+#include "ui/windowing/messageServices.h"
 
 #include <memory>
 
@@ -174,3 +176,70 @@ TEST_F(LoginPage, TheFrameMovesBetweenItsPages) {
 }
 
 } // namespace
+
+namespace {
+
+void warnInABox(const zekString& text, const zekString& title) {
+    showWarningMessage(nullptr, text, title);
+}
+
+class VersionCheck : public shelltest::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        setSchemaWarningFunction(&warnInABox);
+    }
+    void TearDown() override {
+        setSchemaWarningFunction(nullptr);
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(VersionCheck, AnOutdatedDatabaseIsRebuiltOnTheLoginPageWhenTheWindowOpens) {
+    struct Case {
+        const char* stored;
+        const char* caption; // "" for no box
+        const char* message; // the login page's message line afterwards
+        const char* after;
+    };
+    const std::vector<Case> cases{
+        {"2.45", "Warning", "Rebuilding the database completed successfully", "2.46"},
+        {"2.4509", "Warning", "Rebuilding the database completed successfully", "2.46"},
+        {"2.451", "", "", "2.451"},
+        {"2.46", "", "", "2.46"},
+        {"2.47", "You are running an older version of the software", "", "2.47"},
+        {"2.469", "", "", "2.469"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        sql(std::string("UPDATE DatabaseVersion SET VersionNo = '") + c.stored + "'");
+        messages.boxes.clear();
+        MorvaneMainFrame frame;
+        frame.buildPages();
+        WindowEvent opened;
+        frame.onOpened(opened);
+        EXPECT_EQ(captions(), *c.caption ? std::vector<std::string>{c.caption} : std::vector<std::string>{});
+        EXPECT_EQ(utf8(frame.getLoginPanel().getMessageLine().getText()), c.message);
+        int rows = 0;
+        EXPECT_EQ(db.RecordsetCreate(rows), 1);
+        db.RecordsetOpen(rows, u"DatabaseVersion", u"", 1);
+        zekString version;
+        db.RecordsetMoveFirst(rows);
+        db.RecordsetGetFieldValue(rows, u"VersionNo", version);
+        db.RecordsetClose(rows);
+        EXPECT_EQ(utf8(version), c.after);
+    }
+}
+
+} // namespace
+
+TEST(AdministratorPrompt, AsksForANameAndAHiddenPassword) {
+    FakePlatformScope scope;
+    App_AdminLoginDialog dialog;
+    EXPECT_EQ(dialog.getTitle().toUtf8(), "Administrator Login");
+    EXPECT_TRUE(dialog.getPasswordField().isPassword());
+    EXPECT_FALSE(dialog.getUserNameField().isPassword());
+    EXPECT_EQ(dialog.isConfirmed(), 0);
+    EXPECT_EQ(dialog.isDefaultActionOnEnter(), 1);
+    EXPECT_EQ(dialog.isCancelActionOnEscape(), 1);
+}

@@ -85,9 +85,8 @@ TEST_F(Rights, OnlyTheAdministratorsNameWithIdZeroGetsEveryRight) {
     }
 }
 
-// Both the id "0" and the administrator's name: an employee named like him holds nothing.
 TEST_F(Rights, WithoutTheShellsCheckTheAdministratorAloneHoldsRights) {
-    getApplication().setRightsCheck(nullptr);
+    getApplication().setRightsServices(nullptr);
     zekString previousDefaults = getProgramDefaultsFile();
     apptest::writeFile(folder.file("defaults.ini"), "[Administrator]\nUserName=TOLVE\nPassword=TOLVE\n");
     setProgramDefaultsFile(folder.fileText("defaults.ini"));

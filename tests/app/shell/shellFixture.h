@@ -70,7 +70,7 @@ protected:
         setPasswordHashStrength(PasswordHashStrength::Minimum);
         setAdministratorDefaults(u"TOLVE", u"TOLVE");
         ASSERT_EQ(createDatabaseSchema(&db), 1);
-        application.setRightsCheck(&rights);
+        application.setRightsServices(&rights);
         application.setCurrentUser(zekString(), zekString());
         clearCurrentUserPermissions();
         App_Software::getInstance()->setEditionCellular();
@@ -80,7 +80,7 @@ protected:
         zekApplication& application = getApplication();
         application.setCurrentUser(zekString(), zekString());
         clearCurrentUserPermissions();
-        application.setRightsCheck(nullptr);
+        application.setRightsServices(nullptr);
         db.close();
         application.setDatabase(nullptr);
         application.setEditionNames(nullptr);

@@ -1,8 +1,8 @@
 // The grid's exports across the file boundary: workbooks read back through xlrd, the pipe file
 // compared byte for byte, with the messages, the folder choice and the opener scripted.
 
+#include "dataGridFixtures.h"
 #include "database/support/PythonRunner.h"
-#include "gridFixtures.h"
 #include "ui/grids/zekGridMemory.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+using namespace gridtest;
 
 // Per workbook: "rows=N" and then the cells asked for as "r,c=type:value" (type 1 text, 2 number).
 const char* kXlrdCells = R"PY(

@@ -1,10 +1,10 @@
 // The database and cache row sources on real databases: a fresh SQLite file built by the schema
 // builder, and the process's query cache.
 
+#include "dataGridFixtures.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
 #include "database/zekDatabaseCache.h"
-#include "gridFixtures.h"
 #include "records/core/recordContext.h"
 #include "records/operations/schemaBuilder.h"
 #include "ui/grids/zekGridCache.h"
@@ -16,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+using namespace gridtest;
 
 class DatabaseGridTest : public ::testing::Test {
 protected:
@@ -124,6 +126,17 @@ TEST_F(DatabaseGridTest, UsersCannotEditButCodeWritesThroughTheRecordSet) {
     EXPECT_EQ(grid.getRowCount(), 3);
 }
 
+TEST_F(DatabaseGridTest, AnAddedRowStandsAfterTheStoredOnesAndNeverTakesTheirValues) {
+    ASSERT_EQ(grid.load(u"Customer", u"Balance", 1), 1);
+    const std::vector<std::string> before = column(grid, u"Balance");
+    const std::int64_t added = grid.addRow(0);
+    EXPECT_EQ(added, 3) << "the index after the three stored rows";
+    // The grid has no way to fill a row it has not written: the value is refused, never stored
+    // into the row that happened to be current.
+    EXPECT_EQ(grid.setValue(added, u"Balance", u"99"), 0);
+    EXPECT_EQ(column(grid, u"Balance"), before);
+}
+
 TEST_F(DatabaseGridTest, AFailedLoadShowsTheDatabaseErrorAndLeavesTheGridClosed) {
     ASSERT_EQ(grid.load(u"Customer", u"", 1), 1);
     EXPECT_EQ(grid.load(u"NoSuchTable", u"", 1), 0);
@@ -197,13 +210,14 @@ TEST(CacheGridTest, RowsLiveInACacheTableThatSortsAndFilters) {
     }
     EXPECT_NE(grid.getTableName().toUtf8(), other.getTableName().toUtf8());
     EXPECT_EQ(grid.getTableName().toUtf8().substr(0, 11), "GridCacheDb");
+    // Filled like a memory grid, without saving: the rows stay through a reload.
     for (const char16_t* name : {u"pear", u"apple", u"fig"}) {
         const std::int64_t row = grid.addRow(0);
         ASSERT_GE(row, 0);
         ASSERT_EQ(grid.setValue(row, u"Name", name), 1);
         ASSERT_EQ(grid.setValue(row, u"Hidden", u"h"), 1);
-        ASSERT_EQ(grid.saveChanges(), 1);
     }
+    ASSERT_EQ(grid.setValue(0, u"Name", u"pear"), 1);
     ASSERT_EQ(grid.getRowCount(), 3);
     ASSERT_EQ(grid.load(u"Name", 1), 1);
     std::vector<std::string> names;

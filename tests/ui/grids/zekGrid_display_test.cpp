@@ -49,6 +49,7 @@ protected:
         grid = std::make_unique<zekGridMemory>();
         grid->addColumn(u"Name", u"Name", 1, 0, 1, zekGridType::Text);
         grid->addColumn(u"Pin", u"Pin", 1, 0, 1, zekGridType::Password);
+        grid->addColumn(u"Price", u"Price", 1, 2, 1, zekGridType::Money);
         for (const char16_t* name : {u"alpha", u"beta"}) grid->setValue(grid->addRow(0), u"Name", name);
         grid->setValue(0, u"Pin", u"1234");
         zekTablePanel* content = frame->getContentPanel();
@@ -134,22 +135,28 @@ private:
 TEST_F(GridDisplayTest, CtrlCAndCtrlVCopyACellIntoAnotherThroughTheClipboard) {
     auto key = [](const char* keys) { return xdotool({"key", "--clearmodifiers", keys}); };
     int waited = 0;
-    StepDriver driver(*frame, {
-                                  {"painted", [&] { return !grid->getCellRects().empty(); }},
-                                  {"click the first cell", [&] { return clickCell(0, 0); }},
-                                  {"first cell current", [&] { return isCurrent(0, 0); }},
-                                  {"Ctrl+C", [&] { return key("ctrl+c"); }},
-                                  {"copied", [&] { return clipboardText() == "alpha"; }},
-                                  {"click the second row", [&] { return clickCell(1, 0); }},
-                                  {"second row current", [&] { return isCurrent(1, 0); }},
-                                  {"Ctrl+V", [&] { return key("ctrl+v"); }},
-                                  {"pasted", [&] { return value(1, u"Name") == "alpha"; }},
-                                  {"click the password", [&] { return clickCell(0, 1); }},
-                                  {"password current", [&] { return isCurrent(0, 1); }},
-                                  {"Ctrl+C on the password", [&] { return key("ctrl+c"); }},
-                                  {"a while", [&] { return ++waited > 10; }},
-                                  {"the password was not copied", [&] { return clipboardText() == "alpha"; }},
-                              });
+    StepDriver driver(*frame,
+                      {
+                          {"painted", [&] { return !grid->getCellRects().empty(); }},
+                          {"click the first cell", [&] { return clickCell(0, 0); }},
+                          {"first cell current", [&] { return isCurrent(0, 0); }},
+                          {"Ctrl+C", [&] { return key("ctrl+c"); }},
+                          {"copied", [&] { return clipboardText() == "alpha"; }},
+                          {"click the second row", [&] { return clickCell(1, 0); }},
+                          {"second row current", [&] { return isCurrent(1, 0); }},
+                          {"Ctrl+V", [&] { return key("ctrl+v"); }},
+                          {"pasted", [&] { return value(1, u"Name") == "alpha"; }},
+                          // Pasting ignores the typing rules of the column.
+                          {"click a money cell", [&] { return clickCell(1, 2); }},
+                          {"money cell current", [&] { return isCurrent(1, 2); }},
+                          {"Ctrl+V into it", [&] { return key("ctrl+v"); }},
+                          {"letters in the money cell", [&] { return value(1, u"Price") == "alpha"; }},
+                          {"click the password", [&] { return clickCell(0, 1); }},
+                          {"password current", [&] { return isCurrent(0, 1); }},
+                          {"Ctrl+C on the password", [&] { return key("ctrl+c"); }},
+                          {"a while", [&] { return ++waited > 10; }},
+                          {"the password was not copied", [&] { return clipboardText() == "alpha"; }},
+                      });
     frame->run();
     EXPECT_TRUE(driver.finished()) << "stopped at: " << driver.stuckAt();
 }

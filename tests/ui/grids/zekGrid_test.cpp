@@ -1,7 +1,8 @@
 // The data grid over rows in memory: columns and values, selection and rows, the layout that
 // painting stores, and the keys and clicks that edit and move.
 
-#include "gridFixtures.h"
+#include "dataGridFixtures.h"
+#include "ui/grids/gridText.h"
 #include "ui/grids/zekGridMemory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <functional>
 
 namespace {
+
+using namespace gridtest;
 
 using zekGridType::Money;
 using zekGridType::Text;
@@ -225,6 +228,7 @@ TEST_F(GridTest, CellTextsFollowTheTypeAndTheAlignment) {
         {Text, 2, u"abc", false, "abc  "},
         {Text, 2, u"abc", true, "abc "},
         {Text, 4, u"abc", false, "abc"},
+        {Text, 1, u"abc", false, " abc"},
         {Text, 0, u"abc", false, "  abc"},
         {Money, 2, u"12.5", false, "12.50 "},
         {zekGridType::Number, 0, u"x", false, " 0.00"},
@@ -249,7 +253,7 @@ TEST_F(GridTest, CellTextsFollowTheTypeAndTheAlignment) {
         }
         zekString text;
         ASSERT_EQ(grid.formatCellValue(0, 0, c.current, text), 1);
-        EXPECT_EQ(zekGrid::alignmentPadded(text, c.alignment).toUtf8(), c.drawn)
+        EXPECT_EQ(padForAlignment(text, c.alignment).toUtf8(), c.drawn)
             << "type " << c.type << " value " << zekString(c.value).toUtf8();
     }
     grid.reset();
