@@ -78,9 +78,17 @@ TEST_F(RecordSearch, FiltersNarrowTheActiveRowsAndShowAllListsThemAgain) {
 TEST_F(RecordSearch, NativeIdIsComparedAsTyped) {
     const std::string sam = nativeIdOf("Customer", customers["Sam"]);
     ASSERT_NE(sam, "<none>");
-    CustomerSearchDialog dialog(0, 0, 0, 0);
-    dialog.searchPanel.filterBy.addItem(u"Number", u"NativeID", 1);
-    EXPECT_EQ(filtered(dialog, {{"NativeID", "=", sam}}), "Smith");
+    ASSERT_LT(std::stoi(sam), 10);
+    struct Case {
+        std::string op, value, expected;
+    };
+    // As text "2" > "10"; as a number no row passes.
+    for (const Case& c : std::vector<Case>{
+             {"=", sam, "Smith"}, {">", "10", ""}, {"<", "10", "Smithers|O'Brien|Smith|SMYTHE"}}) {
+        CustomerSearchDialog dialog(0, 0, 0, 0);
+        dialog.searchPanel.filterBy.addItem(u"Number", u"NativeID", 1);
+        EXPECT_EQ(filtered(dialog, {{"NativeID", c.op, c.value}}), c.expected) << c.op << c.value;
+    }
 }
 
 TEST_F(RecordSearch, FixedFiltersHideSystemCategoriesUntilShowAll) {
