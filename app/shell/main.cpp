@@ -1,4 +1,5 @@
 // Start-up and shutdown of the cellular-store edition.
+#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     application.setRightsServices(&rights);
     int result = 0;
     {
-        // The front screen takes the page "Main" when it is part of the program.
-        MorvaneMainFrame frame;
+        App_CustomerDashboard frontScreen;
+        MorvaneMainFrame frame(&frontScreen);
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }

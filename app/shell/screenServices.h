@@ -4,6 +4,15 @@
 
 class IDatabase;
 class zekComponent;
+class zekEmail;
+
+// The e-mail settings record: the two 'Y'/'N' flags (mail program, SSL) and the six texts in
+// their stored order (sender, server, port, user, password, mail profile).
+struct EmailSettingsRecord {
+    zekString useMapi;
+    zekString useSsl;
+    zekString texts[6];
+};
 
 // The screens and services of the later subsystems that the shell opens. One interface per
 // subsystem; each dialog is one operation taking the owner and the values the dialog is made
@@ -25,6 +34,15 @@ public:
     virtual int showPaymentHistory(zekComponent* owner) { return 0; }
     virtual int showReturnsHistory(zekComponent* owner) { return 0; }
     virtual int showOrderFulfillment(zekComponent* owner) { return 0; }
+    virtual int showStartCashierShift(zekComponent* owner) { return 0; }
+    virtual int showCloseCashierShift(zekComponent* owner) { return 0; }
+    // The sale screen on a new order of that type for the customer; the order id out.
+    virtual int newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
+                         const zekString& customerId) {
+        return 0;
+    }
+    // The sale screen on a stored order, by its zekuid.
+    virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
 };
 
 // Inventory and purchasing.
@@ -41,6 +59,8 @@ public:
     virtual int showReceiveInventory(zekComponent* owner) { return 0; }
     virtual int showReceivedInventoryHistory(zekComponent* owner) { return 0; }
     virtual int showSalesCost(zekComponent* owner) { return 0; }
+    // The supplier form; 1 with the saved supplier's id and name.
+    virtual int showSupplierForm(zekComponent* owner, int mode, zekString& id, zekString& name) { return 0; }
 };
 
 // Customer management and marketing.
@@ -50,6 +70,13 @@ public:
     virtual int showCustomers(zekComponent* owner, int first, int second, int third) { return 0; }
     virtual int showMarketing(zekComponent* owner) { return 0; }
     virtual int showCustomerHistoryReport(zekComponent* owner, const zekString& customerId) { return 0; }
+    // The customer form made with the three flags; 1 with the saved customer's id and name.
+    virtual int showCustomerForm(zekComponent* owner, int first, int second, int third, zekString& id,
+                                 zekString& name) {
+        return 0;
+    }
+    // The same form on a stored customer; 1 when it was saved.
+    virtual int editCustomer(zekComponent* owner, const zekString& customerId) { return 0; }
 };
 
 // Employees, time clock and payroll.
@@ -57,6 +84,9 @@ class IEmployeeScreens {
 public:
     virtual ~IEmployeeScreens() = default;
     virtual int showEmployees(zekComponent* owner, int value) { return 0; }
+    virtual int showChangePassword(zekComponent* owner) { return 0; }
+    // The clock card, clocking in (1) or out (0).
+    virtual int showClockCard(zekComponent* owner, int clockIn) { return 0; }
     virtual int showEmployeeSchedule(zekComponent* owner) { return 0; }
     virtual int showTimeOff(zekComponent* owner) { return 0; }
     virtual int showLaborRecords(zekComponent* owner) { return 0; }
@@ -101,6 +131,15 @@ public:
     }
     // The database export's connection dialog: 1 SQL Server, 2 MariaDB, 3 DB2, 4 SQLite.
     virtual int showExportDatabase(zekComponent* owner, int targetKind) { return 0; }
+    // 1 with the settings when the e-mail settings file could be read.
+    virtual int loadEmailSettings(EmailSettingsRecord& settings) { return 0; }
+    // Sends to the customer's e-mail address; 0 when it has none.
+    virtual int emailCustomer(zekEmail& sender, const zekString& customerId, const zekString& subject,
+                              const zekString& message) {
+        return 0;
+    }
+    // Sends the text as e-mail to the gateway of the customer's mobile carrier.
+    virtual int sendSmsToCustomer(const zekString& customerId, const zekString& message) { return 0; }
     // Reads the company profile, saving a default one when the database holds none.
     virtual int loadCompanyProfile(IDatabase* database) { return 0; }
 };
@@ -122,6 +161,12 @@ public:
     virtual int showRestaurantLayout(zekComponent* owner) { return 0; }
     virtual int showModifierSetup(zekComponent* owner) { return 0; }
     virtual int showLoanCalculator(zekComponent* owner) { return 0; }
+    virtual int showKitchenMonitor(zekComponent* owner) { return 0; }
+    // Takes back a rented unit of the product.
+    virtual int returnRental(zekComponent* owner, const zekString& productId, const zekString& serialNumber,
+                             const zekString& text) {
+        return 0;
+    }
 };
 
 // The shell's instances. A setter takes a non-owning link that must outlive its use; null

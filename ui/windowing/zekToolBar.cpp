@@ -76,6 +76,12 @@ void zekToolBar::addSeparator(int w) {
     addItem(item);
 }
 
+void zekToolBar::keepFirstItems(int count) {
+    if (count < 0 || static_cast<size_t>(count) >= items.size()) return;
+    items.resize(static_cast<size_t>(count));
+    repaint();
+}
+
 void zekToolBar::removeButton(int commandId) {
     for (auto it = items.begin(); it != items.end();) {
         if (it->commandId == commandId) {

@@ -88,6 +88,8 @@ public:
     void addSeparator(int width);
     // Removes every item with that command id.
     void removeButton(int commandId);
+    // Removes every item after the first count (gaps and lines included).
+    void keepFirstItems(int count);
     void setTitle(const zekString& text);
     // Shows the spinner; value is only stored.
     void setSpinnerListener(zekToolBarSpinnerListener* listener, int value);

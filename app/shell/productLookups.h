@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/zekString.h"
+
+class Product;
+class ProductPart;
+class zekComponent;
+
+// The product meant by a partial sku or a partial name (one of them given); a picker when several
+// match. 1 when the record holds it and it may be sold. failed = 1 after a cancelled choice or for
+// a serialized product without parts; 0 when nothing matched.
+int lookupProductBySkuOrName(zekComponent* owner, const zekString& sku, const zekString& name,
+                             Product& product, int& failed);
+
+// The part of a serialized product; a picker when it has several. 1 with the part, or with the
+// record cleared when the product has no parts; 0 with cancelled = 1 after a cancelled choice,
+// 0 with cancelled = 0 when the part was not found or, with inStockOnly, its one part is sold.
+int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPart& part, int& cancelled,
+                      int inStockOnly);
