@@ -58,7 +58,7 @@ protected:
             return native.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(frame->getHandle()));
         }));
         frame->repaint();
-        pumpUntil([] { return false; }, 200);
+        ASSERT_TRUE(waitUntilPlaced(native));
     }
     void TearDown() override { frame.reset(); }
     bool click(const zekRect& rect, const char* button) {

@@ -60,9 +60,12 @@ TEST(DatabaseExportDisplayTest, CtrlShiftF12InTheFrameOpensTheDialogWithoutPassw
     ASSERT_TRUE(pumpUntil([&] {
         return native.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(frame->getHandle()));
     }));
+    ASSERT_TRUE(waitUntilPlaced(native));
     int x = 250, y = 200;
     native.clientToScreen(x, y);
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
+    // The keys go to the window that has the focus.
+    ASSERT_TRUE(pumpUntil([&] { return gtk_window_is_active(GTK_WINDOW(frame->getHandle())) != 0; }));
 
     Watcher watcher;
     watcher.source = g_timeout_add(30, &Watcher::poll, &watcher);

@@ -77,16 +77,7 @@ protected:
     }
     // Clicks the middle of a component through the X server and waits until it has the focus.
     void clickInto(zekComponent& component) {
-        // The window manager may still be placing the window: wait until its origin holds still.
-        zekPoint last(-1, -1);
-        int still = 0;
-        pumpUntil([&] {
-            zekPoint origin(0, 0);
-            frame->clientToScreen(origin);
-            still = (origin.x == last.x && origin.y == last.y) ? still + 1 : 0;
-            last = origin;
-            return still >= 10;
-        });
+        ASSERT_TRUE(waitUntilPlaced(frame->getNativeWindow()));
         zekPoint at(component.getX() + component.getWidth() / 2,
                     component.getY() + component.getHeight() / 2);
         frame->clientToScreen(at);

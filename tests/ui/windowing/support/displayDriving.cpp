@@ -1,5 +1,7 @@
 #include "ui/windowing/support/displayDriving.h"
 
+#include "ui/windowing/INativeWindow.h"
+
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -32,6 +34,20 @@ bool pumpUntil(const std::function<bool()>& condition, int timeoutMs) {
         g_usleep(5000);
     }
     return true;
+}
+
+bool waitUntilPlaced(INativeWindow& window, int timeoutMs) {
+    int lastX = -1, lastY = -1, still = 0;
+    return pumpUntil(
+        [&] {
+            int x = 0, y = 0;
+            window.clientToScreen(x, y);
+            still = (x == lastX && y == lastY) ? still + 1 : 0;
+            lastX = x;
+            lastY = y;
+            return still >= 10;
+        },
+        timeoutMs);
 }
 
 GtkWidget* shownMenu() {

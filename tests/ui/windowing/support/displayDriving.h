@@ -17,6 +17,12 @@ bool xdotool(std::vector<std::string> args);
 // Runs the main context until the condition holds; false after the timeout.
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+class INativeWindow;
+
+// The window manager may still be placing a window after it maps, so a click at coordinates
+// read at once can miss it: waits until the window's origin has held still for a while.
+bool waitUntilPlaced(INativeWindow& window, int timeoutMs = 5000);
+
 // The context menu on the screen, if one is up.
 GtkWidget* shownMenu();
 
