@@ -1,5 +1,6 @@
 #include "app/shell/App_CustomerDashboard.h"
 
+#include "app/shell/App_Dashboard_Cellphone.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/frontScreenCommands.h"
 #include "app/shell/screenServices.h"
@@ -86,6 +87,14 @@ void App_CustomerDashboard::createDashboard() {
     // The first edition test that holds decides; editions whose dashboard is not part of the
     // program yet leave their slot empty.
     if (s->isRestaurant() || s->isGasStation()) return;
+    if (s->isCellular() && !dashboards[kCellular]) {
+        auto* cellphone = new App_Dashboard_Cellphone();
+        cellphone->setCustomerDashboard(this);
+        dashboards[kCellular] = cellphone;
+        contentPanel.addColumn(FILL, -1);
+        contentPanel.addRow(FILL, -1);
+        contentPanel.add(cellphone, 0, 0, 1, 1);
+    }
 }
 
 void App_CustomerDashboard::build() {
