@@ -3,6 +3,7 @@
 #include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/App_Dashboard_Cellphone.h"
 #include "app/shell/App_Software.h"
+#include "app/shell/SearchDialog.h"
 #include "app/shell/screenServices.h"
 #include "support/searchFixtures.h"
 #include "ui/dialogs/zekGetStringDialog.h"
@@ -37,6 +38,10 @@ public:
                        const zekString& referenceId, const zekString& referenceType) override {
         calls.push_back("pickup:" + std::to_string(lines.size()) + referenceId.toUtf8() +
                         referenceType.toUtf8());
+        return 1;
+    }
+    int openOrder(zekComponent*, const zekString& id) override {
+        calls.push_back("order:" + id.toUtf8());
         return 1;
     }
     int openOrderByNumber(zekComponent*, const zekString& number) override {
@@ -278,7 +283,7 @@ TEST_F(CellphoneDashboard, EmptyGridAndOtherSourcesOpenNothing) {
     EXPECT_TRUE(screens.calls.empty());
 }
 
-TEST_F(CellphoneDashboard, SaleAndEditOrderReachTheSaleScreen) {
+TEST_F(CellphoneDashboard, SaleEditOrderAndSelectOrderReachTheSaleScreen) {
     RecordingScreens screens;
     App_Dashboard_Cellphone d;
     // In a window, as on the page "Main", so that its dialogs have an owner.
@@ -296,7 +301,19 @@ TEST_F(CellphoneDashboard, SaleAndEditOrderReachTheSaleScreen) {
         });
         press(d, d.actionToolBar, App_Dashboard_Cellphone::kEditOrder);
     }
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"pickup:0", "number:1042"}));
+    const std::string order =
+        add(u"OrderHeader", {{u"OrderStatus", u"Open"}, {u"CustomerID", wide(customer)}});
+    for (bool choose : {false, true}) {
+        then([&] {
+            SearchDialog* dialog = top<SearchDialog>();
+            ASSERT_NE(dialog, nullptr);
+            if (!choose) return dialog->cancelAction();
+            dialog->grid.selectRow(0);
+            dialog->selectButton.fireAction();
+        });
+        press(d, d.actionToolBar, App_Dashboard_Cellphone::kSelectOrder);
+    }
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"pickup:0", "number:1042", "order:" + order}));
 }
 
 TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheCellularDashboard) {
