@@ -1,5 +1,6 @@
 #include "app/shell/App_CustomerDashboard.h"
 
+#include "app/shell/App_Dashboard_Cellphone.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/frontScreenCommands.h"
 #include "app/shell/screenServices.h"
@@ -40,19 +41,64 @@ int hasEditionDashboard() {
 
 App_CustomerDashboard::App_CustomerDashboard() = default;
 
-App_CustomerDashboard::~App_CustomerDashboard() = default;
+App_CustomerDashboard::~App_CustomerDashboard() {
+    for (IDashboard*& dashboard : dashboards) {
+        delete dashboard;
+        dashboard = nullptr;
+    }
+}
 
 void App_CustomerDashboard::onLogin() {
     if (!built) {
         build();
         built = 1;
     }
+    if (IDashboard* dashboard = hostedDashboard()) dashboard->activate();
     addAfterLoginItems();
 }
 
+IDashboard* App_CustomerDashboard::hostedDashboard() const {
+    const App_Software* s = App_Software::getInstance();
+    if (s->isSalon()) return dashboards[kSalon];
+    if (s->isRestaurant()) return dashboards[kRestaurant];
+    if (s->isRetail()) return dashboards[kRetail];
+    if (s->isJewelry()) return dashboards[kJewelry];
+    if (s->isWholesale()) return dashboards[kWholesale];
+    if (s->isRental()) return dashboards[kTitleRental];
+    if (s->isGasStation()) return dashboards[kGasStation];
+    if (s->isCellular()) return dashboards[kCellular];
+    return nullptr;
+}
+
+int App_CustomerDashboard::canLeave() {
+    IDashboard* dashboard = hostedDashboard();
+    return dashboard ? dashboard->canLeave() : 1;
+}
+
+void App_CustomerDashboard::refreshDashboard() {
+    const App_Software* s = App_Software::getInstance();
+    // Only the salon, restaurant and gas station dashboards reload on the way back.
+    if (!(s->isSalon() || s->isRestaurant() || s->isGasStation())) return;
+    if (IDashboard* dashboard = hostedDashboard()) dashboard->refresh();
+}
+
+void App_CustomerDashboard::createDashboard() {
+    const App_Software* s = App_Software::getInstance();
+    // The first edition test that holds decides; editions whose dashboard is not part of the
+    // program yet leave their slot empty.
+    if (s->isRestaurant() || s->isGasStation()) return;
+    if (s->isCellular() && !dashboards[kCellular]) {
+        auto* cellphone = new App_Dashboard_Cellphone();
+        cellphone->setCustomerDashboard(this);
+        dashboards[kCellular] = cellphone;
+        contentPanel.addColumn(FILL, -1);
+        contentPanel.addRow(FILL, -1);
+        contentPanel.add(cellphone, 0, 0, 1, 1);
+    }
+}
+
 void App_CustomerDashboard::build() {
-    // The edition dashboards are hosted here once they are part of the program; until then the
-    // content area stays empty in the eight editions.
+    createDashboard();
     fillToolBar();
     toolBar.setActionHandler(this);
     addColumn(FILL, -1);

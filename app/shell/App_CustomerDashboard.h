@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/IDashboard.h"
 #include "app/shell/frameListeners.h"
 #include "ui/grids/zekTable.h"
 #include "ui/grids/zekTableListener.h"
@@ -62,8 +63,8 @@ public:
     void setAppController(IAppController* controller) override { appController = controller; }
     void setAdminPanelListener(AdminPanelListener* listener) override { adminListener = listener; }
     void onLogin() override;
-    int canLeave() override { return 1; }
-    void refreshDashboard() override {}
+    int canLeave() override;
+    void refreshDashboard() override;
 
     // ---- ICustomerDashboard ----
     int getSelectedCustomer(zekString& id, zekString& name, int& walkIn) override;
@@ -75,6 +76,23 @@ public:
     void dataChanged(ChangeEvent* event) override;
     void buttonCellPressed(zekTable* table, std::int64_t row, const zekString& columnName) override;
     void spinnerValueChanged(int toolBarId, const zekString& value) override;
+
+    // One slot per edition; at most one is ever set, and the front screen owns it.
+    enum Slot {
+        kSalon,
+        kRestaurant,
+        kRetail,
+        kJewelry,
+        kTitleRental,
+        kGasStation,
+        kCellular,
+        kWholesale,
+        kSlots
+    };
+    IDashboard* dashboards[kSlots] = {};
+    // The edition's dashboard, by the tests in the order salon, restaurant, retail, jewelry,
+    // wholesale, title rental, gas station, cellular; null when none is hosted.
+    IDashboard* hostedDashboard() const;
 
     zekToolBar toolBar;
     zekTablePanel contentPanel;
@@ -96,6 +114,7 @@ public:
 
 private:
     void build();
+    void createDashboard();
     void fillToolBar();
     void addAfterLoginItems();
     void setUpCustomerSearch();

@@ -2,6 +2,8 @@
 
 #include "foundation/zekString.h"
 
+#include <vector>
+
 class IDatabase;
 class zekComponent;
 class zekEmail;
@@ -41,8 +43,17 @@ public:
                          const zekString& customerId) {
         return 0;
     }
-    // The sale screen on a stored order, by its zekuid.
+    // The sale screen on a stored order, by its zekuid or else by its number.
     virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
+    // The sale screen on a stored order, by its number only.
+    virtual int openOrderByNumber(zekComponent* owner, const zekString& orderNumber) { return 0; }
+    // The sale screen on a new "Pickup" order with a line per product id and the reference
+    // recorded on it; 1 with the order id when it was saved.
+    virtual int newPickupOrder(zekComponent* owner, zekString& orderId,
+                               const std::vector<zekString>& productIds, const zekString& referenceId,
+                               const zekString& referenceType) {
+        return 0;
+    }
 };
 
 // Inventory and purchasing.
@@ -162,6 +173,10 @@ public:
     virtual int showModifierSetup(zekComponent* owner) { return 0; }
     virtual int showLoanCalculator(zekComponent* owner) { return 0; }
     virtual int showKitchenMonitor(zekComponent* owner) { return 0; }
+    // The airtime payment entry on that payment number (empty: a new one); 1 when it saved.
+    virtual int showAirtimePayment(zekComponent* owner, const zekString& paymentNumber) { return 0; }
+    // The repair order entry on that repair order number (empty: a new one); 1 when it saved.
+    virtual int showRepairOrder(zekComponent* owner, const zekString& repairNumber) { return 0; }
     // Takes back a rented unit of the product.
     virtual int returnRental(zekComponent* owner, const zekString& productId, const zekString& serialNumber,
                              const zekString& text) {
