@@ -166,10 +166,11 @@ protected:
         }
         return found.substr(0, found.find('\n'));
     }
-    // The whole screen as a PNG under the test's folder.
-    void screenshot(const std::string& name) {
+    // The whole screen, or one window, as a PNG under the test's folder.
+    void screenshot(const std::string& name, const std::string& window = "") {
         const std::string file = base + "/" + name + ".png";
-        run("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + file + "'");
+        const std::string source = window.empty() ? "-root" : "-id " + window;
+        run("xwd " + source + " -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + file + "'");
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
         if (const char* keep = std::getenv("QUVO_SCREENSHOT_DIR"))
             std::filesystem::copy_file(file, std::string(keep) + "/" + name + ".png",
@@ -250,7 +251,8 @@ TEST_F(LoginOnScreen, RightsDecideTheSettingsButtonsAndLogoutReturnsToTheLoginPa
     std::string box = visibleWindow("Unauthorized");
     ASSERT_FALSE(box.empty()) << "the employee without the product right got no refusal";
     std::this_thread::sleep_for(1s);
-    screenshot("unauthorized");
+    // The box alone: a root capture under Xvfb shows it unpainted.
+    screenshot("unauthorized", box);
     run("xdotool windowactivate --sync " + box + " key Return");
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(
