@@ -16,6 +16,8 @@ PACKAGES=(
   # tests
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils locales python3 python3-xlrd python3-xlwt
   poppler-utils
+  # screenshots of the display tests
+  x11-apps netpbm
   # printing tests: a private cupsd with a cups-pdf queue
   cups printer-driver-cups-pdf
   # barcode decoders and the loopback mail server with its test certificates

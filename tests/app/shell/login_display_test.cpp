@@ -132,6 +132,51 @@ protected:
         getApplication().setDatabase(nullptr);
     }
 
+    // Fills the credentials box of the login page and presses "Login".
+    void logIn(const std::string& window, const std::string& userName, const std::string& password) {
+        std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+        int width = std::atoi(geometry.substr(geometry.find("WIDTH=") + 6).c_str());
+        int height = std::atoi(geometry.substr(geometry.find("HEIGHT=") + 7).c_str());
+        // The credentials box: its column starts 550 pixels into the centred 900-pixel login box,
+        // its rows 40 pixels into the 250-pixel row below the filling top row.
+        const int left = (width - 900) / 2 + 550;
+        const int top = height - 550;
+        click(window, left + 100, top + 77);
+        run("xdotool key ctrl+a");
+        type(userName);
+        click(window, left + 100, top + 127);
+        type(password);
+        click(window, left + 47, top + 195);
+        std::this_thread::sleep_for(1s);
+    }
+    std::string savedUser(const std::string& expected) {
+        std::string saved;
+        for (int i = 0; i < 50 && saved != expected; ++i) {
+            std::this_thread::sleep_for(100ms);
+            saved = readFile(data + "/defaultuser.dat");
+        }
+        return saved;
+    }
+    std::string visibleWindow(const std::string& title) {
+        std::string found;
+        for (int i = 0; i < 20 && found.empty(); ++i) {
+            std::this_thread::sleep_for(100ms);
+            found = run("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '^" +
+                        title + "$'");
+        }
+        return found.substr(0, found.find('\n'));
+    }
+    // The whole screen, or one window, as a PNG under the test's folder.
+    void screenshot(const std::string& name, const std::string& window = "") {
+        const std::string file = base + "/" + name + ".png";
+        const std::string source = window.empty() ? "-root" : "-id " + window;
+        run("xwd " + source + " -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + file + "'");
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
+        if (const char* keep = std::getenv("QUVO_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::string(keep) + "/" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     std::string base;
     std::string data;
     pid_t pid = -1;
@@ -172,6 +217,61 @@ TEST_F(LoginOnScreen, AnEmployeeLogsInWithThePasswordTypedIntoAnEmptyField) {
         saved = readFile(data + "/defaultuser.dat");
     }
     EXPECT_EQ(saved, utf16le("ann")) << "the login did not go through";
+    EXPECT_EQ(stop(SIGTERM), 0);
+}
+
+TEST_F(LoginOnScreen, RightsDecideTheSettingsButtonsAndLogoutReturnsToTheLoginPage) {
+    start();
+    ASSERT_FALSE(waitForWindow().empty());
+    ASSERT_EQ(stop(SIGTERM), 0);
+    seedEmployee(u"ann", u"Pa55word");
+
+    start();
+    std::string window = waitForWindow();
+    ASSERT_FALSE(window.empty());
+    std::this_thread::sleep_for(1s);
+    std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+    ASSERT_EQ(std::atoi(geometry.substr(geometry.find("WIDTH=") + 6).c_str()), 1280)
+        << "the positions below are those of a 1280-pixel wide frame";
+    screenshot("login");
+
+    // Client positions in the maximised frame: the tool bar's "Settings" and "Logout",
+    // the administration page's "Product Setup" and "Exit Administration".
+    const int settingsX = 68, logoutX = 355, toolBarY = 30;
+    const int rightColumnX = 1139, productSetupY = 290, exitY = 885;
+
+    logIn(window, "ann", "Pa55word");
+    ASSERT_EQ(savedUser(utf16le("ann")), utf16le("ann")) << "the employee's login did not go through";
+    screenshot("front");
+    click(window, settingsX, toolBarY);
+    std::this_thread::sleep_for(1s);
+    screenshot("admin");
+    EXPECT_TRUE(visibleWindow("Unauthorized").empty());
+    click(window, rightColumnX, productSetupY);
+    std::string box = visibleWindow("Unauthorized");
+    ASSERT_FALSE(box.empty()) << "the employee without the product right got no refusal";
+    std::this_thread::sleep_for(1s);
+    // The box alone: a root capture under Xvfb shows it unpainted.
+    screenshot("unauthorized", box);
+    run("xdotool windowactivate --sync " + box + " key Return");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(
+        run("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '^Unauthorized$'")
+            .empty());
+
+    click(window, rightColumnX, exitY); // back to the front screen
+    std::this_thread::sleep_for(500ms);
+    click(window, logoutX, toolBarY);
+    std::this_thread::sleep_for(1s);
+    screenshot("logout");
+
+    // The login page is up again: the administrator logs in through it.
+    logIn(window, "TOLVE", "TOLVE");
+    ASSERT_EQ(savedUser(utf16le("TOLVE")), utf16le("TOLVE")) << "logout did not show the login page";
+    click(window, settingsX, toolBarY);
+    std::this_thread::sleep_for(1s);
+    click(window, rightColumnX, productSetupY);
+    EXPECT_TRUE(visibleWindow("Unauthorized").empty()) << "the administrator was refused";
     EXPECT_EQ(stop(SIGTERM), 0);
 }
 
