@@ -25,14 +25,14 @@ import sys, xlrd
 book = xlrd.open_workbook(sys.argv[1])
 sh = book.sheet_by_index(0)
 out = ["rows=%d" % sh.nrows]
-for spec in sys.argv[2:]:
-    r, c = [int(v) for v in spec.split(",")]
+for place in sys.argv[2:]:
+    r, c = [int(v) for v in place.split(",")]
     if r >= sh.nrows or c >= sh.row_len(r):
-        out.append("%s=none" % spec)
+        out.append("%s=none" % place)
         continue
     cell = sh.cell(r, c)
     value = cell.value if cell.ctype != xlrd.XL_CELL_NUMBER else repr(cell.value)
-    out.append("%s=%d:%s" % (spec, cell.ctype, value))
+    out.append("%s=%d:%s" % (place, cell.ctype, value))
 print(" ".join(out))
 )PY";
 
@@ -67,9 +67,9 @@ protected:
         const char16_t* names[] = {u"Name", u"Qty", u"Price", u"Pin", u"Code"};
         for (size_t i = 0; i < cells.size(); ++i) grid.setValue(row, names[i], cells[i]);
     }
-    std::string cells(const std::string& file, const std::vector<std::string>& specs) {
+    std::string cells(const std::string& file, const std::vector<std::string>& places) {
         std::vector<std::string> args{folder.file(file)};
-        args.insert(args.end(), specs.begin(), specs.end());
+        args.insert(args.end(), places.begin(), places.end());
         PythonRun run = runPythonScript(folder.path(), "cells.py", kXlrdCells, args);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         while (!run.output.empty() && run.output.back() == '\n') run.output.pop_back();
