@@ -253,11 +253,15 @@ TEST_F(LoginOnScreen, RightsDecideTheSettingsButtonsAndLogoutReturnsToTheLoginPa
     std::this_thread::sleep_for(1s);
     // The box alone: a root capture under Xvfb shows it unpainted.
     screenshot("unauthorized", box);
-    run("xdotool windowactivate --sync " + box + " key Return");
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(
-        run("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '^Unauthorized$'")
-            .empty());
+    // The box takes the key once the window manager has activated it, which under load can take
+    // more than one try.
+    const std::string boxShown =
+        "xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '^Unauthorized$'";
+    for (int attempt = 0; attempt < 10 && !run(boxShown).empty(); ++attempt) {
+        run("xdotool windowactivate --sync " + box + " key Return 2>/dev/null");
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_TRUE(run(boxShown).empty());
 
     click(window, rightColumnX, exitY); // back to the front screen
     std::this_thread::sleep_for(500ms);
