@@ -1,6 +1,10 @@
 #include "app/shell/App_CustomerDashboard.h"
 
 #include "app/shell/App_Dashboard_Cellphone.h"
+#include "app/shell/App_Dashboard_Jewelry.h"
+#include "app/shell/App_Dashboard_Pos.h"
+#include "app/shell/App_Dashboard_TitleRental.h"
+#include "app/shell/App_Dashboard_Wholesale.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/frontScreenCommands.h"
 #include "app/shell/screenServices.h"
@@ -83,18 +87,33 @@ void App_CustomerDashboard::refreshDashboard() {
 }
 
 void App_CustomerDashboard::createDashboard() {
+    if (hostedDashboard()) return;
     const App_Software* s = App_Software::getInstance();
     // The first edition test that holds decides; editions whose dashboard is not part of the
     // program yet leave their slot empty.
-    if (s->isRestaurant() || s->isGasStation()) return;
-    if (s->isCellular() && !dashboards[kCellular]) {
-        auto* cellphone = new App_Dashboard_Cellphone();
-        cellphone->setCustomerDashboard(this);
-        dashboards[kCellular] = cellphone;
-        contentPanel.addColumn(FILL, -1);
-        contentPanel.addRow(FILL, -1);
-        contentPanel.add(cellphone, 0, 0, 1, 1);
-    }
+    zekTablePanel* dashboard = nullptr;
+    auto host = [&](Slot slot, auto* made) {
+        made->setCustomerDashboard(this);
+        dashboards[slot] = made;
+        dashboard = made;
+    };
+    if (s->isSalon() || s->isRestaurant()) return;
+    if (s->isRetail())
+        host(kRetail, new App_Dashboard_Pos());
+    else if (s->isJewelry())
+        host(kJewelry, new App_Dashboard_Jewelry());
+    else if (s->isWholesale())
+        host(kWholesale, new App_Dashboard_Wholesale());
+    else if (s->isRental())
+        host(kTitleRental, new App_Dashboard_TitleRental());
+    else if (s->isGasStation())
+        return;
+    else if (s->isCellular())
+        host(kCellular, new App_Dashboard_Cellphone());
+    if (!dashboard) return;
+    contentPanel.addColumn(FILL, -1);
+    contentPanel.addRow(FILL, -1);
+    contentPanel.add(dashboard, 0, 0, 1, 1);
 }
 
 void App_CustomerDashboard::build() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class ICustomerProfilePanel;
 class IDatabase;
 class zekComponent;
 class zekEmail;
@@ -54,6 +55,8 @@ public:
                                const zekString& referenceType) {
         return 0;
     }
+    virtual int showQuotes(zekComponent* owner) { return 0; }
+    virtual int showLayaways(zekComponent* owner) { return 0; }
 };
 
 // Inventory and purchasing.
@@ -88,6 +91,8 @@ public:
     }
     // The same form on a stored customer; 1 when it was saved.
     virtual int editCustomer(zekComponent* owner, const zekString& customerId) { return 0; }
+    // A new customer profile panel, owned by the caller; null when none is installed.
+    virtual ICustomerProfilePanel* createCustomerProfilePanel() { return nullptr; }
 };
 
 // Employees, time clock and payroll.
@@ -177,6 +182,10 @@ public:
     virtual int showAirtimePayment(zekComponent* owner, const zekString& paymentNumber) { return 0; }
     // The repair order entry on that repair order number (empty: a new one); 1 when it saved.
     virtual int showRepairOrder(zekComponent* owner, const zekString& repairNumber) { return 0; }
+    // The general repair order entry.
+    virtual int showGeneralRepair(zekComponent* owner, const zekString& first, const zekString& second) {
+        return 0;
+    }
     // Takes back a rented unit of the product.
     virtual int returnRental(zekComponent* owner, const zekString& productId, const zekString& serialNumber,
                              const zekString& text) {

@@ -316,7 +316,7 @@ TEST_F(CellphoneDashboard, SaleEditOrderAndSelectOrderReachTheSaleScreen) {
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"pickup:0", "number:1042", "order:" + order}));
 }
 
-TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheCellularDashboard) {
+TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
     struct Case {
         const char16_t* key;
         int hosted; // slot, -1 for none
@@ -324,7 +324,10 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheCellularDashboard) {
     };
     const std::vector<Case> cases = {
         {u"QuvoCellular", App_CustomerDashboard::kCellular, 0},
-        {u"QuvoRetail", -1, 0},
+        {u"QuvoRetail", App_CustomerDashboard::kRetail, 0},
+        {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0},
+        {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0},
+        {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0},
         {u"QuvoRestaurant", -1, 0},
         {u"QuvoSalon", -1, 0},
         {u"SomethingElse", -1, 1},
@@ -343,7 +346,7 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheCellularDashboard) {
         EXPECT_EQ(screen->canLeave(), 1);
         screen->refreshDashboard();
         if (c.hosted >= 0) {
-            auto* cellphone = dynamic_cast<App_Dashboard_Cellphone*>(screen->dashboards[c.hosted]);
+            auto* cellphone = dynamic_cast<App_SaleDialogListener*>(screen->dashboards[c.hosted]);
             ASSERT_NE(cellphone, nullptr);
             zekString id = u"stale";
             EXPECT_EQ(cellphone->getSelectedCustomerId(id), 0);
