@@ -1,6 +1,7 @@
 #include "app/shell/App_CustomerDashboard.h"
 
 #include "app/shell/App_Dashboard_Cellphone.h"
+#include "app/shell/App_Dashboard_Restaurant.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/frontScreenCommands.h"
 #include "app/shell/screenServices.h"
@@ -35,6 +36,13 @@ int hasEditionDashboard() {
     const App_Software* s = App_Software::getInstance();
     return s->isRestaurant() || s->isGasStation() || s->isCellular() || s->isRetail() || s->isJewelry() ||
            s->isSalon() || s->isRental() || s->isWholesale();
+}
+
+// The hosted dashboard takes the whole content area.
+void fillWith(zekTablePanel& area, zekComponent* dashboard) {
+    area.addColumn(zekTablePanel::FILL, -1);
+    area.addRow(zekTablePanel::FILL, -1);
+    area.add(dashboard, 0, 0, 1, 1);
 }
 
 } // namespace
@@ -86,14 +94,21 @@ void App_CustomerDashboard::createDashboard() {
     const App_Software* s = App_Software::getInstance();
     // The first edition test that holds decides; editions whose dashboard is not part of the
     // program yet leave their slot empty.
-    if (s->isRestaurant() || s->isGasStation()) return;
+    if (s->isRestaurant()) {
+        if (!dashboards[kRestaurant]) {
+            auto* restaurant = new App_Dashboard_Restaurant();
+            restaurant->setCustomerDashboard(this);
+            dashboards[kRestaurant] = restaurant;
+            fillWith(contentPanel, restaurant);
+        }
+        return;
+    }
+    if (s->isGasStation()) return;
     if (s->isCellular() && !dashboards[kCellular]) {
         auto* cellphone = new App_Dashboard_Cellphone();
         cellphone->setCustomerDashboard(this);
         dashboards[kCellular] = cellphone;
-        contentPanel.addColumn(FILL, -1);
-        contentPanel.addRow(FILL, -1);
-        contentPanel.add(cellphone, 0, 0, 1, 1);
+        fillWith(contentPanel, cellphone);
     }
 }
 

@@ -325,7 +325,6 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheCellularDashboard) {
     const std::vector<Case> cases = {
         {u"QuvoCellular", App_CustomerDashboard::kCellular, 0},
         {u"QuvoRetail", -1, 0},
-        {u"QuvoRestaurant", -1, 0},
         {u"QuvoSalon", -1, 0},
         {u"SomethingElse", -1, 1},
     };
