@@ -3,6 +3,7 @@
 #include "app/shell/App_Dashboard_Cellphone.h"
 #include "app/shell/App_Dashboard_Jewelry.h"
 #include "app/shell/App_Dashboard_Pos.h"
+#include "app/shell/App_Dashboard_Restaurant.h"
 #include "app/shell/App_Dashboard_TitleRental.h"
 #include "app/shell/App_Dashboard_Wholesale.h"
 #include "app/shell/App_Software.h"
@@ -39,6 +40,13 @@ int hasEditionDashboard() {
     const App_Software* s = App_Software::getInstance();
     return s->isRestaurant() || s->isGasStation() || s->isCellular() || s->isRetail() || s->isJewelry() ||
            s->isSalon() || s->isRental() || s->isWholesale();
+}
+
+// The hosted dashboard takes the whole content area.
+void fillWith(zekTablePanel& area, zekComponent* dashboard) {
+    area.addColumn(zekTablePanel::FILL, -1);
+    area.addRow(zekTablePanel::FILL, -1);
+    area.add(dashboard, 0, 0, 1, 1);
 }
 
 } // namespace
@@ -97,8 +105,10 @@ void App_CustomerDashboard::createDashboard() {
         dashboards[slot] = made;
         dashboard = made;
     };
-    if (s->isSalon() || s->isRestaurant()) return;
-    if (s->isRetail())
+    if (s->isSalon()) return;
+    if (s->isRestaurant())
+        host(kRestaurant, new App_Dashboard_Restaurant());
+    else if (s->isRetail())
         host(kRetail, new App_Dashboard_Pos());
     else if (s->isJewelry())
         host(kJewelry, new App_Dashboard_Jewelry());
@@ -110,10 +120,7 @@ void App_CustomerDashboard::createDashboard() {
         return;
     else if (s->isCellular())
         host(kCellular, new App_Dashboard_Cellphone());
-    if (!dashboard) return;
-    contentPanel.addColumn(FILL, -1);
-    contentPanel.addRow(FILL, -1);
-    contentPanel.add(dashboard, 0, 0, 1, 1);
+    if (dashboard) fillWith(contentPanel, dashboard);
 }
 
 void App_CustomerDashboard::build() {

@@ -29,6 +29,15 @@ public:
     virtual void showAdministration() = 0;
 };
 
+// The id of the customer the front screen has selected; empty and 0 without one.
+inline int selectedCustomerId(ICustomerDashboard* dashboard, zekString& id) {
+    id = zekString();
+    if (!dashboard) return 0;
+    zekString name;
+    int walkIn = 0;
+    return dashboard->getSelectedCustomer(id, name, walkIn);
+}
+
 // The page "Main": the tool bar of the commands every edition shares and, below it, the content
 // area. Where the edition is none of the eight, the content area holds a customer search.
 class App_CustomerDashboard : public zekTablePanel,

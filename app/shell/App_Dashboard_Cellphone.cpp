@@ -108,11 +108,7 @@ App_Dashboard_Cellphone::App_Dashboard_Cellphone() {
 App_Dashboard_Cellphone::~App_Dashboard_Cellphone() = default;
 
 int App_Dashboard_Cellphone::getSelectedCustomerId(zekString& id) {
-    id = zekString();
-    if (!customerDashboard) return 0;
-    zekString name;
-    int walkIn = 0;
-    return customerDashboard->getSelectedCustomer(id, name, walkIn);
+    return selectedCustomerId(customerDashboard, id);
 }
 
 void App_Dashboard_Cellphone::buildComponents() {

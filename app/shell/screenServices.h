@@ -57,6 +57,12 @@ public:
     }
     virtual int showQuotes(zekComponent* owner) { return 0; }
     virtual int showLayaways(zekComponent* owner) { return 0; }
+    // The open orders list; picked 1 with the chosen order's number.
+    virtual int showOpenOrders(zekComponent* owner, int& picked, zekString& orderNumber) { return 0; }
+    // Records a cash tip; 1 with its reported date, 0 with the error text when it was not saved.
+    virtual int reportCashTip(zekComponent* owner, zekString& reportedDate, zekString& error) { return 0; }
+    // Opens the cash drawer by hand, logging the user and the reason.
+    virtual int openCashDrawer(const zekString& userName, const zekString& reason) { return 0; }
 };
 
 // Inventory and purchasing.
@@ -125,6 +131,8 @@ public:
     }
     virtual int showFilteredReports(zekComponent* owner) { return 0; }
     virtual int showReportViewer(zekComponent* owner) { return 0; }
+    // Records a new expense; 1 with its date, 0 with the error text when it was not saved.
+    virtual int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) { return 0; }
 };
 
 // Settings and administration.
@@ -178,6 +186,12 @@ public:
     virtual int showModifierSetup(zekComponent* owner) { return 0; }
     virtual int showLoanCalculator(zekComponent* owner) { return 0; }
     virtual int showKitchenMonitor(zekComponent* owner) { return 0; }
+    virtual int showReservations(zekComponent* owner) { return 0; }
+    // The dining room's table selector with that frame title, owned by the caller; null when
+    // the module is not there.
+    virtual zekComponent* createTableSelectorPanel(const zekString& frameTitle) { return nullptr; }
+    // Reloads a table selector made above from the stored floor layout.
+    virtual void reloadFloorLayout(zekComponent* tableSelector) {}
     // The airtime payment entry on that payment number (empty: a new one); 1 when it saved.
     virtual int showAirtimePayment(zekComponent* owner, const zekString& paymentNumber) { return 0; }
     // The repair order entry on that repair order number (empty: a new one); 1 when it saved.

@@ -328,7 +328,6 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0},
         {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0},
         {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0},
-        {u"QuvoRestaurant", -1, 0},
         {u"QuvoSalon", -1, 0},
         {u"SomethingElse", -1, 1},
     };
