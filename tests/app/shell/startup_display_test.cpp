@@ -1,43 +1,12 @@
 // Starts the built program on a display, as a user would, with a data folder of its own.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include "support/programOnScreen.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string run(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        ::pclose(pipe);
-    }
-    while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
-    return output;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using onscreen::readFile;
+using onscreen::run;
 
 // The first window of the process whose title matches the pattern, waiting up to 30 seconds.
 std::string waitForWindow(pid_t pid, const std::string& titlePattern) {
@@ -91,43 +60,8 @@ bool windowManagerRuns() {
     return run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
 }
 
-class Program : public ::testing::Test {
+class Program : public ProgramOnScreen {
 protected:
-    void SetUp() override {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
-        std::string pattern = "/tmp/zekprogram-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        data = base + "/data";
-    }
-    void TearDown() override {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(base, ignored);
-    }
-
-    void start() {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("QUVO_DATA_DIR=", 0) != 0) env.emplace_back(*e);
-        env.push_back("QUVO_DATA_DIR=" + data);
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string program = QUVO_PROGRAM_PATH;
-        char* argv[] = {program.data(), nullptr};
-        // What the program prints goes to a file of its own, to be read for GTK's complaints.
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, (base + "/stderr.txt").c_str(),
-                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
-        ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    std::string errors() { return readFile(base + "/stderr.txt"); }
     // Presses Enter on a box until the program ends; its exit status, or -1.
     int answerUntilExit(const std::string& box) {
         int status = -1;
@@ -151,10 +85,6 @@ protected:
         pid = -1;
         return status;
     }
-
-    std::string base;
-    std::string data;
-    pid_t pid = -1;
 };
 
 } // namespace
