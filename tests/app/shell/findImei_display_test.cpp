@@ -6,8 +6,6 @@
 #include "records/operations/RepairOrder.h"
 #include "support/programOnScreen.h"
 
-#include <set>
-
 namespace {
 
 using onscreen::utf16le;
@@ -51,7 +49,7 @@ protected:
     }
 
     // The copied texts of one column, from the first row down until the selection stays on the
-    // last row (the column's texts are all different).
+    // last row (no two neighbouring rows of the column alike).
     std::vector<std::string> columnTexts(const std::string& window, int x, int firstRowY) {
         click(window, x, firstRowY);
         std::vector<std::string> texts;
@@ -90,7 +88,7 @@ TEST_F(FindImeiOnScreen, FindImeiNarrowsThePaymentsAndTheRepairs) {
     // Client positions in the maximised frame: the IMEI column and the first row of each grid
     // (the two grids share the height left by the fixed rows), the IMEI look-up with its button,
     // and the tool bar's "Logout".
-    const int imeiX = 80, paymentRowY = 202;
+    const int imeiX = 80, customerX = 748, paymentRowY = 202;
     const int repairRowY = paymentRowY + (windowSize(window, "HEIGHT") - 248) / 2 + 5;
     const int lookUpX = 1022, lookUpY = 84, findY = 116;
     const int logoutX = 355, toolBarY = 30;
@@ -107,6 +105,8 @@ TEST_F(FindImeiOnScreen, FindImeiNarrowsThePaymentsAndTheRepairs) {
     click(window, lookUpX, findY);
     EXPECT_EQ(columnTexts(window, imeiX, paymentRowY),
               (std::vector<std::string>{"350000077880001", "778800000000002"}));
+    EXPECT_EQ(columnTexts(window, customerX, paymentRowY),
+              (std::vector<std::string>{"Mara Lint", "Olek Brand"}));
     EXPECT_EQ(columnTexts(window, imeiX, repairRowY), (std::vector<std::string>{"352222222227788"}));
     screenshot("find-imei", window);
 
