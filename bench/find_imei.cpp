@@ -37,16 +37,15 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 // Customers, payments and repairs in one transaction. Every tenth payment has been passed on to
-// the carrier (every twentieth of those with an empty reference); repairs cycle through the
-// statuses, every seventh returned to its owner. IMEIs are 15 digits spread so that about one
-// row in forty contains the look-up text.
+// the carrier (every twentieth of those with an empty reference, which counts as not passed on);
+// repairs cycle through the statuses, every seventh returned to its owner. IMEIs are 15 digits;
+// one row in 37 contains the look-up text, spread over every state.
 bool seed(zekDatabase& db, std::int64_t rows, std::int64_t customers) {
     if (!Customer::createSchema(&db) || !AirtimePayment::createSchema(&db) || !RepairOrder::createSchema(&db))
         return false;
     const std::string n = std::to_string(rows), c = std::to_string(customers);
-    const std::string lookUpEvery40 =
-        "CASE WHEN i % 40 = 0 THEN printf('35%05d4242%04d', i % 100000, i % 10000) "
-        "ELSE printf('35%013d', i * 7919 % 10000000000000) END";
+    const std::string imei = "CASE WHEN i % 37 = 1 THEN printf('35%05d4242%04d', i % 100000, i % 10000) "
+                             "ELSE printf('35%013d', i * 7919 % 10000000000000) END";
     const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ";
     const std::string statements[] = {
         "BEGIN",
@@ -58,13 +57,13 @@ bool seed(zekDatabase& db, std::int64_t rows, std::int64_t customers) {
         "INSERT INTO AirtimePayment(zekuid,NativeID,updatedatetime,locationid,isactive,CarrierID,CustomerID,"
         "EmployeeID,IMEI,Telephone,Description,ReferenceNumber,EntryDate,PaymentAmount) " +
             numbers + n + ") SELECT 'P' || i, i, printf('2024%010d', i), '1', 'Y', 'K1', 'C' || (i % " + c +
-            " + 1), '0', " + lookUpEvery40 +
+            " + 1), '0', " + imei +
             ", printf('555%07d', i), 'Prepaid', CASE WHEN i % 10 <> 0 THEN NULL WHEN i % 200 = 0 THEN '' "
             "ELSE 'CONF' || i END, printf('2026%02d%02d', i % 12 + 1, i % 28 + 1), '25.00' FROM n",
         "INSERT INTO RepairOrder(zekuid,NativeID,updatedatetime,locationid,isactive,CarrierID,CustomerID,"
         "EmployeeID,IMEI,Telephone,Description,RepairStatus,ReturnedToOwner,EntryDate) " +
             numbers + n + ") SELECT 'R' || i, i, printf('2024%010d', i), '1', 'Y', 'K1', 'C' || (i % " + c +
-            " + 1), '0', " + lookUpEvery40 +
+            " + 1), '0', " + imei +
             ", printf('556%07d', i), 'Screen', CASE i % 5 WHEN 0 THEN 'Not Started' WHEN 1 THEN 'In "
             "Progress' "
             "WHEN 2 THEN 'Repaired' WHEN 3 THEN 'Cannot Repair' ELSE 'Returned To Owner' END, "
