@@ -399,7 +399,7 @@ void App_CustomerDashboard::newOrder() {
         return;
     }
     zekString orderId;
-    salesScreens().newOrder(this, u"Pickup", orderId, selectedId);
+    salesScreens().newOrder(this, u"Pickup", orderId, selectedId, {}, zekString(), zekString());
     tellListener(zekString());
 }
 

@@ -39,18 +39,20 @@ public:
     virtual int showOrderFulfillment(zekComponent* owner) { return 0; }
     virtual int showStartCashierShift(zekComponent* owner) { return 0; }
     virtual int showCloseCashierShift(zekComponent* owner) { return 0; }
-    // The sale screen on a new order of that type for the customer; the order id out.
+    // The sale screen on a new order of that type for the customer (empty: none), with a line
+    // per product id and the two texts it records; the order id out.
     virtual int newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
-                         const zekString& customerId) {
+                         const zekString& customerId, const std::vector<zekString>& productIds,
+                         const zekString& firstText, const zekString& secondText) {
         return 0;
     }
     // The sale screen on a stored order, by its zekuid or else by its number.
     virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
     // The sale screen on a stored order, by its number only.
     virtual int openOrderByNumber(zekComponent* owner, const zekString& orderNumber) { return 0; }
-    // The sale screen on a new "Pickup" order with a line per product id and the reference
-    // recorded on it; 1 with the order id when it was saved.
-    virtual int newPickupOrder(zekComponent* owner, zekString& orderId,
+    // The sale screen, made for the customer (empty: none), on a new "Pickup" order with a line
+    // per product id and the reference recorded on it; 1 with the order id when it was saved.
+    virtual int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
                                const std::vector<zekString>& productIds, const zekString& referenceId,
                                const zekString& referenceType) {
         return 0;

@@ -34,7 +34,7 @@ public:
         if (onOpen) onOpen();
         return saved;
     }
-    int newPickupOrder(zekComponent*, zekString&, const std::vector<zekString>& lines,
+    int newPickupOrder(zekComponent*, const zekString&, zekString&, const std::vector<zekString>& lines,
                        const zekString& referenceId, const zekString& referenceType) override {
         calls.push_back("pickup:" + std::to_string(lines.size()) + referenceId.toUtf8() +
                         referenceType.toUtf8());
