@@ -157,6 +157,42 @@ TEST(MultiGridModelTest, WholeNumberColumnsShowCutValuesAndTotalTheExactOnes) {
     }
 }
 
+TEST(MultiGridModelTest, WholeNumberColumnsPaintTheShownTexts) {
+    pinTestFonts();
+    // The painted rows of a one-table grid holding those cells, as pixels.
+    const auto painted = [](int whole, std::vector<const char16_t*> cells) {
+        zekMultiGrid grid;
+        grid.addGrid(100);
+        const int table = grid.addTable(0, u"Fuel", 0, 0, 1, kBlue, kWhiteText);
+        grid.addColumn(table, u"Volume", 2, 100, 18, 1);
+        grid.setShowsWholeNumbers(table, u"Volume", whole);
+        for (const char16_t* cell : cells) grid.setValue(table, grid.addRow(table, 0, 0), u"Volume", cell);
+        zekDrawable page;
+        page.getNativeGraphic().createImage(400, 300);
+        grid.paint(&page, zekRect(0, 0, 400, 300));
+        std::vector<std::vector<std::uint32_t>> rows;
+        for (const zekMultiGrid::Row& row : grid.getSubGrids()[0].rows) {
+            std::vector<std::uint32_t> pixels;
+            for (int y = row.bounds.y; y < row.bounds.bottom(); ++y)
+                for (int x = row.bounds.x; x < row.bounds.right(); ++x) {
+                    zekColor c;
+                    page.getNativeGraphic().getPixel(x, y, c);
+                    pixels.push_back(static_cast<std::uint32_t>(c.red << 16 | c.green << 8 | c.blue));
+                }
+            rows.push_back(pixels);
+        }
+        return rows;
+    };
+    const auto cut = painted(1, {u"2.5", u"2.6"});
+    const auto asShown = painted(0, {u"2", u"2"});
+    const auto sameTotal = painted(1, {u"2", u"3"});
+    ASSERT_EQ(cut.size(), 5u); // title, header, two rows, totals
+    EXPECT_EQ(cut[2], asShown[2]);
+    EXPECT_EQ(cut[3], asShown[3]);
+    EXPECT_EQ(cut[4], sameTotal[4]) << "the total of the exact values, cut";
+    EXPECT_NE(cut[4], asShown[4]);
+}
+
 TEST(MultiGridModelTest, ValuesOfColumnsAndNamedValues) {
     zekMultiGrid grid;
     grid.addGrid(100);
