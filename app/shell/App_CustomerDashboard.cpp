@@ -1,6 +1,7 @@
 #include "app/shell/App_CustomerDashboard.h"
 
 #include "app/shell/App_Dashboard_Cellphone.h"
+#include "app/shell/App_Dashboard_Gas.h"
 #include "app/shell/App_Dashboard_Jewelry.h"
 #include "app/shell/App_Dashboard_Pos.h"
 #include "app/shell/App_Dashboard_Restaurant.h"
@@ -117,7 +118,7 @@ void App_CustomerDashboard::createDashboard() {
     else if (s->isRental())
         host(kTitleRental, new App_Dashboard_TitleRental());
     else if (s->isGasStation())
-        return;
+        host(kGasStation, new App_Dashboard_Gas());
     else if (s->isCellular())
         host(kCellular, new App_Dashboard_Cellphone());
     if (dashboard) fillWith(contentPanel, dashboard);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class GasStationPollingSettings;
 class ICustomerProfilePanel;
 class IDatabase;
 class zekComponent;
@@ -15,6 +16,36 @@ struct EmailSettingsRecord {
     zekString useMapi;
     zekString useSsl;
     zekString texts[6];
+};
+
+// What the day sheet's entry forms hand back once saved.
+struct ExpenseFormValues {
+    zekString paidToId, paidToName, paymentType, paymentNumber, description, invoiceNo;
+    double paymentAmount = 0;
+};
+struct FuelSaleFormValues {
+    zekString positionId, fuelTypeId;
+    double gallons = 0;
+    double amount = 0;
+};
+struct StoreSaleFormValues {
+    zekString transactionId, posCode, posCodeFormat, description;
+    double regularPrice = 0;
+    double salePrice = 0;
+    double quantity = 0;
+    double amount = 0;
+    double adjustmentAmount = 0;
+};
+struct TenderFormValues {
+    zekString tenderName;
+    double amount = 0;
+    zekString cardType, authorizationResponseCode, approvalReferenceCode, approvalDate, approvalTime,
+        accountNumber, accountFirstName, accountLastName;
+};
+struct CollectedTaxFormValues {
+    zekString taxId;
+    double taxableAmount = 0;
+    double collectedTaxAmount = 0;
 };
 
 // The screens and services of the later subsystems that the shell opens. One interface per
@@ -135,6 +166,8 @@ public:
     virtual int showReportViewer(zekComponent* owner) { return 0; }
     // Records a new expense; 1 with its date, 0 with the error text when it was not saved.
     virtual int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) { return 0; }
+    // The form for one expense, which saves nothing itself; 1 with the values when the user saved.
+    virtual int showExpenseForm(zekComponent* owner, ExpenseFormValues& values) { return 0; }
 };
 
 // Settings and administration.
@@ -178,6 +211,32 @@ public:
     virtual int showFuelTypes(zekComponent* owner) { return 0; }
     virtual int showFuelTanks(zekComponent* owner) { return 0; }
     virtual int showFuelPumps(zekComponent* owner) { return 0; }
+    // The entry forms save nothing themselves; 1 with the values when the user saved.
+    virtual int showFuelSaleForm(zekComponent* owner, FuelSaleFormValues& values) { return 0; }
+    virtual int showStoreSaleForm(zekComponent* owner, StoreSaleFormValues& values) { return 0; }
+    virtual int showTenderForm(zekComponent* owner, TenderFormValues& values) { return 0; }
+    virtual int showCollectedTaxForm(zekComponent* owner, CollectedTaxFormValues& values) { return 0; }
+    // The lists of one day (a day is eight digits) that edit and save their own rows: of one
+    // fuel type (zekuid), POS code, tender name or tax id. The two purchase lists answer 1 when
+    // they saved anything.
+    virtual int showFuelSales(zekComponent* owner, const zekString& day, const zekString& fuelTypeId) {
+        return 0;
+    }
+    virtual int showFuelPurchases(zekComponent* owner, const zekString& day) { return 0; }
+    virtual int showStoreSales(zekComponent* owner, const zekString& day, const zekString& posCode) {
+        return 0;
+    }
+    virtual int showStorePurchases(zekComponent* owner, const zekString& day) { return 0; }
+    virtual int showTenders(zekComponent* owner, const zekString& day, const zekString& tenderName) {
+        return 0;
+    }
+    virtual int showCollectedTaxes(zekComponent* owner, const zekString& day, const zekString& taxId) {
+        return 0;
+    }
+    // The transaction monitor that imports the site controller's journals with these settings.
+    virtual int showPollingMonitor(zekComponent* owner, const GasStationPollingSettings& settings) {
+        return 0;
+    }
 };
 
 // Restaurant, salon, cellular and rental modules.
