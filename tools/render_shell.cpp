@@ -1,0 +1,254 @@
+// render-shell: the program's pages as a shop owner sees them, each painted onto an off-screen
+// image of the main window's size and written as a PNG: the login page, the administration page
+// and, for every edition that has its dashboard, the front screen after the administrator has
+// logged in. The data is a fresh database of the program's schema in a temporary folder with a
+// few customers, airtime payments and repair orders entered through the records.
+//
+//     render-shell [output folder] [theme]
+//
+// The output folder is the current one when none is given. The window's title bar and menu bar
+// are the desktop's and are not drawn.
+
+#include "app/shell/App_CustomerDashboard.h"
+#include "app/shell/App_Software.h"
+#include "app/shell/MorvaneMainFrame.h"
+#include "app/shell/currentUserRights.h"
+#include "app/shell/startupSteps.h"
+#include "app/shell/storedValueKey.h"
+#include "database/zekDatabase.h"
+#include "foundation/cipher.h"
+#include "records/core/Customer.h"
+#include "records/operations/AirtimePayment.h"
+#include "records/operations/RepairOrder.h"
+#include "records/operations/SMSCarrier.h"
+#include "tools/renderSupport.h"
+#include "ui/windowing/events.h"
+#include "ui/windowing/programDefaults.h"
+#include "ui/windowing/zekApplication.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+
+// One line per edition whose dashboard the program has: its key and the file of its front screen.
+struct EditionPage {
+    const char16_t* key;
+    const char* file;
+};
+const EditionPage kEditionPages[] = {
+    {u"QuvoCellular", "front-screen-cellular.png"},   {u"QuvoRetail", "front-screen-retail.png"},
+    {u"QuvoWholesale", "front-screen-wholesale.png"}, {u"QuvoRental", "front-screen-title-rental.png"},
+    {u"QuvoJewelry", "front-screen-jewelry.png"},     {u"QuvoRestaurant", "front-screen-restaurant.png"},
+};
+
+// A new empty folder under the system's temporary folder; empty when none could be made.
+std::filesystem::path makeDataFolder() {
+    std::random_device random;
+    std::error_code error;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path(error) / ("render-shell-" + std::to_string(random()));
+        if (!error && std::filesystem::create_directory(folder, error)) return folder;
+    }
+    return {};
+}
+
+bool report(int saved, const zekString& message, const char* what) {
+    if (!saved) std::fprintf(stderr, "render-shell: %s not saved: %s\n", what, message.toUtf8().c_str());
+    return saved != 0;
+}
+
+// An airtime payment or a repair order: whose handset, what was asked, the carrier's
+// confirmation (a payment) or the repair's status, the day it was entered and the amount.
+struct Service {
+    int customer;
+    const char16_t* imei;
+    const char16_t* description;
+    const char16_t* detail;
+    const char16_t* day;
+    double amount;
+};
+
+// Enters each service for its customer's telephone with the carrier, as the logged-in user.
+template <class Record, class Finish>
+bool enter(const std::vector<Service>& services, const zekString& carrierId,
+           const std::vector<Customer>& customers, const char* what, Finish finish) {
+    for (const Service& service : services) {
+        Record record;
+        record.CarrierID = carrierId;
+        record.CustomerID = customers[service.customer].zekuid;
+        record.EmployeeID = getApplication().getCurrentUserId();
+        record.IMEI = service.imei;
+        record.Telephone = customers[service.customer].Telephone;
+        record.Description = service.description;
+        record.EntryDate = service.day;
+        finish(record, service);
+        zekString message;
+        if (!report(record.save(message), message, what)) return false;
+    }
+    return true;
+}
+
+// Customers with phone service, their airtime payments (most waiting for the carrier) and their
+// handsets in for repair, entered by the administrator at the main location.
+bool seedCellularStore() {
+    zekString message;
+    SMSCarrier carrier;
+    carrier.CarrierName = u"Verano Wireless";
+    carrier.EmailDomain = u"sms.veranowireless.example";
+    if (!report(carrier.save(message), message, "carrier")) return false;
+
+    const char16_t* const people[][3] = {
+        {u"Maria", u"Delgado", u"3055550142"},  {u"Kevin", u"Osei", u"3055550178"},
+        {u"Priya", u"Raman", u"3055550119"},    {u"Tom", u"Brennan", u"3055550163"},
+        {u"Lucia", u"Ferreira", u"3055550127"},
+    };
+    std::vector<Customer> customers;
+    for (const auto& person : people) {
+        Customer customer;
+        customer.FirstName = person[0];
+        customer.LastName = person[1];
+        customer.Telephone = person[2];
+        customer.MobilePhone = person[2];
+        if (!report(customer.save(message), message, "customer")) return false;
+        customers.push_back(customer);
+    }
+
+    const std::vector<Service> payments = {
+        {0, u"356938035643809", u"Monthly unlimited plan", u"", u"20261226", 50},
+        {1, u"490154203237518", u"Prepaid top-up", u"", u"20261226", 25},
+        {2, u"353918058376214", u"International calling add-on", u"", u"20261224", 15},
+        {3, u"357805023984942", u"Monthly talk and text", u"", u"20261222", 35},
+        {4, u"352099001761481", u"Prepaid top-up", u"VW-884213", u"20261221", 20},
+        {0, u"356938035643809", u"Monthly unlimited plan", u"VW-871005", u"20261126", 50},
+    };
+    const std::vector<Service> repairs = {
+        {1, u"490154203237518", u"Cracked screen, touch still works", u"In Progress", u"20261226", 129},
+        {2, u"353918058376214", u"Does not charge; port full of lint", u"Not Started", u"20261224", 45},
+        {3, u"357805023984942", u"Water damage, will not power on", u"Not Started", u"20261223", 0},
+        {4, u"352099001761481", u"Battery swells, back cover lifting", u"Repaired", u"20261219", 69},
+    };
+    return enter<AirtimePayment>(payments, carrier.zekuid, customers, "airtime payment",
+                                 [](AirtimePayment& payment, const Service& service) {
+                                     payment.ReferenceNumber = service.detail;
+                                     payment.PaymentAmount = service.amount;
+                                 }) &&
+           enter<RepairOrder>(repairs, carrier.zekuid, customers, "repair order",
+                              [](RepairOrder& repair, const Service& service) {
+                                  repair.RepairStatus = service.detail;
+                                  repair.EstimatedRepairAmount = service.amount;
+                              });
+}
+
+// The schema-built database of a first start, in the data folder, connected as the program's.
+bool openDatabase(zekDatabase& db, const std::filesystem::path& folder) {
+    const zekString settings = zekString::utf8ToWide((folder / "QuvoCellular.ini").string());
+    const zekString path = zekString::utf8ToWide((folder / "QuvoCellular.db").string());
+    db.SetConnectionType(kConnectionSqlite);
+    zekString problem;
+    if (!db.createDatabase(path, u"", u"", u"", u"", u"", 0) ||
+        !db.connect(path, u"", u"", u"", u"", u"", 0) || !settleStoredValueKey(db, settings, problem)) {
+        std::fprintf(stderr, "render-shell: the database cannot be made: %s\n", problem.toUtf8().c_str());
+        return false;
+    }
+    getApplication().setDatabase(&db);
+    return buildDatabaseSchema(db) == 1;
+}
+
+// The main window of the edition, logged in as the built-in administrator when logIn is set.
+class Window {
+public:
+    explicit Window(bool logIn) : frame(&frontScreen) {
+        WindowEvent opening;
+        frame.onOpening(opening);
+        if (!logIn) return;
+        frame.getLoginPanel().getUserNameField().setText(getProgramDefault(u"Administrator", u"UserName"));
+        frame.getLoginPanel().getPasswordField().setText(getProgramDefault(u"Administrator", u"Password"));
+        loggedIn = frame.submitLogin() == 1;
+        if (!loggedIn) std::fprintf(stderr, "render-shell: the administrator's login was refused\n");
+    }
+    ~Window() {
+        if (loggedIn) frame.logout();
+    }
+    bool render(const std::string& path) {
+        return renderToPng(*frame.getContentPanel(), kWidth, kHeight, path);
+    }
+
+    App_CustomerDashboard frontScreen;
+    MorvaneMainFrame frame;
+    bool loggedIn = false;
+};
+
+bool renderPages(const std::string& folder) {
+    bool ok = true;
+    {
+        Window window(false);
+        ok = window.render(folder + "/login-page.png") && ok;
+    }
+    {
+        Window window(true);
+        window.frame.showAdminPanel(window.frontScreen.getId());
+        ok = window.loggedIn && window.render(folder + "/administration-page.png") && ok;
+    }
+    for (const EditionPage& page : kEditionPages) {
+        App_Software::getInstance()->setEditionKeyForTesting(page.key);
+        Window window(true);
+        ok = window.loggedIn && window.render(folder + "/" + page.file) && ok;
+    }
+    App_Software::getInstance()->setEditionCellular();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string output;
+    if (!startRendering(argc, argv, "render-shell [output folder] [theme]", output, ".")) return 2;
+    App_Software* software = App_Software::getInstance();
+    software->setApplicationName(u"QuvoPointOfSale");
+    configureEdition();
+    // The program's own defaults file and images, as they ship beside it.
+    const std::string program = QUVO_PROGRAM_FOLDER;
+    setProgramDefaultsFile(zekString::utf8ToWide(program + "/defaults.ini"));
+
+    const std::filesystem::path data = makeDataFolder();
+    if (data.empty()) {
+        std::fprintf(stderr, "render-shell: no temporary folder can be made\n");
+        return 1;
+    }
+    zekApplication& application = getApplication();
+    EditionRecordNames names;
+    application.setEditionNames(&names);
+    application.setFolders(zekString::utf8ToWide(data.string()), zekString::utf8ToWide(program + "/images"),
+                           zekString::utf8ToWide((data / "QuvoCellular.ini").string()));
+    configureRecordLayer();
+    CurrentUserRightsCheck rights;
+    application.setRightsServices(&rights);
+
+    bool ok = false;
+    {
+        zekDatabase db;
+        if (openDatabase(db, data)) {
+            application.setCurrentUser(u"0", getProgramDefault(u"Administrator", u"UserName"));
+            ok = seedCellularStore();
+            application.setCurrentUser(zekString(), zekString());
+            ok = ok && renderPages(output);
+        }
+        application.setDatabase(nullptr);
+        db.RecordsetCloseAll();
+        db.close();
+    }
+    application.setRightsServices(nullptr);
+    application.setEditionNames(nullptr);
+    clearStoredValueKey();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return ok ? 0 : 1;
+}
