@@ -17,10 +17,16 @@
 #include "app/shell/storedValueKey.h"
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
+#include "foundation/dates.h"
 #include "records/core/Customer.h"
 #include "records/operations/AirtimePayment.h"
+#include "records/operations/CollectedTax.h"
+#include "records/operations/FuelSale.h"
+#include "records/operations/FuelType.h"
+#include "records/operations/GasStationStoreSale.h"
 #include "records/operations/RepairOrder.h"
 #include "records/operations/SMSCarrier.h"
+#include "records/operations/TenderInfo.h"
 #include "tools/renderSupport.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/programDefaults.h"
@@ -43,9 +49,10 @@ struct EditionPage {
     const char* file;
 };
 const EditionPage kEditionPages[] = {
-    {u"QuvoCellular", "front-screen-cellular.png"},   {u"QuvoRetail", "front-screen-retail.png"},
-    {u"QuvoWholesale", "front-screen-wholesale.png"}, {u"QuvoRental", "front-screen-title-rental.png"},
-    {u"QuvoJewelry", "front-screen-jewelry.png"},     {u"QuvoRestaurant", "front-screen-restaurant.png"},
+    {u"QuvoCellular", "front-screen-cellular.png"},      {u"QuvoRetail", "front-screen-retail.png"},
+    {u"QuvoWholesale", "front-screen-wholesale.png"},    {u"QuvoRental", "front-screen-title-rental.png"},
+    {u"QuvoJewelry", "front-screen-jewelry.png"},        {u"QuvoRestaurant", "front-screen-restaurant.png"},
+    {u"QuvoGasStation", "front-screen-gas-station.png"},
 };
 
 // A new empty folder under the system's temporary folder; empty when none could be made.
@@ -94,6 +101,75 @@ bool enter(const std::vector<Service>& services, const zekString& carrierId,
         if (!report(record.save(message), message, what)) return false;
     }
     return true;
+}
+
+// Today's day sheet of a gas station: two grades with their pump sales, two store items, the
+// tenders and the sales tax, as the site controller's journals would bring them in.
+bool seedGasStationDay() {
+    zekString message;
+    zekString today;
+    todayYmd(today);
+    int existed = 0;
+    const char16_t* const grades[][2] = {{u"Regular Unleaded", u"001"}, {u"Premium Unleaded", u"002"}};
+    for (const auto& grade : grades) {
+        FuelType type;
+        type.Name = grade[0];
+        type.MappedFuelGradeID = grade[1];
+        if (!report(type.save(message), message, "fuel type")) return false;
+    }
+    const struct {
+        const char16_t* grade;
+        const char16_t* time;
+        double gallons;
+        double amount;
+    } pumps[] = {
+        {u"001", u"071502", 11.4, 39.84}, {u"001", u"083011", 8.25, 28.83}, {u"002", u"091745", 12.6, 52.79}};
+    for (const auto& pump : pumps) {
+        FuelSale sale;
+        sale.EntryDate = sale.EventDate = today;
+        sale.EventTime = pump.time;
+        sale.PositionID = u"1";
+        sale.FuelTypeID = pump.grade;
+        sale.Gallons = pump.gallons;
+        sale.Amount = pump.amount;
+        if (!report(sale.saveImported(message, existed), message, "fuel sale")) return false;
+    }
+    const struct {
+        const char16_t* code;
+        const char16_t* description;
+        double quantity;
+        double amount;
+    } items[] = {{u"012000001291", u"Spring water 1 l", 3, 4.47},
+                 {u"028400090896", u"Potato chips", 2, 3.98}};
+    for (const auto& item : items) {
+        GasStationStoreSale sale;
+        sale.EntryDate = sale.EventDate = today;
+        sale.EventTime = u"101500";
+        sale.POSCode = item.code;
+        sale.Description = item.description;
+        sale.Quantity = item.quantity;
+        sale.Amount = item.amount;
+        if (!report(sale.saveImported(message, existed), message, "store sale")) return false;
+    }
+    const struct {
+        const char16_t* name;
+        double amount;
+    } tenders[] = {{u"Cash", 68.67}, {u"Credit", 61.24}};
+    for (const auto& tender : tenders) {
+        TenderInfo info;
+        info.EntryDate = info.EventDate = today;
+        info.EventTime = u"120000";
+        info.TenderName = tender.name;
+        info.Amount = tender.amount;
+        if (!report(info.saveImported(message, existed), message, "tender")) return false;
+    }
+    CollectedTax tax;
+    tax.EntryDate = tax.EventDate = today;
+    tax.EventTime = u"120000";
+    tax.TaxID = u"STATE";
+    tax.TaxableAmount = 8.45;
+    tax.CollectedTaxAmount = 0.59;
+    return report(tax.saveImported(message, existed), message, "collected tax");
 }
 
 // Customers with phone service, their airtime payments (most waiting for the carrier) and their
@@ -237,7 +313,7 @@ int main(int argc, char** argv) {
         zekDatabase db;
         if (openDatabase(db, data)) {
             application.setCurrentUser(u"0", getProgramDefault(u"Administrator", u"UserName"));
-            ok = seedCellularStore();
+            ok = seedCellularStore() && seedGasStationDay();
             application.setCurrentUser(zekString(), zekString());
             ok = ok && renderPages(output);
         }
