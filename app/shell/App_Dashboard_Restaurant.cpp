@@ -58,7 +58,7 @@ void App_Dashboard_Restaurant::runCommand(int command) {
         salesScreens().newOrder(this, u"Delivery", orderId, zekString());
         break;
     case kPickupOrder:
-        salesScreens().newPickupOrder(this, orderId, {}, zekString(), zekString());
+        salesScreens().newPickupOrder(this, zekString(), orderId, {}, zekString(), zekString());
         break;
     case kOpenOrders: {
         int picked = 0;

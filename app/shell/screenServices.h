@@ -48,9 +48,9 @@ public:
     virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
     // The sale screen on a stored order, by its number only.
     virtual int openOrderByNumber(zekComponent* owner, const zekString& orderNumber) { return 0; }
-    // The sale screen on a new "Pickup" order with a line per product id and the reference
-    // recorded on it; 1 with the order id when it was saved.
-    virtual int newPickupOrder(zekComponent* owner, zekString& orderId,
+    // The sale screen on a new "Pickup" order for the customer (empty: none chosen yet) with a
+    // line per product id and the reference recorded on it; 1 with the order id when it was saved.
+    virtual int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
                                const std::vector<zekString>& productIds, const zekString& referenceId,
                                const zekString& referenceType) {
         return 0;
