@@ -113,7 +113,7 @@ int cancelOne(Appointment& appointment, zekString& message) {
 
 int deleteOne(Appointment& appointment, zekString& message) {
     if (Appointment::deleteRow(appointment.zekuid)) return 1;
-    if (IDatabase* db = getApplication().getDatabase()) db->getLastError(message);
+    if (IDatabase* db = getRecordDatabase()) db->getLastError(message);
     if (message.length() == 0) message = u"The appointment could not be deleted";
     return 0;
 }
@@ -601,7 +601,7 @@ int App_Dashboard_Salon::extraMenuItemChosen(const zekString& item, const zekStr
     const zekString root = rootOf(appointment);
     zekString orderId;
     salesScreens().newPickupOrder(this, customerId, orderId, serviceIds, root, kAppointmentReference);
-    // The sale screen's own answer is not trusted: only a stored order marks the chain.
+    // Only an order stored with the chain's reference tells that the sale was saved.
     zekString stored;
     if (!OrderHeader::findByReference(root, kAppointmentReference, stored)) return 0;
     return applyToChain(chain, checkOutOne);

@@ -11,6 +11,7 @@
 #include "records/operations/BusinessSettings.h"
 #include "records/operations/adminDefaults.h"
 #include "support/searchFixtures.h"
+#include "ui/dialogs/support/calendarFixtures.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
 
@@ -837,6 +838,69 @@ TEST_F(SalonDashboard, TheFrontScreenHostsItForTheSalonEdition) {
     EXPECT_EQ(reminders, 1);
     screen.reset();
     App_Software::getInstance()->setEditionKeyForTesting(previous);
+}
+
+TEST_F(SalonDashboard, CalendarAndCommandsBesideTheSchedule) {
+    App_Dashboard_Salon d;
+    std::string captions;
+    for (const auto& item : d.commands.getItems())
+        captions += item.captions.front().toUtf8() + "=" + item.id.toUtf8() + ";";
+    EXPECT_EQ(captions,
+              "Lookup Sale=LookupSale;New Sale=NewSale;Lookup Sale By #=LookupSaleByNumber;"
+              "Lookup Customer=LookupCustomer;Lookup Product=LookupProduct;Lookup Service=LookupService;"
+              "Settings=Settings;Clock In/Out=ClockInOut;");
+    struct Case {
+        int width;
+        int left; // the calendar's and the commands' width
+    };
+    for (const Case& c : {Case{1000, 300}, Case{410, 200}}) {
+        d.zekTablePanel::layout(0, 0, c.width, 700);
+        const zekRect calendar = d.calendar.getBounds(), grid = d.commands.getBounds(),
+                      schedule = d.scheduler.getBounds();
+        EXPECT_NEAR(calendar.width, c.left, 2) << c.width;
+        EXPECT_EQ(grid.width, calendar.width) << c.width;
+        EXPECT_EQ(calendar.y, 0);
+        EXPECT_GT(grid.y, calendar.y + calendar.height);
+        EXPECT_NEAR(schedule.x, calendar.x + calendar.width + 10, 3) << c.width;
+        EXPECT_NEAR(schedule.x + schedule.width, c.width, 2) << c.width;
+        EXPECT_NEAR(schedule.height, 700, 2);
+    }
+}
+
+TEST_F(SalonDashboard, TheSchedulesMenuFollowsTheDashboardsAnswers) {
+    const std::string p = provider(u"Amy");
+    const zekString days[] = {today(), today(-1)};
+    const std::string todays = appointment(days[0], p, u"1000", 30);
+    appointment(days[1], p, u"1000", 30);
+    RecordingScreens screens;
+    App_Dashboard_Salon d;
+    Surface surface(1000, 700);
+    struct Case {
+        int dayIndex;
+        std::vector<std::string> menu; // empty: no menu opens
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {0,
+         {"Edit Appointment", "Move Appointment", "-", "Cancel Appointment", "-", "Link Appointment", "-",
+          "Delete Permanently", "-", "Checkout"},
+         {"pickup:C-1:S-1:" + todays + ":APPOINTMENT"}},
+        {1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        choose(d, days[c.dayIndex]);
+        surface.paint(d);
+        ASSERT_EQ(d.scheduler.getAppointments().size(), 1u);
+        ScriptedMenu menus({1000});
+        screens.calls.clear();
+        MouseEvent click = mouseAt(d.scheduler.getAppointments()[0].rect);
+        d.scheduler.onRightPressed(click);
+        std::vector<std::string> shown;
+        for (const auto& item : menus.shown.empty() ? std::vector<zekPopupMenuItem>{} : menus.shown[0])
+            shown.push_back(item.separator ? "-" : item.text.toUtf8());
+        EXPECT_EQ(shown, c.menu) << c.dayIndex;
+        EXPECT_EQ(screens.calls, c.calls) << c.dayIndex;
+    }
 }
 
 } // namespace
