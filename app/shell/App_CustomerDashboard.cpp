@@ -5,6 +5,7 @@
 #include "app/shell/App_Dashboard_Jewelry.h"
 #include "app/shell/App_Dashboard_Pos.h"
 #include "app/shell/App_Dashboard_Restaurant.h"
+#include "app/shell/App_Dashboard_Salon.h"
 #include "app/shell/App_Dashboard_TitleRental.h"
 #include "app/shell/App_Dashboard_Wholesale.h"
 #include "app/shell/App_Software.h"
@@ -106,8 +107,9 @@ void App_CustomerDashboard::createDashboard() {
         dashboards[slot] = made;
         dashboard = made;
     };
-    if (s->isSalon()) return;
-    if (s->isRestaurant())
+    if (s->isSalon())
+        host(kSalon, new App_Dashboard_Salon());
+    else if (s->isRestaurant())
         host(kRestaurant, new App_Dashboard_Restaurant());
     else if (s->isRetail())
         host(kRetail, new App_Dashboard_Pos());

@@ -328,7 +328,7 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0},
         {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0},
         {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0},
-        {u"QuvoSalon", -1, 0},
+        {u"QuvoSalon", App_CustomerDashboard::kSalon, 0},
         {u"SomethingElse", -1, 1},
     };
     const zekString previous = App_Software::getInstance()->getEdition();
@@ -344,7 +344,8 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         EXPECT_EQ(screen->showsCustomerSearch, c.search);
         EXPECT_EQ(screen->canLeave(), 1);
         screen->refreshDashboard();
-        if (c.hosted >= 0) {
+        // The salon's dashboard answers no selected customer.
+        if (c.hosted >= 0 && c.hosted != App_CustomerDashboard::kSalon) {
             auto* cellphone = dynamic_cast<App_SaleDialogListener*>(screen->dashboards[c.hosted]);
             ASSERT_NE(cellphone, nullptr);
             zekString id = u"stale";
