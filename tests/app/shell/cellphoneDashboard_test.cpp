@@ -321,15 +321,19 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         const char16_t* key;
         int hosted; // slot, -1 for none
         int search;
+        int answersCustomer; // the dashboard tells the sale screen the customer the front screen chose
     };
+    // In the order the front screen tests the editions.
     const std::vector<Case> cases = {
-        {u"QuvoCellular", App_CustomerDashboard::kCellular, 0},
-        {u"QuvoRetail", App_CustomerDashboard::kRetail, 0},
-        {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0},
-        {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0},
-        {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0},
-        {u"QuvoSalon", App_CustomerDashboard::kSalon, 0},
-        {u"SomethingElse", -1, 1},
+        {u"QuvoRestaurant", App_CustomerDashboard::kRestaurant, 0, 1},
+        {u"QuvoGasStation", App_CustomerDashboard::kGasStation, 0, 0},
+        {u"QuvoCellular", App_CustomerDashboard::kCellular, 0, 1},
+        {u"QuvoRetail", App_CustomerDashboard::kRetail, 0, 1},
+        {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0, 1},
+        {u"QuvoSalon", App_CustomerDashboard::kSalon, 0, 0},
+        {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0, 1},
+        {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0, 1},
+        {u"SomethingElse", -1, 1, 0},
     };
     const zekString previous = App_Software::getInstance()->getEdition();
     for (const Case& c : cases) {
@@ -344,8 +348,7 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         EXPECT_EQ(screen->showsCustomerSearch, c.search);
         EXPECT_EQ(screen->canLeave(), 1);
         screen->refreshDashboard();
-        // The salon's dashboard answers no selected customer.
-        if (c.hosted >= 0 && c.hosted != App_CustomerDashboard::kSalon) {
+        if (c.answersCustomer) {
             auto* cellphone = dynamic_cast<App_SaleDialogListener*>(screen->dashboards[c.hosted]);
             ASSERT_NE(cellphone, nullptr);
             zekString id = u"stale";
