@@ -19,7 +19,9 @@
 #include "foundation/cipher.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
+#include "records/core/Employee.h"
 #include "records/operations/AirtimePayment.h"
+#include "records/operations/Appointment.h"
 #include "records/operations/CollectedTax.h"
 #include "records/operations/FuelSale.h"
 #include "records/operations/FuelType.h"
@@ -52,7 +54,7 @@ const EditionPage kEditionPages[] = {
     {u"QuvoCellular", "front-screen-cellular.png"},      {u"QuvoRetail", "front-screen-retail.png"},
     {u"QuvoWholesale", "front-screen-wholesale.png"},    {u"QuvoRental", "front-screen-title-rental.png"},
     {u"QuvoJewelry", "front-screen-jewelry.png"},        {u"QuvoRestaurant", "front-screen-restaurant.png"},
-    {u"QuvoGasStation", "front-screen-gas-station.png"},
+    {u"QuvoGasStation", "front-screen-gas-station.png"}, {u"QuvoSalon", "front-screen-salon.png"},
 };
 
 // A new empty folder under the system's temporary folder; empty when none could be made.
@@ -170,6 +172,58 @@ bool seedGasStationDay() {
     tax.TaxableAmount = 8.45;
     tax.CollectedTaxAmount = 0.59;
     return report(tax.saveImported(message, existed), message, "collected tax");
+}
+
+// Three stylists and today's book: cuts, colour and a manicure, one of them running already.
+bool seedSalonDay() {
+    zekString message;
+    zekString today;
+    todayYmd(today);
+    const struct {
+        const char16_t* first;
+        const char16_t* last;
+        zekColor background;
+    } stylists[] = {{u"Ana", u"Souza", zekColor(214, 234, 248)},
+                    {u"Bea", u"Lindqvist", zekColor(250, 219, 216)},
+                    {u"Chloe", u"Martin", zekColor(213, 245, 227)}};
+    std::vector<zekString> ids;
+    for (const auto& stylist : stylists) {
+        Employee employee;
+        employee.FirstName = stylist.first;
+        employee.LastName = stylist.last;
+        employee.LocationNumber = u"1";
+        employee.IsServiceStaff = 1;
+        employee.BackgroundColor = stylist.background;
+        employee.ForegroundColor = zekColor(0, 0, 0);
+        if (!report(employee.save(message), message, "stylist")) return false;
+        ids.push_back(employee.zekuid);
+    }
+    const struct {
+        int stylist;
+        const char16_t* customer;
+        const char16_t* service;
+        const char16_t* time;
+        int minutes;
+        const char16_t* status;
+    } book[] = {{0, u"Maria Delgado", u"Women's cut and blow-dry", u"1000", 60, u"INPROGRESS"},
+                {0, u"Priya Raman", u"Root touch-up", u"1130", 90, u"ACTIVE"},
+                {1, u"Lucia Ferreira", u"Manicure", u"1015", 45, u"WAITING"},
+                {1, u"Kevin Osei", u"Men's cut", u"1400", 30, u"ACTIVE"},
+                {2, u"Tom Brennan", u"Beard trim", u"1200", 15, u"ACTIVE"},
+                {2, u"Maria Delgado", u"Full highlights", u"1500", 120, u"ACTIVE"}};
+    for (const auto& booking : book) {
+        Appointment appointment;
+        appointment.AppointmentDate = today;
+        appointment.ScheduleeID = ids[booking.stylist];
+        appointment.CustomerID = u"walk-in";
+        appointment.Name = booking.customer;
+        appointment.ServiceName = booking.service;
+        appointment.AppointmentTime = booking.time;
+        appointment.AppointmentLengthInMinutes = booking.minutes;
+        appointment.AppointmentStatus = booking.status;
+        if (!report(appointment.save(message), message, "appointment")) return false;
+    }
+    return true;
 }
 
 // Customers with phone service, their airtime payments (most waiting for the carrier) and their
@@ -313,7 +367,7 @@ int main(int argc, char** argv) {
         zekDatabase db;
         if (openDatabase(db, data)) {
             application.setCurrentUser(u"0", getProgramDefault(u"Administrator", u"UserName"));
-            ok = seedCellularStore() && seedGasStationDay();
+            ok = seedCellularStore() && seedGasStationDay() && seedSalonDay();
             application.setCurrentUser(zekString(), zekString());
             ok = ok && renderPages(output);
         }
