@@ -4,32 +4,18 @@
 //
 //     render-calendars <output folder> [theme]
 
-#include "foundation/themes.h"
+#include "tools/renderSupport.h"
 #include "ui/dialogs/AppointmentDialog.h"
 #include "ui/dialogs/calendarPrompts.h"
 #include "ui/dialogs/zekCalendarScheduler.h"
 #include "ui/dialogs/zekHorizontalCalendar.h"
 #include "ui/dialogs/zekVerticalCalendar.h"
 #include "ui/dialogs/zekYearMonthCalendar.h"
-#include "ui/windowing/zekDrawable.h"
-#include "ui/windowing/zekTablePanel.h"
+#include "ui/windowing/events.h"
 
-#include "ui/windowing/zekApplication.h"
-
-#include <cstdio>
 #include <string>
 
 namespace {
-
-bool render(zekComponent& component, int width, int height, const std::string& path) {
-    zekDrawable image;
-    if (image.getNativeGraphic().createImage(width, height) != 1) return false;
-    component.setBounds(0, 0, width, height);
-    component.paint(&image, component.getBounds());
-    if (image.getNativeGraphic().saveToPng(zekString::utf8ToWide(path)) != 1) return false;
-    std::printf("%s\n", path.c_str());
-    return true;
-}
 
 // A salon day with every status, a hidden column and the current quarter hour in range.
 void fillScheduler(zekCalendarScheduler& scheduler) {
@@ -111,28 +97,14 @@ bool renderBooking(const std::string& path) {
     setCalendarPrompts(&prompts);
     dialog.addService(u"S2", u"Colour", u"45");
     setCalendarPrompts(nullptr);
-    zekTablePanel* panel = dialog.getContentPanel();
-    if (panel == nullptr) return false;
-    zekDrawable image;
-    if (image.getNativeGraphic().createImage(dialog.getWidth(), dialog.getHeight()) != 1) return false;
-    panel->setBounds(0, 0, dialog.getWidth(), dialog.getHeight());
-    panel->render(&image);
-    if (image.getNativeGraphic().saveToPng(zekString::utf8ToWide(path)) != 1) return false;
-    std::printf("%s\n", path.c_str());
-    return true;
+    return renderDialog(dialog, path, false);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // A running program shows no keyboard buttons: the main frame switches them off.
-    getApplication().setOnScreenKeyboardEnabled(0);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: render-calendars <output folder> [theme]\n");
-        return 2;
-    }
-    const std::string folder = argv[1];
-    setColorTheme(argc > 2 ? zekString::utf8ToWide(argv[2]) : zekString(u"taupe"));
+    std::string folder;
+    if (!startRendering(argc, argv, "render-calendars <output folder> [theme]", folder)) return 2;
 
     zekHorizontalCalendar horizontal;
     horizontal.setSelectedDate(u"20261227");
@@ -142,10 +114,10 @@ int main(int argc, char** argv) {
     zekCalendarScheduler scheduler;
     fillScheduler(scheduler);
 
-    bool ok = render(horizontal, 1000, 140, folder + "/horizontal-calendar.png");
-    ok = render(vertical, 340, 330, folder + "/vertical-calendar.png") && ok;
-    ok = render(yearMonth, 300, 260, folder + "/year-month-calendar.png") && ok;
-    ok = render(scheduler, 900, 640, folder + "/calendar-scheduler.png") && ok;
+    bool ok = renderToPng(horizontal, 1000, 140, folder + "/horizontal-calendar.png");
+    ok = renderToPng(vertical, 340, 330, folder + "/vertical-calendar.png") && ok;
+    ok = renderToPng(yearMonth, 300, 260, folder + "/year-month-calendar.png") && ok;
+    ok = renderToPng(scheduler, 900, 640, folder + "/calendar-scheduler.png") && ok;
     ok = renderBooking(folder + "/appointment-dialog.png") && ok;
     return ok ? 0 : 1;
 }

@@ -5,41 +5,19 @@
 //     render-data-dialogs <output folder> [theme]
 
 #include "database/zekDatabase.h"
-#include "foundation/themes.h"
 #include "records/core/Customer.h"
+#include "tools/renderSupport.h"
 #include "ui/dialogs/zekDatabaseExportDialog.h"
 #include "ui/dialogs/zekFileDialog.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
 #include "ui/dialogs/zekLanguageLabelValuesDialog.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/zekApplication.h"
-#include "ui/windowing/zekDrawable.h"
-#include "ui/windowing/zekTablePanel.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-bool render(zekDialog& dialog, const std::string& path, bool build = true) {
-    if (build) {
-        WindowEvent opening;
-        dialog.onOpening(opening);
-    }
-    const int width = dialog.getWidth();
-    const int height = dialog.getHeight();
-    zekDrawable image;
-    if (image.getNativeGraphic().createImage(width, height) != 1) return false;
-    zekTablePanel& content = *dialog.getContentPanel();
-    content.setBounds(0, 0, width, height);
-    // The first paint lays the cells out; the second draws what depends on their sizes.
-    content.paint(&image, content.getBounds());
-    content.paint(&image, content.getBounds());
-    if (image.getNativeGraphic().saveToPng(zekString::utf8ToWide(path)) != 1) return false;
-    std::printf("%s (%s)\n", path.c_str(), dialog.getTitle().toUtf8().c_str());
-    return true;
-}
 
 bool seedCustomers(zekDatabase& db, const std::string& file) {
     if (!db.createDatabase(zekString::utf8ToWide(file), zekString(), zekString(), zekString(), zekString(),
@@ -56,14 +34,9 @@ bool seedCustomers(zekDatabase& db, const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A running program shows no keyboard buttons: the main frame switches them off.
-    getApplication().setOnScreenKeyboardEnabled(0);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: render-data-dialogs <output folder> [theme]\n");
-        return 2;
-    }
-    const std::string folder = argv[1] + std::string("/");
-    setColorTheme(argc > 2 ? zekString::utf8ToWide(argv[2]) : zekString(u"taupe"));
+    std::string folder;
+    if (!startRendering(argc, argv, "render-data-dialogs <output folder> [theme]", folder)) return 2;
+    folder += "/";
     bool ok = true;
 
     zekLanguageLabelValuesDialog labels;
@@ -73,18 +46,18 @@ int main(int argc, char** argv) {
     values.setValue(u"spanish", u"Total a pagar");
     values.setValue(u"french", u"Total d\u00fb");
     labels.setValues(values);
-    ok = render(labels, folder + "label-translations-dialog.png", false) && ok;
+    ok = renderDialog(labels, folder + "label-translations-dialog.png", false) && ok;
 
     zekDatabaseExportDialog exportDialog;
     WindowEvent opening;
     exportDialog.onOpening(opening);
     exportDialog.connectionType.selectText(u"SQLSERVER");
     exportDialog.applicationDatabase.setText(u"QuvoCellular");
-    ok = render(exportDialog, folder + "database-export-dialog.png", false) && ok;
+    ok = renderDialog(exportDialog, folder + "database-export-dialog.png", false) && ok;
 
     zekFileDialog files;
     files.browser.setFolder(zekString::utf8ToWide(std::filesystem::current_path().string()));
-    ok = render(files, folder + "file-dialog.png") && ok;
+    ok = renderDialog(files, folder + "file-dialog.png") && ok;
 
     const std::string data = (std::filesystem::temp_directory_path() / "render-data-dialogs.db").string();
     std::filesystem::remove(data);
@@ -104,7 +77,7 @@ int main(int argc, char** argv) {
         search.onOpening(opening);
         search.searchField.setText(u"smith");
         search.search();
-        ok = render(search, folder + "incremental-search-dialog.png", false) && ok;
+        ok = renderDialog(search, folder + "incremental-search-dialog.png", false) && ok;
         getApplication().setDatabase(nullptr);
         db.RecordsetCloseAll();
         db.close();

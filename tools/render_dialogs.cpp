@@ -4,7 +4,7 @@
 //
 //     render-dialogs <output folder> [theme]
 
-#include "foundation/themes.h"
+#include "tools/renderSupport.h"
 #include "ui/dialogs/zekCalendarDialog.h"
 #include "ui/dialogs/zekGeneralInputDialog.h"
 #include "ui/dialogs/zekGetColorDialog.h"
@@ -20,99 +20,67 @@
 #include "ui/dialogs/zekMonthlyCalendarDialog.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/dialogs/zekPickNumberDialog.h"
-#include "ui/windowing/events.h"
-#include "ui/windowing/zekDrawable.h"
-#include "ui/windowing/zekTablePanel.h"
 
-#include "ui/windowing/zekApplication.h"
-
-#include <cstdio>
 #include <string>
 
-namespace {
-
-bool render(zekDialog& dialog, const std::string& path) {
-    WindowEvent opening;
-    dialog.onOpening(opening);
-    const int width = dialog.getWidth();
-    const int height = dialog.getHeight();
-    zekDrawable image;
-    if (image.getNativeGraphic().createImage(width, height) != 1) return false;
-    zekTablePanel& content = *dialog.getContentPanel();
-    content.setBounds(0, 0, width, height);
-    // The first paint lays the cells out; the second draws what depends on their sizes.
-    content.paint(&image, content.getBounds());
-    content.paint(&image, content.getBounds());
-    if (image.getNativeGraphic().saveToPng(zekString::utf8ToWide(path)) != 1) return false;
-    std::printf("%s (%s)\n", path.c_str(), dialog.getTitle().toUtf8().c_str());
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    // A running program shows no keyboard buttons: the main frame switches them off.
-    getApplication().setOnScreenKeyboardEnabled(0);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: render-dialogs <output folder> [theme]\n");
-        return 2;
-    }
-    const std::string folder = argv[1] + std::string("/");
-    setColorTheme(argc > 2 ? zekString::utf8ToWide(argv[2]) : zekString(u"taupe"));
+    std::string folder;
+    if (!startRendering(argc, argv, "render-dialogs <output folder> [theme]", folder)) return 2;
+    folder += "/";
     bool ok = true;
 
     zekGetStringDialog text(-1);
     text.setPrompt(u"Enter the promotion code:");
     text.getTextField().setText(u"SUMMER26");
     text.setFieldSpan(-1);
-    ok = render(text, folder + "string-dialog.png") && ok;
+    ok = renderDialog(text, folder + "string-dialog.png") && ok;
 
     zekGetStringDialog wide(600);
     wide.setPrompt(u"Return price:");
     wide.setFieldSpan(3);
-    ok = render(wide, folder + "string-dialog-600.png") && ok;
+    ok = renderDialog(wide, folder + "string-dialog-600.png") && ok;
 
     zekGetNumberDialog number;
     number.setRange(1, 9999, 0);
     number.setPrompt(u"New quantity:");
     number.getNumberField().setValue(u"12");
-    ok = render(number, folder + "number-dialog.png") && ok;
+    ok = renderDialog(number, folder + "number-dialog.png") && ok;
 
     zekGetNoteDialog note;
     note.setPrompt(u"Order notes:");
     note.setNote(u"Deliver after 5 pm.\nRing twice.");
-    ok = render(note, folder + "note-dialog.png") && ok;
+    ok = renderDialog(note, folder + "note-dialog.png") && ok;
 
     zekGetMaskedInputDialog masked;
     masked.setPrompt(u"Telephone:");
     masked.getInputField().setMask(u"(###) ###-####");
     masked.getInputField().setValue(u"5551234567");
-    ok = render(masked, folder + "masked-input-dialog.png") && ok;
+    ok = renderDialog(masked, folder + "masked-input-dialog.png") && ok;
 
     zekGetTimeDialog time;
     time.setPrompt(u"Start time");
     time.getTimeSelector().setTime(u"0930");
-    ok = render(time, folder + "time-dialog.png") && ok;
+    ok = renderDialog(time, folder + "time-dialog.png") && ok;
 
     zekGetDriveDialog drive;
-    ok = render(drive, folder + "drive-dialog.png") && ok;
+    ok = renderDialog(drive, folder + "drive-dialog.png") && ok;
 
     zekGetColorDialog color;
-    ok = render(color, folder + "color-dialog.png") && ok;
+    ok = renderDialog(color, folder + "color-dialog.png") && ok;
 
     zekGetFontDialog font;
     font.setFont(u"Liberation Sans", 12, 1, 0, 0);
-    ok = render(font, folder + "font-dialog.png") && ok;
+    ok = renderDialog(font, folder + "font-dialog.png") && ok;
 
     zekPickNumberDialog seats(1, 12, u"Seat Selection", u"Seat");
     seats.setTitle(u"Seat Selection");
-    ok = render(seats, folder + "pick-number-dialog.png") && ok;
+    ok = renderDialog(seats, folder + "pick-number-dialog.png") && ok;
 
     zekMultipleInputDialog form(-1);
     form.addField(u"First Name:", u"Ann", 1, -1);
     form.addField(u"Last Name:", u"Lee", 0, -1);
     form.addField(u"Telephone:", u"", 1, 3);
-    ok = render(form, folder + "multiple-input-dialog.png") && ok;
+    ok = renderDialog(form, folder + "multiple-input-dialog.png") && ok;
 
     zekGeneralInputDialog general;
     std::vector<zekProperty> stylists(2);
@@ -124,19 +92,19 @@ int main(int argc, char** argv) {
     general.addTimeField(u"starttime", u"Appointment Start Time", u"1015", 15);
     general.addSpinnerField(u"duration", u"Length In Minutes", 15, 360, 15, 45);
     general.setWidth(300);
-    ok = render(general, folder + "general-input-dialog.png") && ok;
+    ok = renderDialog(general, folder + "general-input-dialog.png") && ok;
 
     zekKeyboardDialog keyboard(zekKeyboardDialog::kTextKind, zekString(), 9, 2);
     keyboard.setText(u"HELLO");
-    ok = render(keyboard, folder + "keyboard-dialog.png") && ok;
+    ok = renderDialog(keyboard, folder + "keyboard-dialog.png") && ok;
 
     zekCalendarDialog calendar;
-    ok = render(calendar, folder + "calendar-dialog.png") && ok;
+    ok = renderDialog(calendar, folder + "calendar-dialog.png") && ok;
 
     zekGetDateRangeDialog range;
-    ok = render(range, folder + "date-range-dialog.png") && ok;
+    ok = renderDialog(range, folder + "date-range-dialog.png") && ok;
 
     zekMonthlyCalendarDialog month;
-    ok = render(month, folder + "month-dialog.png") && ok;
+    ok = renderDialog(month, folder + "month-dialog.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #include "app/shell/App_CustomerDashboard.h"
 
 #include "app/shell/App_Dashboard_Cellphone.h"
+#include "app/shell/App_Dashboard_Gas.h"
 #include "app/shell/App_Dashboard_Jewelry.h"
 #include "app/shell/App_Dashboard_Pos.h"
 #include "app/shell/App_Dashboard_Restaurant.h"
+#include "app/shell/App_Dashboard_Salon.h"
 #include "app/shell/App_Dashboard_TitleRental.h"
 #include "app/shell/App_Dashboard_Wholesale.h"
 #include "app/shell/App_Software.h"
@@ -105,8 +107,9 @@ void App_CustomerDashboard::createDashboard() {
         dashboards[slot] = made;
         dashboard = made;
     };
-    if (s->isSalon()) return;
-    if (s->isRestaurant())
+    if (s->isSalon())
+        host(kSalon, new App_Dashboard_Salon());
+    else if (s->isRestaurant())
         host(kRestaurant, new App_Dashboard_Restaurant());
     else if (s->isRetail())
         host(kRetail, new App_Dashboard_Pos());
@@ -117,7 +120,7 @@ void App_CustomerDashboard::createDashboard() {
     else if (s->isRental())
         host(kTitleRental, new App_Dashboard_TitleRental());
     else if (s->isGasStation())
-        return;
+        host(kGasStation, new App_Dashboard_Gas());
     else if (s->isCellular())
         host(kCellular, new App_Dashboard_Cellphone());
     if (dashboard) fillWith(contentPanel, dashboard);
@@ -399,7 +402,7 @@ void App_CustomerDashboard::newOrder() {
         return;
     }
     zekString orderId;
-    salesScreens().newOrder(this, u"Pickup", orderId, selectedId);
+    salesScreens().newOrder(this, u"Pickup", orderId, selectedId, {}, zekString(), zekString());
     tellListener(zekString());
 }
 

@@ -259,7 +259,7 @@ void App_Dashboard_Cellphone::runCommand(int command) {
         break;
     case kSale: {
         zekString orderId;
-        salesScreens().newPickupOrder(this, orderId, {}, zekString(), zekString());
+        salesScreens().newPickupOrder(this, zekString(), orderId, {}, zekString(), zekString());
         break;
     }
     case kEditOrder:

@@ -86,7 +86,7 @@ void App_ProfileDashboard::run(Action action) {
     case Action::NewOrder: {
         zekString id, name, orderId;
         if (profilePanel) profilePanel->getSelectedCustomer(id, name);
-        salesScreens().newOrder(this, u"Pickup", orderId, id);
+        salesScreens().newOrder(this, u"Pickup", orderId, id, {}, zekString(), zekString());
         refreshProfile();
         break;
     }

@@ -55,10 +55,10 @@ void App_Dashboard_Restaurant::runCommand(int command) {
     zekString orderId, text, error;
     switch (command) {
     case kDeliveryOrder:
-        salesScreens().newOrder(this, u"Delivery", orderId, zekString());
+        salesScreens().newOrder(this, u"Delivery", orderId, zekString(), {}, zekString(), zekString());
         break;
     case kPickupOrder:
-        salesScreens().newPickupOrder(this, orderId, {}, zekString(), zekString());
+        salesScreens().newPickupOrder(this, zekString(), orderId, {}, zekString(), zekString());
         break;
     case kOpenOrders: {
         int picked = 0;

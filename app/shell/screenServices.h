@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class GasStationPollingSettings;
 class ICustomerProfilePanel;
 class IDatabase;
 class zekComponent;
@@ -15,6 +16,36 @@ struct EmailSettingsRecord {
     zekString useMapi;
     zekString useSsl;
     zekString texts[6];
+};
+
+// What the day sheet's entry forms hand back once saved.
+struct ExpenseFormValues {
+    zekString paidToId, paidToName, paymentType, paymentNumber, description, invoiceNo;
+    double paymentAmount = 0;
+};
+struct FuelSaleFormValues {
+    zekString positionId, fuelTypeId;
+    double gallons = 0;
+    double amount = 0;
+};
+struct StoreSaleFormValues {
+    zekString transactionId, posCode, posCodeFormat, description;
+    double regularPrice = 0;
+    double salePrice = 0;
+    double quantity = 0;
+    double amount = 0;
+    double adjustmentAmount = 0;
+};
+struct TenderFormValues {
+    zekString tenderName;
+    double amount = 0;
+    zekString cardType, authorizationResponseCode, approvalReferenceCode, approvalDate, approvalTime,
+        accountNumber, accountFirstName, accountLastName;
+};
+struct CollectedTaxFormValues {
+    zekString taxId;
+    double taxableAmount = 0;
+    double collectedTaxAmount = 0;
 };
 
 // The screens and services of the later subsystems that the shell opens. One interface per
@@ -39,18 +70,20 @@ public:
     virtual int showOrderFulfillment(zekComponent* owner) { return 0; }
     virtual int showStartCashierShift(zekComponent* owner) { return 0; }
     virtual int showCloseCashierShift(zekComponent* owner) { return 0; }
-    // The sale screen on a new order of that type for the customer; the order id out.
+    // The sale screen on a new order of that type for the customer (empty: none), with a line
+    // per product id and the two texts it records; the order id out.
     virtual int newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
-                         const zekString& customerId) {
+                         const zekString& customerId, const std::vector<zekString>& productIds,
+                         const zekString& firstText, const zekString& secondText) {
         return 0;
     }
     // The sale screen on a stored order, by its zekuid or else by its number.
     virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
     // The sale screen on a stored order, by its number only.
     virtual int openOrderByNumber(zekComponent* owner, const zekString& orderNumber) { return 0; }
-    // The sale screen on a new "Pickup" order with a line per product id and the reference
-    // recorded on it; 1 with the order id when it was saved.
-    virtual int newPickupOrder(zekComponent* owner, zekString& orderId,
+    // The sale screen, made for the customer (empty: none), on a new "Pickup" order with a line
+    // per product id and the reference recorded on it; 1 with the order id when it was saved.
+    virtual int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
                                const std::vector<zekString>& productIds, const zekString& referenceId,
                                const zekString& referenceType) {
         return 0;
@@ -133,6 +166,8 @@ public:
     virtual int showReportViewer(zekComponent* owner) { return 0; }
     // Records a new expense; 1 with its date, 0 with the error text when it was not saved.
     virtual int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) { return 0; }
+    // The form for one expense, which saves nothing itself; 1 with the values when the user saved.
+    virtual int showExpenseForm(zekComponent* owner, ExpenseFormValues& values) { return 0; }
 };
 
 // Settings and administration.
@@ -176,6 +211,32 @@ public:
     virtual int showFuelTypes(zekComponent* owner) { return 0; }
     virtual int showFuelTanks(zekComponent* owner) { return 0; }
     virtual int showFuelPumps(zekComponent* owner) { return 0; }
+    // The entry forms save nothing themselves; 1 with the values when the user saved.
+    virtual int showFuelSaleForm(zekComponent* owner, FuelSaleFormValues& values) { return 0; }
+    virtual int showStoreSaleForm(zekComponent* owner, StoreSaleFormValues& values) { return 0; }
+    virtual int showTenderForm(zekComponent* owner, TenderFormValues& values) { return 0; }
+    virtual int showCollectedTaxForm(zekComponent* owner, CollectedTaxFormValues& values) { return 0; }
+    // The lists of one day (a day is eight digits) that edit and save their own rows: of one
+    // fuel type (zekuid), POS code, tender name or tax id. The two purchase lists answer 1 when
+    // they saved anything.
+    virtual int showFuelSales(zekComponent* owner, const zekString& day, const zekString& fuelTypeId) {
+        return 0;
+    }
+    virtual int showFuelPurchases(zekComponent* owner, const zekString& day) { return 0; }
+    virtual int showStoreSales(zekComponent* owner, const zekString& day, const zekString& posCode) {
+        return 0;
+    }
+    virtual int showStorePurchases(zekComponent* owner, const zekString& day) { return 0; }
+    virtual int showTenders(zekComponent* owner, const zekString& day, const zekString& tenderName) {
+        return 0;
+    }
+    virtual int showCollectedTaxes(zekComponent* owner, const zekString& day, const zekString& taxId) {
+        return 0;
+    }
+    // The transaction monitor that imports the site controller's journals with these settings.
+    virtual int showPollingMonitor(zekComponent* owner, const GasStationPollingSettings& settings) {
+        return 0;
+    }
 };
 
 // Restaurant, salon, cellular and rental modules.

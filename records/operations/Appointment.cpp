@@ -57,9 +57,8 @@ int Appointment::loadWithLinked(const zekString& id, std::vector<Appointment>& a
     if (!db) return 0;
     int handle = 0;
     if (!db->RecordsetCreate(handle)) return 0;
-    const zekString key = sqlQuoted(id);
-    if (!db->RecordsetSetWhereGroupByAndOrderByClause(handle, u"zekuid=" + key +
-                                                                  u" or LinkedToAppointmentID=" + key) ||
+    if (!db->RecordsetSetWhereGroupByAndOrderByClause(handle, u"zekuid=? or LinkedToAppointmentID=?",
+                                                      {id, id}) ||
         !db->RecordsetOpen(handle, tableName(), zekString(), 1)) {
         db->RecordsetClose(handle);
         return 0;

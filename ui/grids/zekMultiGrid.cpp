@@ -8,6 +8,8 @@
 #include "ui/windowing/zekFont.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -39,6 +41,24 @@ int columnIndex(const zekMultiGrid::Table& table, const zekString& name) {
         if (table.columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
     }
     return -1;
+}
+
+// The whole part of a value; a sum that binary fractions leave a hair below a whole number
+// (0.1 added thirty times) still shows that number.
+zekString wholeNumberText(double value) {
+    const double nudge = value < 0 ? -1e-9 : 1e-9;
+    return zekString::fromInt64(static_cast<std::int64_t>(std::trunc(value + nudge)));
+}
+
+zekString shownCell(const zekMultiGrid::Column& column, const zekString& value) {
+    if (column.showsWholeNumbers == 0 || value.length() == 0) return value;
+    return wholeNumberText(value.toDouble());
+}
+
+zekString shownTotal(const zekMultiGrid::Column& column) {
+    if (column.hasTotal == 0) return zekString();
+    return column.showsWholeNumbers != 0 ? wholeNumberText(column.total)
+                                         : zekString::fromDouble(column.total, 2);
 }
 
 } // namespace
@@ -218,6 +238,31 @@ void zekMultiGrid::setValue(int tableId, int row, const zekString& name, const z
     named.key = name;
     named.label = value;
     target->namedValues.push_back(named);
+}
+
+void zekMultiGrid::setShowsWholeNumbers(int tableId, const zekString& name, int flag) {
+    Table* table = findTable(tableId);
+    if (table == nullptr) return;
+    const int column = columnIndex(*table, name);
+    if (column < 0) return;
+    table->columns[column].showsWholeNumbers = flag;
+    repaint();
+}
+
+zekString zekMultiGrid::getShownValue(int tableId, int row, const zekString& name) {
+    Table* table = nullptr;
+    Row* target = dataRow(tableId, row, nullptr, &table);
+    if (target == nullptr) return zekString();
+    const int column = columnIndex(*table, name);
+    if (column < 0 || column >= static_cast<int>(target->values.size())) return zekString();
+    return shownCell(table->columns[column], target->values[column]);
+}
+
+zekString zekMultiGrid::getShownTotal(int tableId, const zekString& name) {
+    Table* table = findTable(tableId);
+    if (table == nullptr) return zekString();
+    const int column = columnIndex(*table, name);
+    return column < 0 ? zekString() : shownTotal(table->columns[column]);
 }
 
 void zekMultiGrid::getValue(int tableId, int row, const zekString& name, zekString& value) {
@@ -447,12 +492,12 @@ void zekMultiGrid::paint(zekDrawable* drawable, const zekRect& rect) {
                 zekString text;
                 if (row.isTotals != 0) {
                     if (column.hasTotal == 0) continue;
-                    text = zekString::fromDouble(column.total, 2);
+                    text = shownTotal(column);
                 } else if (column.kind == kButtonColumn) {
                     if (row.showButtons != 0) drawPlainButton(drawable, column.bounds, column.name);
                     continue;
                 } else if (c < row.values.size()) {
-                    text = row.values[c];
+                    text = shownCell(column, row.values[c]);
                 }
                 if (text.length() > 0)
                     drawable->drawText(padForAlignment(text, column.alignment), column.bounds,
@@ -775,9 +820,9 @@ int zekMultiGrid::print() {
                     const Column& column = table->columns[c];
                     zekString text;
                     if (row.isTotals != 0) {
-                        if (column.hasTotal != 0) text = zekString::fromDouble(column.total, 2);
+                        text = shownTotal(column);
                     } else if (c < row.values.size()) {
-                        text = row.values[c];
+                        text = shownCell(column, row.values[c]);
                     }
                     if (text.length() > 0)
                         drawable->drawText(padForAlignment(text, column.alignment), column.bounds,

@@ -37,6 +37,8 @@ public:
         int hasTotal = 0;
         // The sum of the column's cells as they stand.
         double total = 0;
+        // Cells and total are shown cut to whole numbers; the cells keep their exact values.
+        int showsWholeNumbers = 0;
     };
     struct Table {
         int id = -1;
@@ -97,6 +99,13 @@ public:
     // Answers the new data row's index in its sub-grid; -1 for no table.
     int addRow(int tableId, int isShaded, int showButtons);
     void setValue(int tableId, int row, const zekString& name, const zekString& value);
+    // Shows that column's cells and total cut to whole numbers (fraction dropped), so that a
+    // total sums the exact values rather than the shown ones.
+    void setShowsWholeNumbers(int tableId, const zekString& name, int flag);
+    // The texts as drawn and printed: a cell of a data row, and a column's total ("" for a
+    // column without one).
+    zekString getShownValue(int tableId, int row, const zekString& name);
+    zekString getShownTotal(int tableId, const zekString& name);
     void getValue(int tableId, int row, const zekString& name, zekString& value);
     bool findRow(int tableId, const zekString& name, const zekString& value, int& row);
     bool findDataRows(int tableId, int& firstRow, int& lastRow);

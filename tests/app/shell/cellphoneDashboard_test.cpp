@@ -34,7 +34,7 @@ public:
         if (onOpen) onOpen();
         return saved;
     }
-    int newPickupOrder(zekComponent*, zekString&, const std::vector<zekString>& lines,
+    int newPickupOrder(zekComponent*, const zekString&, zekString&, const std::vector<zekString>& lines,
                        const zekString& referenceId, const zekString& referenceType) override {
         calls.push_back("pickup:" + std::to_string(lines.size()) + referenceId.toUtf8() +
                         referenceType.toUtf8());
@@ -321,15 +321,19 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         const char16_t* key;
         int hosted; // slot, -1 for none
         int search;
+        int answersCustomer; // the dashboard tells the sale screen the customer the front screen chose
     };
+    // In the order the front screen tests the editions.
     const std::vector<Case> cases = {
-        {u"QuvoCellular", App_CustomerDashboard::kCellular, 0},
-        {u"QuvoRetail", App_CustomerDashboard::kRetail, 0},
-        {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0},
-        {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0},
-        {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0},
-        {u"QuvoSalon", -1, 0},
-        {u"SomethingElse", -1, 1},
+        {u"QuvoRestaurant", App_CustomerDashboard::kRestaurant, 0, 1},
+        {u"QuvoGasStation", App_CustomerDashboard::kGasStation, 0, 0},
+        {u"QuvoCellular", App_CustomerDashboard::kCellular, 0, 1},
+        {u"QuvoRetail", App_CustomerDashboard::kRetail, 0, 1},
+        {u"QuvoJewelry", App_CustomerDashboard::kJewelry, 0, 1},
+        {u"QuvoSalon", App_CustomerDashboard::kSalon, 0, 0},
+        {u"QuvoRental", App_CustomerDashboard::kTitleRental, 0, 1},
+        {u"QuvoWholesale", App_CustomerDashboard::kWholesale, 0, 1},
+        {u"SomethingElse", -1, 1, 0},
     };
     const zekString previous = App_Software::getInstance()->getEdition();
     for (const Case& c : cases) {
@@ -344,7 +348,7 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
         EXPECT_EQ(screen->showsCustomerSearch, c.search);
         EXPECT_EQ(screen->canLeave(), 1);
         screen->refreshDashboard();
-        if (c.hosted >= 0) {
+        if (c.answersCustomer) {
             auto* cellphone = dynamic_cast<App_SaleDialogListener*>(screen->dashboards[c.hosted]);
             ASSERT_NE(cellphone, nullptr);
             zekString id = u"stale";

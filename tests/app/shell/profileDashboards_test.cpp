@@ -45,7 +45,8 @@ public:
         panel = new RecordingPanel(calls);
         return panel;
     }
-    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId) override {
+    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId,
+                 const std::vector<zekString>&, const zekString&, const zekString&) override {
         calls.push_back("new:" + type.toUtf8() + ":" + customerId.toUtf8());
         return 1;
     }

@@ -23,11 +23,12 @@ public:
         setReportScreens(nullptr);
         setEditionModuleScreens(nullptr);
     }
-    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId) override {
+    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId,
+                 const std::vector<zekString>&, const zekString&, const zekString&) override {
         return note("new:" + type.toUtf8() + ":" + customerId.toUtf8());
     }
-    int newPickupOrder(zekComponent*, zekString&, const std::vector<zekString>& lines, const zekString& id,
-                       const zekString& type) override {
+    int newPickupOrder(zekComponent*, const zekString&, zekString&, const std::vector<zekString>& lines,
+                       const zekString& id, const zekString& type) override {
         return note("pickup:" + std::to_string(lines.size()) + id.toUtf8() + type.toUtf8());
     }
     int showOpenOrders(zekComponent*, int& picked, zekString& number) override {

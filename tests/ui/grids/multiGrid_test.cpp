@@ -119,6 +119,80 @@ TEST(MultiGridModelTest, TotalsAreTheSumOfTheCellsAsTheyStand) {
     }
 }
 
+TEST(MultiGridModelTest, WholeNumberColumnsShowCutValuesAndTotalTheExactOnes) {
+    const struct {
+        const char* name;
+        int whole;
+        std::vector<const char16_t*> cells;
+        std::string shown; // the cells as shown, joined by "|"
+        std::string total;
+    } cases[] = {
+        {"fractions add up before the cut", 1, {u"2.5", u"2.6"}, "2|2", "5"},
+        {"a sum a hair below a whole number", 1, {u"2.9999999999", u"0"}, "3|0", "3"},
+        {"negative values cut toward zero", 1, {u"-1.7", u"0.2"}, "-1|0", "-1"},
+        {"an empty cell stays empty", 1, {u"", u"4"}, "|4", "4"},
+        {"other columns show what is stored", 0, {u"2.5", u"2.6"}, "2.5|2.6", "5.10"},
+    };
+    for (const auto& c : cases) {
+        zekMultiGrid grid;
+        grid.addGrid(100);
+        const int table = grid.addTable(0, u"Fuel", 0, 0, 1, kBlue, kWhiteText);
+        grid.addColumn(table, u"Grade", 0, 50, 1, 0);
+        grid.addColumn(table, u"Volume", 2, 50, 18, 1);
+        grid.setShowsWholeNumbers(table, u"volume", c.whole);
+        std::string shown;
+        const char* separator = "";
+        for (const char16_t* cell : c.cells) {
+            const int row = grid.addRow(table, 0, 0);
+            grid.setValue(table, row, u"Volume", cell);
+            zekString stored;
+            grid.getValue(table, row, u"Volume", stored);
+            EXPECT_EQ(stored.toUtf8(), zekString(cell).toUtf8()) << c.name << ": the cell keeps its value";
+            shown += separator + grid.getShownValue(table, row, u"Volume").toUtf8();
+            separator = "|";
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(grid.getShownTotal(table, u"Volume").toUtf8(), c.total) << c.name;
+        EXPECT_EQ(grid.getShownTotal(table, u"Grade").toUtf8(), "") << c.name;
+    }
+}
+
+TEST(MultiGridModelTest, WholeNumberColumnsPaintTheShownTexts) {
+    pinTestFonts();
+    // The painted rows of a one-table grid holding those cells, as pixels.
+    const auto painted = [](int whole, std::vector<const char16_t*> cells) {
+        zekMultiGrid grid;
+        grid.addGrid(100);
+        const int table = grid.addTable(0, u"Fuel", 0, 0, 1, kBlue, kWhiteText);
+        grid.addColumn(table, u"Volume", 2, 100, 18, 1);
+        grid.setShowsWholeNumbers(table, u"Volume", whole);
+        for (const char16_t* cell : cells) grid.setValue(table, grid.addRow(table, 0, 0), u"Volume", cell);
+        zekDrawable page;
+        page.getNativeGraphic().createImage(400, 300);
+        grid.paint(&page, zekRect(0, 0, 400, 300));
+        std::vector<std::vector<std::uint32_t>> rows;
+        for (const zekMultiGrid::Row& row : grid.getSubGrids()[0].rows) {
+            std::vector<std::uint32_t> pixels;
+            for (int y = row.bounds.y; y < row.bounds.bottom(); ++y)
+                for (int x = row.bounds.x; x < row.bounds.right(); ++x) {
+                    zekColor c;
+                    page.getNativeGraphic().getPixel(x, y, c);
+                    pixels.push_back(static_cast<std::uint32_t>(c.red << 16 | c.green << 8 | c.blue));
+                }
+            rows.push_back(pixels);
+        }
+        return rows;
+    };
+    const auto cut = painted(1, {u"2.5", u"2.6"});
+    const auto asShown = painted(0, {u"2", u"2"});
+    const auto sameTotal = painted(1, {u"2", u"3"});
+    ASSERT_EQ(cut.size(), 5u); // title, header, two rows, totals
+    EXPECT_EQ(cut[2], asShown[2]);
+    EXPECT_EQ(cut[3], asShown[3]);
+    EXPECT_EQ(cut[4], sameTotal[4]) << "the total of the exact values, cut";
+    EXPECT_NE(cut[4], asShown[4]);
+}
+
 TEST(MultiGridModelTest, ValuesOfColumnsAndNamedValues) {
     zekMultiGrid grid;
     grid.addGrid(100);

@@ -15,6 +15,7 @@
 #include "ui/windowing/labelServices.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
 #include "ui/windowing/support/FontConfig.h"
+#include "ui/windowing/support/barFixtures.h"
 #include "ui/windowing/support/componentFixtures.h"
 #include "ui/windowing/support/windowRecorders.h"
 #include "ui/windowing/zekApplication.h"
@@ -28,57 +29,9 @@
 
 namespace tabletest {
 
-// A dialog of w x h whose content panel lays the table out over its whole area.
-class TableHost {
-public:
-    TableHost(zekComponent& component, int w, int h) : dialog(log) {
-        pinTestFonts();
-        native = &dialog.attach(w, h);
-        zekTablePanel* content = dialog.getContentPanel();
-        content->setBounds(0, 0, w, h);
-        content->addColumn(zekTablePanel::FILL, 0);
-        content->addRow(zekTablePanel::FILL, 0);
-        content->add(&component, 0, 0, 1, 1);
-        scope.platform.pointerX = -1000;
-        scope.platform.pointerY = -1000;
-    }
-    // Lays the content out and draws the whole dialog into its back buffer.
-    void paint() { dialog.getContentPanel()->repaint(); }
-    zekDrawable* buffer() { return dialog.getGraphics(nullptr); }
-    zekColor pixel(int px, int py) {
-        zekColor color;
-        buffer()->getNativeGraphic().getPixel(px, py, color);
-        return color;
-    }
-
-    FakePlatformScope scope;
-    CallLog log;
-    RecordingDialog dialog;
-    FakeNativeWindow* native = nullptr;
-};
-
-// Answers each shown menu with the next scripted command id (0, dismissed, when there is none).
-class Menus : public IPopupMenuPresenter {
-public:
-    Menus() { previous = setPopupMenuPresenter(this); }
-    ~Menus() override { setPopupMenuPresenter(previous); }
-    int present(const std::vector<zekPopupMenuItem>& items, int, int, zekWindow*) override {
-        std::string text;
-        for (const zekPopupMenuItem& item : items)
-            text += (text.empty() ? "" : " ") + item.text.toUtf8() + "=" + std::to_string(item.commandId);
-        shown.push_back(text);
-        if (answers.empty()) return 0;
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    // "text=id" of each item of the last menu, joined by blanks.
-    std::string lastMenu() const { return shown.empty() ? std::string() : shown.back(); }
-
-    IPopupMenuPresenter* previous = nullptr;
-    std::vector<std::string> shown;
-    std::deque<int> answers;
-};
+// The table laid out over a whole dialog, and the scripted menus, as the bar tests have them.
+using TableHost = WindowHost;
+using Menus = ScriptedMenus;
 
 // Records the translation edits asked for, answering with a fixed result.
 class Labels : public ILabelServices {
