@@ -6,10 +6,12 @@
 #include "app/shell/App_Software.h"
 #include "app/shell/screenServices.h"
 #include "foundation/dates.h"
+#include "records/operations/CollectedTax.h"
 #include "records/operations/GasStationPollingSettings.h"
 #include "support/searchFixtures.h"
 
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -243,6 +245,16 @@ TEST_F(GasDashboard, UnmappedGradesAreNamedInOneWarning) {
     EXPECT_TRUE(messages.boxes[0].text == head + "777\n888" || messages.boxes[0].text == head + "888\n777")
         << messages.boxes[0].text;
     EXPECT_EQ(shown(d, d.fuelSalesTable, {u"Grade", u"Volume"}), "Regular,1");
+
+    // An entry added for an unmapped grade is stored; the reload names it with the others.
+    RecordingScreens screens;
+    screens.fuelSale = {u"4", u"555", 1, 1};
+    messages.boxes.clear();
+    act(d, u"Add", d.fuelSalesTable);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].caption, "Warning");
+    EXPECT_NE(messages.boxes[0].text.find("\n555"), std::string::npos) << messages.boxes[0].text;
+    EXPECT_EQ(count("FuelSale"), "5");
 }
 
 TEST_F(GasDashboard, AddSavesTheFormsValuesForTheDayOrShowsTheRefusal) {
@@ -339,7 +351,7 @@ TEST_F(GasDashboard, AddSavesTheFormsValuesForTheDayOrShowsTheRefusal) {
               "0");
 }
 
-TEST_F(GasDashboard, TwoHandEntriesOfOneKindAreBothKept) {
+TEST_F(GasDashboard, HandEntriesOfOneKindAreEachKeptOrTheClashIsSaid) {
     grade(u"Regular", u"001");
     RecordingScreens screens;
     screens.tax = {u"ST", 10, 1};
@@ -352,6 +364,33 @@ TEST_F(GasDashboard, TwoHandEntriesOfOneKindAreBothKept) {
     EXPECT_EQ(shown(d, d.collectedTaxesTable, {u"Tax ID", u"Taxable Amount"}), "ST,10.00");
     EXPECT_EQ(count("CollectedTax"), "2");
     EXPECT_TRUE(messages.boxes.empty());
+
+    // Stored entries of this tax for the next few seconds: the new one would be taken for one
+    // of them, and that is said rather than reported saved.
+    zekString now;
+    nowHhmmss(now);
+    const int second =
+        now.substring(0, 2).toInt() * 3600 + now.substring(2, 2).toInt() * 60 + now.substring(4, 2).toInt();
+    for (int later = 0; later < 3; ++later) {
+        const int t = (second + later) % 86400;
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d%02d%02d", t / 3600, t / 60 % 60, t % 60);
+        CollectedTax stored;
+        stored.EntryDate = stored.EventDate = kOtherDay;
+        stored.EventTime = zekString::utf8ToWide(time);
+        stored.TaxID = u"ST";
+        stored.TaxableAmount = 1;
+        zekString message;
+        int existed = 0;
+        ASSERT_TRUE(stored.saveImported(message, existed)) << message.toUtf8();
+    }
+    const std::string stored = count("CollectedTax");
+    act(d, u"Add", d.collectedTaxesTable);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "The same entry is stored already; nothing was added");
+    EXPECT_EQ(messages.boxes[0].caption, "");
+    EXPECT_EQ(count("CollectedTax"), stored);
+    EXPECT_EQ(shown(d, d.collectedTaxesTable, {u"Tax ID", u"Taxable Amount"}), "ST,10.00") << "not reloaded";
 }
 
 TEST_F(GasDashboard, EditOpensTheListOfTheDayAndRowThenReloads) {
