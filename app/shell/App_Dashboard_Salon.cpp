@@ -559,6 +559,12 @@ void App_Dashboard_Salon::emptySpotClicked(const zekString& providerId, int hour
     if (!isYes(this, u"Are you sure you want to move the appointment to this new spot?",
                u"Confirm appointment move"))
         return;
+    // The row as it is now: a status or checkout set since the move began must not be undone.
+    const zekString id = moving.zekuid;
+    if (!moving.loadByZekuid(id)) {
+        movePending = 0;
+        return;
+    }
     moving.ScheduleeID = providerId;
     moving.AppointmentDate = displayedDate;
     moving.AppointmentTime = makeHhmm(hour, minute);

@@ -540,6 +540,19 @@ TEST_F(SalonDashboard, AMoveStartedOnMondayIsPlacedOnThursday) {
     answers.boxes.clear();
     d.emptySpotClicked(wide(p), 9, 0);
     EXPECT_TRUE(answers.boxes.empty());
+    // A status and a checkout set while the move waits stay when it is placed.
+    RecordingScreens screens;
+    screens.onSale = [this](const zekString& root, const zekString& type) {
+        add(u"OrderHeader", {{u"ReferenceID", root}, {u"ReferenceType", type}});
+    };
+    EXPECT_EQ(d.beginAppointmentMove(wide(id)), 1);
+    EXPECT_EQ(d.changeAppointmentStatus(wide(id), u"WAITING"), 1);
+    EXPECT_EQ(d.extraMenuItemChosen(u"Checkout", wide(id), u"C-1", u"WAITING"), 1);
+    answers.script = {kYes};
+    d.emptySpotClicked(wide(p), 9, 0);
+    EXPECT_EQ(field(id, "AppointmentTime") + " " + field(id, "AppointmentStatus") + " " +
+                  field(id, "IsCheckedOut"),
+              "0900 CHECKEDOUT Y");
     // Any command of the grid gives the move up.
     d.beginAppointmentMove(wide(id));
     press(d, u"Nothing");
@@ -629,6 +642,10 @@ TEST_F(SalonDashboard, CheckoutMarksTheChainOnlyWhenTheSaleWasSaved) {
     RecordingScreens screens;
     for (bool saved : {false, true}) {
         const Chain chained = chain(p, today());
+        int stamp = 0;
+        for (const std::string& id : {chained.b, chained.r, chained.a})
+            exec("UPDATE Appointment SET updatedatetime = '2030010112000" + std::to_string(++stamp) +
+                 "' WHERE zekuid = '" + id + "'");
         screens.calls.clear();
         screens.onSale = [&](const zekString& id, const zekString& type) {
             if (saved) add(u"OrderHeader", {{u"ReferenceID", id}, {u"ReferenceType", type}});
@@ -642,14 +659,9 @@ TEST_F(SalonDashboard, CheckoutMarksTheChainOnlyWhenTheSaleWasSaved) {
         EXPECT_TRUE(items.empty());
         EXPECT_EQ(d.extraMenuItemChosen(u"Other", wide(chained.b), u"C-1", u"ACTIVE"), 0);
         EXPECT_EQ(d.extraMenuItemChosen(u"checkout", wide(chained.b), u"C-1", u"ACTIVE"), saved ? 1 : 0);
-        // The chain's services in the chain's order, which the database gives.
-        ASSERT_EQ(screens.calls.size(), 1u);
-        const std::string call = screens.calls[0];
-        EXPECT_EQ(call.substr(0, 12), "pickup:C-1:S");
-        std::string services = call.substr(11, 11);
-        std::replace(services.begin(), services.end(), ',', '|');
-        EXPECT_EQ(sortedJoined(services), "S-A|S-B|S-R");
-        EXPECT_EQ(call.substr(22), ":" + chained.r + ":APPOINTMENT");
+        // The chain's services in the chain's order: the latest change first.
+        EXPECT_EQ(screens.calls,
+                  std::vector<std::string>{"pickup:C-1:S-A,S-R,S-B:" + chained.r + ":APPOINTMENT"});
         for (const std::string& id : {chained.r, chained.a, chained.b}) {
             EXPECT_EQ(field(id, "AppointmentStatus"), saved ? "CHECKEDOUT" : "ACTIVE");
             EXPECT_EQ(field(id, "IsCheckedOut"), saved ? "Y" : "N");
