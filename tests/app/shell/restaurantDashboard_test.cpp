@@ -27,9 +27,11 @@ public:
                  const std::vector<zekString>&, const zekString&, const zekString&) override {
         return note("new:" + type.toUtf8() + ":" + customerId.toUtf8());
     }
-    int newPickupOrder(zekComponent*, const zekString&, zekString&, const std::vector<zekString>& lines,
-                       const zekString& id, const zekString& type) override {
-        return note("pickup:" + std::to_string(lines.size()) + id.toUtf8() + type.toUtf8());
+    int newPickupOrder(zekComponent*, const zekString& customerId, zekString&,
+                       const std::vector<zekString>& lines, const zekString& id,
+                       const zekString& type) override {
+        return note("pickup:" + customerId.toUtf8() + ":" + std::to_string(lines.size()) + id.toUtf8() +
+                    type.toUtf8());
     }
     int showOpenOrders(zekComponent*, int& picked, zekString& number) override {
         picked = pickedFlag;
@@ -74,10 +76,14 @@ public:
     zekComponent* made = nullptr;
 };
 
+// Each item's id, caption and image, and whether it was added with the caption shown, layout
+// style 2 and no frame.
 std::string items(const zekToolBar& bar) {
     std::string text;
     for (const auto& item : bar.getItems())
-        text += (text.empty() ? "" : "|") + std::to_string(item.commandId) + " " + item.caption.toUtf8();
+        text += (text.empty() ? "" : "|") + std::to_string(item.commandId) + " " + item.caption.toUtf8() +
+                " " + BuiltImagesFolder::fileName(item.imagePath) +
+                (item.showCaption == 1 && item.layout == 2 && item.framed == 0 ? "" : " (added otherwise)");
     return text;
 }
 
@@ -98,13 +104,24 @@ protected:
 };
 
 TEST_F(RestaurantDashboard, ToolBarsHoldTheirCommandsInOrder) {
+    BuiltImagesFolder images;
     RecordingScreens screens;
     App_Dashboard_Restaurant d;
-    EXPECT_EQ(items(d.upperToolBar), "1010 Report Cash Tips|1011 Report Expense|1012 Open Cash Drawer");
+    EXPECT_EQ(items(d.upperToolBar), "1010 Report Cash Tips cashtips.gif|1011 Report Expense expenses.gif|"
+                                     "1012 Open Cash Drawer cashier_inout.gif");
     EXPECT_EQ(items(d.lowerToolBar),
-              "1002 Delivery Order|1003 Pick-up Order|1004 Open Orders|1005 Reservations");
+              "1002 Delivery Order deliveryorder.gif|1003 Pick-up Order pickuporder.gif|"
+              "1004 Open Orders unprocessed.gif|1005 Reservations reservation.gif");
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"selector:Diner Seating"}));
     EXPECT_EQ(d.tableSelector.get(), screens.made);
+    // Rows of 50, 5, the rest, 5 and 50: the upper bar, the table selector, the lower bar.
+    std::string rows;
+    for (int row = 0; row < d.getRowCount(); ++row) rows += std::to_string(d.getRow(row).requestedSize) + " ";
+    EXPECT_EQ(rows, "50 5 " + std::to_string(zekTablePanel::FILL) + " 5 50 ");
+    EXPECT_EQ(d.getColumnCount(), 1);
+    EXPECT_EQ(std::to_string(d.upperToolBar.getCellRow()) + std::to_string(d.tableSelector->getCellRow()) +
+                  std::to_string(d.lowerToolBar.getCellRow()),
+              "024");
 }
 
 TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
@@ -117,7 +134,7 @@ TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
     };
     const std::vector<Case> cases = {
         {0, App_Dashboard_Restaurant::kDeliveryOrder, 0, u"", {"new:Delivery:"}},
-        {0, App_Dashboard_Restaurant::kPickupOrder, 0, u"", {"pickup:0"}},
+        {0, App_Dashboard_Restaurant::kPickupOrder, 0, u"", {"pickup::0"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 0, u"", {"open orders"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 0, u"77", {"open orders"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 1, u"", {"open orders"}},
@@ -189,6 +206,8 @@ TEST_F(RestaurantDashboard, CashDrawerOpensOnlyWithAReason) {
             auto* dialog = top<zekGetStringDialog>();
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->getTitle().toUtf8(), "Enter a Reason");
+            EXPECT_EQ(dialog->getPromptLabel().getText().toUtf8(),
+                      "Please enter the reason for opening the cash drawer:");
             dialog->getTextField().setText(step.typed);
             if (step.ok)
                 dialog->getOkButton().fireAction();
@@ -222,8 +241,9 @@ TEST_F(RestaurantDashboard, FrontScreenHostsItAndReloadsTheFloorOnTheWayBack) {
         EXPECT_EQ(screen->showsCustomerSearch, 0);
         EXPECT_EQ(restaurant->tableSelector != nullptr, installed);
         screen->refreshDashboard();
-        if (installed)
+        if (installed) {
             EXPECT_EQ(screens->calls, (std::vector<std::string>{"selector:Diner Seating", "reload"}));
+        }
         zekString id = u"stale";
         EXPECT_EQ(restaurant->getSelectedCustomerId(id), 0);
         EXPECT_EQ(id.toUtf8(), "");
