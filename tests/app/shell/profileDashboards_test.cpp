@@ -46,31 +46,30 @@ public:
         panel = new RecordingPanel(calls);
         return panel;
     }
-    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId,
-                 const std::vector<zekString>&, const zekString&, const zekString&) override {
-        calls.push_back("new:" + type.toUtf8() + ":" + customerId.toUtf8());
+    int newOrder(zekComponent* owner, const zekString& type, zekString&, const zekString& customerId,
+                 const std::vector<zekString>& lines, const zekString& first,
+                 const zekString& second) override {
+        return note(owner,
+                    "new:" + type.toUtf8() + ":" + customerId.toUtf8() +
+                        (lines.empty() && first.length() == 0 && second.length() == 0 ? "" : " and more"));
+    }
+    int openOrder(zekComponent* owner, const zekString& id) override {
+        return note(owner, "order:" + id.toUtf8());
+    }
+    int openOrderByNumber(zekComponent* owner, const zekString& number) override {
+        return note(owner, "number:" + number.toUtf8());
+    }
+    int showQuotes(zekComponent* owner) override { return note(owner, "quote"); }
+    int showLayaways(zekComponent* owner) override { return note(owner, "layaway"); }
+    int showGeneralRepair(zekComponent* owner, const zekString& a, const zekString& b) override {
+        return note(owner, "repair:" + a.toUtf8() + b.toUtf8());
+    }
+    // Every screen opens over the dashboard.
+    int note(zekComponent* owner, const std::string& call) {
+        calls.push_back(owner == expectedOwner ? call : call + " (other owner)");
         return 1;
     }
-    int openOrder(zekComponent*, const zekString& id) override {
-        calls.push_back("order:" + id.toUtf8());
-        return 1;
-    }
-    int openOrderByNumber(zekComponent*, const zekString& number) override {
-        calls.push_back("number:" + number.toUtf8());
-        return 1;
-    }
-    int showQuotes(zekComponent*) override {
-        calls.push_back("quote");
-        return 1;
-    }
-    int showLayaways(zekComponent*) override {
-        calls.push_back("layaway");
-        return 1;
-    }
-    int showGeneralRepair(zekComponent*, const zekString& a, const zekString& b) override {
-        calls.push_back("repair:" + a.toUtf8() + b.toUtf8());
-        return 1;
-    }
+    zekComponent* expectedOwner = nullptr;
     std::vector<std::string> calls;
     RecordingPanel* panel = nullptr;
     bool withPanel;
@@ -247,6 +246,7 @@ TEST_F(ProfileDashboards, EachCommandOpensItsScreenAndRefreshesWhereItShould) {
         RecordingScreens screens(true);
         zekFrame frame;
         auto d = host(frame, e);
+        screens.expectedOwner = d.get();
         screens.panel->customerChanged(u"C-7", u"Mara", 0);
         std::vector<std::string> expected;
         press(*d, 1001);
@@ -287,6 +287,7 @@ TEST_F(ProfileDashboards, EachCommandOpensItsScreenAndRefreshesWhereItShould) {
 TEST_F(ProfileDashboards, WithoutAProfilePanelNewOrderHasNoCustomer) {
     RecordingScreens screens(false);
     App_Dashboard_Pos d;
+    screens.expectedOwner = &d;
     press(d, 1001);
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"new:Pickup:"}));
     zekString id = u"stale";

@@ -8,6 +8,7 @@
 #include "ui/dialogs/zekGetStringDialog.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -23,31 +24,39 @@ public:
         setReportScreens(nullptr);
         setEditionModuleScreens(nullptr);
     }
-    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId,
-                 const std::vector<zekString>&, const zekString&, const zekString&) override {
-        return note("new:" + type.toUtf8() + ":" + customerId.toUtf8());
+    int newOrder(zekComponent* owner, const zekString& type, zekString&, const zekString& customerId,
+                 const std::vector<zekString>& lines, const zekString& first,
+                 const zekString& second) override {
+        owners.insert(owner);
+        return note("new:" + type.toUtf8() + ":" + customerId.toUtf8() + ":" + std::to_string(lines.size()) +
+                    first.toUtf8() + second.toUtf8());
     }
-    int newPickupOrder(zekComponent*, const zekString& customerId, zekString&,
+    int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString&,
                        const std::vector<zekString>& lines, const zekString& id,
                        const zekString& type) override {
+        owners.insert(owner);
         return note("pickup:" + customerId.toUtf8() + ":" + std::to_string(lines.size()) + id.toUtf8() +
                     type.toUtf8());
     }
-    int showOpenOrders(zekComponent*, int& picked, zekString& number) override {
+    int showOpenOrders(zekComponent* owner, int& picked, zekString& number) override {
+        owners.insert(owner);
         picked = pickedFlag;
         number = pickedNumber;
         return note("open orders");
     }
-    int openOrderByNumber(zekComponent*, const zekString& number) override {
+    int openOrderByNumber(zekComponent* owner, const zekString& number) override {
+        owners.insert(owner);
         return note("number:" + number.toUtf8());
     }
-    int reportCashTip(zekComponent*, zekString& date, zekString& error) override {
+    int reportCashTip(zekComponent* owner, zekString& date, zekString& error) override {
+        owners.insert(owner);
         date = u"20261227";
         error = errorText;
         note("tip");
         return saved;
     }
-    int enterNewExpense(zekComponent*, zekString& date, zekString& error) override {
+    int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) override {
+        owners.insert(owner);
         date = u"20261227";
         error = errorText;
         note("expense");
@@ -56,7 +65,10 @@ public:
     int openCashDrawer(const zekString& user, const zekString& reason) override {
         return note("drawer:" + user.toUtf8() + ":" + reason.toUtf8());
     }
-    int showReservations(zekComponent*) override { return note("reservations"); }
+    int showReservations(zekComponent* owner) override {
+        owners.insert(owner);
+        return note("reservations");
+    }
     zekComponent* createTableSelectorPanel(const zekString& title) override {
         note("selector:" + title.toUtf8());
         made = new zekTablePanel();
@@ -69,6 +81,8 @@ public:
         return 1;
     }
     std::vector<std::string> calls;
+    // Who the screens opened over.
+    std::set<zekComponent*> owners;
     int pickedFlag = 0;
     zekString pickedNumber;
     zekString errorText;
@@ -133,7 +147,7 @@ TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {0, App_Dashboard_Restaurant::kDeliveryOrder, 0, u"", {"new:Delivery:"}},
+        {0, App_Dashboard_Restaurant::kDeliveryOrder, 0, u"", {"new:Delivery::0"}},
         {0, App_Dashboard_Restaurant::kPickupOrder, 0, u"", {"pickup::0"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 0, u"", {"open orders"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 0, u"77", {"open orders"}},
@@ -153,6 +167,8 @@ TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
         screens.pickedNumber = c.number;
         press(d, c.upper ? d.upperToolBar : d.lowerToolBar, c.command);
         EXPECT_EQ(screens.calls, c.calls) << c.command;
+        EXPECT_EQ(screens.owners.size(), c.calls.empty() ? 0u : 1u) << c.command;
+        EXPECT_EQ(screens.owners.count(&d), c.calls.empty() ? 0u : 1u) << c.command;
     }
     RecordingScreens screens;
     App_Dashboard_Restaurant d;
