@@ -64,11 +64,7 @@ void App_ProfileDashboard::setCustomerDashboard(ICustomerDashboard* dashboard) {
 }
 
 int App_ProfileDashboard::getSelectedCustomerId(zekString& id) {
-    id = zekString();
-    if (!customerDashboard) return 0;
-    zekString name;
-    int walkIn = 0;
-    return customerDashboard->getSelectedCustomer(id, name, walkIn);
+    return selectedCustomerId(customerDashboard, id);
 }
 
 void App_ProfileDashboard::actionPerformed(ActionEvent* event) {

@@ -6,6 +6,7 @@
 #include "app/shell/App_Dashboard_Wholesale.h"
 #include "app/shell/SearchDialog.h"
 #include "app/shell/screenServices.h"
+#include "foundation/dates.h"
 #include "support/searchFixtures.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 
@@ -45,31 +46,30 @@ public:
         panel = new RecordingPanel(calls);
         return panel;
     }
-    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId,
-                 const std::vector<zekString>&, const zekString&, const zekString&) override {
-        calls.push_back("new:" + type.toUtf8() + ":" + customerId.toUtf8());
+    int newOrder(zekComponent* owner, const zekString& type, zekString&, const zekString& customerId,
+                 const std::vector<zekString>& lines, const zekString& first,
+                 const zekString& second) override {
+        return note(owner,
+                    "new:" + type.toUtf8() + ":" + customerId.toUtf8() +
+                        (lines.empty() && first.length() == 0 && second.length() == 0 ? "" : " and more"));
+    }
+    int openOrder(zekComponent* owner, const zekString& id) override {
+        return note(owner, "order:" + id.toUtf8());
+    }
+    int openOrderByNumber(zekComponent* owner, const zekString& number) override {
+        return note(owner, "number:" + number.toUtf8());
+    }
+    int showQuotes(zekComponent* owner) override { return note(owner, "quote"); }
+    int showLayaways(zekComponent* owner) override { return note(owner, "layaway"); }
+    int showGeneralRepair(zekComponent* owner, const zekString& a, const zekString& b) override {
+        return note(owner, "repair:" + a.toUtf8() + b.toUtf8());
+    }
+    // Every screen opens over the dashboard.
+    int note(zekComponent* owner, const std::string& call) {
+        calls.push_back(owner == expectedOwner ? call : call + " (other owner)");
         return 1;
     }
-    int openOrder(zekComponent*, const zekString& id) override {
-        calls.push_back("order:" + id.toUtf8());
-        return 1;
-    }
-    int openOrderByNumber(zekComponent*, const zekString& number) override {
-        calls.push_back("number:" + number.toUtf8());
-        return 1;
-    }
-    int showQuotes(zekComponent*) override {
-        calls.push_back("quote");
-        return 1;
-    }
-    int showLayaways(zekComponent*) override {
-        calls.push_back("layaway");
-        return 1;
-    }
-    int showGeneralRepair(zekComponent*, const zekString& a, const zekString& b) override {
-        calls.push_back("repair:" + a.toUtf8() + b.toUtf8());
-        return 1;
-    }
+    zekComponent* expectedOwner = nullptr;
     std::vector<std::string> calls;
     RecordingPanel* panel = nullptr;
     bool withPanel;
@@ -78,40 +78,51 @@ public:
 struct Edition {
     const char* name;
     std::function<App_ProfileDashboard*()> make;
-    std::vector<std::string> buttons;
-    int selectOrder; // 0: none
-    int repair;      // 0: none
+    std::vector<std::string> buttons; // id, caption and image
+    int selectOrder;                  // 0: none
+    int repair;                       // 0: none
     int quote, layaway;
     int priceCheck; // 0: none
     std::string title;
+    std::string layout; // row sizes, then each placed part at its row (and last row)
 };
 
 const std::vector<Edition>& editions() {
-    static const std::vector<std::string> store = {
-        "1001 New Order", "1002 Edit Order",  "1003 Select Order",   "1004 Quote",
-        "1005 Layaway",   "1006 Price Check", "1007 Inventory Check"};
+    static const std::vector<std::string> store = {"1001 New Order new.gif",
+                                                   "1002 Edit Order edit.gif",
+                                                   "1003 Select Order select.gif",
+                                                   "1004 Quote quote.gif",
+                                                   "1005 Layaway layaway.gif",
+                                                   "1006 Price Check pricecheck.gif",
+                                                   "1007 Inventory Check inventorycheck.gif"};
+    static const std::string titled = "30 10 * 10 50 strip:0 rule:1 panel:2 tools:4";
     static const std::vector<Edition> list = {
         {"retail", [] { return new App_Dashboard_Pos(); }, store, 1003, 0, 1004, 1005, 1006,
-         "         QuvoRetail: Point-of-Sale Software"},
-        {"wholesale", [] { return new App_Dashboard_Wholesale(); }, store, 1003, 0, 1004, 1005, 1006, ""},
+         "         QuvoRetail: Point-of-Sale Software", titled},
+        {"wholesale", [] { return new App_Dashboard_Wholesale(); }, store, 1003, 0, 1004, 1005, 1006, "",
+         "30 10 * 10 50 panel:0-2 tools:4"},
         {"title rental",
          [] { return new App_Dashboard_TitleRental(); },
-         {"1001 New Order", "1002 Edit Order", "1004 Select Order", "1005 Quote", "1006 Layaway"},
+         {"1001 New Order new.gif", "1002 Edit Order edit.gif", "1004 Select Order select.gif",
+          "1005 Quote quote.gif", "1006 Layaway layaway.gif"},
          1004,
          0,
          1005,
          1006,
          0,
-         "         QuvoRental: Rental Store Management Software"},
+         "         QuvoRental: Rental Store Management Software",
+         titled},
         {"jewelry",
          [] { return new App_Dashboard_Jewelry(); },
-         {"1001 New Order", "1002 Edit Order", "1003 Repair", "1004 Quote", "1005 Layaway"},
+         {"1001 New Order new.gif", "1002 Edit Order edit.gif", "1003 Repair repair.gif",
+          "1004 Quote quote.gif", "1005 Layaway layaway.gif"},
          0,
          1003,
          1004,
          1005,
          0,
-         ""},
+         "",
+         "* 10 50 panel:0 tools:2"},
     };
     return list;
 }
@@ -132,12 +143,15 @@ protected:
         event.setId(command);
         d.actionPerformed(&event);
     }
-    // Answers the next prompt with the text, or cancels it when null; its title out.
+    // Answers the next prompt with the text, or cancels it when null; its title, prompt and
+    // field span out.
     void answerPrompt(const char16_t* typed, std::string* title = nullptr) {
         then([this, typed, title] {
             auto* dialog = top<zekGetStringDialog>();
             ASSERT_NE(dialog, nullptr);
-            if (title) *title = dialog->getTitle().toUtf8();
+            if (title)
+                *title = dialog->getTitle().toUtf8() + " | " + dialog->getPromptLabel().getText().toUtf8() +
+                         " | " + std::to_string(dialog->getTextField().getRequestedColumnSpan());
             if (!typed) return dialog->cancelAction();
             dialog->getTextField().setText(typed);
             dialog->getOkButton().fireAction();
@@ -145,24 +159,94 @@ protected:
     }
 };
 
-TEST_F(ProfileDashboards, ToolBarsAndTitlesPerEdition) {
+// The row sizes and where each part sits, as in the editions' table.
+std::string layoutOf(App_ProfileDashboard& d) {
+    std::string text;
+    for (int row = 0; row < d.getRowCount(); ++row) {
+        const int size = d.getRow(row).requestedSize;
+        text += (row ? " " : "") + (size == zekTablePanel::FILL ? std::string("*") : std::to_string(size));
+    }
+    const std::pair<const char*, zekComponent*> parts[] = {{"strip", &d.titleStrip},
+                                                           {"rule", &d.rule},
+                                                           {"panel", d.profilePanel->getComponent()},
+                                                           {"tools", &d.toolBar}};
+    for (const auto& [name, part] : parts) {
+        if (part->getParent() != &d) continue;
+        text += std::string(" ") + name + ":" + std::to_string(part->getCellRow());
+        if (part->getRequestedRowSpan() > 1)
+            text += "-" + std::to_string(part->getCellRow() + part->getRequestedRowSpan() - 1);
+    }
+    return text;
+}
+
+TEST_F(ProfileDashboards, LayoutToolBarsAndTitlesPerEdition) {
+    BuiltImagesFolder images;
+    RecordingScreens screens(true);
+    zekString today;
+    todayYmd(today);
     for (const Edition& e : editions()) {
         std::unique_ptr<App_ProfileDashboard> d(e.make());
         std::vector<std::string> buttons;
-        for (const auto& item : d->toolBar.getItems())
-            buttons.push_back(std::to_string(item.commandId) + " " + item.caption.toUtf8());
+        for (const auto& item : d->toolBar.getItems()) {
+            buttons.push_back(std::to_string(item.commandId) + " " + item.caption.toUtf8() + " " +
+                              BuiltImagesFolder::fileName(item.imagePath));
+            EXPECT_EQ(std::to_string(item.showCaption) + std::to_string(item.layout) +
+                          std::to_string(item.framed),
+                      "120");
+        }
         EXPECT_EQ(buttons, e.buttons) << e.name;
+        EXPECT_EQ(d->getColumnCount(), 1);
+        EXPECT_EQ(layoutOf(*d), e.layout) << e.name;
+        if (e.title.empty()) continue;
         EXPECT_EQ(d->titleLabel.getText().toUtf8(), e.title) << e.name;
-        EXPECT_EQ(d->dateLabel.getText().toUtf8().rfind("Today: ", 0) == 0, !e.title.empty()) << e.name;
+        EXPECT_EQ(d->titleLabel.getAlignment(), 0);
+        EXPECT_EQ(d->titleLabel.getFontName().toUtf8() + " " + std::to_string(d->titleLabel.getFontSize()) +
+                      (d->titleLabel.isBold() ? " bold" : ""),
+                  "Arial 16 bold");
+        EXPECT_EQ(d->dateLabel.getText(), u"Today: " + formatDateForDisplay(today) + u"  ");
+        EXPECT_EQ(d->dateLabel.getAlignment(), 2);
+        EXPECT_EQ(colorToText(d->dateLabel.getForegroundColor()).toUtf8(), "128,0,0");
+        ASSERT_EQ(d->titleStrip.getColumnCount(), 2);
+        EXPECT_EQ(d->titleStrip.getColumn(0).requestedSize, zekTablePanel::FILL);
+        EXPECT_EQ(d->titleStrip.getColumn(1).requestedSize, 200);
+        EXPECT_EQ(d->dateLabel.getCellColumn(), 1);
+    }
+}
+
+// The front screen's selected customer reaches the profile panel, and the dashboard answers it.
+TEST_F(ProfileDashboards, FollowTheFrontScreensCustomer) {
+    class Front : public ICustomerDashboard {
+    public:
+        int getSelectedCustomer(zekString& id, zekString& name, int& walkIn) override {
+            id = u"C-9";
+            return 1;
+        }
+        void setCustomerChangeListener(CustomerChangeListener* l) override { listener = l; }
+        void showAdministration() override {}
+        CustomerChangeListener* listener = nullptr;
+    };
+    for (const Edition& e : editions()) {
+        RecordingScreens screens(true);
+        std::unique_ptr<App_ProfileDashboard> d(e.make());
+        zekString id = u"stale";
+        EXPECT_EQ(d->getSelectedCustomerId(id), 0) << e.name;
+        EXPECT_EQ(id.toUtf8(), "");
+        Front front;
+        d->setCustomerDashboard(&front);
+        EXPECT_EQ(front.listener, static_cast<CustomerChangeListener*>(screens.panel)) << e.name;
+        EXPECT_EQ(d->getSelectedCustomerId(id), 1) << e.name;
+        EXPECT_EQ(id.toUtf8(), "C-9");
     }
 }
 
 TEST_F(ProfileDashboards, EachCommandOpensItsScreenAndRefreshesWhereItShould) {
+    add(u"OrderHeader", {{u"OrderStatus", u"Voided"}});
     const std::string order = add(u"OrderHeader", {{u"OrderStatus", u"Open"}});
     for (const Edition& e : editions()) {
         RecordingScreens screens(true);
         zekFrame frame;
         auto d = host(frame, e);
+        screens.expectedOwner = d.get();
         screens.panel->customerChanged(u"C-7", u"Mara", 0);
         std::vector<std::string> expected;
         press(*d, 1001);
@@ -171,7 +255,7 @@ TEST_F(ProfileDashboards, EachCommandOpensItsScreenAndRefreshesWhereItShould) {
         for (const char16_t* typed : {static_cast<const char16_t*>(nullptr), u"", u"1042"}) {
             answerPrompt(typed, &title);
             press(*d, 1002);
-            EXPECT_EQ(title, "Enter the order number you wish to edit");
+            EXPECT_EQ(title, "Enter the order number you wish to edit | Order Number: | 2");
         }
         expected.insert(expected.end(), {"number:1042", "refresh"});
         if (e.selectOrder) {
@@ -179,6 +263,7 @@ TEST_F(ProfileDashboards, EachCommandOpensItsScreenAndRefreshesWhereItShould) {
                 then([&] {
                     SearchDialog* dialog = top<SearchDialog>();
                     ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(column(dialog->grid, u"OrderStatus"), "Open") << "voided orders are hidden";
                     if (!choose) return dialog->cancelAction();
                     dialog->grid.selectRow(0);
                     dialog->selectButton.fireAction();
@@ -202,6 +287,7 @@ TEST_F(ProfileDashboards, EachCommandOpensItsScreenAndRefreshesWhereItShould) {
 TEST_F(ProfileDashboards, WithoutAProfilePanelNewOrderHasNoCustomer) {
     RecordingScreens screens(false);
     App_Dashboard_Pos d;
+    screens.expectedOwner = &d;
     press(d, 1001);
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"new:Pickup:"}));
     zekString id = u"stale";
@@ -212,20 +298,27 @@ TEST_F(ProfileDashboards, WithoutAProfilePanelNewOrderHasNoCustomer) {
 TEST_F(ProfileDashboards, PriceAndInventoryChecksShowTheProduct) {
     add(u"Product",
         {{u"Sku", u"RING-1"}, {u"Name", u"Gold Ring"}, {u"Price", u"12.5"}, {u"CurrentInventory", u"7.9"}});
+    add(u"Product",
+        {{u"Sku", u"OWED-2"}, {u"Name", u"Back Order"}, {u"Price", u"3"}, {u"CurrentInventory", u"-2.5"}});
     struct Case {
         int command;
         const char16_t* sku;
         std::string title, text, caption;
-        bool error;
+        MessageKind kind;
     };
     const std::vector<Case> cases = {
-        {1006, u"RING-1", "Price Check...",
+        {1006, u"RING-1", "Price Check... | Product Sku | 2",
          "Product Name:\n     Gold Ring\n\nPrice Per Unit:\n     12.50\n\nAvailable Quantity:\n     7",
-         "Product Information", false},
-        {1007, u"RING-1", "Inventory Check...",
+         "Product Information", MessageKind::Information},
+        {1007, u"RING-1", "Inventory Check... | Product Sku | 2",
          "Product Name:\n     Gold Ring\n\nAvailable Quantity:\n     7\n\nPrice Per Unit:\n     12.50",
-         "Product Information", false},
-        {1006, u"NOPE", "Price Check...", "Unable to lookup the product for the entered Sku ", "", true},
+         "Product Information", MessageKind::Information},
+        // Cut towards zero.
+        {1007, u"OWED-2", "Inventory Check... | Product Sku | 2",
+         "Product Name:\n     Back Order\n\nAvailable Quantity:\n     -2\n\nPrice Per Unit:\n     3.00",
+         "Product Information", MessageKind::Information},
+        {1006, u"NOPE", "Price Check... | Product Sku | 2",
+         "Unable to lookup the product for the entered Sku ", "", MessageKind::Error},
     };
     RecordingScreens screens(false);
     for (const Edition& e : editions()) {
@@ -241,7 +334,7 @@ TEST_F(ProfileDashboards, PriceAndInventoryChecksShowTheProduct) {
             ASSERT_EQ(messages.boxes.size(), 1u) << e.name;
             EXPECT_EQ(messages.boxes[0].text, c.text);
             EXPECT_EQ(messages.boxes[0].caption, c.caption);
-            EXPECT_EQ(messages.boxes[0].kind == MessageKind::Error, c.error);
+            EXPECT_EQ(messages.boxes[0].kind, c.kind);
         }
         messages.boxes.clear();
         answerPrompt(u"");

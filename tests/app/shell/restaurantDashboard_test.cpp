@@ -8,6 +8,7 @@
 #include "ui/dialogs/zekGetStringDialog.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -23,29 +24,39 @@ public:
         setReportScreens(nullptr);
         setEditionModuleScreens(nullptr);
     }
-    int newOrder(zekComponent*, const zekString& type, zekString&, const zekString& customerId,
-                 const std::vector<zekString>&, const zekString&, const zekString&) override {
-        return note("new:" + type.toUtf8() + ":" + customerId.toUtf8());
+    int newOrder(zekComponent* owner, const zekString& type, zekString&, const zekString& customerId,
+                 const std::vector<zekString>& lines, const zekString& first,
+                 const zekString& second) override {
+        owners.insert(owner);
+        return note("new:" + type.toUtf8() + ":" + customerId.toUtf8() + ":" + std::to_string(lines.size()) +
+                    first.toUtf8() + second.toUtf8());
     }
-    int newPickupOrder(zekComponent*, const zekString&, zekString&, const std::vector<zekString>& lines,
-                       const zekString& id, const zekString& type) override {
-        return note("pickup:" + std::to_string(lines.size()) + id.toUtf8() + type.toUtf8());
+    int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString&,
+                       const std::vector<zekString>& lines, const zekString& id,
+                       const zekString& type) override {
+        owners.insert(owner);
+        return note("pickup:" + customerId.toUtf8() + ":" + std::to_string(lines.size()) + id.toUtf8() +
+                    type.toUtf8());
     }
-    int showOpenOrders(zekComponent*, int& picked, zekString& number) override {
+    int showOpenOrders(zekComponent* owner, int& picked, zekString& number) override {
+        owners.insert(owner);
         picked = pickedFlag;
         number = pickedNumber;
         return note("open orders");
     }
-    int openOrderByNumber(zekComponent*, const zekString& number) override {
+    int openOrderByNumber(zekComponent* owner, const zekString& number) override {
+        owners.insert(owner);
         return note("number:" + number.toUtf8());
     }
-    int reportCashTip(zekComponent*, zekString& date, zekString& error) override {
+    int reportCashTip(zekComponent* owner, zekString& date, zekString& error) override {
+        owners.insert(owner);
         date = u"20261227";
         error = errorText;
         note("tip");
         return saved;
     }
-    int enterNewExpense(zekComponent*, zekString& date, zekString& error) override {
+    int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) override {
+        owners.insert(owner);
         date = u"20261227";
         error = errorText;
         note("expense");
@@ -54,7 +65,10 @@ public:
     int openCashDrawer(const zekString& user, const zekString& reason) override {
         return note("drawer:" + user.toUtf8() + ":" + reason.toUtf8());
     }
-    int showReservations(zekComponent*) override { return note("reservations"); }
+    int showReservations(zekComponent* owner) override {
+        owners.insert(owner);
+        return note("reservations");
+    }
     zekComponent* createTableSelectorPanel(const zekString& title) override {
         note("selector:" + title.toUtf8());
         made = new zekTablePanel();
@@ -67,6 +81,8 @@ public:
         return 1;
     }
     std::vector<std::string> calls;
+    // Who the screens opened over.
+    std::set<zekComponent*> owners;
     int pickedFlag = 0;
     zekString pickedNumber;
     zekString errorText;
@@ -74,10 +90,14 @@ public:
     zekComponent* made = nullptr;
 };
 
+// Each item's id, caption and image, and whether it was added with the caption shown, layout
+// style 2 and no frame.
 std::string items(const zekToolBar& bar) {
     std::string text;
     for (const auto& item : bar.getItems())
-        text += (text.empty() ? "" : "|") + std::to_string(item.commandId) + " " + item.caption.toUtf8();
+        text += (text.empty() ? "" : "|") + std::to_string(item.commandId) + " " + item.caption.toUtf8() +
+                " " + BuiltImagesFolder::fileName(item.imagePath) +
+                (item.showCaption == 1 && item.layout == 2 && item.framed == 0 ? "" : " (added otherwise)");
     return text;
 }
 
@@ -98,13 +118,24 @@ protected:
 };
 
 TEST_F(RestaurantDashboard, ToolBarsHoldTheirCommandsInOrder) {
+    BuiltImagesFolder images;
     RecordingScreens screens;
     App_Dashboard_Restaurant d;
-    EXPECT_EQ(items(d.upperToolBar), "1010 Report Cash Tips|1011 Report Expense|1012 Open Cash Drawer");
+    EXPECT_EQ(items(d.upperToolBar), "1010 Report Cash Tips cashtips.gif|1011 Report Expense expenses.gif|"
+                                     "1012 Open Cash Drawer cashier_inout.gif");
     EXPECT_EQ(items(d.lowerToolBar),
-              "1002 Delivery Order|1003 Pick-up Order|1004 Open Orders|1005 Reservations");
+              "1002 Delivery Order deliveryorder.gif|1003 Pick-up Order pickuporder.gif|"
+              "1004 Open Orders unprocessed.gif|1005 Reservations reservation.gif");
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"selector:Diner Seating"}));
     EXPECT_EQ(d.tableSelector.get(), screens.made);
+    // Rows of 50, 5, the rest, 5 and 50: the upper bar, the table selector, the lower bar.
+    std::string rows;
+    for (int row = 0; row < d.getRowCount(); ++row) rows += std::to_string(d.getRow(row).requestedSize) + " ";
+    EXPECT_EQ(rows, "50 5 " + std::to_string(zekTablePanel::FILL) + " 5 50 ");
+    EXPECT_EQ(d.getColumnCount(), 1);
+    EXPECT_EQ(std::to_string(d.upperToolBar.getCellRow()) + std::to_string(d.tableSelector->getCellRow()) +
+                  std::to_string(d.lowerToolBar.getCellRow()),
+              "024");
 }
 
 TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
@@ -116,8 +147,8 @@ TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {0, App_Dashboard_Restaurant::kDeliveryOrder, 0, u"", {"new:Delivery:"}},
-        {0, App_Dashboard_Restaurant::kPickupOrder, 0, u"", {"pickup:0"}},
+        {0, App_Dashboard_Restaurant::kDeliveryOrder, 0, u"", {"new:Delivery::0"}},
+        {0, App_Dashboard_Restaurant::kPickupOrder, 0, u"", {"pickup::0"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 0, u"", {"open orders"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 0, u"77", {"open orders"}},
         {0, App_Dashboard_Restaurant::kOpenOrders, 1, u"", {"open orders"}},
@@ -136,6 +167,8 @@ TEST_F(RestaurantDashboard, EachCommandReachesItsScreen) {
         screens.pickedNumber = c.number;
         press(d, c.upper ? d.upperToolBar : d.lowerToolBar, c.command);
         EXPECT_EQ(screens.calls, c.calls) << c.command;
+        EXPECT_EQ(screens.owners.size(), c.calls.empty() ? 0u : 1u) << c.command;
+        EXPECT_EQ(screens.owners.count(&d), c.calls.empty() ? 0u : 1u) << c.command;
     }
     RecordingScreens screens;
     App_Dashboard_Restaurant d;
@@ -189,6 +222,8 @@ TEST_F(RestaurantDashboard, CashDrawerOpensOnlyWithAReason) {
             auto* dialog = top<zekGetStringDialog>();
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->getTitle().toUtf8(), "Enter a Reason");
+            EXPECT_EQ(dialog->getPromptLabel().getText().toUtf8(),
+                      "Please enter the reason for opening the cash drawer:");
             dialog->getTextField().setText(step.typed);
             if (step.ok)
                 dialog->getOkButton().fireAction();
@@ -222,8 +257,9 @@ TEST_F(RestaurantDashboard, FrontScreenHostsItAndReloadsTheFloorOnTheWayBack) {
         EXPECT_EQ(screen->showsCustomerSearch, 0);
         EXPECT_EQ(restaurant->tableSelector != nullptr, installed);
         screen->refreshDashboard();
-        if (installed)
+        if (installed) {
             EXPECT_EQ(screens->calls, (std::vector<std::string>{"selector:Diner Seating", "reload"}));
+        }
         zekString id = u"stale";
         EXPECT_EQ(restaurant->getSelectedCustomerId(id), 0);
         EXPECT_EQ(id.toUtf8(), "");

@@ -28,6 +28,31 @@ inline std::string sortedJoined(const std::string& joined) {
     return out;
 }
 
+#ifdef QUVO_IMAGES_FOLDER
+// Points the application's images folder at the one made at build time while it lives, so that
+// buttons keep the paths of the images they name.
+class BuiltImagesFolder {
+public:
+    BuiltImagesFolder()
+        : data(getApplication().getDataFolder()), images(getApplication().getImagesFolder()),
+          settings(getApplication().getSettingsPath()) {
+        getApplication().setFolders(data, zekString::utf8ToWide(QUVO_IMAGES_FOLDER), settings);
+    }
+    ~BuiltImagesFolder() { getApplication().setFolders(data, images, settings); }
+    BuiltImagesFolder(const BuiltImagesFolder&) = delete;
+    BuiltImagesFolder& operator=(const BuiltImagesFolder&) = delete;
+
+    // The file name of an image path, empty when the button got none.
+    static std::string fileName(const zekString& path) {
+        const std::string text = path.toUtf8();
+        return text.substr(text.find_last_of('/') + 1);
+    }
+
+private:
+    zekString data, images, settings;
+};
+#endif
+
 class SearchFixture : public ::testing::Test {
 protected:
     // Adds a row; its zekuid.
