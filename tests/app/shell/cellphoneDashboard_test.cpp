@@ -457,6 +457,11 @@ TEST_F(CellphoneDashboard, AFailedQueryLeavesTheListAndItsViewAlone) {
     EXPECT_EQ(column(d.repairGrid, u"IMEI"), "1111222299990000");
     EXPECT_EQ(d.repairGrid.getTitle().toUtf8(), "Queued Repairs");
     EXPECT_EQ(d.repairCompleted, 0);
+    // A list that never loaded keeps its first title.
+    App_Dashboard_Cellphone fresh;
+    EXPECT_EQ(fresh.repairGrid.getTitle().toUtf8(), "Q u e u e d   R e p a i r s");
+    EXPECT_EQ(fresh.paymentGrid.getTitle().toUtf8(),
+              "Airtime Payments Requiring Processing With the Carrier");
     EXPECT_TRUE(messages.boxes.empty());
 }
 
