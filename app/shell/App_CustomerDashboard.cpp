@@ -99,30 +99,29 @@ void App_CustomerDashboard::refreshDashboard() {
 void App_CustomerDashboard::createDashboard() {
     if (hostedDashboard()) return;
     const App_Software* s = App_Software::getInstance();
-    // The first edition test that holds decides; editions whose dashboard is not part of the
-    // program yet leave their slot empty.
+    // The first edition test that holds decides; the other slots stay empty.
     zekTablePanel* dashboard = nullptr;
     auto host = [&](Slot slot, auto* made) {
         made->setCustomerDashboard(this);
         dashboards[slot] = made;
         dashboard = made;
     };
-    if (s->isSalon())
-        host(kSalon, new App_Dashboard_Salon());
-    else if (s->isRestaurant())
+    if (s->isRestaurant())
         host(kRestaurant, new App_Dashboard_Restaurant());
-    else if (s->isRetail())
-        host(kRetail, new App_Dashboard_Pos());
-    else if (s->isJewelry())
-        host(kJewelry, new App_Dashboard_Jewelry());
-    else if (s->isWholesale())
-        host(kWholesale, new App_Dashboard_Wholesale());
-    else if (s->isRental())
-        host(kTitleRental, new App_Dashboard_TitleRental());
     else if (s->isGasStation())
         host(kGasStation, new App_Dashboard_Gas());
     else if (s->isCellular())
         host(kCellular, new App_Dashboard_Cellphone());
+    else if (s->isRetail())
+        host(kRetail, new App_Dashboard_Pos());
+    else if (s->isJewelry())
+        host(kJewelry, new App_Dashboard_Jewelry());
+    else if (s->isSalon())
+        host(kSalon, new App_Dashboard_Salon());
+    else if (s->isRental())
+        host(kTitleRental, new App_Dashboard_TitleRental());
+    else if (s->isWholesale())
+        host(kWholesale, new App_Dashboard_Wholesale());
     if (dashboard) fillWith(contentPanel, dashboard);
 }
 
@@ -491,7 +490,8 @@ void App_CustomerDashboard::actionPerformed(ActionEvent* event) {
             editionModuleScreens().showKitchenMonitor(this);
             break;
         case kMainMenu:
-            break; // the dashboards' activation does nothing
+            if (IDashboard* dashboard = hostedDashboard()) dashboard->activate();
+            break;
         case kSendReminders:
             sendAppointmentReminders(this);
             break;

@@ -34,10 +34,11 @@ public:
         if (onOpen) onOpen();
         return saved;
     }
-    int newPickupOrder(zekComponent*, const zekString&, zekString&, const std::vector<zekString>& lines,
-                       const zekString& referenceId, const zekString& referenceType) override {
-        calls.push_back("pickup:" + std::to_string(lines.size()) + referenceId.toUtf8() +
-                        referenceType.toUtf8());
+    int newPickupOrder(zekComponent*, const zekString& customerId, zekString&,
+                       const std::vector<zekString>& lines, const zekString& referenceId,
+                       const zekString& referenceType) override {
+        calls.push_back("pickup:" + customerId.toUtf8() + std::to_string(lines.size()) +
+                        referenceId.toUtf8() + referenceType.toUtf8());
         return 1;
     }
     int openOrder(zekComponent*, const zekString& id) override {
@@ -203,6 +204,7 @@ TEST_F(CellphoneDashboard, RepairViewsByStatusAndReturnedFlag) {
         {u"Repaired", u"N", false, true},          {u"Cannot Repair", u"N", false, true},
         {u"Returned To Owner", u"N", false, true}, {u"Not Started", u"Y", false, false},
         {u"In Progress", u"Y", false, false},      {u"Repaired", u"Y", false, false},
+        {u"Cannot Repair", u"Y", false, false},    {u"Returned To Owner", u"Y", false, false},
     };
     std::string queued, completed;
     int day = 20261101;
@@ -243,7 +245,19 @@ TEST_F(CellphoneDashboard, EntryScreensReloadTheLastViewWithItsLookUp) {
     EXPECT_EQ(column(d.repairGrid, u"IMEI"), "1111222299990000");
     press(d, d.actionToolBar, App_Dashboard_Cellphone::kRepair);
     EXPECT_EQ(column(d.repairGrid, u"IMEI"), "2222000000000000|1111222299990000");
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"airtime:", "repair:"}));
+    // The finished views are kept as well.
+    press(d, d.viewToolBar, App_Dashboard_Cellphone::kProcessedPayments);
+    press(d, d.viewToolBar, App_Dashboard_Cellphone::kCompletedRepairs);
+    screens.onOpen = [&] {
+        addPayment(u"3333", u"5550000004", u"20261104", u"CONF-1");
+        addRepair(u"4444", u"Repaired", u"N", u"20261104");
+        screens.onOpen = nullptr;
+    };
+    press(d, d.actionToolBar, App_Dashboard_Cellphone::kAirtimePayment);
+    press(d, d.actionToolBar, App_Dashboard_Cellphone::kRepair);
+    EXPECT_EQ(column(d.paymentGrid, u"IMEI"), "3333");
+    EXPECT_EQ(column(d.repairGrid, u"IMEI"), "4444|2222000000000000|1111222299990000");
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"airtime:", "repair:", "airtime:", "repair:"}));
 }
 
 TEST_F(CellphoneDashboard, DoubleClickReloadsOnlyAfterASave) {
@@ -296,6 +310,7 @@ TEST_F(CellphoneDashboard, SaleEditOrderAndSelectOrderReachTheSaleScreen) {
             auto* dialog = top<zekGetStringDialog>();
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->getTitle().toUtf8(), "Enter the order number you wish to edit");
+            EXPECT_EQ(dialog->getPromptLabel().getText().toUtf8(), "Order Number:");
             dialog->getTextField().setText(typed);
             dialog->getOkButton().fireAction();
         });
@@ -362,6 +377,74 @@ TEST_F(CellphoneDashboard, FrontScreenHostsExactlyTheEditionsDashboard) {
     App_Software::getInstance()->setEditionKeyForTesting(previous);
 }
 
+// Counts what the front screen asks of it.
+class RecordingDashboard : public IDashboard {
+public:
+    struct Counts {
+        int activated = 0;
+        int refreshed = 0;
+        int asked = 0;
+    };
+    RecordingDashboard(Counts& counts, int agree) : counts(counts), agree(agree) {}
+    void activate() override { ++counts.activated; }
+    int canLeave() override {
+        ++counts.asked;
+        return agree;
+    }
+    void refresh() override { ++counts.refreshed; }
+
+private:
+    Counts& counts;
+    int agree;
+};
+
+TEST_F(CellphoneDashboard, FrontScreenAsksOnlyTheEditionsDashboard) {
+    struct Case {
+        const char16_t* key;
+        int slot; // -1 for none
+        int reloads;
+    };
+    using S = App_CustomerDashboard;
+    const std::vector<Case> cases = {
+        {u"QuvoSalon", S::kSalon, 1},
+        {u"QuvoRestaurant", S::kRestaurant, 1},
+        {u"QuvoRetail", S::kRetail, 0},
+        {u"QuvoJewelry", S::kJewelry, 0},
+        {u"QuvoWholesale", S::kWholesale, 0},
+        {u"QuvoRental", S::kTitleRental, 0},
+        {u"QuvoGasStation", S::kGasStation, 1},
+        {u"QuvoCellular", S::kCellular, 0},
+        {u"SomethingElse", -1, 0},
+    };
+    const zekString previous = App_Software::getInstance()->getEdition();
+    for (const Case& c : cases) {
+        const std::string key = zekString(c.key).toUtf8();
+        App_Software::getInstance()->setEditionKeyForTesting(c.key);
+        RecordingDashboard::Counts hosted, other;
+        {
+            S screen;
+            // Another slot holds one too, so that asking the wrong one shows.
+            const int otherSlot = (c.slot + 1) % S::kSlots;
+            screen.dashboards[otherSlot] = new RecordingDashboard(other, 0);
+            if (c.slot >= 0) screen.dashboards[c.slot] = new RecordingDashboard(hosted, 0);
+            screen.onLogin();
+            screen.onLogin();
+            EXPECT_EQ(hosted.activated, c.slot >= 0 ? 2 : 0) << key;
+            EXPECT_EQ(screen.canLeave(), c.slot >= 0 ? 0 : 1) << key;
+            screen.refreshDashboard();
+            EXPECT_EQ(hosted.refreshed, c.reloads) << key;
+            // "Main Menu" only activates the dashboard.
+            ActionEvent event;
+            event.setSourceId(screen.toolBar.getId());
+            event.setId(S::kMainMenu);
+            screen.actionPerformed(&event);
+            EXPECT_EQ(hosted.activated, c.slot >= 0 ? 3 : 0) << key;
+            EXPECT_EQ(other.activated + other.refreshed + other.asked, 0) << key;
+        }
+    }
+    App_Software::getInstance()->setEditionKeyForTesting(previous);
+}
+
 } // namespace
 
 namespace {
@@ -374,6 +457,11 @@ TEST_F(CellphoneDashboard, AFailedQueryLeavesTheListAndItsViewAlone) {
     EXPECT_EQ(column(d.repairGrid, u"IMEI"), "1111222299990000");
     EXPECT_EQ(d.repairGrid.getTitle().toUtf8(), "Queued Repairs");
     EXPECT_EQ(d.repairCompleted, 0);
+    // A list that never loaded keeps its first title.
+    App_Dashboard_Cellphone fresh;
+    EXPECT_EQ(fresh.repairGrid.getTitle().toUtf8(), "Q u e u e d   R e p a i r s");
+    EXPECT_EQ(fresh.paymentGrid.getTitle().toUtf8(),
+              "Airtime Payments Requiring Processing With the Carrier");
     EXPECT_TRUE(messages.boxes.empty());
 }
 
