@@ -37,6 +37,17 @@ void drawTodayButton(zekDrawable& drawable, const zekRect& rect, const zekColor&
 // the change (empty for Skip) and the value after it.
 void fireChange(zekComponent& calendar, const zekString& before, const zekString& after);
 
+// A press on the calendar's Skip button: the prompt, then the new date set and reported. True
+// when the press was on the button, whether or not the date moved.
+template <class Calendar> bool pressSkip(Calendar& calendar, const zekRect& skipRect, int px, int py) {
+    if (!skipRect.contains(px, py)) return false;
+    zekString date = calendar.getSelectedDate();
+    if (!skipDate(&calendar, date)) return true;
+    calendar.setSelectedDate(date);
+    fireChange(calendar, zekString(), calendar.getSelectedDate());
+    return true;
+}
+
 } // namespace calendarCommon
 
 // The base of the three calendars: the year that typing changes, the month buttons of the last

@@ -194,13 +194,7 @@ void zekVerticalCalendar::onMousePressed(MouseEvent& event) {
     requestFocus(this);
     const int px = event.x;
     const int py = event.y;
-    if (skipRect.contains(px, py)) {
-        zekString date = getSelectedDate();
-        if (!skipDate(this, date)) return;
-        setSelectedDate(date);
-        fireChange(*this, zekString(), getSelectedDate());
-        return;
-    }
+    if (pressSkip(*this, skipRect, px, py)) return;
     const zekString before = getSelectedDate();
     if (todayRect.contains(px, py)) {
         int y = 0;
