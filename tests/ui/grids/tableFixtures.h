@@ -6,6 +6,7 @@
 // message boxes. In a namespace of their own: the grid tests of the same program have stand-ins of
 // the same names.
 
+#include "dataGridFixtures.h"
 #include "foundation/documentOpener.h"
 #include "records/core/Customer.h"
 #include "records/core/support/RecordTestDatabase.h"
@@ -69,16 +70,7 @@ public:
     zekString folder;
 };
 
-class Opener : public IDocumentOpener {
-public:
-    Opener() { setDocumentOpener(this); }
-    ~Opener() override { setDocumentOpener(nullptr); }
-    int openDocument(const zekString& path) override {
-        opened.push_back(path.toUtf8());
-        return 1;
-    }
-    std::vector<std::string> opened;
-};
+using Opener = gridtest::RecordingOpener;
 
 // The schema builder's tables in a private SQLite file, installed as the application database.
 class TableDatabase {
