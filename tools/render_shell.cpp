@@ -14,9 +14,7 @@
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/startupSteps.h"
-#include "app/shell/storedValueKey.h"
 #include "database/zekDatabase.h"
-#include "foundation/cipher.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
 #include "records/core/Employee.h"
@@ -29,6 +27,7 @@
 #include "records/operations/RepairOrder.h"
 #include "records/operations/SMSCarrier.h"
 #include "records/operations/TenderInfo.h"
+#include "tools/renderProgram.h"
 #include "tools/renderSupport.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/programDefaults.h"
@@ -36,7 +35,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +42,9 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
+
+// The running tool's program, for its messages.
+const RenderedProgram* program = nullptr;
 
 // One line per edition whose dashboard the program has: its key and the file of its front screen.
 struct EditionPage {
@@ -56,23 +57,6 @@ const EditionPage kEditionPages[] = {
     {u"QuvoJewelry", "front-screen-jewelry.png"},        {u"QuvoRestaurant", "front-screen-restaurant.png"},
     {u"QuvoGasStation", "front-screen-gas-station.png"}, {u"QuvoSalon", "front-screen-salon.png"},
 };
-
-// A new empty folder under the system's temporary folder; empty when none could be made.
-std::filesystem::path makeDataFolder() {
-    std::random_device random;
-    std::error_code error;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        std::filesystem::path folder =
-            std::filesystem::temp_directory_path(error) / ("render-shell-" + std::to_string(random()));
-        if (!error && std::filesystem::create_directory(folder, error)) return folder;
-    }
-    return {};
-}
-
-bool report(int saved, const zekString& message, const char* what) {
-    if (!saved) std::fprintf(stderr, "render-shell: %s not saved: %s\n", what, message.toUtf8().c_str());
-    return saved != 0;
-}
 
 // An airtime payment or a repair order: whose handset, what was asked, the carrier's
 // confirmation (a payment) or the repair's status, the day it was entered and the amount.
@@ -100,7 +84,7 @@ bool enter(const std::vector<Service>& services, const zekString& carrierId,
         record.EntryDate = service.day;
         finish(record, service);
         zekString message;
-        if (!report(record.save(message), message, what)) return false;
+        if (!program->saved(record.save(message), message, what)) return false;
     }
     return true;
 }
@@ -117,7 +101,7 @@ bool seedGasStationDay() {
         FuelType type;
         type.Name = grade[0];
         type.MappedFuelGradeID = grade[1];
-        if (!report(type.save(message), message, "fuel type")) return false;
+        if (!program->saved(type.save(message), message, "fuel type")) return false;
     }
     const struct {
         const char16_t* grade;
@@ -134,7 +118,7 @@ bool seedGasStationDay() {
         sale.FuelTypeID = pump.grade;
         sale.Gallons = pump.gallons;
         sale.Amount = pump.amount;
-        if (!report(sale.saveImported(message, existed), message, "fuel sale")) return false;
+        if (!program->saved(sale.saveImported(message, existed), message, "fuel sale")) return false;
     }
     const struct {
         const char16_t* code;
@@ -151,7 +135,7 @@ bool seedGasStationDay() {
         sale.Description = item.description;
         sale.Quantity = item.quantity;
         sale.Amount = item.amount;
-        if (!report(sale.saveImported(message, existed), message, "store sale")) return false;
+        if (!program->saved(sale.saveImported(message, existed), message, "store sale")) return false;
     }
     const struct {
         const char16_t* name;
@@ -163,7 +147,7 @@ bool seedGasStationDay() {
         info.EventTime = u"120000";
         info.TenderName = tender.name;
         info.Amount = tender.amount;
-        if (!report(info.saveImported(message, existed), message, "tender")) return false;
+        if (!program->saved(info.saveImported(message, existed), message, "tender")) return false;
     }
     CollectedTax tax;
     tax.EntryDate = tax.EventDate = today;
@@ -171,7 +155,7 @@ bool seedGasStationDay() {
     tax.TaxID = u"STATE";
     tax.TaxableAmount = 8.45;
     tax.CollectedTaxAmount = 0.59;
-    return report(tax.saveImported(message, existed), message, "collected tax");
+    return program->saved(tax.saveImported(message, existed), message, "collected tax");
 }
 
 // Three stylists and today's book: cuts, colour and a manicure, one of them running already.
@@ -195,7 +179,7 @@ bool seedSalonDay() {
         employee.IsServiceStaff = 1;
         employee.BackgroundColor = stylist.background;
         employee.ForegroundColor = zekColor(0, 0, 0);
-        if (!report(employee.save(message), message, "stylist")) return false;
+        if (!program->saved(employee.save(message), message, "stylist")) return false;
         ids.push_back(employee.zekuid);
     }
     const struct {
@@ -221,7 +205,7 @@ bool seedSalonDay() {
         appointment.AppointmentTime = booking.time;
         appointment.AppointmentLengthInMinutes = booking.minutes;
         appointment.AppointmentStatus = booking.status;
-        if (!report(appointment.save(message), message, "appointment")) return false;
+        if (!program->saved(appointment.save(message), message, "appointment")) return false;
     }
     return true;
 }
@@ -233,7 +217,7 @@ bool seedCellularStore() {
     SMSCarrier carrier;
     carrier.CarrierName = u"Verano Wireless";
     carrier.EmailDomain = u"sms.veranowireless.example";
-    if (!report(carrier.save(message), message, "carrier")) return false;
+    if (!program->saved(carrier.save(message), message, "carrier")) return false;
 
     const char16_t* const people[][3] = {
         {u"Maria", u"Delgado", u"3055550142"},  {u"Kevin", u"Osei", u"3055550178"},
@@ -247,7 +231,7 @@ bool seedCellularStore() {
         customer.LastName = person[1];
         customer.Telephone = person[2];
         customer.MobilePhone = person[2];
-        if (!report(customer.save(message), message, "customer")) return false;
+        if (!program->saved(customer.save(message), message, "customer")) return false;
         customers.push_back(customer);
     }
 
@@ -275,21 +259,6 @@ bool seedCellularStore() {
                                   repair.RepairStatus = service.detail;
                                   repair.EstimatedRepairAmount = service.amount;
                               });
-}
-
-// The schema-built database of a first start, in the data folder, connected as the program's.
-bool openDatabase(zekDatabase& db, const std::filesystem::path& folder) {
-    const zekString settings = zekString::utf8ToWide((folder / "QuvoCellular.ini").string());
-    const zekString path = zekString::utf8ToWide((folder / "QuvoCellular.db").string());
-    db.SetConnectionType(kConnectionSqlite);
-    zekString problem;
-    if (!db.createDatabase(path, u"", u"", u"", u"", u"", 0) ||
-        !db.connect(path, u"", u"", u"", u"", u"", 0) || !settleStoredValueKey(db, settings, problem)) {
-        std::fprintf(stderr, "render-shell: the database cannot be made: %s\n", problem.toUtf8().c_str());
-        return false;
-    }
-    getApplication().setDatabase(&db);
-    return buildDatabaseSchema(db) == 1;
 }
 
 // The main window of the edition, logged in as the built-in administrator when logIn is set.
@@ -341,44 +310,14 @@ bool renderPages(const std::string& folder) {
 int main(int argc, char** argv) {
     std::string output;
     if (!startRendering(argc, argv, "render-shell [output folder] [theme]", output, ".")) return 2;
-    App_Software* software = App_Software::getInstance();
-    software->setApplicationName(u"QuvoPointOfSale");
-    configureEdition();
     // The program's own defaults file and images, as they ship beside it.
-    const std::string program = QUVO_PROGRAM_FOLDER;
-    setProgramDefaultsFile(zekString::utf8ToWide(program + "/defaults.ini"));
-
-    const std::filesystem::path data = makeDataFolder();
-    if (data.empty()) {
-        std::fprintf(stderr, "render-shell: no temporary folder can be made\n");
-        return 1;
-    }
-    zekApplication& application = getApplication();
-    EditionRecordNames names;
-    application.setEditionNames(&names);
-    application.setFolders(zekString::utf8ToWide(data.string()), zekString::utf8ToWide(program + "/images"),
-                           zekString::utf8ToWide((data / "QuvoCellular.ini").string()));
-    configureRecordLayer();
-    CurrentUserRightsCheck rights;
-    application.setRightsServices(&rights);
-
-    bool ok = false;
-    {
-        zekDatabase db;
-        if (openDatabase(db, data)) {
-            application.setCurrentUser(u"0", getProgramDefault(u"Administrator", u"UserName"));
-            ok = seedCellularStore() && seedGasStationDay() && seedSalonDay();
-            application.setCurrentUser(zekString(), zekString());
-            ok = ok && renderPages(output);
-        }
-        application.setDatabase(nullptr);
-        db.RecordsetCloseAll();
-        db.close();
-    }
-    application.setRightsServices(nullptr);
-    application.setEditionNames(nullptr);
-    clearStoredValueKey();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
+    RenderedProgram rendered("render-shell", QUVO_PROGRAM_FOLDER);
+    if (!rendered.ready()) return 1;
+    program = &rendered;
+    rendered.logInAdministrator();
+    bool ok = seedCellularStore() && seedGasStationDay() && seedSalonDay();
+    rendered.logOut();
+    ok = ok && renderPages(output);
+    program = nullptr;
     return ok ? 0 : 1;
 }
