@@ -14,6 +14,7 @@
 // line's product, the order's stored lines, payments and add-ons, the payment method). Both times are printed
 // with their ratio, also over the first and the last 1,000 orders. Numbers are printed with the C locale,
 // which this program never changes.
+#include "app/shell/storedValueKey.h"
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
@@ -96,10 +97,13 @@ bool fail(const char* what, const zekString& message) {
 }
 
 // The tables, one customer owing nothing, five products with plenty in stock and the cash method.
+// The stored-value key is settled as at the program's start, with the settings file beside the file.
 bool openShop(Shop& shop, const std::filesystem::path& file) {
-    zekString path;
+    zekString path, settings, problem;
     path.assignUtf8(file.string());
+    settings.assignUtf8((file.parent_path() / "QuvoCellular.ini").string());
     if (!shop.db.createDatabase(path, u"", u"", u"", u"", u"", 0)) return fail("open", path);
+    if (!settleStoredValueKey(shop.db, settings, problem)) return fail("stored-value key", problem);
     setRecordDatabase(&shop.db);
     Customer::createSchema(&shop.db);
     Product::createSchema(&shop.db);

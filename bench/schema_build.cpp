@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
     if (!fresh.empty()) {
         printTimes("fresh build", fresh);
         printTimes("second build", again);
+        // What a rebuild of an up-to-date database costs against building it.
+        std::printf("ratio second / fresh build: %.2f\n", *std::min_element(again.begin(), again.end()) /
+                                                              *std::min_element(fresh.begin(), fresh.end()));
     }
     return failed;
 }

@@ -27,6 +27,10 @@ if grep -q "Test *#" <<<"$display_tests"; then
   stage_done display
 fi
 
+# Every benchmark once at a small size: each must run and print its ratio.
+bash "$root/scripts/bench-smoke.sh"
+stage_done benchmarks
+
 # The headless tests again, built with the address and undefined-behaviour sanitizers.
 if [ "${ZEK_SANITIZED:-1}" != "0" ]; then
   bash "$root/scripts/test-sanitized.sh"
