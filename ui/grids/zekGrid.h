@@ -5,29 +5,13 @@
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
 #include "ui/grids/tableExport.h"
+#include "ui/grids/zekGridType.h"
 #include "ui/windowing/zekComponent.h"
 
 #include <cstdint>
 #include <vector>
 
 class zekDrawable;
-
-// Column type codes.
-namespace zekGridType {
-inline constexpr int Text = 1;
-inline constexpr int Lookup = 2;
-inline constexpr int Masked = 3;
-inline constexpr int CheckBox = 4;
-inline constexpr int Number = 6;
-inline constexpr int Date = 7;
-inline constexpr int Computed = 10;
-inline constexpr int Restricted = 14;
-inline constexpr int Password = 15;
-inline constexpr int Button = 17;
-inline constexpr int Money = 18;
-inline constexpr int Time = 19;
-inline constexpr int Image = 22;
-} // namespace zekGridType
 
 struct zekGridColumn {
     zekString name;

@@ -4,6 +4,7 @@
 #include "foundation/zekProperty.h"
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
+#include "ui/grids/zekGridType.h"
 #include "ui/windowing/zekComponent.h"
 
 #include <vector>
@@ -26,7 +27,7 @@ public:
 class zekMultiGrid : public zekComponent {
 public:
     // A column of kind 17 draws a button in each row that shows buttons.
-    static constexpr int kButtonColumn = 17;
+    static constexpr int kButtonColumn = zekGridType::Button;
 
     struct Column {
         int alignment = 0;

@@ -4,6 +4,7 @@
 #include "foundation/zekProperty.h"
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
+#include "ui/grids/zekGridType.h"
 #include "ui/grids/zekTableListener.h"
 #include "ui/widgets/zekSortable.h"
 #include "ui/windowing/zekComponent.h"
@@ -26,7 +27,7 @@ public:
 
         zekString name;
         zekString caption;
-        int type = 1;
+        int type = zekGridType::Text;
         int editable = 0;
         int datePicker = 0;
         int visible = 1;
@@ -181,7 +182,9 @@ private:
     void moveTo(std::int64_t row);
     void scrollToShow(std::int64_t row);
     bool hasCells();
-    int isTextEditType(int type) const { return type == 1 || type == 3 || type == 6; }
+    int isTextEditType(int type) const {
+        return type == zekGridType::Text || type == zekGridType::Masked || type == zekGridType::Number;
+    }
     // The current cell is in edit state and of this kind.
     bool editingLookup();
     bool editingText();

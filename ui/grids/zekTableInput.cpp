@@ -21,7 +21,7 @@ bool zekTable::hasCells() {
 
 bool zekTable::editingLookup() {
     return cellEditing && selectedColumn >= 0 && selectedColumn < getColumnCount() &&
-           columns[static_cast<size_t>(selectedColumn)].type == 2;
+           columns[static_cast<size_t>(selectedColumn)].type == zekGridType::Lookup;
 }
 
 bool zekTable::editingText() {
@@ -382,9 +382,11 @@ void zekTable::onMousePressed(MouseEvent& event) {
     if (column < 0) return;
     const ListBaseColumn& pressed = columns[static_cast<size_t>(column)];
     const zekRect cell(pressed.cellRect.x, 0, pressed.width, 0);
-    const bool inCalendarZone = pressed.type == 7 && pressed.datePicker && px >= cell.right() - 20;
-    const bool inDropDownZone = pressed.type == 2 && pressed.editable && px >= cell.right() - 23;
-    if (pressed.type == 17) {
+    const bool inCalendarZone =
+        pressed.type == zekGridType::Date && pressed.datePicker && px >= cell.right() - 20;
+    const bool inDropDownZone =
+        pressed.type == zekGridType::Lookup && pressed.editable && px >= cell.right() - 23;
+    if (pressed.type == zekGridType::Button) {
         moveTo(row);
         repaint();
         if (listener) listener->buttonCellPressed(this, row, pressed.name);

@@ -102,7 +102,7 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
         if (i == shown - 1) column.width = headerRect.right() - left + 1;
         column.cellRect = zekRect(left, headerRect.y, column.width, headerRect.height);
         column.sortArrowRect = zekRect();
-        if (column.type != 17) {
+        if (column.type != zekGridType::Button) {
             drawable->setTextColor(themeHeaderTextColor());
             drawable->drawMultilineText(column.caption, column.cellRect, 4);
         }
@@ -201,13 +201,13 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
     zekString value;
     getValue(row, column.name, value);
     switch (column.type) {
-    case 4: {
+    case zekGridType::CheckBox: {
         const int side = std::min(cell.width, cell.height) - 3;
         const zekRect box(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
         drawable->drawCheckBox(box, 1, value.equalsNoCase(column.trueValue) ? 1 : 0, 4, 1);
         break;
     }
-    case 2: {
+    case zekGridType::Lookup: {
         const zekString shownText = getDisplayText(index, value);
         if (column.editable) {
             zekRect button;
@@ -217,7 +217,7 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
         }
         break;
     }
-    case 17:
+    case zekGridType::Button:
         drawable->drawHeaderCell(cell);
         drawable->setTextColor(themeHeaderTextColor());
         drawable->drawText(column.caption, cell, 4, 1, 1);
@@ -238,7 +238,7 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
         break;
     }
     }
-    if (column.type == 7 && column.datePicker) drawCalendarButton(drawable, cell);
+    if (column.type == zekGridType::Date && column.datePicker) drawCalendarButton(drawable, cell);
 }
 
 void zekTable::drawCalendarButton(zekDrawable* drawable, const zekRect& cell) {
@@ -257,18 +257,18 @@ void zekTable::drawCellEditor(zekDrawable* drawable) {
         selectedRow < firstVisibleRow || selectedRow > lastVisibleRow)
         return;
     const ListBaseColumn& column = columns[static_cast<size_t>(selectedColumn)];
-    if (!column.editable && !(column.type == 7 && column.datePicker)) return;
+    if (!column.editable && !(column.type == zekGridType::Date && column.datePicker)) return;
     const zekRect& rowRect = rowRects[static_cast<size_t>(selectedRow - firstVisibleRow)];
     const zekRect cell(column.cellRect.x + 1, rowRect.y, column.width - 2, rowRect.height);
     drawable->fillRect(cell, kWhite);
     drawable->setTextColor(kBlack);
     zekString value;
     getValue(selectedRow, column.name, value);
-    if (column.type == 4) {
+    if (column.type == zekGridType::CheckBox) {
         const int side = std::min(cell.width, cell.height) - 3;
         const zekRect box(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
         drawable->drawCheckBox(box, 1, value.equalsNoCase(column.trueValue) ? 1 : 0, 4, 1);
-    } else if (column.type == 2) {
+    } else if (column.type == zekGridType::Lookup) {
         zekRect button;
         drawable->drawDropDownField(cell, getDisplayText(selectedColumn, value), button, 1, 0);
         if (dropDownOpen) {
@@ -284,7 +284,7 @@ void zekTable::drawCellEditor(zekDrawable* drawable) {
             drawable->drawLineColored(caretX, cell.y + 2, caretX, cell.bottom() - 1, getForegroundColor());
         }
     }
-    if (column.type == 7 && column.datePicker) drawCalendarButton(drawable, cell);
+    if (column.type == zekGridType::Date && column.datePicker) drawCalendarButton(drawable, cell);
 }
 
 void zekTable::drawDropDown(zekDrawable* drawable, const zekRect& cell) {
