@@ -200,9 +200,9 @@ public:
 
     // ---- Editing state ----
     int isWholeTextSelected() const { return wholeTextSelected; }
-    int getCaret() const { return caret; }
-    int getFirstVisibleChar() const { return firstVisibleChar; }
-    int getLastVisibleChar() const { return lastVisibleChar; }
+    int getCaret() const { return caret.position; }
+    int getFirstVisibleChar() const { return caret.firstVisibleChar; }
+    int getLastVisibleChar() const { return caret.lastVisibleChar; }
     void armCellEdit();
 
     // The text a cell shows, before the editing window of the current cell cuts it: the value,
@@ -211,6 +211,17 @@ public:
     int formatCellValue(std::int64_t row, int column, bool current, zekString& text);
 
 protected:
+    // The caret in the current cell and the stretch of its text the cell shows.
+    struct CellCaret {
+        int position = 0;
+        // Written by the keys and by the paint, which cuts the text to what fits.
+        int firstVisibleChar = 0;
+        int lastVisibleChar = -1;
+        // Set by the keys that move the caret past the right end; the next paint then shows the
+        // text ending at the caret.
+        int keepAtRight = 0;
+    };
+
     // The box of the cell being edited; the caret as last painted.
     void drawCellEditor(zekDrawable* drawable, const zekRect& box, const zekString& text, int isPassword);
     void fireRowSelected();
@@ -240,10 +251,8 @@ protected:
     std::int64_t lastVisibleRow = -1;
 
     int wholeTextSelected = 0;
-    int caret = 0;
-    int firstVisibleChar = 0;
-    int lastVisibleChar = -1;
-    int keepCaretAtRight = 0;
+    // Cleared as one by resetCaret.
+    CellCaret caret;
     int pointerX = -1;
     int pointerY = -1;
     int pressed = 0;

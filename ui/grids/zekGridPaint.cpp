@@ -294,24 +294,25 @@ int zekGrid::formatCellValue(std::int64_t row, int columnIndex, bool current, ze
 
 void zekGrid::cutToEditingWindow(zekDrawable* drawable, zekString& text, int A, int typeCode) {
     const int length = text.length();
-    if (keepCaretAtRight && typeCode != zekGridType::CheckBox) {
-        lastVisibleChar = std::min(lastVisibleChar, caret - 1);
-        if (lastVisibleChar > 0 && lastVisibleChar < length) {
-            firstVisibleChar = lastVisibleChar;
-            while (firstVisibleChar > 0 &&
-                   drawable->getTextWidth(
-                       text.substring(firstVisibleChar - 1, lastVisibleChar - firstVisibleChar + 2)) <= A)
-                --firstVisibleChar;
+    if (caret.keepAtRight && typeCode != zekGridType::CheckBox) {
+        caret.lastVisibleChar = std::min(caret.lastVisibleChar, caret.position - 1);
+        if (caret.lastVisibleChar > 0 && caret.lastVisibleChar < length) {
+            caret.firstVisibleChar = caret.lastVisibleChar;
+            while (caret.firstVisibleChar > 0 &&
+                   drawable->getTextWidth(text.substring(
+                       caret.firstVisibleChar - 1, caret.lastVisibleChar - caret.firstVisibleChar + 2)) <= A)
+                --caret.firstVisibleChar;
         } else {
-            firstVisibleChar = 0;
+            caret.firstVisibleChar = 0;
         }
-        keepCaretAtRight = 0;
+        caret.keepAtRight = 0;
     }
-    if (firstVisibleChar > 0 && firstVisibleChar < length) text = text.substring(firstVisibleChar);
-    lastVisibleChar = firstVisibleChar - 1;
+    if (caret.firstVisibleChar > 0 && caret.firstVisibleChar < length)
+        text = text.substring(caret.firstVisibleChar);
+    caret.lastVisibleChar = caret.firstVisibleChar - 1;
     for (int i = 0; i < text.length(); ++i) {
         if (drawable->getTextWidth(text.left(i + 1)) > A) break;
-        lastVisibleChar = firstVisibleChar + i;
+        caret.lastVisibleChar = caret.firstVisibleChar + i;
     }
 }
 
@@ -333,8 +334,8 @@ void zekGrid::drawCellEditor(zekDrawable* drawable, const zekRect& box, const ze
         drawable->drawText(shown, box, 0, 1, 1);
     } else if (text.length() > 0) {
         drawable->drawText(shown, box, 0, 1, 1);
-        if (caret > firstVisibleChar)
-            caretX = box.x + drawable->getTextWidth(shown.left(caret - firstVisibleChar));
+        if (caret.position > caret.firstVisibleChar)
+            caretX = box.x + drawable->getTextWidth(shown.left(caret.position - caret.firstVisibleChar));
     }
     caretX = std::clamp(caretX, box.x, box.right());
     drawable->drawLineColored(caretX, box.y, caretX, box.bottom(), zekColor(0, 0, 0));

@@ -102,10 +102,13 @@ int zekTable::load(const zekString& tableName, int repaintFlag) {
 void zekTable::reset() {
     closeBinding();
     rowCount = 0;
-    cellEditing = 0;
+    edit = {};
+    // Set directly: unbound, the table has no rows, and selectCell refuses row 0.
+    selectedRow = 0;
+    selectedColumn = 0;
     firstVisibleRow = 0;
+    lastVisibleRow = -1;
     firstShownColumn = 0;
-    selectCell(0, 0);
 }
 
 std::int64_t zekTable::getRowCount() {
@@ -162,9 +165,9 @@ void zekTable::selectCell(std::int64_t row, int column) {
     const bool changed = rowChanged || column != selectedColumn;
     selectedRow = row;
     selectedColumn = column;
-    dropDownOpen = 0;
-    cellEditing = 0;
-    if (changed) caret = 0;
+    edit.dropDownOpen = 0;
+    edit.cellEditing = 0;
+    if (changed) edit.caret = 0;
     if (rowChanged) {
         SelectionEvent event;
         event.setId(getId());
@@ -205,7 +208,7 @@ int zekTable::sortBy(const zekString& columnName, int ascending, int) {
     firstVisibleRow = 0;
     lastVisibleRow = -1;
     firstShownColumn = 0;
-    cellEditing = 0;
+    edit.cellEditing = 0;
     selectCell(selectedRow, savedColumn);
     repaint();
     return 1;
@@ -254,7 +257,7 @@ int zekTable::getLookupText(const zekString& columnName, const zekString& value,
 }
 
 void zekTable::refillLookupItems(ListBaseColumn& column) {
-    if (dropDownOpen) closeDropDown(1);
+    if (edit.dropDownOpen) closeDropDown(1);
     column.lookupItems.clear();
     IDatabase* db = database();
     int handle = 0;

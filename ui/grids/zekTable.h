@@ -60,6 +60,30 @@ public:
         int secondFlag = 0;
     };
 
+    // The editing state of the current cell: the edit state with its caret, the lookup drop-down
+    // and a column border being dragged.
+    struct CellEdit {
+        // Set by a press on an editable current cell or by opening the drop-down; a new selection
+        // clears it.
+        int cellEditing = 0;
+        int caret = 0;
+        int dropDownOpen = 0;
+        // The list and its arrow buttons as the last paint drew them; read by the press handler.
+        zekRect dropDownRect;
+        zekRect dropDownUpRect;
+        zekRect dropDownDownRect;
+        int dropDownCanScrollUp = 0;
+        int dropDownCanScrollDown = 0;
+        // Items: the first shown (keys and wheel), the last shown (paint), the marked one (keys).
+        int dropDownFirstItem = 0;
+        int dropDownLastItem = -1;
+        int dropDownCurrentItem = 0;
+        // Set by a press on a header border, moved by the pointer, applied on release.
+        int resizing = 0;
+        int resizeColumn = 0;
+        int resizeX = 0;
+    };
+
     // Commands of the cell menu and the export menu.
     static constexpr int kShowFullValueCommand = 2;
     static constexpr int kCopyCommand = 3;
@@ -126,11 +150,11 @@ public:
     std::int64_t getLastVisibleRow() const { return lastVisibleRow; }
     int getLastShownColumn() const { return lastShownColumn; }
     int isBound() const { return bound; }
-    int isCellEditing() const { return cellEditing; }
-    int getCaret() const { return caret; }
-    int isDropDownOpen() const { return dropDownOpen; }
-    int isResizing() const { return resizing; }
-    int getResizeX() const { return resizeX; }
+    int isCellEditing() const { return edit.cellEditing; }
+    int getCaret() const { return edit.caret; }
+    int isDropDownOpen() const { return edit.dropDownOpen; }
+    int isResizing() const { return edit.resizing; }
+    int getResizeX() const { return edit.resizeX; }
     const zekString& getSortColumn() const { return sortColumn; }
     char16_t getSortDirection() const { return sortDirection; }
     int isTotalsRowShown() const { return totalsRowShown; }
@@ -141,7 +165,7 @@ public:
     const zekRect& getDataRect() const { return dataRect; }
     const zekRect& getTotalsRect() const { return totalsRect; }
     const zekRect& getExportButtonRect() const { return exportButtonRect; }
-    const zekRect& getDropDownRect() const { return dropDownRect; }
+    const zekRect& getDropDownRect() const { return edit.dropDownRect; }
     int getRowHeight() const { return rowHeight; }
 
     // ---- Component operations ----
@@ -219,23 +243,11 @@ private:
     int totalsRowShown = 0;
     int recordsetHandle = 0;
     int bound = 0;
-    int cellEditing = 0;
-    int caret = 0;
-    int dropDownOpen = 0;
-    zekRect dropDownRect;
-    zekRect dropDownUpRect;
-    zekRect dropDownDownRect;
-    int dropDownCanScrollUp = 0;
-    int dropDownCanScrollDown = 0;
+    // Cleared as one whenever the table resets or loads.
+    CellEdit edit;
     zekString sortColumn;
     char16_t sortDirection = u'D';
     int editable = 1;
-    int resizing = 0;
-    int resizeColumn = 0;
-    int resizeX = 0;
-    int dropDownFirstItem = 0;
-    int dropDownLastItem = -1;
-    int dropDownCurrentItem = 0;
     zekRect contentRect;
     zekRect headerRect;
     zekRect rowNumberRect;

@@ -37,8 +37,8 @@ void zekTable::drawTitle(zekDrawable* drawable, const zekRect& inner, zekRect& c
 void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     pageSize = 0;
     rowRects.clear();
-    dropDownCanScrollUp = 0;
-    dropDownCanScrollDown = 0;
+    edit.dropDownCanScrollUp = 0;
+    edit.dropDownCanScrollDown = 0;
     if (!drawable || !repaintEnabled) return;
     paintRect = rect;
     drawable->fillFace(rect);
@@ -165,9 +165,9 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     drawable->drawLineColored(headerRect.x, headerRect.y, headerRect.right() + 1, headerRect.y, kGridGrey);
 
     drawCellEditor(drawable);
-    if (resizing) {
-        drawable->drawLineColored(resizeX, rect.y, resizeX, rect.bottom() + 1, kGuideRed);
-        drawable->drawLineColored(resizeX + 1, rect.y, resizeX + 1, rect.bottom() + 1, kGuideRed);
+    if (edit.resizing) {
+        drawable->drawLineColored(edit.resizeX, rect.y, edit.resizeX, rect.bottom() + 1, kGuideRed);
+        drawable->drawLineColored(edit.resizeX + 1, rect.y, edit.resizeX + 1, rect.bottom() + 1, kGuideRed);
     }
     exportButtonRect = zekRect();
     if (rect.width > 50 && rect.height > 50) {
@@ -252,8 +252,8 @@ void zekTable::drawCalendarButton(zekDrawable* drawable, const zekRect& cell) {
 }
 
 void zekTable::drawCellEditor(zekDrawable* drawable) {
-    dropDownRect = zekRect();
-    if (!cellEditing || selectedColumn < 0 || selectedColumn > lastShownColumn ||
+    edit.dropDownRect = zekRect();
+    if (!edit.cellEditing || selectedColumn < 0 || selectedColumn > lastShownColumn ||
         selectedRow < firstVisibleRow || selectedRow > lastVisibleRow)
         return;
     const ListBaseColumn& column = columns[static_cast<size_t>(selectedColumn)];
@@ -271,7 +271,7 @@ void zekTable::drawCellEditor(zekDrawable* drawable) {
     } else if (column.type == zekGridType::Lookup) {
         zekRect button;
         drawable->drawDropDownField(cell, getDisplayText(selectedColumn, value), button, 1, 0);
-        if (dropDownOpen) {
+        if (edit.dropDownOpen) {
             drawable->fillRect(button, themeHighlightColor());
             drawable->drawArrowDown(button, themeHighlightTextColor());
             drawDropDown(drawable, cell);
@@ -280,7 +280,7 @@ void zekTable::drawCellEditor(zekDrawable* drawable) {
         const zekString shownText = getDisplayText(selectedColumn, value);
         drawable->drawText(shownText, cell, 0, 1, 1);
         if (hasFocus()) {
-            const int caretX = cell.x + drawable->getTextWidth(shownText.left(caret));
+            const int caretX = cell.x + drawable->getTextWidth(shownText.left(edit.caret));
             drawable->drawLineColored(caretX, cell.y + 2, caretX, cell.bottom() - 1, getForegroundColor());
         }
     }
@@ -303,26 +303,27 @@ void zekTable::drawDropDown(zekDrawable* drawable, const zekRect& cell) {
         listTop = cell.y - listHeight;
     }
     const int listWidth = std::min(std::max(cell.width, 200), paintRect.right() - cell.x + 1);
-    dropDownRect = zekRect(cell.x, listTop, listWidth, listHeight);
-    drawable->fillRect(dropDownRect, kWhite);
+    edit.dropDownRect = zekRect(cell.x, listTop, listWidth, listHeight);
+    drawable->fillRect(edit.dropDownRect, kWhite);
     const int rows = rowHeight > 0 ? listHeight / rowHeight : 0;
-    dropDownLastItem = std::min(items, dropDownFirstItem + rows) - 1;
+    edit.dropDownLastItem = std::min(items, edit.dropDownFirstItem + rows) - 1;
     drawable->setTextColor(kBlack);
-    for (int item = dropDownFirstItem; item <= dropDownLastItem; ++item) {
-        const zekRect itemRect(dropDownRect.x, listTop + (item - dropDownFirstItem) * rowHeight,
-                               dropDownRect.width - kArrowButton, rowHeight);
-        if (item == dropDownCurrentItem) drawable->fillRect(itemRect, kCurrentItemGreen);
+    for (int item = edit.dropDownFirstItem; item <= edit.dropDownLastItem; ++item) {
+        const zekRect itemRect(edit.dropDownRect.x, listTop + (item - edit.dropDownFirstItem) * rowHeight,
+                               edit.dropDownRect.width - kArrowButton, rowHeight);
+        if (item == edit.dropDownCurrentItem) drawable->fillRect(itemRect, kCurrentItemGreen);
         drawable->drawText(zekString(u" ") + column.lookupItems[static_cast<size_t>(item)].label, itemRect, 0,
                            1, 1);
     }
-    dropDownCanScrollUp = dropDownFirstItem > 0;
-    dropDownCanScrollDown = dropDownLastItem < items - 1;
-    const int barX = dropDownRect.right() - kArrowButton + 1;
-    dropDownUpRect = zekRect(barX, listTop, kArrowButton, kArrowButton);
-    dropDownDownRect = zekRect(barX, dropDownRect.bottom() - kArrowButton + 1, kArrowButton, kArrowButton);
+    edit.dropDownCanScrollUp = edit.dropDownFirstItem > 0;
+    edit.dropDownCanScrollDown = edit.dropDownLastItem < items - 1;
+    const int barX = edit.dropDownRect.right() - kArrowButton + 1;
+    edit.dropDownUpRect = zekRect(barX, listTop, kArrowButton, kArrowButton);
+    edit.dropDownDownRect =
+        zekRect(barX, edit.dropDownRect.bottom() - kArrowButton + 1, kArrowButton, kArrowButton);
     drawable->fillRect(zekRect(barX, listTop, kArrowButton, listHeight), kTrackGrey);
-    drawable->drawUpArrowButton(dropDownUpRect, dropDownCanScrollUp, 0);
-    drawable->drawDownArrowButton(dropDownDownRect, dropDownCanScrollDown, 0);
-    drawable->drawButtonFrame(dropDownRect, 1, zekString(), 0);
-    drawable->drawRectColored(dropDownRect, kBlack);
+    drawable->drawUpArrowButton(edit.dropDownUpRect, edit.dropDownCanScrollUp, 0);
+    drawable->drawDownArrowButton(edit.dropDownDownRect, edit.dropDownCanScrollDown, 0);
+    drawable->drawButtonFrame(edit.dropDownRect, 1, zekString(), 0);
+    drawable->drawRectColored(edit.dropDownRect, kBlack);
 }
