@@ -140,6 +140,7 @@ public:
     void showExportMenu(int px, int py);
     void exportToExcel();
     void exportToText();
+    // Every row and every column on the report printer; the report's answer (1 when it printed).
     int print();
 
     // ---- State, as the last operation or paint left it ----

@@ -98,8 +98,7 @@ int zekTable::print() {
         }
         report->endRow();
     } while (selectNextRow(row));
-    report->printReport();
-    return 1;
+    return report->printReport();
 }
 
 namespace {
