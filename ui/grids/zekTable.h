@@ -223,7 +223,16 @@ private:
     void openCalendar();
     void closeBinding();
     void refillLookupItems(ListBaseColumn& column);
-    void drawTitle(zekDrawable* drawable, const zekRect& inner, zekRect& content);
+    // The steps of a paint. The layout writes every place that the drawing and the input read
+    // afterwards: title, header, row numbers, rows, totals, column places and the export button.
+    void layOut(zekDrawable* drawable, const zekRect& rect, std::int64_t count);
+    // Selects row 0 when the selection lies beyond the rows and moves the page to show it.
+    void keepSelectionInView(std::int64_t count);
+    void drawTitle(zekDrawable* drawable);
+    void drawHeader(zekDrawable* drawable);
+    void drawRows(zekDrawable* drawable, std::int64_t count);
+    void drawTotals(zekDrawable* drawable);
+    void drawGridLines(zekDrawable* drawable);
     void drawCell(zekDrawable* drawable, int column, std::int64_t row, const zekRect& cell, bool selectedRow);
     void drawCellEditor(zekDrawable* drawable);
     void drawDropDown(zekDrawable* drawable, const zekRect& bounds);
@@ -249,6 +258,8 @@ private:
     zekString sortColumn;
     char16_t sortDirection = u'D';
     int editable = 1;
+    // Written by the layout step of paint; read by the drawing steps and the mouse handlers.
+    zekRect titleRect;
     zekRect contentRect;
     zekRect headerRect;
     zekRect rowNumberRect;
