@@ -269,6 +269,22 @@ protected:
     int rowPlaces = 0;
 
 private:
+    // What the layout step of paint measures for the drawing steps; the places the input reads
+    // are members (header, pager, buttons, columns, row places).
+    struct PaintLayout {
+        int lineHeight = 0;
+        int rowHeight = 0;
+        zekRect titleRect;
+    };
+
+    // The steps of a paint: lay out, keep the selection in view, then draw.
+    PaintLayout layOut(zekDrawable* drawable, const zekRect& rect);
+    // Keeps the selected row among the rows (-1 without rows) and moves the page to show it.
+    void keepSelectionInView(std::int64_t rows);
+    void drawTitleBar(zekDrawable* drawable, const PaintLayout& layout);
+    void drawHeader(zekDrawable* drawable, int lineHeight);
+    // Rows with their numbers and lines, the header with the first; sets the last visible row.
+    void drawRows(zekDrawable* drawable, const zekRect& rect, const PaintLayout& layout, std::int64_t rows);
     void paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t row, int column, int rowHeight);
     void paintPager(zekDrawable* drawable, int places, std::int64_t rows);
     void cutToEditingWindow(zekDrawable* drawable, zekString& text, int availableWidth, int typeCode);
