@@ -121,16 +121,23 @@ int zekDatabaseCache::filterClause(const RecordsetSlot& slot,
         }
         const zekString& op = filter.operatorText;
         zekString column = sqlIdentifier(filter.columnName);
+        // "=" and "<>" compare without regard to case, as the application's record sets do; a
+        // NativeID compares as it stands.
+        const bool folded =
+            (op.compare(u"=") == 0 || op.compare(u"<>") == 0) && !filter.columnName.equalsNoCase(u"NativeID");
+        const zekString compared = folded ? u"UPPER(" + column + u")" : column;
+        zekString value = filter.value;
+        if (folded) value.toUpperCase();
         zekString condition;
         if (isFilterPatternOperator(op)) {
             condition = column + u" LIKE ?";
             values.push_back(filterLikePattern(op, filter.value));
         } else if (op.compare(u"<>") == 0) {
-            condition = u"(" + column + u"<>? or " + column + u" IS NULL )";
-            values.push_back(filter.value);
+            condition = u"(" + compared + u"<>? or " + column + u" IS NULL )";
+            values.push_back(value);
         } else if (isFilterComparisonOperator(op)) {
-            condition = column + op + u"?";
-            values.push_back(filter.value);
+            condition = compared + op + u"?";
+            values.push_back(value);
         } else {
             // Only known operators reach the statement.
             m_lastError = u"near \"" + op + u"\": syntax error";

@@ -301,6 +301,9 @@ TEST_F(CacheTest, FiltersSelectTheirRows) {
     makeItems(*cache);
     addRows(*cache, {{u"xabcx", u"5"}, {u"abcd", u"3"}, {u"dabc", u"9"}, {u"other", u"1"}});
     ASSERT_EQ(cache->executeSql(u"INSERT INTO Items(zekuid, Name) VALUES('nullqty', 'nq')"), 1);
+    // A key column of the application's kind, compared as it stands.
+    ASSERT_EQ(cache->addColumn(u"Items", u"NativeID", u"varchar", 80, 100, 0, 0, 0, 0, 0, u""), 1);
+    ASSERT_EQ(cache->executeSql(u"UPDATE Items SET NativeID = 'N-7' WHERE Name = 'dabc'"), 1);
 
     struct Case {
         const char16_t* column;
@@ -316,6 +319,11 @@ TEST_F(CacheTest, FiltersSelectTheirRows) {
         {u"Qty", u"<>", u"5", {"abcd", "dabc", "nq", "other"}},
         {u"Qty", u">=", u"5", {"dabc", "xabcx"}},
         {u"qty", u"=", u"3", {"abcd"}},
+        {u"Name", u"=", u"ABCD", {"abcd"}},
+        {u"Name", u"<>", u"ABCD", {"dabc", "nq", "other", "xabcx"}},
+        {u"NativeID", u"=", u"N-7", {"dabc"}},
+        {u"NativeID", u"=", u"n-7", {}},
+        {u"NativeID", u"<>", u"n-7", {"abcd", "dabc", "nq", "other", "xabcx"}},
     };
     for (const Case& c : cases) {
         int handle = 0;

@@ -5,29 +5,13 @@
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
 #include "ui/grids/tableExport.h"
+#include "ui/grids/zekGridType.h"
 #include "ui/windowing/zekComponent.h"
 
 #include <cstdint>
 #include <vector>
 
 class zekDrawable;
-
-// Column type codes.
-namespace zekGridType {
-inline constexpr int Text = 1;
-inline constexpr int Lookup = 2;
-inline constexpr int Masked = 3;
-inline constexpr int CheckBox = 4;
-inline constexpr int Number = 6;
-inline constexpr int Date = 7;
-inline constexpr int Computed = 10;
-inline constexpr int Restricted = 14;
-inline constexpr int Password = 15;
-inline constexpr int Button = 17;
-inline constexpr int Money = 18;
-inline constexpr int Time = 19;
-inline constexpr int Image = 22;
-} // namespace zekGridType
 
 struct zekGridColumn {
     zekString name;
@@ -216,9 +200,9 @@ public:
 
     // ---- Editing state ----
     int isWholeTextSelected() const { return wholeTextSelected; }
-    int getCaret() const { return caret; }
-    int getFirstVisibleChar() const { return firstVisibleChar; }
-    int getLastVisibleChar() const { return lastVisibleChar; }
+    int getCaret() const { return caret.position; }
+    int getFirstVisibleChar() const { return caret.firstVisibleChar; }
+    int getLastVisibleChar() const { return caret.lastVisibleChar; }
     void armCellEdit();
 
     // The text a cell shows, before the editing window of the current cell cuts it: the value,
@@ -227,6 +211,17 @@ public:
     int formatCellValue(std::int64_t row, int column, bool current, zekString& text);
 
 protected:
+    // The caret in the current cell and the stretch of its text the cell shows.
+    struct CellCaret {
+        int position = 0;
+        // Written by the keys and by the paint, which cuts the text to what fits.
+        int firstVisibleChar = 0;
+        int lastVisibleChar = -1;
+        // Set by the keys that move the caret past the right end; the next paint then shows the
+        // text ending at the caret.
+        int keepAtRight = 0;
+    };
+
     // The box of the cell being edited; the caret as last painted.
     void drawCellEditor(zekDrawable* drawable, const zekRect& box, const zekString& text, int isPassword);
     void fireRowSelected();
@@ -256,10 +251,8 @@ protected:
     std::int64_t lastVisibleRow = -1;
 
     int wholeTextSelected = 0;
-    int caret = 0;
-    int firstVisibleChar = 0;
-    int lastVisibleChar = -1;
-    int keepCaretAtRight = 0;
+    // Cleared as one by resetCaret.
+    CellCaret caret;
     int pointerX = -1;
     int pointerY = -1;
     int pressed = 0;
@@ -276,6 +269,22 @@ protected:
     int rowPlaces = 0;
 
 private:
+    // What the layout step of paint measures for the drawing steps; the places the input reads
+    // are members (header, pager, buttons, columns, row places).
+    struct PaintLayout {
+        int lineHeight = 0;
+        int rowHeight = 0;
+        zekRect titleRect;
+    };
+
+    // The steps of a paint: lay out, keep the selection in view, then draw.
+    PaintLayout layOut(zekDrawable* drawable, const zekRect& rect);
+    // Keeps the selected row among the rows (-1 without rows) and moves the page to show it.
+    void keepSelectionInView(std::int64_t rows);
+    void drawTitleBar(zekDrawable* drawable, const PaintLayout& layout);
+    void drawHeader(zekDrawable* drawable, int lineHeight);
+    // Rows with their numbers and lines, the header with the first; sets the last visible row.
+    void drawRows(zekDrawable* drawable, const zekRect& rect, const PaintLayout& layout, std::int64_t rows);
     void paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t row, int column, int rowHeight);
     void paintPager(zekDrawable* drawable, int places, std::int64_t rows);
     void cutToEditingWindow(zekDrawable* drawable, zekString& text, int availableWidth, int typeCode);

@@ -16,10 +16,7 @@ constexpr int kPasteCommand = 2;
 } // namespace
 
 void zekGrid::resetCaret() {
-    caret = 0;
-    firstVisibleChar = 0;
-    lastVisibleChar = -1;
-    keepCaretAtRight = 0;
+    caret = {};
 }
 
 void zekGrid::armCellEdit() {
@@ -116,7 +113,7 @@ int zekGrid::onHome(KeyEvent& event) {
         return 1;
     }
     if (!hasValidCurrentCell()) return 0;
-    if (caret > 0) {
+    if (caret.position > 0) {
         resetCaret();
         repaint();
     }
@@ -140,9 +137,9 @@ int zekGrid::onEnd(KeyEvent& event) {
     if (!hasValidCurrentCell()) return 0;
     zekString text;
     getValue(selectedRow, columns[static_cast<size_t>(currentColumn)].name, text);
-    caret = text.length();
-    lastVisibleChar = text.length() - 1;
-    keepCaretAtRight = 1;
+    caret.position = text.length();
+    caret.lastVisibleChar = text.length() - 1;
+    caret.keepAtRight = 1;
     repaint();
     return 1;
 }
@@ -201,14 +198,14 @@ int zekGrid::onLeft(KeyEvent&) {
     if (!hasValidCurrentCell()) return 0;
     if (wholeTextSelected) {
         wholeTextSelected = 0;
-        caret = 0;
-        firstVisibleChar = 0;
+        caret.position = 0;
+        caret.firstVisibleChar = 0;
         repaint();
         return 1;
     }
-    if (caret > 0) {
-        --caret;
-        if (caret < firstVisibleChar) firstVisibleChar = caret;
+    if (caret.position > 0) {
+        --caret.position;
+        if (caret.position < caret.firstVisibleChar) caret.firstVisibleChar = caret.position;
         repaint();
     }
     return 1;
@@ -219,18 +216,18 @@ int zekGrid::onRight(KeyEvent&) {
     zekString text;
     getValue(selectedRow, columns[static_cast<size_t>(currentColumn)].name, text);
     if (wholeTextSelected) {
-        caret = text.length();
-        lastVisibleChar = text.length() - 1;
-        keepCaretAtRight = 1;
+        caret.position = text.length();
+        caret.lastVisibleChar = text.length() - 1;
+        caret.keepAtRight = 1;
         wholeTextSelected = 0;
         repaint();
         return 1;
     }
-    if (caret < text.length()) {
-        ++caret;
-        if (caret > lastVisibleChar + 1) {
-            lastVisibleChar = caret - 1;
-            keepCaretAtRight = 1;
+    if (caret.position < text.length()) {
+        ++caret.position;
+        if (caret.position > caret.lastVisibleChar + 1) {
+            caret.lastVisibleChar = caret.position - 1;
+            caret.keepAtRight = 1;
         }
         repaint();
     }
@@ -270,7 +267,7 @@ int zekGrid::onChar(KeyEvent& event) {
         text = zekString();
         resetCaret();
     }
-    caret = std::clamp(caret, 0, text.length());
+    caret.position = std::clamp(caret.position, 0, text.length());
     bool accepted = false;
     switch (column.typeCode) {
     case zekGridType::Text:
@@ -294,14 +291,14 @@ int zekGrid::onChar(KeyEvent& event) {
         break;
     }
     if (!accepted) return 1;
-    const int oldCaret = caret;
-    zekString inserted = text.left(caret);
+    const int oldCaret = caret.position;
+    zekString inserted = text.left(caret.position);
     inserted.appendChar(unit);
-    inserted.append(text.substring(caret));
-    ++caret;
-    if (caret > lastVisibleChar + 1) {
-        lastVisibleChar = oldCaret;
-        keepCaretAtRight = 1;
+    inserted.append(text.substring(caret.position));
+    ++caret.position;
+    if (caret.position > caret.lastVisibleChar + 1) {
+        caret.lastVisibleChar = oldCaret;
+        caret.keepAtRight = 1;
     }
     storeEdit(oldText, inserted);
     repaint();
@@ -319,16 +316,16 @@ void zekGrid::deleteCharacter(bool backspace) {
         repaint();
         return;
     }
-    caret = std::clamp(caret, 0, oldText.length());
+    caret.position = std::clamp(caret.position, 0, oldText.length());
     zekString text = oldText;
-    if (backspace && caret > 0) {
-        text.removeCharAt(caret - 1);
-        --caret;
-        lastVisibleChar = std::min(lastVisibleChar, caret - 1);
-        keepCaretAtRight = 1;
-    } else if (!backspace && caret < text.length()) {
-        text.removeCharAt(caret);
-        lastVisibleChar = std::min(lastVisibleChar, text.length() - 1);
+    if (backspace && caret.position > 0) {
+        text.removeCharAt(caret.position - 1);
+        --caret.position;
+        caret.lastVisibleChar = std::min(caret.lastVisibleChar, caret.position - 1);
+        caret.keepAtRight = 1;
+    } else if (!backspace && caret.position < text.length()) {
+        text.removeCharAt(caret.position);
+        caret.lastVisibleChar = std::min(caret.lastVisibleChar, text.length() - 1);
     }
     storeEdit(oldText, text);
     repaint();
@@ -417,7 +414,7 @@ void zekGrid::selectHitCell(const zekGridCellRect& hit) {
     const bool moved = hit.row != selectedRow || hit.column != currentColumn;
     selectedRow = hit.row;
     currentColumn = hit.column;
-    caret = 0;
+    caret.position = 0;
     if (moved) {
         resetCaret();
         armCellEdit();

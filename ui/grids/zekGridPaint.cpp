@@ -38,49 +38,59 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
     if (!isVisible() || R.width <= 0 || R.height <= 0) return;
     drawable->fillRect(R, getBackgroundColor());
     drawable->setFont(u"Arial", 10, 0, 0, 0);
+
+    const PaintLayout layout = layOut(drawable, R);
+    drawTitleBar(drawable, layout);
+    if (columns.empty()) {
+        drawable->drawGrayBorder(R);
+        return;
+    }
+    if (visibleColumnCount() == 0) return;
+    const std::int64_t rows = getRowCount();
+    keepSelectionInView(rows);
+    drawRows(drawable, R, layout, rows);
+    drawable->drawGrayBorder(headerRect);
+
+    for (zekRect& button : pagerButtons) button = zekRect();
+    if (showPager && pagerRect.height > 0) {
+        drawable->fillRect(pagerRect, themeAltFaceColor());
+        if (rowPlaces > 0 && rows > rowPlaces) paintPager(drawable, rowPlaces, rows);
+        drawable->drawGrayBorder(pagerRect);
+    }
+    drawable->drawGrayBorder(R);
+}
+
+zekGrid::PaintLayout zekGrid::layOut(zekDrawable* drawable, const zekRect& R) {
     cellRects.clear();
     headerRect = zekRect();
     pagerRect = zekRect();
     pagerPageText = zekString();
     pagerPagesText = zekString();
 
+    PaintLayout layout;
     const int W0 = showRowNumbers ? kRowNumberWidth : 0;
     const int L = drawable->getLineHeight(u"M");
-    const int H = std::min(kMaxRowHeight, std::max({kMinRowHeight, L, minimumRowHeight}));
+    layout.lineHeight = L;
+    layout.rowHeight = std::min(kMaxRowHeight, std::max({kMinRowHeight, L, minimumRowHeight}));
     const int T = title.length() == 0 ? 0 : std::max(L, kMinBarHeight);
-
-    const zekRect titleRect(R.x, R.y, R.width, T);
-    if (title.length() > 0) {
-        drawable->fillCaption(titleRect);
-        drawable->setTextColor(themeCaptionTextColor());
-        drawable->drawText(title, titleRect, 4, 1, 1);
-    }
-    if (columns.empty()) {
-        addButtonRect = zekRect();
-        deleteButtonRect = zekRect();
-        drawable->drawGrayBorder(R);
-        return;
-    }
+    layout.titleRect = zekRect(R.x, R.y, R.width, T);
 
     // Title-bar buttons: "X" at the right, "+" to its left.
-    const int S = std::min(T, 16);
-    const int buttonY = titleRect.y + (T - S) / 2;
-    int buttonX = titleRect.right() - 5 - S;
     deleteButtonRect = zekRect();
     addButtonRect = zekRect();
+    if (columns.empty()) return layout;
+    const int S = std::min(T, 16);
+    const int buttonY = layout.titleRect.y + (T - S) / 2;
+    int buttonX = layout.titleRect.right() - 5 - S;
     if (showDeleteButton) {
         deleteButtonRect = zekRect(buttonX, buttonY, S, S);
-        if (S > 0) drawThemedButton(drawable, deleteButtonRect, u"X", 1);
         buttonX = deleteButtonRect.x - S - 2;
     }
-    if (showAddButton) {
-        addButtonRect = zekRect(buttonX, buttonY, S, S);
-        if (S > 0) drawThemedButton(drawable, addButtonRect, u"+", 1);
-    }
+    if (showAddButton) addButtonRect = zekRect(buttonX, buttonY, S, S);
 
+    // Header lines, row places, header and pager.
     const int N = visibleColumnCount();
-    if (N == 0) return;
-
+    if (N == 0) return layout;
     const int P = showPager ? std::max(L, kMinBarHeight) : 0;
     int K = 1;
     for (const zekGridColumn& column : columns) {
@@ -92,9 +102,7 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
     K = std::min(K, kMaxHeaderLines);
     headerLines = K;
     const int headerHeight = K * L + L / 2 + 5;
-    const int V = std::max(0, (R.height - P - headerHeight - T) / H);
-    rowPlaces = V;
-
+    rowPlaces = std::max(0, (R.height - P - headerHeight - T) / layout.rowHeight);
     headerRect = zekRect(R.x, R.y + T, R.width, headerHeight);
     pagerRect =
         showPager ? zekRect(R.x, R.bottom() + 1 - P, R.width, P) : zekRect(R.x, R.bottom(), R.width, 0);
@@ -113,9 +121,11 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
         if (++seen == N) column.pixelWidth = R.right() - column.x + 1;
         nextX += column.pixelWidth;
     }
+    return layout;
+}
 
-    // Keep the selection inside the rows and in view.
-    const std::int64_t rows = getRowCount();
+void zekGrid::keepSelectionInView(std::int64_t rows) {
+    const int V = rowPlaces;
     if (rows > 0)
         selectedRow = std::clamp<std::int64_t>(selectedRow, 0, rows - 1);
     else
@@ -124,9 +134,48 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
     if (selectedRow >= 0 && V > 0 && selectedRow > firstVisibleRow + V - 1)
         firstVisibleRow = selectedRow - V + 1;
     if (firstVisibleRow < 0) firstVisibleRow = 0;
+}
 
+void zekGrid::drawTitleBar(zekDrawable* drawable, const PaintLayout& layout) {
+    if (title.length() > 0) {
+        drawable->fillCaption(layout.titleRect);
+        drawable->setTextColor(themeCaptionTextColor());
+        drawable->drawText(title, layout.titleRect, 4, 1, 1);
+    }
+    if (deleteButtonRect.width > 0) drawThemedButton(drawable, deleteButtonRect, u"X", 1);
+    if (addButtonRect.width > 0) drawThemedButton(drawable, addButtonRect, u"+", 1);
+}
+
+void zekGrid::drawHeader(zekDrawable* drawable, int L) {
+    const int headerHeight = headerRect.height;
+    for (const zekGridColumn& column : columns) {
+        if (!column.visible) continue;
+        const zekRect header(column.x, headerRect.y, column.pixelWidth, headerHeight);
+        drawable->drawHeaderCell(header);
+        if (column.typeCode == zekGridType::Button) continue;
+        std::vector<zekString> parts;
+        column.caption.splitBySeparator(u"<br>", parts);
+        const int lines = std::min(static_cast<int>(parts.size()), kMaxHeaderLines);
+        drawable->setTextColor(themeHeaderTextColor());
+        const int top = header.y + (headerHeight - lines * L) / 2;
+        for (int line = 0; line < lines; ++line)
+            drawable->drawText(parts[static_cast<size_t>(line)],
+                               zekRect(header.x, top + line * L, header.width, L), 4, 1, 1);
+        if (sortColumn.length() > 0 && column.name.equalsNoCase(sortColumn)) {
+            const zekRect box(header.x, header.y, std::min({headerHeight, header.width, 20}), headerHeight);
+            if (sortAscending)
+                drawable->drawArrowUp(box, zekColor(0, 0, 0));
+            else
+                drawable->drawArrowDown(box, zekColor(0, 0, 0));
+        }
+    }
+}
+
+void zekGrid::drawRows(zekDrawable* drawable, const zekRect& R, const PaintLayout& layout,
+                       std::int64_t rows) {
+    const int H = layout.rowHeight;
     lastVisibleRow = firstVisibleRow - 1;
-    for (int s = 0; s < V; ++s) {
+    for (int s = 0; s < rowPlaces; ++s) {
         const std::int64_t r = firstVisibleRow + s;
         const int y = headerRect.bottom() + 1 + s * H;
         const bool isRow = r < rows;
@@ -143,57 +192,24 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
             drawable->drawText(zekString::fromInt64(r + 1), numberRect, 4, 1, 1);
         }
         if (isRow) lastVisibleRow = r;
-        int c = 0;
         for (size_t i = 0; i < columns.size(); ++i) {
-            zekGridColumn& column = columns[i];
+            const zekGridColumn& column = columns[i];
             if (!column.visible) continue;
             const zekRect cell(column.x, y, column.pixelWidth, H);
             cellRects.push_back({cell, r, static_cast<int>(i)});
             if (isRow) paintCell(drawable, cell, r, static_cast<int>(i), H);
-            ++c;
         }
-        if (s == 0) {
-            for (const zekGridColumn& column : columns) {
-                if (!column.visible) continue;
-                const zekRect header(column.x, headerRect.y, column.pixelWidth, headerHeight);
-                drawable->drawHeaderCell(header);
-                if (column.typeCode == zekGridType::Button) continue;
-                std::vector<zekString> parts;
-                column.caption.splitBySeparator(u"<br>", parts);
-                const int lines = std::min(static_cast<int>(parts.size()), kMaxHeaderLines);
-                drawable->setTextColor(themeHeaderTextColor());
-                const int top = header.y + (headerHeight - lines * L) / 2;
-                for (int line = 0; line < lines; ++line)
-                    drawable->drawText(parts[static_cast<size_t>(line)],
-                                       zekRect(header.x, top + line * L, header.width, L), 4, 1, 1);
-                if (sortColumn.length() > 0 && column.name.equalsNoCase(sortColumn)) {
-                    const zekRect box(header.x, header.y, std::min({headerHeight, header.width, 20}),
-                                      headerHeight);
-                    if (sortAscending)
-                        drawable->drawArrowUp(box, zekColor(0, 0, 0));
-                    else
-                        drawable->drawArrowDown(box, zekColor(0, 0, 0));
-                }
-            }
-        }
+        // The header goes with the first row place: a grid too low for a row shows none.
+        if (s == 0) drawHeader(drawable, layout.lineHeight);
         drawable->drawLineColored(R.x, y, R.right(), y, kGridLine);
         for (const zekGridColumn& column : columns)
             if (column.visible)
                 drawable->drawLineColored(column.x, headerRect.y, column.x, R.bottom(), kGridLine);
     }
-    if (V > 0) {
-        const int bottom = headerRect.bottom() + V * H;
+    if (rowPlaces > 0) {
+        const int bottom = headerRect.bottom() + rowPlaces * H;
         drawable->drawLineColored(R.x, bottom, R.right(), bottom, kGridLine);
     }
-    drawable->drawGrayBorder(headerRect);
-
-    for (zekRect& button : pagerButtons) button = zekRect();
-    if (showPager && P > 0) {
-        drawable->fillRect(pagerRect, themeAltFaceColor());
-        if (V > 0 && rows > V) paintPager(drawable, V, rows);
-        drawable->drawGrayBorder(pagerRect);
-    }
-    drawable->drawGrayBorder(R);
 }
 
 void zekGrid::paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t row, int columnIndex,
@@ -294,24 +310,25 @@ int zekGrid::formatCellValue(std::int64_t row, int columnIndex, bool current, ze
 
 void zekGrid::cutToEditingWindow(zekDrawable* drawable, zekString& text, int A, int typeCode) {
     const int length = text.length();
-    if (keepCaretAtRight && typeCode != zekGridType::CheckBox) {
-        lastVisibleChar = std::min(lastVisibleChar, caret - 1);
-        if (lastVisibleChar > 0 && lastVisibleChar < length) {
-            firstVisibleChar = lastVisibleChar;
-            while (firstVisibleChar > 0 &&
-                   drawable->getTextWidth(
-                       text.substring(firstVisibleChar - 1, lastVisibleChar - firstVisibleChar + 2)) <= A)
-                --firstVisibleChar;
+    if (caret.keepAtRight && typeCode != zekGridType::CheckBox) {
+        caret.lastVisibleChar = std::min(caret.lastVisibleChar, caret.position - 1);
+        if (caret.lastVisibleChar > 0 && caret.lastVisibleChar < length) {
+            caret.firstVisibleChar = caret.lastVisibleChar;
+            while (caret.firstVisibleChar > 0 &&
+                   drawable->getTextWidth(text.substring(
+                       caret.firstVisibleChar - 1, caret.lastVisibleChar - caret.firstVisibleChar + 2)) <= A)
+                --caret.firstVisibleChar;
         } else {
-            firstVisibleChar = 0;
+            caret.firstVisibleChar = 0;
         }
-        keepCaretAtRight = 0;
+        caret.keepAtRight = 0;
     }
-    if (firstVisibleChar > 0 && firstVisibleChar < length) text = text.substring(firstVisibleChar);
-    lastVisibleChar = firstVisibleChar - 1;
+    if (caret.firstVisibleChar > 0 && caret.firstVisibleChar < length)
+        text = text.substring(caret.firstVisibleChar);
+    caret.lastVisibleChar = caret.firstVisibleChar - 1;
     for (int i = 0; i < text.length(); ++i) {
         if (drawable->getTextWidth(text.left(i + 1)) > A) break;
-        lastVisibleChar = firstVisibleChar + i;
+        caret.lastVisibleChar = caret.firstVisibleChar + i;
     }
 }
 
@@ -333,8 +350,8 @@ void zekGrid::drawCellEditor(zekDrawable* drawable, const zekRect& box, const ze
         drawable->drawText(shown, box, 0, 1, 1);
     } else if (text.length() > 0) {
         drawable->drawText(shown, box, 0, 1, 1);
-        if (caret > firstVisibleChar)
-            caretX = box.x + drawable->getTextWidth(shown.left(caret - firstVisibleChar));
+        if (caret.position > caret.firstVisibleChar)
+            caretX = box.x + drawable->getTextWidth(shown.left(caret.position - caret.firstVisibleChar));
     }
     caretX = std::clamp(caretX, box.x, box.right());
     drawable->drawLineColored(caretX, box.y, caretX, box.bottom(), zekColor(0, 0, 0));

@@ -693,6 +693,11 @@ void zekMultiGrid::onMousePressed(MouseEvent& event) {
         paged = pageDown();
     } else if (lastPageRect.contains(px, py)) {
         paged = end();
+    } else if (upArrowRect.contains(px, py)) {
+        // The arrows lie over the last rows; a press on one scrolls and never selects the row behind.
+        paged = scrollUp();
+    } else if (downArrowRect.contains(px, py)) {
+        paged = scrollDown();
     } else {
         int s = -1;
         for (std::size_t i = 0; i < subGrids.size() && s < 0; ++i) {

@@ -4,6 +4,7 @@
 #include "foundation/zekProperty.h"
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
+#include "ui/grids/zekGridType.h"
 #include "ui/windowing/zekComponent.h"
 
 #include <vector>
@@ -21,12 +22,12 @@ public:
 
 // Several small titled tables at once: the width is shared by side-by-side sub-grids, each a
 // stack of tables with their title, column-header, data and totals rows. All sub-grids scroll
-// together (row i of each on the same line), by keys, wheel and a pager, and the whole content
-// prints on the report printer. Names compare without regard to case.
+// together (row i of each on the same line), by keys, wheel, a pager and two arrows, and the
+// whole content prints on the report printer. Names compare without regard to case.
 class zekMultiGrid : public zekComponent {
 public:
     // A column of kind 17 draws a button in each row that shows buttons.
-    static constexpr int kButtonColumn = 17;
+    static constexpr int kButtonColumn = zekGridType::Button;
 
     struct Column {
         int alignment = 0;

@@ -5,18 +5,6 @@
 #include "ui/grids/tableExport.h"
 #include "ui/windowing/zekApplication.h"
 
-namespace {
-
-constexpr int kLookupType = 2;
-constexpr int kDateType = 7;
-constexpr int kPasswordType = 15;
-constexpr int kTelephoneType = 16;
-constexpr int kButtonType = 17;
-constexpr int kTimeType = 19;
-constexpr int kStampType = 20;
-
-} // namespace
-
 zekTable::zekTable() {
     className = u"zekTable";
 }
@@ -53,20 +41,23 @@ int zekTable::addColumn(const zekString& name, const zekString& caption, int wei
     column.width = weight;
     column.alignment = alignment;
     column.editable = editableFlag;
-    column.type = type == 5 ? 11 : type;
+    // Screens ask for an option list by either code; keeping one lets every test of the type
+    // name one code.
+    column.type = type == zekGridType::OptionListAlias ? zekGridType::OptionList : type;
     column.mask = mask;
     column.cellBackground = cellBackground;
     column.cellText = cellText;
     column.visible = visibleFlag;
     column.totals = totals;
     column.maximumLength = maximumLength;
-    if (column.type == kTelephoneType) getApplication().getPhoneMask(column.mask);
-    if (column.type == kDateType) {
+    if (column.type == zekGridType::Telephone) getApplication().getPhoneMask(column.mask);
+    if (column.type == zekGridType::Date) {
         column.datePicker = editableFlag;
         column.editable = 0;
         if (column.datePicker) column.alignment = 0;
     }
-    if (column.type == kButtonType || column.type == kTimeType || column.type == kStampType)
+    if (column.type == zekGridType::Button || column.type == zekGridType::Time ||
+        column.type == zekGridType::Stamp)
         column.editable = 0;
 
     if (!column.visible) {
@@ -111,10 +102,13 @@ int zekTable::load(const zekString& tableName, int repaintFlag) {
 void zekTable::reset() {
     closeBinding();
     rowCount = 0;
-    cellEditing = 0;
+    edit = {};
+    // Set directly: unbound, the table has no rows, and selectCell refuses row 0.
+    selectedRow = 0;
+    selectedColumn = 0;
     firstVisibleRow = 0;
+    lastVisibleRow = -1;
     firstShownColumn = 0;
-    selectCell(0, 0);
 }
 
 std::int64_t zekTable::getRowCount() {
@@ -133,7 +127,7 @@ int zekTable::getValue(std::int64_t row, const zekString& columnName, zekString&
     text = zekString();
     if (row < 0 || row >= getRowCount()) return 0;
     const int index = findColumn(columnName);
-    if (index >= 0 && columns[static_cast<size_t>(index)].type == kButtonType) {
+    if (index >= 0 && columns[static_cast<size_t>(index)].type == zekGridType::Button) {
         text = columns[static_cast<size_t>(index)].caption;
         return 1;
     }
@@ -171,9 +165,9 @@ void zekTable::selectCell(std::int64_t row, int column) {
     const bool changed = rowChanged || column != selectedColumn;
     selectedRow = row;
     selectedColumn = column;
-    dropDownOpen = 0;
-    cellEditing = 0;
-    if (changed) caret = 0;
+    edit.dropDownOpen = 0;
+    edit.cellEditing = 0;
+    if (changed) edit.caret = 0;
     if (rowChanged) {
         SelectionEvent event;
         event.setId(getId());
@@ -201,7 +195,7 @@ int zekTable::selectNextRow(std::int64_t& row) {
 int zekTable::sortBy(const zekString& columnName, int ascending, int) {
     if (columns.empty() || getRowCount() == 0) return 0;
     const int index = findColumn(columnName);
-    if (index < 0 || columns[static_cast<size_t>(index)].type == kButtonType) return 0;
+    if (index < 0 || columns[static_cast<size_t>(index)].type == zekGridType::Button) return 0;
     const int savedColumn = selectedColumn;
     selectCell(0, selectedColumn);
     // Unbound, the table has no rows and never gets here.
@@ -214,7 +208,7 @@ int zekTable::sortBy(const zekString& columnName, int ascending, int) {
     firstVisibleRow = 0;
     lastVisibleRow = -1;
     firstShownColumn = 0;
-    cellEditing = 0;
+    edit.cellEditing = 0;
     selectCell(selectedRow, savedColumn);
     repaint();
     return 1;
@@ -235,7 +229,7 @@ int zekTable::getLookupText(const zekString& columnName, const zekString& value,
         return nullptr;
     };
     if (!bound) {
-        if (column.type != kLookupType) return 0;
+        if (column.type != zekGridType::Lookup) return 0;
         const zekProperty* item = findKey(column.lookupItems);
         if (!item) return 0;
         text = item->label;
@@ -263,7 +257,7 @@ int zekTable::getLookupText(const zekString& columnName, const zekString& value,
 }
 
 void zekTable::refillLookupItems(ListBaseColumn& column) {
-    if (dropDownOpen) closeDropDown(1);
+    if (edit.dropDownOpen) closeDropDown(1);
     column.lookupItems.clear();
     IDatabase* db = database();
     int handle = 0;
@@ -289,28 +283,28 @@ void zekTable::refillLookupItems(ListBaseColumn& column) {
 zekString zekTable::getDisplayText(int index, const zekString& value) {
     const ListBaseColumn& column = columns[static_cast<size_t>(index)];
     switch (column.type) {
-    case kLookupType: {
+    case zekGridType::Lookup: {
         zekString text;
         if (!getLookupText(column.name, value, text)) text = value;
         return text;
     }
-    case 3:
-    case kTelephoneType: {
+    case zekGridType::Masked:
+    case zekGridType::Telephone: {
         zekString text = value;
         if (text.length() > 0) text.applyMask(column.mask);
         return text;
     }
-    case 6:
+    case zekGridType::Number:
         return value.length() > 0 ? zekString::fromDouble(value.toDouble(), 2) : value;
-    case kDateType:
+    case zekGridType::Date:
         return formatDateForDisplay(value);
-    case kPasswordType:
+    case zekGridType::Password:
         return maskedText(value);
-    case kButtonType:
+    case zekGridType::Button:
         return column.caption;
-    case kTimeType:
+    case zekGridType::Time:
         return formatHhmm(value);
-    case kStampType:
+    case zekGridType::Stamp:
         if (value.length() == 8) return formatDateForDisplay(value);
         if (value.length() == 14 || value.length() == 17) return formatTimestampForDisplay(value);
         return value;

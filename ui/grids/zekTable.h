@@ -4,6 +4,7 @@
 #include "foundation/zekProperty.h"
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
+#include "ui/grids/zekGridType.h"
 #include "ui/grids/zekTableListener.h"
 #include "ui/widgets/zekSortable.h"
 #include "ui/windowing/zekComponent.h"
@@ -26,7 +27,7 @@ public:
 
         zekString name;
         zekString caption;
-        int type = 1;
+        int type = zekGridType::Text;
         int editable = 0;
         int datePicker = 0;
         int visible = 1;
@@ -57,6 +58,30 @@ public:
         zekString value;
         int firstFlag = 0;
         int secondFlag = 0;
+    };
+
+    // The editing state of the current cell: the edit state with its caret, the lookup drop-down
+    // and a column border being dragged.
+    struct CellEdit {
+        // Set by a press on an editable current cell or by opening the drop-down; a new selection
+        // clears it.
+        int cellEditing = 0;
+        int caret = 0;
+        int dropDownOpen = 0;
+        // The list and its arrow buttons as the last paint drew them; read by the press handler.
+        zekRect dropDownRect;
+        zekRect dropDownUpRect;
+        zekRect dropDownDownRect;
+        int dropDownCanScrollUp = 0;
+        int dropDownCanScrollDown = 0;
+        // Items: the first shown (keys and wheel), the last shown (paint), the marked one (keys).
+        int dropDownFirstItem = 0;
+        int dropDownLastItem = -1;
+        int dropDownCurrentItem = 0;
+        // Set by a press on a header border, moved by the pointer, applied on release.
+        int resizing = 0;
+        int resizeColumn = 0;
+        int resizeX = 0;
     };
 
     // Commands of the cell menu and the export menu.
@@ -115,6 +140,7 @@ public:
     void showExportMenu(int px, int py);
     void exportToExcel();
     void exportToText();
+    // Every row and every column on the report printer; the report's answer (1 when it printed).
     int print();
 
     // ---- State, as the last operation or paint left it ----
@@ -125,11 +151,11 @@ public:
     std::int64_t getLastVisibleRow() const { return lastVisibleRow; }
     int getLastShownColumn() const { return lastShownColumn; }
     int isBound() const { return bound; }
-    int isCellEditing() const { return cellEditing; }
-    int getCaret() const { return caret; }
-    int isDropDownOpen() const { return dropDownOpen; }
-    int isResizing() const { return resizing; }
-    int getResizeX() const { return resizeX; }
+    int isCellEditing() const { return edit.cellEditing; }
+    int getCaret() const { return edit.caret; }
+    int isDropDownOpen() const { return edit.dropDownOpen; }
+    int isResizing() const { return edit.resizing; }
+    int getResizeX() const { return edit.resizeX; }
     const zekString& getSortColumn() const { return sortColumn; }
     char16_t getSortDirection() const { return sortDirection; }
     int isTotalsRowShown() const { return totalsRowShown; }
@@ -140,7 +166,7 @@ public:
     const zekRect& getDataRect() const { return dataRect; }
     const zekRect& getTotalsRect() const { return totalsRect; }
     const zekRect& getExportButtonRect() const { return exportButtonRect; }
-    const zekRect& getDropDownRect() const { return dropDownRect; }
+    const zekRect& getDropDownRect() const { return edit.dropDownRect; }
     int getRowHeight() const { return rowHeight; }
 
     // ---- Component operations ----
@@ -181,7 +207,9 @@ private:
     void moveTo(std::int64_t row);
     void scrollToShow(std::int64_t row);
     bool hasCells();
-    int isTextEditType(int type) const { return type == 1 || type == 3 || type == 6; }
+    int isTextEditType(int type) const {
+        return type == zekGridType::Text || type == zekGridType::Masked || type == zekGridType::Number;
+    }
     // The current cell is in edit state and of this kind.
     bool editingLookup();
     bool editingText();
@@ -195,7 +223,16 @@ private:
     void openCalendar();
     void closeBinding();
     void refillLookupItems(ListBaseColumn& column);
-    void drawTitle(zekDrawable* drawable, const zekRect& inner, zekRect& content);
+    // The steps of a paint. The layout writes every place that the drawing and the input read
+    // afterwards: title, header, row numbers, rows, totals, column places and the export button.
+    void layOut(zekDrawable* drawable, const zekRect& rect, std::int64_t count);
+    // Selects row 0 when the selection lies beyond the rows and moves the page to show it.
+    void keepSelectionInView(std::int64_t count);
+    void drawTitle(zekDrawable* drawable);
+    void drawHeader(zekDrawable* drawable);
+    void drawRows(zekDrawable* drawable, std::int64_t count);
+    void drawTotals(zekDrawable* drawable);
+    void drawGridLines(zekDrawable* drawable);
     void drawCell(zekDrawable* drawable, int column, std::int64_t row, const zekRect& cell, bool selectedRow);
     void drawCellEditor(zekDrawable* drawable);
     void drawDropDown(zekDrawable* drawable, const zekRect& bounds);
@@ -216,23 +253,13 @@ private:
     int totalsRowShown = 0;
     int recordsetHandle = 0;
     int bound = 0;
-    int cellEditing = 0;
-    int caret = 0;
-    int dropDownOpen = 0;
-    zekRect dropDownRect;
-    zekRect dropDownUpRect;
-    zekRect dropDownDownRect;
-    int dropDownCanScrollUp = 0;
-    int dropDownCanScrollDown = 0;
+    // Cleared as one whenever the table resets or loads.
+    CellEdit edit;
     zekString sortColumn;
     char16_t sortDirection = u'D';
     int editable = 1;
-    int resizing = 0;
-    int resizeColumn = 0;
-    int resizeX = 0;
-    int dropDownFirstItem = 0;
-    int dropDownLastItem = -1;
-    int dropDownCurrentItem = 0;
+    // Written by the layout step of paint; read by the drawing steps and the mouse handlers.
+    zekRect titleRect;
     zekRect contentRect;
     zekRect headerRect;
     zekRect rowNumberRect;

@@ -8,12 +8,6 @@
 #include "ui/windowing/reportServices.h"
 #include "ui/windowing/zekPopupMenu.h"
 
-namespace {
-
-constexpr int kPasswordType = 15;
-
-} // namespace
-
 void zekTable::showCellMenu(int px, int py) {
     const int column = columnAtX(px);
     if (column < 0) return;
@@ -33,7 +27,7 @@ void zekTable::showCellMenu(int px, int py) {
     const int command = menu.show(screen.x, screen.y, getWindow());
 
     // A password is a secret: never shown in full nor put on the clipboard.
-    const bool secret = pressed.type == kPasswordType;
+    const bool secret = pressed.type == zekGridType::Password;
     if (command == kShowFullValueCommand) {
         showErrorMessage(secret ? getDisplayText(column, value) : value, u"Full Cell Value");
     } else if (command == kCopyCommand) {
@@ -88,11 +82,11 @@ int zekTable::print() {
                 zekString value;
                 getValue(row, column.name, value);
                 switch (column.type) {
-                case 2:
-                case 7:
-                case kPasswordType:
-                case 19:
-                case 20:
+                case zekGridType::Lookup:
+                case zekGridType::Date:
+                case zekGridType::Password:
+                case zekGridType::Time:
+                case zekGridType::Stamp:
                     text = getDisplayText(i, value);
                     break;
                 default:
@@ -104,8 +98,7 @@ int zekTable::print() {
         }
         report->endRow();
     } while (selectNextRow(row));
-    report->printReport();
-    return 1;
+    return report->printReport();
 }
 
 namespace {
@@ -116,13 +109,15 @@ public:
     explicit TableExportSource(zekTable& table) : table(table) {}
     int getExportColumnCount() override { return table.visibleColumnCount(); }
     zekString getExportCaption(int column) override { return table.getColumn(column).caption; }
-    int isExportNumberColumn(int column) override { return table.getColumn(column).type == 6; }
+    int isExportNumberColumn(int column) override {
+        return table.getColumn(column).type == zekGridType::Number;
+    }
     std::int64_t getExportRowCount() override { return table.getRowCount(); }
     zekString getExportValue(std::int64_t row, int column) override {
         const zekTable::ListBaseColumn& shown = table.getColumn(column);
         zekString value;
         table.getValue(row, shown.name, value);
-        return shown.type == kPasswordType ? maskedText(value) : value;
+        return shown.type == zekGridType::Password ? maskedText(value) : value;
     }
 
 private:

@@ -20,12 +20,12 @@ bool zekTable::hasCells() {
 }
 
 bool zekTable::editingLookup() {
-    return cellEditing && selectedColumn >= 0 && selectedColumn < getColumnCount() &&
-           columns[static_cast<size_t>(selectedColumn)].type == 2;
+    return edit.cellEditing && selectedColumn >= 0 && selectedColumn < getColumnCount() &&
+           columns[static_cast<size_t>(selectedColumn)].type == zekGridType::Lookup;
 }
 
 bool zekTable::editingText() {
-    return cellEditing && selectedColumn >= 0 && selectedColumn < getColumnCount() &&
+    return edit.cellEditing && selectedColumn >= 0 && selectedColumn < getColumnCount() &&
            isTextEditType(columns[static_cast<size_t>(selectedColumn)].type);
 }
 
@@ -41,27 +41,27 @@ void zekTable::moveTo(std::int64_t row) {
 }
 
 void zekTable::closeDropDown(int repaintFlag) {
-    dropDownOpen = 0;
+    edit.dropDownOpen = 0;
     if (repaintFlag) repaint();
 }
 
 void zekTable::toggleDropDown() {
-    dropDownOpen = dropDownOpen ? 0 : 1;
-    if (dropDownOpen) {
-        cellEditing = 1;
-        dropDownFirstItem = 0;
-        dropDownCurrentItem = 0;
+    edit.dropDownOpen = edit.dropDownOpen ? 0 : 1;
+    if (edit.dropDownOpen) {
+        edit.cellEditing = 1;
+        edit.dropDownFirstItem = 0;
+        edit.dropDownCurrentItem = 0;
     }
 }
 
 void zekTable::moveDropDownItem(int item) {
     const int items = static_cast<int>(columns[static_cast<size_t>(selectedColumn)].lookupItems.size());
     if (items == 0) return;
-    dropDownCurrentItem = std::clamp(item, 0, items - 1);
-    const int shownRows = std::max(1, dropDownLastItem - dropDownFirstItem + 1);
-    if (dropDownCurrentItem < dropDownFirstItem) dropDownFirstItem = dropDownCurrentItem;
-    if (dropDownCurrentItem > dropDownFirstItem + shownRows - 1)
-        dropDownFirstItem = dropDownCurrentItem - shownRows + 1;
+    edit.dropDownCurrentItem = std::clamp(item, 0, items - 1);
+    const int shownRows = std::max(1, edit.dropDownLastItem - edit.dropDownFirstItem + 1);
+    if (edit.dropDownCurrentItem < edit.dropDownFirstItem) edit.dropDownFirstItem = edit.dropDownCurrentItem;
+    if (edit.dropDownCurrentItem > edit.dropDownFirstItem + shownRows - 1)
+        edit.dropDownFirstItem = edit.dropDownCurrentItem - shownRows + 1;
     repaint();
 }
 
@@ -75,8 +75,8 @@ void zekTable::openCalendar() {
 
 int zekTable::onUp(KeyEvent&) {
     if (!hasCells()) return 0;
-    if (dropDownOpen) {
-        moveDropDownItem(dropDownCurrentItem - 1);
+    if (edit.dropDownOpen) {
+        moveDropDownItem(edit.dropDownCurrentItem - 1);
         return 1;
     }
     if (editingLookup()) return 1;
@@ -90,8 +90,8 @@ int zekTable::onUp(KeyEvent&) {
 
 int zekTable::onDown(KeyEvent&) {
     if (!hasCells()) return 0;
-    if (dropDownOpen) {
-        moveDropDownItem(dropDownCurrentItem + 1);
+    if (edit.dropDownOpen) {
+        moveDropDownItem(edit.dropDownCurrentItem + 1);
         return 1;
     }
     if (editingLookup()) return 1;
@@ -108,10 +108,10 @@ int zekTable::onDown(KeyEvent&) {
 
 int zekTable::onPageUp(KeyEvent&) {
     if (!hasCells()) return 0;
-    if (dropDownOpen) {
-        const int rows = std::max(1, dropDownLastItem - dropDownFirstItem + 1);
-        moveDropDownItem(dropDownCurrentItem == dropDownFirstItem ? dropDownCurrentItem - rows
-                                                                  : dropDownFirstItem);
+    if (edit.dropDownOpen) {
+        const int rows = std::max(1, edit.dropDownLastItem - edit.dropDownFirstItem + 1);
+        moveDropDownItem(edit.dropDownCurrentItem == edit.dropDownFirstItem ? edit.dropDownCurrentItem - rows
+                                                                            : edit.dropDownFirstItem);
         return 1;
     }
     if (selectedRow >= 1) {
@@ -131,10 +131,10 @@ void zekTable::scrollToShow(std::int64_t row) {
 
 int zekTable::onPageDown(KeyEvent&) {
     if (!hasCells()) return 0;
-    if (dropDownOpen) {
-        const int rows = std::max(1, dropDownLastItem - dropDownFirstItem + 1);
-        moveDropDownItem(dropDownCurrentItem == dropDownLastItem ? dropDownCurrentItem + rows
-                                                                 : dropDownLastItem);
+    if (edit.dropDownOpen) {
+        const int rows = std::max(1, edit.dropDownLastItem - edit.dropDownFirstItem + 1);
+        moveDropDownItem(edit.dropDownCurrentItem == edit.dropDownLastItem ? edit.dropDownCurrentItem + rows
+                                                                           : edit.dropDownLastItem);
         return 1;
     }
     if (selectedRow < rowCount - 1) {
@@ -147,13 +147,13 @@ int zekTable::onPageDown(KeyEvent&) {
 
 int zekTable::onHome(KeyEvent&) {
     if (!hasCells()) return 0;
-    if (dropDownOpen) {
-        dropDownFirstItem = 0;
+    if (edit.dropDownOpen) {
+        edit.dropDownFirstItem = 0;
         moveDropDownItem(0);
         return 1;
     }
     if (editingText()) {
-        caret = 0;
+        edit.caret = 0;
         repaint();
         return 1;
     }
@@ -165,13 +165,13 @@ int zekTable::onHome(KeyEvent&) {
 
 int zekTable::onEnd(KeyEvent&) {
     if (!hasCells()) return 0;
-    if (dropDownOpen) {
+    if (edit.dropDownOpen) {
         moveDropDownItem(static_cast<int>(columns[static_cast<size_t>(selectedColumn)].lookupItems.size()) -
                          1);
         return 1;
     }
     if (editingText()) {
-        caret = currentCellText().length();
+        edit.caret = currentCellText().length();
         repaint();
         return 1;
     }
@@ -184,7 +184,7 @@ int zekTable::onEnd(KeyEvent&) {
 int zekTable::onLeft(KeyEvent& event) {
     if (!hasCells() || !editingText()) return 0;
     const zekString text = currentCellText();
-    int position = std::min(caret, text.length());
+    int position = std::min(edit.caret, text.length());
     if (event.ctrl) {
         // To the start of the previous word.
         while (position > 0 && text.charAt(position - 1) == u' ') --position;
@@ -192,7 +192,7 @@ int zekTable::onLeft(KeyEvent& event) {
     } else if (position > 0) {
         --position;
     }
-    caret = position;
+    edit.caret = position;
     repaint();
     return 1;
 }
@@ -200,7 +200,7 @@ int zekTable::onLeft(KeyEvent& event) {
 int zekTable::onRight(KeyEvent& event) {
     if (!hasCells() || !editingText()) return 0;
     const zekString text = currentCellText();
-    int position = std::min(caret, text.length());
+    int position = std::min(edit.caret, text.length());
     if (event.ctrl) {
         // To the start of the next word.
         while (position < text.length() && text.charAt(position) != u' ') ++position;
@@ -208,7 +208,7 @@ int zekTable::onRight(KeyEvent& event) {
     } else if (position < text.length()) {
         ++position;
     }
-    caret = position;
+    edit.caret = position;
     repaint();
     return 1;
 }
@@ -242,16 +242,16 @@ int zekTable::onTab(KeyEvent& event) {
 }
 
 int zekTable::onEnter(KeyEvent&) {
-    if (!hasCells() || !dropDownOpen || !editable) return 0;
+    if (!hasCells() || !edit.dropDownOpen || !editable) return 0;
     const int items = static_cast<int>(columns[static_cast<size_t>(selectedColumn)].lookupItems.size());
-    if (dropDownCurrentItem < 0 || dropDownCurrentItem >= items) return 0;
+    if (edit.dropDownCurrentItem < 0 || edit.dropDownCurrentItem >= items) return 0;
     // Choosing closes the list; the read-only value stays.
     closeDropDown(1);
     return 1;
 }
 
 int zekTable::onEscape(KeyEvent&) {
-    if (!dropDownOpen) return 0;
+    if (!edit.dropDownOpen) return 0;
     closeDropDown(1);
     return 1;
 }
@@ -286,7 +286,7 @@ void zekTable::onFocusGained(FocusEvent&) {
 
 void zekTable::onFocusLost(FocusEvent&) {
     selectCell(selectedRow, selectedColumn);
-    cellEditing = 0;
+    edit.cellEditing = 0;
     repaint();
 }
 
@@ -337,20 +337,21 @@ void zekTable::onMousePressed(MouseEvent& event) {
     const int px = event.x;
     const int py = event.y;
 
-    if (dropDownOpen) {
+    if (edit.dropDownOpen) {
         KeyEvent key;
-        if (dropDownUpRect.contains(px, py)) {
-            if (dropDownCanScrollUp) onUp(key);
+        if (edit.dropDownUpRect.contains(px, py)) {
+            if (edit.dropDownCanScrollUp) onUp(key);
             return;
         }
-        if (dropDownDownRect.contains(px, py)) {
-            if (dropDownCanScrollDown) onDown(key);
+        if (edit.dropDownDownRect.contains(px, py)) {
+            if (edit.dropDownCanScrollDown) onDown(key);
             return;
         }
-        if (dropDownRect.contains(px, py)) {
-            if (px > dropDownUpRect.x - 1) return;
-            const int item = dropDownFirstItem + (rowHeight > 0 ? (py - dropDownRect.y) / rowHeight : 0);
-            if (item >= dropDownFirstItem && item <= dropDownLastItem) closeDropDown(1);
+        if (edit.dropDownRect.contains(px, py)) {
+            if (px > edit.dropDownUpRect.x - 1) return;
+            const int item =
+                edit.dropDownFirstItem + (rowHeight > 0 ? (py - edit.dropDownRect.y) / rowHeight : 0);
+            if (item >= edit.dropDownFirstItem && item <= edit.dropDownLastItem) closeDropDown(1);
             return;
         }
         if (!exportButtonRect.contains(px, py)) closeDropDown(0);
@@ -363,9 +364,9 @@ void zekTable::onMousePressed(MouseEvent& event) {
     if (py >= headerRect.y && py <= headerRect.bottom() && px >= headerRect.x && px <= headerRect.right()) {
         const int column = grabZoneColumn(px, py);
         if (column < 0) return;
-        resizing = 1;
-        resizeColumn = column;
-        resizeX = px;
+        edit.resizing = 1;
+        edit.resizeColumn = column;
+        edit.resizeX = px;
         setCursor(8);
         repaint();
         return;
@@ -382,16 +383,18 @@ void zekTable::onMousePressed(MouseEvent& event) {
     if (column < 0) return;
     const ListBaseColumn& pressed = columns[static_cast<size_t>(column)];
     const zekRect cell(pressed.cellRect.x, 0, pressed.width, 0);
-    const bool inCalendarZone = pressed.type == 7 && pressed.datePicker && px >= cell.right() - 20;
-    const bool inDropDownZone = pressed.type == 2 && pressed.editable && px >= cell.right() - 23;
-    if (pressed.type == 17) {
+    const bool inCalendarZone =
+        pressed.type == zekGridType::Date && pressed.datePicker && px >= cell.right() - 20;
+    const bool inDropDownZone =
+        pressed.type == zekGridType::Lookup && pressed.editable && px >= cell.right() - 23;
+    if (pressed.type == zekGridType::Button) {
         moveTo(row);
         repaint();
         if (listener) listener->buttonCellPressed(this, row, pressed.name);
         return;
     }
     if (row == selectedRow && column == selectedColumn) {
-        if (pressed.editable) cellEditing = 1;
+        if (pressed.editable) edit.cellEditing = 1;
         if (inCalendarZone) {
             openCalendar();
         } else if (inDropDownZone) {
@@ -411,12 +414,12 @@ void zekTable::onMousePressed(MouseEvent& event) {
 
 void zekTable::onMouseMoved(MouseEvent& event) {
     if (!hasCells()) return;
-    if (resizing) {
-        const int left = columns[static_cast<size_t>(resizeColumn)].cellRect.x;
+    if (edit.resizing) {
+        const int left = columns[static_cast<size_t>(edit.resizeColumn)].cellRect.x;
         const int position = std::min(std::max(event.x, left + 5), paintRect.right());
         setCursor(8);
-        if (position != resizeX) {
-            resizeX = position;
+        if (position != edit.resizeX) {
+            edit.resizeX = position;
             repaint();
         }
         return;
@@ -425,15 +428,15 @@ void zekTable::onMouseMoved(MouseEvent& event) {
 }
 
 void zekTable::onMouseReleased(MouseEvent& event) {
-    if (!resizing) return;
+    if (!edit.resizing) return;
     if (event.x <= paintRect.right())
-        resizeX = std::max(event.x, columns[static_cast<size_t>(resizeColumn)].cellRect.x + 5);
-    ListBaseColumn& resized = columns[static_cast<size_t>(resizeColumn)];
-    const int newRight = std::max(resizeX, resized.cellRect.x + 10);
+        edit.resizeX = std::max(event.x, columns[static_cast<size_t>(edit.resizeColumn)].cellRect.x + 5);
+    ListBaseColumn& resized = columns[static_cast<size_t>(edit.resizeColumn)];
+    const int newRight = std::max(edit.resizeX, resized.cellRect.x + 10);
     const int difference = resized.cellRect.right() - newRight;
-    const bool lastWithOthers = resizeColumn == lastShownColumn && resizeColumn > firstShownColumn;
-    const int from = lastWithOthers ? firstShownColumn : resizeColumn + 1;
-    const int to = lastWithOthers ? resizeColumn - 1 : lastShownColumn;
+    const bool lastWithOthers = edit.resizeColumn == lastShownColumn && edit.resizeColumn > firstShownColumn;
+    const int from = lastWithOthers ? firstShownColumn : edit.resizeColumn + 1;
+    const int to = lastWithOthers ? edit.resizeColumn - 1 : lastShownColumn;
     if (to >= from) {
         const int share = difference / (to - from + 1);
         for (int i = from; i <= to; ++i) columns[static_cast<size_t>(i)].width += share;
@@ -441,7 +444,7 @@ void zekTable::onMouseReleased(MouseEvent& event) {
     resized.width = newRight - resized.cellRect.x + 1;
     for (int i = firstShownColumn; i <= lastShownColumn; ++i)
         columns[static_cast<size_t>(i)].weight = columns[static_cast<size_t>(i)].width;
-    resizing = 0;
+    edit.resizing = 0;
     setCursor(1);
     repaint();
 }
@@ -489,10 +492,10 @@ void zekTable::onMouseWheel(MouseEvent& event) {
     const int notches = total / kWheelNotch;
     wheelRemainder = total % kWheelNotch;
     if (notches == 0) return;
-    if (dropDownOpen && dropDownRect.contains(event.x, event.y)) {
+    if (edit.dropDownOpen && edit.dropDownRect.contains(event.x, event.y)) {
         const int items = static_cast<int>(columns[static_cast<size_t>(selectedColumn)].lookupItems.size());
-        const int rows = std::max(1, dropDownLastItem - dropDownFirstItem + 1);
-        dropDownFirstItem = std::clamp(dropDownFirstItem - notches, 0, std::max(0, items - rows));
+        const int rows = std::max(1, edit.dropDownLastItem - edit.dropDownFirstItem + 1);
+        edit.dropDownFirstItem = std::clamp(edit.dropDownFirstItem - notches, 0, std::max(0, items - rows));
         repaint();
         return;
     }

@@ -18,37 +18,73 @@ const zekColor kGuideRed(255, 0, 0);
 constexpr int kDropDownRows = 7;
 constexpr int kArrowButton = 19;
 
-} // namespace
-
-void zekTable::drawTitle(zekDrawable* drawable, const zekRect& inner, zekRect& content) {
-    drawable->fillRect(inner, getBackgroundColor());
-    content = inner;
-    if (title.length() == 0) return;
-    drawable->setFont(u"Arial", 10, 1, 0, 0);
-    const int titleHeight = drawable->getLineHeight(u"AAA") + 2;
-    const zekRect strip(inner.x, inner.y, inner.width, titleHeight);
-    drawable->fillRect(strip, getBackgroundColor());
-    drawable->setTextColor(getForegroundColor());
-    drawable->drawText(title, strip, 4, 1, 1);
-    content =
-        zekRect(inner.x, inner.y + titleHeight + 1, inner.width, std::max(0, inner.height - titleHeight - 1));
+// The area inside the frame: the title strip and the content below it.
+zekRect insideFrame(const zekRect& rect) {
+    return zekRect(rect.x + 6, rect.y + 6, rect.width - 8, rect.height - 8);
 }
+
+void drawCheckBoxCell(zekDrawable* drawable, const zekRect& cell, const zekTable::ListBaseColumn& column,
+                      const zekString& value) {
+    const int side = std::min(cell.width, cell.height) - 3;
+    const zekRect box(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
+    drawable->drawCheckBox(box, 1, value.equalsNoCase(column.trueValue) ? 1 : 0, 4, 1);
+}
+
+// A lookup cell with its button; where the button was drawn.
+zekRect drawDropDownCell(zekDrawable* drawable, const zekRect& cell, const zekString& text) {
+    zekRect button;
+    drawable->drawDropDownField(cell, text, button, 1, 0);
+    return button;
+}
+
+} // namespace
 
 void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     pageSize = 0;
     rowRects.clear();
-    dropDownCanScrollUp = 0;
-    dropDownCanScrollDown = 0;
+    edit.dropDownCanScrollUp = 0;
+    edit.dropDownCanScrollDown = 0;
     if (!drawable || !repaintEnabled) return;
     paintRect = rect;
     drawable->fillFace(rect);
     if (!isVisible() || width == 0 || height == 0) return;
+
+    const std::int64_t count = getScrollRange();
+    layOut(drawable, rect, count);
+    keepSelectionInView(count);
+
     drawable->fillRect(rect, getBackgroundColor());
     drawable->setTextColor(getForegroundColor());
+    drawTitle(drawable);
+    drawable->setFont(u"Arial", 10, 0, 0, 0);
+    drawHeader(drawable);
+    drawRows(drawable, count);
+    drawTotals(drawable);
+    drawGridLines(drawable);
+    drawCellEditor(drawable);
+    if (edit.resizing) {
+        drawable->drawLineColored(edit.resizeX, rect.y, edit.resizeX, rect.bottom() + 1, kGuideRed);
+        drawable->drawLineColored(edit.resizeX + 1, rect.y, edit.resizeX + 1, rect.bottom() + 1, kGuideRed);
+    }
+    if (exportButtonRect.width > 0) drawable->drawRightArrowButton(exportButtonRect, 1);
+    drawable->drawLineColored(headerRect.x, headerRect.bottom(), headerRect.right() + 1, headerRect.bottom(),
+                              kGridGrey);
+}
 
-    const zekRect inner(rect.x + 6, rect.y + 6, rect.width - 8, rect.height - 8);
-    drawTitle(drawable, inner, contentRect);
+void zekTable::layOut(zekDrawable* drawable, const zekRect& rect, std::int64_t count) {
+    // Title strip and content.
+    const zekRect inner = insideFrame(rect);
+    titleRect = zekRect();
+    contentRect = inner;
+    if (title.length() > 0) {
+        drawable->setFont(u"Arial", 10, 1, 0, 0);
+        const int titleHeight = drawable->getLineHeight(u"AAA") + 2;
+        titleRect = zekRect(inner.x, inner.y, inner.width, titleHeight);
+        contentRect = zekRect(inner.x, inner.y + titleHeight + 1, inner.width,
+                              std::max(0, inner.height - titleHeight - 1));
+    }
 
+    // Row height, header, row numbers, data area and totals row.
     const int shown = visibleColumnCount();
     totalsRowShown = 0;
     bool twoLineHeader = false;
@@ -56,8 +92,6 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
         if (columns[static_cast<size_t>(i)].totals) totalsRowShown = 1;
         if (columns[static_cast<size_t>(i)].caption.contains(u"\n")) twoLineHeader = true;
     }
-    const std::int64_t count = getScrollRange();
-
     drawable->setFont(u"Arial", 10, 0, 0, 0);
     const int line = drawable->getLineHeight(u"M");
     rowHeight = line + 2;
@@ -66,10 +100,9 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     const int numberWidth =
         std::clamp(drawable->getTextWidth(zekString::fromInt64(count + 1) + u"M"), 30, 80);
     rowNumberRect = zekRect(contentRect.x, contentRect.y, numberWidth, contentRect.height);
-    zekRect content(contentRect.x + numberWidth, contentRect.y, contentRect.width - numberWidth,
-                    contentRect.height);
+    const zekRect content(contentRect.x + numberWidth, contentRect.y, contentRect.width - numberWidth,
+                          contentRect.height);
     headerRect = zekRect(content.x, content.y, content.width, headerHeight);
-
     const int dataTop = headerRect.bottom() + 2;
     int dataBottom = content.bottom();
     totalsRect = zekRect();
@@ -79,22 +112,16 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     }
     dataRect = zekRect(content.x, dataTop, content.width, std::max(0, dataBottom - dataTop + 1));
     pageSize = dataRect.height / rowHeight;
+    for (int slot = 0; slot < pageSize; ++slot)
+        rowRects.emplace_back(dataRect.x, dataRect.y + slot * rowHeight, dataRect.width, rowHeight);
 
-    // The page follows the selection.
-    if (selectedRow < 0 || selectedRow >= count) selectCell(0, selectedColumn);
-    if (selectedRow < firstVisibleRow || selectedRow > lastVisibleRow)
-        firstVisibleRow = std::max<std::int64_t>(0, selectedRow - pageSize + 1);
-    lastVisibleRow = std::min<std::int64_t>(firstVisibleRow + pageSize - 1, count - 1);
-
+    // Columns by weight; the last shown one reaches the right edge.
     int weights = 0;
     for (int i = 0; i < shown; ++i) weights += columns[static_cast<size_t>(i)].weight;
     for (int i = 0; i < shown; ++i) {
         ListBaseColumn& column = columns[static_cast<size_t>(i)];
         column.width = weights == 0 ? headerRect.width / shown : headerRect.width * column.weight / weights;
     }
-
-    // Header.
-    drawable->drawHeaderCell(headerRect);
     lastShownColumn = -1;
     int left = headerRect.x;
     for (int i = firstShownColumn; i < shown && left < headerRect.right(); ++i) {
@@ -102,27 +129,53 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
         if (i == shown - 1) column.width = headerRect.right() - left + 1;
         column.cellRect = zekRect(left, headerRect.y, column.width, headerRect.height);
         column.sortArrowRect = zekRect();
-        if (column.type != 17) {
-            drawable->setTextColor(themeHeaderTextColor());
-            drawable->drawMultilineText(column.caption, column.cellRect, 4);
-        }
-        if (column.name.equalsNoCase(sortColumn) && column.width >= 20) {
+        if (column.name.equalsNoCase(sortColumn) && column.width >= 20)
             column.sortArrowRect =
                 zekRect(left + 2, headerRect.y + 2, std::min(16, column.width - 4), headerRect.height - 4);
-            if (sortDirection == u'A')
-                drawable->drawArrowUp(column.sortArrowRect, themeHeaderTextColor());
-            else
-                drawable->drawArrowDown(column.sortArrowRect, themeHeaderTextColor());
-        }
         lastShownColumn = i;
         left += column.width;
     }
 
-    // Rows.
-    for (int slot = 0; slot < pageSize; ++slot) {
-        const std::int64_t row = firstVisibleRow + slot;
-        const zekRect rowRect(dataRect.x, dataRect.y + slot * rowHeight, dataRect.width, rowHeight);
-        rowRects.push_back(rowRect);
+    exportButtonRect =
+        rect.width > 50 && rect.height > 50 ? zekRect(rect.x + 10, rect.y + 10, 16, 16) : zekRect();
+}
+
+void zekTable::keepSelectionInView(std::int64_t count) {
+    if (selectedRow < 0 || selectedRow >= count) selectCell(0, selectedColumn);
+    if (selectedRow < firstVisibleRow || selectedRow > lastVisibleRow)
+        firstVisibleRow = std::max<std::int64_t>(0, selectedRow - pageSize + 1);
+    lastVisibleRow = std::min<std::int64_t>(firstVisibleRow + pageSize - 1, count - 1);
+}
+
+void zekTable::drawTitle(zekDrawable* drawable) {
+    drawable->fillRect(insideFrame(paintRect), getBackgroundColor());
+    if (title.length() == 0) return;
+    drawable->setFont(u"Arial", 10, 1, 0, 0);
+    drawable->fillRect(titleRect, getBackgroundColor());
+    drawable->setTextColor(getForegroundColor());
+    drawable->drawText(title, titleRect, 4, 1, 1);
+}
+
+void zekTable::drawHeader(zekDrawable* drawable) {
+    drawable->drawHeaderCell(headerRect);
+    for (int i = firstShownColumn; i <= lastShownColumn; ++i) {
+        const ListBaseColumn& column = columns[static_cast<size_t>(i)];
+        if (column.type != zekGridType::Button) {
+            drawable->setTextColor(themeHeaderTextColor());
+            drawable->drawMultilineText(column.caption, column.cellRect, 4);
+        }
+        if (column.sortArrowRect.width == 0) continue;
+        if (sortDirection == u'A')
+            drawable->drawArrowUp(column.sortArrowRect, themeHeaderTextColor());
+        else
+            drawable->drawArrowDown(column.sortArrowRect, themeHeaderTextColor());
+    }
+}
+
+void zekTable::drawRows(zekDrawable* drawable, std::int64_t count) {
+    for (size_t slot = 0; slot < rowRects.size(); ++slot) {
+        const std::int64_t row = firstVisibleRow + static_cast<std::int64_t>(slot);
+        const zekRect& rowRect = rowRects[slot];
         const zekRect numberCell(rowNumberRect.x, rowRect.y, rowNumberRect.width - 2, rowHeight);
         drawable->drawHeaderCell(numberCell);
         drawable->drawRectColored(numberCell, kGridGrey);
@@ -140,19 +193,20 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
         drawable->drawLineColored(dataRect.x, rowRect.bottom(), dataRect.right() + 1, rowRect.bottom(),
                                   kGridGrey);
     }
+}
 
-    // Totals.
-    if (totalsRowShown) {
-        drawable->setTextColor(getForegroundColor());
-        for (int i = firstShownColumn; i <= lastShownColumn; ++i) {
-            const ListBaseColumn& column = columns[static_cast<size_t>(i)];
-            if (!column.totals) continue;
-            const zekRect cell(column.cellRect.x, totalsRect.y, column.width, totalsRect.height);
-            drawable->drawText(zekString::fromDouble(column.total, 2) + u" ", cell, 2, 1, 1);
-        }
+void zekTable::drawTotals(zekDrawable* drawable) {
+    if (!totalsRowShown) return;
+    drawable->setTextColor(getForegroundColor());
+    for (int i = firstShownColumn; i <= lastShownColumn; ++i) {
+        const ListBaseColumn& column = columns[static_cast<size_t>(i)];
+        if (!column.totals) continue;
+        const zekRect cell(column.cellRect.x, totalsRect.y, column.width, totalsRect.height);
+        drawable->drawText(zekString::fromDouble(column.total, 2) + u" ", cell, 2, 1, 1);
     }
+}
 
-    // Grid lines.
+void zekTable::drawGridLines(zekDrawable* drawable) {
     const int gridBottom = rowRects.empty() ? headerRect.bottom() : rowRects.back().bottom();
     if (lastShownColumn >= firstShownColumn) {
         const int x0 = columns[static_cast<size_t>(firstShownColumn)].cellRect.x;
@@ -163,19 +217,6 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
         }
     }
     drawable->drawLineColored(headerRect.x, headerRect.y, headerRect.right() + 1, headerRect.y, kGridGrey);
-
-    drawCellEditor(drawable);
-    if (resizing) {
-        drawable->drawLineColored(resizeX, rect.y, resizeX, rect.bottom() + 1, kGuideRed);
-        drawable->drawLineColored(resizeX + 1, rect.y, resizeX + 1, rect.bottom() + 1, kGuideRed);
-    }
-    exportButtonRect = zekRect();
-    if (rect.width > 50 && rect.height > 50) {
-        exportButtonRect = zekRect(rect.x + 10, rect.y + 10, 16, 16);
-        drawable->drawRightArrowButton(exportButtonRect, 1);
-    }
-    drawable->drawLineColored(headerRect.x, headerRect.bottom(), headerRect.right() + 1, headerRect.bottom(),
-                              kGridGrey);
 }
 
 void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, const zekRect& cell,
@@ -201,23 +242,19 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
     zekString value;
     getValue(row, column.name, value);
     switch (column.type) {
-    case 4: {
-        const int side = std::min(cell.width, cell.height) - 3;
-        const zekRect box(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
-        drawable->drawCheckBox(box, 1, value.equalsNoCase(column.trueValue) ? 1 : 0, 4, 1);
+    case zekGridType::CheckBox:
+        drawCheckBoxCell(drawable, cell, column, value);
         break;
-    }
-    case 2: {
+    case zekGridType::Lookup: {
         const zekString shownText = getDisplayText(index, value);
         if (column.editable) {
-            zekRect button;
-            drawable->drawDropDownField(cell, shownText, button, 1, 0);
+            drawDropDownCell(drawable, cell, shownText);
         } else {
             drawable->drawText(shownText, cell, 0, 1, 1);
         }
         break;
     }
-    case 17:
+    case zekGridType::Button:
         drawable->drawHeaderCell(cell);
         drawable->setTextColor(themeHeaderTextColor());
         drawable->drawText(column.caption, cell, 4, 1, 1);
@@ -238,7 +275,7 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
         break;
     }
     }
-    if (column.type == 7 && column.datePicker) drawCalendarButton(drawable, cell);
+    if (column.type == zekGridType::Date && column.datePicker) drawCalendarButton(drawable, cell);
 }
 
 void zekTable::drawCalendarButton(zekDrawable* drawable, const zekRect& cell) {
@@ -252,26 +289,23 @@ void zekTable::drawCalendarButton(zekDrawable* drawable, const zekRect& cell) {
 }
 
 void zekTable::drawCellEditor(zekDrawable* drawable) {
-    dropDownRect = zekRect();
-    if (!cellEditing || selectedColumn < 0 || selectedColumn > lastShownColumn ||
+    edit.dropDownRect = zekRect();
+    if (!edit.cellEditing || selectedColumn < 0 || selectedColumn > lastShownColumn ||
         selectedRow < firstVisibleRow || selectedRow > lastVisibleRow)
         return;
     const ListBaseColumn& column = columns[static_cast<size_t>(selectedColumn)];
-    if (!column.editable && !(column.type == 7 && column.datePicker)) return;
+    if (!column.editable && !(column.type == zekGridType::Date && column.datePicker)) return;
     const zekRect& rowRect = rowRects[static_cast<size_t>(selectedRow - firstVisibleRow)];
     const zekRect cell(column.cellRect.x + 1, rowRect.y, column.width - 2, rowRect.height);
     drawable->fillRect(cell, kWhite);
     drawable->setTextColor(kBlack);
     zekString value;
     getValue(selectedRow, column.name, value);
-    if (column.type == 4) {
-        const int side = std::min(cell.width, cell.height) - 3;
-        const zekRect box(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
-        drawable->drawCheckBox(box, 1, value.equalsNoCase(column.trueValue) ? 1 : 0, 4, 1);
-    } else if (column.type == 2) {
-        zekRect button;
-        drawable->drawDropDownField(cell, getDisplayText(selectedColumn, value), button, 1, 0);
-        if (dropDownOpen) {
+    if (column.type == zekGridType::CheckBox) {
+        drawCheckBoxCell(drawable, cell, column, value);
+    } else if (column.type == zekGridType::Lookup) {
+        const zekRect button = drawDropDownCell(drawable, cell, getDisplayText(selectedColumn, value));
+        if (edit.dropDownOpen) {
             drawable->fillRect(button, themeHighlightColor());
             drawable->drawArrowDown(button, themeHighlightTextColor());
             drawDropDown(drawable, cell);
@@ -280,11 +314,11 @@ void zekTable::drawCellEditor(zekDrawable* drawable) {
         const zekString shownText = getDisplayText(selectedColumn, value);
         drawable->drawText(shownText, cell, 0, 1, 1);
         if (hasFocus()) {
-            const int caretX = cell.x + drawable->getTextWidth(shownText.left(caret));
+            const int caretX = cell.x + drawable->getTextWidth(shownText.left(edit.caret));
             drawable->drawLineColored(caretX, cell.y + 2, caretX, cell.bottom() - 1, getForegroundColor());
         }
     }
-    if (column.type == 7 && column.datePicker) drawCalendarButton(drawable, cell);
+    if (column.type == zekGridType::Date && column.datePicker) drawCalendarButton(drawable, cell);
 }
 
 void zekTable::drawDropDown(zekDrawable* drawable, const zekRect& cell) {
@@ -303,26 +337,27 @@ void zekTable::drawDropDown(zekDrawable* drawable, const zekRect& cell) {
         listTop = cell.y - listHeight;
     }
     const int listWidth = std::min(std::max(cell.width, 200), paintRect.right() - cell.x + 1);
-    dropDownRect = zekRect(cell.x, listTop, listWidth, listHeight);
-    drawable->fillRect(dropDownRect, kWhite);
+    edit.dropDownRect = zekRect(cell.x, listTop, listWidth, listHeight);
+    drawable->fillRect(edit.dropDownRect, kWhite);
     const int rows = rowHeight > 0 ? listHeight / rowHeight : 0;
-    dropDownLastItem = std::min(items, dropDownFirstItem + rows) - 1;
+    edit.dropDownLastItem = std::min(items, edit.dropDownFirstItem + rows) - 1;
     drawable->setTextColor(kBlack);
-    for (int item = dropDownFirstItem; item <= dropDownLastItem; ++item) {
-        const zekRect itemRect(dropDownRect.x, listTop + (item - dropDownFirstItem) * rowHeight,
-                               dropDownRect.width - kArrowButton, rowHeight);
-        if (item == dropDownCurrentItem) drawable->fillRect(itemRect, kCurrentItemGreen);
+    for (int item = edit.dropDownFirstItem; item <= edit.dropDownLastItem; ++item) {
+        const zekRect itemRect(edit.dropDownRect.x, listTop + (item - edit.dropDownFirstItem) * rowHeight,
+                               edit.dropDownRect.width - kArrowButton, rowHeight);
+        if (item == edit.dropDownCurrentItem) drawable->fillRect(itemRect, kCurrentItemGreen);
         drawable->drawText(zekString(u" ") + column.lookupItems[static_cast<size_t>(item)].label, itemRect, 0,
                            1, 1);
     }
-    dropDownCanScrollUp = dropDownFirstItem > 0;
-    dropDownCanScrollDown = dropDownLastItem < items - 1;
-    const int barX = dropDownRect.right() - kArrowButton + 1;
-    dropDownUpRect = zekRect(barX, listTop, kArrowButton, kArrowButton);
-    dropDownDownRect = zekRect(barX, dropDownRect.bottom() - kArrowButton + 1, kArrowButton, kArrowButton);
+    edit.dropDownCanScrollUp = edit.dropDownFirstItem > 0;
+    edit.dropDownCanScrollDown = edit.dropDownLastItem < items - 1;
+    const int barX = edit.dropDownRect.right() - kArrowButton + 1;
+    edit.dropDownUpRect = zekRect(barX, listTop, kArrowButton, kArrowButton);
+    edit.dropDownDownRect =
+        zekRect(barX, edit.dropDownRect.bottom() - kArrowButton + 1, kArrowButton, kArrowButton);
     drawable->fillRect(zekRect(barX, listTop, kArrowButton, listHeight), kTrackGrey);
-    drawable->drawUpArrowButton(dropDownUpRect, dropDownCanScrollUp, 0);
-    drawable->drawDownArrowButton(dropDownDownRect, dropDownCanScrollDown, 0);
-    drawable->drawButtonFrame(dropDownRect, 1, zekString(), 0);
-    drawable->drawRectColored(dropDownRect, kBlack);
+    drawable->drawUpArrowButton(edit.dropDownUpRect, edit.dropDownCanScrollUp, 0);
+    drawable->drawDownArrowButton(edit.dropDownDownRect, edit.dropDownCanScrollDown, 0);
+    drawable->drawButtonFrame(edit.dropDownRect, 1, zekString(), 0);
+    drawable->drawRectColored(edit.dropDownRect, kBlack);
 }

@@ -360,6 +360,30 @@ TEST_F(MultiGridTest, PagerCountsPagesAndPagesTheRows) {
     EXPECT_EQ(grid.getTopRow(), 0) << "where the pager was, a press does nothing";
 }
 
+TEST_F(MultiGridTest, TheScrollArrowsActAsUpAndDownOverTheRowsBehind) {
+    host.paint();
+    addRows(tenders, grid.getRowsPerPage() * 2);
+    host.paint();
+    // A point of the down arrow that also lies on the row shown behind it.
+    const zekRect down = grid.getDownArrowRect();
+    ASSERT_EQ(down.width, 30);
+    const zekMultiGrid::Row& behind = row(1, grid.getLastVisibleRow());
+    const int y = std::max(down.y, behind.bounds.y);
+    ASSERT_TRUE(behind.bounds.contains(down.x + 2, y)) << "the arrow overlaps the last row";
+    pressAt(*host.native, down.x + 2, y);
+    EXPECT_EQ(grid.getTopRow(), 1);
+    EXPECT_EQ(grid.getSelectedRow(), -1) << "the arrow, not the row behind it";
+
+    press(grid.getDownArrowRect());
+    EXPECT_EQ(grid.getTopRow(), 2);
+    press(grid.getUpArrowRect());
+    EXPECT_EQ(grid.getTopRow(), 1);
+    press(grid.getUpArrowRect());
+    EXPECT_EQ(grid.getTopRow(), 0);
+    EXPECT_EQ(grid.getUpArrowRect().width, 0) << "at the top the up arrow goes";
+    EXPECT_EQ(grid.getSelectedRow(), -1);
+}
+
 TEST_F(MultiGridTest, EditNeedsASelectedRowOfItsOwnTable) {
     addRows(sales, 3);
     addRows(tenders, 8);

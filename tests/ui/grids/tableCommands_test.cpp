@@ -15,7 +15,7 @@ class RecordingReports : public IGenericReportProvider {
 public:
     class Report : public IGenericReport {
     public:
-        explicit Report(std::vector<std::string>& log) : log(log) {}
+        Report(std::vector<std::string>& log, int answer) : log(log), answer(answer) {}
         void setTitle(const zekString& date, const zekString& title, const zekString& subtitle) override {
             log.push_back("title " + date.toUtf8() + "|" + title.toUtf8() + "|" + subtitle.toUtf8());
         }
@@ -35,16 +35,19 @@ public:
         }
         int printReport() override {
             log.push_back("print");
-            return 1;
+            return answer;
         }
         std::vector<std::string>& log;
+        int answer;
         std::string row;
     };
 
     RecordingReports() { setGenericReportProvider(this); }
     ~RecordingReports() override { setGenericReportProvider(nullptr); }
-    std::unique_ptr<IGenericReport> createReport() override { return std::make_unique<Report>(log); }
+    std::unique_ptr<IGenericReport> createReport() override { return std::make_unique<Report>(log, answer); }
     std::vector<std::string> log;
+    // What the reports' printReport answers.
+    int answer = 1;
 };
 
 class TableCommandsTest : public TableTest {
@@ -110,6 +113,14 @@ TEST_F(TableCommandsTest, PrintingNeedsRowsAndAReport) {
     ASSERT_EQ(table.load(u"Customer", 0), 1);
     EXPECT_EQ(table.print(), 0) << "no printing layer: nothing printed";
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(TableCommandsTest, PrintingAnswersWhatTheReportAnswers) {
+    fill();
+    RecordingReports reports;
+    reports.answer = 0;
+    EXPECT_EQ(table.print(), 0) << "a report that printed nothing";
+    EXPECT_EQ(reports.log.back(), "print");
 }
 
 TEST_F(TableCommandsTest, TheExportButtonOffersItsThreeCommands) {

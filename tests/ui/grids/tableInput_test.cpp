@@ -327,6 +327,33 @@ TEST_F(TableInputTest, TheCalendarAndTheLookupListLeaveTheValueAsStored) {
     EXPECT_EQ(value(0, u"LastName"), "Lee");
 }
 
+TEST_F(TableInputTest, ALoadStartsAgainAtTheFirstRowWithNothingOpen) {
+    db.addManyCustomers(200);
+    addTableColumn(table, u"FirstName", u"First", 30, 1);
+    addTableColumn(table, u"LastName", u"Last", 30, zekGridType::Lookup, 1);
+    ASSERT_EQ(table.load(u"Customer", 1), 1);
+    paint();
+    pressCell(0, 0);
+    key(zekKey::End);
+    ASSERT_EQ(table.getSelectedRow(), 199);
+    const zekRect last = table.getColumn(1).cellRect;
+    const zekRect shown = table.getRowRects()[static_cast<size_t>(199 - table.getFirstVisibleRow())];
+    press(last.right() - 5, shown.y + 3);
+    ASSERT_EQ(table.isDropDownOpen(), 1);
+    ASSERT_EQ(table.getSelectedColumn(), 1);
+
+    // The next search opens on its first page.
+    ASSERT_EQ(table.load(u"Customer", 1), 1);
+    EXPECT_EQ(table.getSelectedRow(), 0);
+    EXPECT_EQ(table.getSelectedColumn(), 0);
+    EXPECT_EQ(table.isDropDownOpen(), 0);
+    EXPECT_EQ(table.isCellEditing(), 0);
+    paint();
+    EXPECT_EQ(table.getFirstVisibleRow(), 0);
+    EXPECT_EQ(table.getSelectedRow(), 0);
+    EXPECT_EQ(table.getDropDownRect().width, 0) << "no list drawn";
+}
+
 TEST_F(TableInputTest, PasswordCellsAreDrawnMasked) {
     db.addCustomer(u"Pat", u"Lee", u"", u"s3cret");
     ASSERT_TRUE(db.records.exec("UPDATE Customer SET Website = '******'"));
