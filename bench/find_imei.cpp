@@ -8,7 +8,7 @@
 // rows: airtime payments and as many repair orders (default 100000); customers: default 10000.
 // Each side takes the best of seven look-ups, the two sides taking turns. Numbers are printed
 // with the C locale, which this program never changes.
-#include "app/shell/App_Dashboard_Cellphone.h"
+#include "app/shell/dashboards/App_Dashboard_Cellphone.h"
 #include "bench/benchFailure.h"
 #include "bench/benchFolder.h"
 #include "database/ReadOnlyCursor.h"

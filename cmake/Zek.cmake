@@ -2,7 +2,8 @@
 
 # zek_add_tests(<folder> <libraries...>)
 # Builds tests/<folder>/*_test.cpp into one test program and *_display_test.cpp into a
-# second one labelled "display" (those need an X display; the test script provides Xvfb).
+# second one labelled "display" (those need an X display; the test script provides Xvfb, and
+# they link GTK to drive it).
 function(zek_add_tests folder)
   set(libs ${ARGN})
   string(REPLACE "/" "_" name ${folder})
@@ -21,7 +22,8 @@ function(zek_add_tests folder)
   endif()
   if(display_tests)
     add_executable(${name}_display_tests ${display_tests} ${support})
-    target_link_libraries(${name}_display_tests PRIVATE ${libs} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(${name}_display_tests PRIVATE ${libs} PkgConfig::GTK3 GTest::gtest GTest::gtest_main
+                                                        Threads::Threads)
     target_include_directories(${name}_display_tests PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name}_display_tests PRIVATE ZEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}_display_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 90 LABELS display)

@@ -6,7 +6,7 @@ class XdgOpener : public IDocumentOpener {
 public:
     int openDocument(const zekString& path) override {
         if (path.length() == 0) return 0;
-        return spawnDetached({"xdg-open", path.toUtf8()});
+        return startProgram(findProgramOnPath("xdg-open"), {path.toUtf8()});
     }
 };
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "foundation/Win32Process.h" // spawnDetached: the process starter beneath the opener
 #include "foundation/zekString.h"
 
-#include <string>
-#include <vector>
-
 // Opens a document (an exported workbook, a text file, a folder) with the desktop's default
-// program for it. The default runs "xdg-open" with the path as its one argument, no shell in
-// between; tests install a recording opener.
+// program for it. The default runs "xdg-open", found on PATH by the process starter and started
+// by its full path, with the path as its one argument and no shell in between; tests install a
+// recording opener.
 class IDocumentOpener {
 public:
     virtual ~IDocumentOpener() = default;
@@ -20,8 +19,3 @@ void setDocumentOpener(IDocumentOpener* opener);
 IDocumentOpener& documentOpener();
 // The installed opener's openDocument.
 int openDocument(const zekString& path);
-
-// Starts the program (found on PATH when it has no "/") with the argument vector as it is, the
-// program's own name first, and does not wait for it; its exit is collected in the background.
-// 1 when it started. Defined in Win32Process.cpp.
-int spawnDetached(const std::vector<std::string>& arguments);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -188,4 +190,11 @@ bool zekFile::listFolder(std::vector<zekFileEntry>& entries, const zekString& fo
         entries.push_back(entry);
     }
     return true;
+}
+
+zekString programFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return zekString();
+    return zekString::utf8ToWide(exe.parent_path().string());
 }

@@ -2,6 +2,9 @@
 
 #include "foundation/zekString.h"
 
+// The folder that holds the running program's executable; empty when it cannot be told.
+zekString programFolder();
+
 // The separator between folder and file names: "/".
 zekString pathSeparator();
 char16_t pathSeparatorChar();

@@ -9,10 +9,10 @@
 // The output folder is the current one when none is given. The window's title bar and menu bar
 // are the desktop's and are not drawn.
 
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "app/shell/startupSteps.h"
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"

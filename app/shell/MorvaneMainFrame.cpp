@@ -6,8 +6,8 @@
 #include "app/shell/startupSteps.h"
 #include "database/BusinessProfile.h"
 #include "database/zekDatabase.h"
+#include "foundation/documentOpener.h"
 #include "foundation/paths.h"
-#include "output/processRunner.h"
 #include "records/core/Employee.h"
 #include "records/core/PaymentGateway.h"
 #include "records/operations/schemaBuilder.h"
@@ -53,7 +53,7 @@ zekString editionIconFile() {
 void openHelpFile() {
     zekApplication& application = getApplication();
     zekString path = application.getDataFolder() + pathSeparator() + application.getEdition() + u".chm";
-    startProgram(findProgramOnPath("xdg-open"), {path.toUtf8()});
+    openDocument(path);
 }
 
 MorvaneMainFrame::MorvaneMainFrame(IFrontScreen* screen) : frontScreen(screen) {

@@ -1,8 +1,8 @@
 // Start-up and shutdown of the cellular-store edition.
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "app/shell/startupSteps.h"
 #include "app/shell/storedValueKey.h"
 #include "database/IDatabase.h"

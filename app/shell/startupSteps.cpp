@@ -2,6 +2,7 @@
 
 #include "app/shell/App_Software.h"
 #include "database/IDatabase.h"
+#include "foundation/paths.h"
 #include "foundation/zekFile.h"
 #include "records/core/OrderHeader.h"
 #include "records/core/recordContext.h"
@@ -14,6 +15,7 @@
 #include "ui/windowing/zekFrame.h"
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -52,12 +54,11 @@ zekString EditionRecordNames::getEdition() {
 }
 
 zekString shippedImagesFolder() {
+    const zekString folder = programFolder();
+    if (folder.length() == 0) return zekString();
+    const zekString images = folder + pathSeparator() + u"images";
     std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return zekString();
-    std::filesystem::path images = exe.parent_path() / "images";
-    if (!std::filesystem::is_directory(images, error)) return zekString();
-    return zekString::utf8ToWide(images.string());
+    return std::filesystem::is_directory(images.toUtf8(), error) ? images : zekString();
 }
 
 StartupPaths formStartupPaths(const zekString& edition) {

@@ -2,6 +2,7 @@
 // arguments, and the replaceable opener.
 
 #include "foundation/documentOpener.h"
+#include "support/fileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,28 @@ TEST(DocumentOpener, XdgOpenGetsThePathAsOneArgumentWithoutAShell) {
 
     ::setenv("PATH", savedPath.c_str(), 1);
     std::filesystem::remove_all(folder);
+}
+
+// An empty entry of PATH means the working folder to the shell's own look-up; an xdg-open lying
+// there (in a downloads folder, say) must not be the one that runs.
+TEST(DocumentOpener, AnEmptyPathEntryNeverRunsTheXdgOpenOfTheWorkingFolder) {
+    TestFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string bin = folder.file("bin");
+    const std::string work = folder.file("work");
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(work);
+    const std::string record = folder.file("args.txt");
+    const std::string planted = folder.file("planted.txt");
+    writeScript(bin + "/xdg-open",
+                "printf '[%s]\\n' \"$1\" >> '" + record + "'\necho end >> '" + record + "'\n");
+    writeScript(work + "/xdg-open", "echo ran > '" + planted + "'\necho end >> '" + record + "'\n");
+    EnvGuard path("PATH", ":" + bin);
+    WorkingFolderGuard inWork(work);
+
+    EXPECT_EQ(openDocument(u"/tmp/report.xls"), 1);
+    EXPECT_EQ(waitForFile(record), "[/tmp/report.xls]\nend\n");
+    EXPECT_FALSE(std::filesystem::exists(planted));
 }
 
 TEST(DocumentOpener, AProgramThatCannotStartIsReported) {

@@ -2,7 +2,7 @@
 // with a nested main loop until it closes.
 
 #include "ui/windowing/Win32Window.h"
-#include "ui/windowing/zekPopupMenu.h"
+#include "ui/windowing/popupMenuPresenter.h"
 #include "ui/windowing/zekWindow.h"
 
 #include <gtk/gtk.h>

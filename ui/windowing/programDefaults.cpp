@@ -1,10 +1,9 @@
 #include "ui/windowing/programDefaults.h"
 
+#include "foundation/paths.h"
 #include "foundation/zekIniFile.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 zekString& defaultsFile() {
@@ -24,10 +23,9 @@ zekString getProgramDefaultsFile() {
 zekString locateProgramDefaultsFile() {
     if (const char* overridden = std::getenv("QUVO_DEFAULTS_FILE"); overridden && *overridden)
         return zekString::utf8ToWide(overridden);
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return zekString();
-    return zekString::utf8ToWide((exe.parent_path() / "defaults.ini").string());
+    const zekString folder = programFolder();
+    if (folder.length() == 0) return zekString();
+    return folder + pathSeparator() + u"defaults.ini";
 }
 
 zekString getProgramDefault(const zekString& section, const zekString& key) {

@@ -1,11 +1,16 @@
 // The main frame switches the on-screen keyboard off, so a running program offers no keyboard
-// buttons.
+// buttons; F1 opens the edition's help file as every document opens.
 
 #include "app/shell/MorvaneMainFrame.h"
+#include "app/shell/shellFixture.h"
+#include "ui/grids/dataGridFixtures.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
 #include "ui/windowing/zekApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(MainFrame, ConstructionSwitchesTheOnScreenKeyboardOff) {
     FakePlatformScope scope;
@@ -15,4 +20,14 @@ TEST(MainFrame, ConstructionSwitchesTheOnScreenKeyboardOff) {
         EXPECT_EQ(0, getApplication().isOnScreenKeyboardEnabled());
     }
     getApplication().setOnScreenKeyboardEnabled(1);
+}
+
+using MainFrameHelp = shelltest::ShellTest;
+
+TEST_F(MainFrameHelp, F1OpensTheEditionsHelpFileThroughTheDocumentOpener) {
+    gridtest::RecordingOpener opener;
+    MorvaneMainFrame frame;
+    KeyEvent f1;
+    EXPECT_EQ(frame.onF1(f1), 1);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{shelltest::utf8(folder.text() + u"/QuvoCellular.chm")});
 }

@@ -1,9 +1,9 @@
 // The cellular dashboard over a schema-built SQLite file: which rows each view lists, the
 // look-ups, the reloads after the entry screens, and the front screen hosting it.
-#include "app/shell/App_CustomerDashboard.h"
-#include "app/shell/App_Dashboard_Cellphone.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/SearchDialog.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
+#include "app/shell/dashboards/App_Dashboard_Cellphone.h"
 #include "app/shell/screenServices.h"
 #include "support/searchFixtures.h"
 #include "ui/dialogs/zekGetStringDialog.h"

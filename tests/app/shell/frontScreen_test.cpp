@@ -1,7 +1,7 @@
 // The front screen: its tool bar per edition and over repeated logins, the theme file, and the
 // customer search that stands in for a dashboard in an unknown edition.
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/App_Software.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "app/shell/screenServices.h"
 #include "foundation/themes.h"
 #include "support/searchFixtures.h"

@@ -1,9 +1,9 @@
 // The gas station dashboard: the day sheet's sums per grade, product, tender, payee and tax,
 // the warning for unmapped grades, the entries added and edited through recording screens,
 // Live Monitor, and the front screen hosting it.
-#include "app/shell/App_CustomerDashboard.h"
-#include "app/shell/App_Dashboard_Gas.h"
 #include "app/shell/App_Software.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
+#include "app/shell/dashboards/App_Dashboard_Gas.h"
 #include "app/shell/screenServices.h"
 #include "foundation/dates.h"
 #include "records/operations/CollectedTax.h"

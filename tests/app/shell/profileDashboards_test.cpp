@@ -1,10 +1,10 @@
 // The retail, wholesale, title rental and jewelry dashboards: their tool bars, what each command
 // opens through recording screens, and the product look-ups over a schema-built SQLite file.
-#include "app/shell/App_Dashboard_Jewelry.h"
-#include "app/shell/App_Dashboard_Pos.h"
-#include "app/shell/App_Dashboard_TitleRental.h"
-#include "app/shell/App_Dashboard_Wholesale.h"
 #include "app/shell/SearchDialog.h"
+#include "app/shell/dashboards/App_Dashboard_Jewelry.h"
+#include "app/shell/dashboards/App_Dashboard_Pos.h"
+#include "app/shell/dashboards/App_Dashboard_TitleRental.h"
+#include "app/shell/dashboards/App_Dashboard_Wholesale.h"
 #include "app/shell/screenServices.h"
 #include "foundation/dates.h"
 #include "support/searchFixtures.h"

@@ -1,8 +1,8 @@
 // The restaurant dashboard: its two tool bars, what each command opens through recording
 // screens, the cash drawer's reason, and the front screen hosting it.
-#include "app/shell/App_CustomerDashboard.h"
-#include "app/shell/App_Dashboard_Restaurant.h"
 #include "app/shell/App_Software.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
+#include "app/shell/dashboards/App_Dashboard_Restaurant.h"
 #include "app/shell/screenServices.h"
 #include "support/searchFixtures.h"
 #include "ui/dialogs/zekGetStringDialog.h"

@@ -1,10 +1,10 @@
 // The salon dashboard over a schema-built SQLite file: the day's rows, providers and
 // appointments, the rules it answers the schedule with (read-only past days, statuses, chains,
 // links, moves, checkout), its commands through recording screens, and the front screen hosting it.
-#include "app/shell/App_CustomerDashboard.h"
-#include "app/shell/App_Dashboard_Salon.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/SearchDialog.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
+#include "app/shell/dashboards/App_Dashboard_Salon.h"
 #include "app/shell/screenServices.h"
 #include "foundation/dates.h"
 #include "records/operations/Appointment.h"

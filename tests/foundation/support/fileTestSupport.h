@@ -73,3 +73,26 @@ private:
     std::string m_name;
     std::optional<std::string> m_old;
 };
+
+// An executable shell script (owner only).
+inline void writeScript(const std::string& path, const std::string& body) {
+    writeRaw(path, "#!/bin/sh\n" + body);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+// Makes the folder the working folder for the life of the guard.
+class WorkingFolderGuard {
+public:
+    explicit WorkingFolderGuard(const std::string& folder) : m_old(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolderGuard() {
+        std::error_code ignored;
+        std::filesystem::current_path(m_old, ignored);
+    }
+    WorkingFolderGuard(const WorkingFolderGuard&) = delete;
+    WorkingFolderGuard& operator=(const WorkingFolderGuard&) = delete;
+
+private:
+    std::filesystem::path m_old;
+};

@@ -1,4 +1,4 @@
-#include "app/shell/App_Dashboard_TitleRental.h"
+#include "app/shell/dashboards/App_Dashboard_TitleRental.h"
 
 App_Dashboard_TitleRental::App_Dashboard_TitleRental()
     : App_ProfileDashboard(Layout::Titled, u"         QuvoRental: Rental Store Management Software",

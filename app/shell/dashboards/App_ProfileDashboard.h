@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/IDashboard.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "ui/widgets/zekLabel.h"
 #include "ui/widgets/zekSeparator.h"
 #include "ui/windowing/zekTablePanel.h"
@@ -72,9 +72,4 @@ private:
 
     std::vector<Command> commands;
     ICustomerDashboard* customerDashboard = nullptr;
-};
-
-class App_Dashboard_Pos : public App_ProfileDashboard {
-public:
-    App_Dashboard_Pos();
 };

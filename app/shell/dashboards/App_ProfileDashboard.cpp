@@ -1,4 +1,4 @@
-#include "app/shell/App_Dashboard_Pos.h"
+#include "app/shell/dashboards/App_ProfileDashboard.h"
 
 #include "app/shell/RecordSelector.h"
 #include "app/shell/screenServices.h"
@@ -160,6 +160,3 @@ std::vector<App_ProfileDashboard::Command> App_ProfileDashboard::storeCommands()
             {1006, u"Price Check", u"pricecheck.gif", Action::PriceCheck},
             {1007, u"Inventory Check", u"inventorycheck.gif", Action::InventoryCheck}};
 }
-
-App_Dashboard_Pos::App_Dashboard_Pos()
-    : App_ProfileDashboard(Layout::Titled, u"         QuvoRetail: Point-of-Sale Software", storeCommands()) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/IDashboard.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "ui/windowing/zekTablePanel.h"
 #include "ui/windowing/zekToolBar.h"
 

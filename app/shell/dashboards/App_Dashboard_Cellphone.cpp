@@ -1,4 +1,4 @@
-#include "app/shell/App_Dashboard_Cellphone.h"
+#include "app/shell/dashboards/App_Dashboard_Cellphone.h"
 
 #include "app/shell/RecordSelector.h"
 #include "app/shell/screenServices.h"

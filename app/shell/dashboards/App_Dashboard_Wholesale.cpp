@@ -1,4 +1,4 @@
-#include "app/shell/App_Dashboard_Wholesale.h"
+#include "app/shell/dashboards/App_Dashboard_Wholesale.h"
 
 App_Dashboard_Wholesale::App_Dashboard_Wholesale()
     : App_ProfileDashboard(Layout::ProfileOnTop, zekString(), storeCommands()) {}

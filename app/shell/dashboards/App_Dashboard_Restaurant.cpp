@@ -1,4 +1,4 @@
-#include "app/shell/App_Dashboard_Restaurant.h"
+#include "app/shell/dashboards/App_Dashboard_Restaurant.h"
 
 #include "app/shell/screenServices.h"
 #include "foundation/paths.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/IDashboard.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "records/operations/Appointment.h"
 #include "ui/dialogs/zekCalendarScheduler.h"
 #include "ui/dialogs/zekCalendarSchedulerListener.h"

@@ -1,4 +1,4 @@
-#include "app/shell/App_Dashboard_Jewelry.h"
+#include "app/shell/dashboards/App_Dashboard_Jewelry.h"
 
 App_Dashboard_Jewelry::App_Dashboard_Jewelry()
     : App_ProfileDashboard(Layout::NoTitle, zekString(),

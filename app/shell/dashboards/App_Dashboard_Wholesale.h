@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/App_Dashboard_Pos.h"
+#include "app/shell/dashboards/App_ProfileDashboard.h"
 
 class App_Dashboard_Wholesale : public App_ProfileDashboard {
 public:

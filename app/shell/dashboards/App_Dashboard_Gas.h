@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/App_CustomerDashboard.h"
 #include "app/shell/IDashboard.h"
+#include "app/shell/dashboards/App_CustomerDashboard.h"
 #include "ui/dialogs/zekVerticalCalendar.h"
 #include "ui/grids/zekMultiGrid.h"
 #include "ui/widgets/zekButton.h"
