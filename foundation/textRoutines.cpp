@@ -54,10 +54,10 @@ std::string decimalFixedText(double value, int decimals) {
     if (exactFractionDigits(magnitude) <= decimals) {
         // The decimals hold the exact value: nothing to round, and large whole numbers keep all
         // their digits.
-        std::string buffer(1400, '\0');
-        text.assign(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                                 std::chars_format::fixed, decimals)
-                                       .ptr);
+        char buffer[1400];
+        text.assign(
+            buffer,
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals).ptr);
     } else {
         // The shortest digits that read back as the value: what was keyed or stored, so that 1.275
         // (held as 1.27499...) rounds as 1.275. value = 0.digits x 10^point.
