@@ -1,7 +1,13 @@
 #include "foundation/textRoutines.h"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <locale.h>
+#include <string>
 #include <wctype.h>
 
 namespace {
@@ -29,20 +35,78 @@ constexpr int kDigitRunStarts[] = {
 
 } // namespace
 
+int exactFractionDigits(double value) {
+    if (value == 0.0 || !std::isfinite(value)) return 0;
+    int exponent = 0;
+    const double mantissa = std::frexp(value, &exponent);
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(std::fabs(mantissa), 53));
+    const int lowestBit = exponent - 53 + std::countr_zero(bits);
+    return lowestBit < 0 ? -lowestBit : 0;
+}
+
+std::string decimalFixedText(double value, int decimals) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // Every double's exact value has at most 1074 fractional digits.
+    decimals = std::clamp(decimals, 0, 1074);
+    const double magnitude = std::fabs(value);
+    std::string text;
+    if (exactFractionDigits(magnitude) <= decimals) {
+        // The decimals hold the exact value: nothing to round, and large whole numbers keep all
+        // their digits.
+        char buffer[1400];
+        text.assign(
+            buffer,
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals).ptr);
+    } else {
+        // The shortest digits that read back as the value: what was keyed or stored, so that 1.275
+        // (held as 1.27499...) rounds as 1.275. value = 0.digits x 10^point.
+        char buffer[64];
+        const std::string shortest(
+            buffer,
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr);
+        const std::size_t e = shortest.find('e');
+        std::string digits = shortest.substr(0, 1) + (e > 2 ? shortest.substr(2, e - 2) : std::string());
+        int point = std::atoi(shortest.c_str() + e + 1) + 1;
+        const int keep = point + decimals;
+        if (keep < 0) {
+            digits.clear();
+        } else if (keep < static_cast<int>(digits.size())) {
+            const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+            digits.resize(static_cast<std::size_t>(keep));
+            if (up) {
+                std::size_t i = digits.size();
+                while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+                if (i > 0) {
+                    ++digits[i - 1];
+                } else {
+                    digits.insert(digits.begin(), '1');
+                    ++point;
+                }
+            }
+        }
+        auto digitAt = [&](int index) {
+            return index >= 0 && index < static_cast<int>(digits.size())
+                       ? digits[static_cast<std::size_t>(index)]
+                       : '0';
+        };
+        if (point <= 0) text.push_back('0');
+        for (int i = 0; i < point; ++i) text.push_back(digitAt(i));
+        if (decimals > 0) text.push_back('.');
+        for (int i = 0; i < decimals; ++i) text.push_back(digitAt(point + i));
+    }
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    if (std::signbit(value) && !zero) text.insert(text.begin(), '-');
+    return text;
+}
+
 double roundToDecimals(double value, int decimals) {
-    if (decimals < 1) return value;
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    // Beyond 2^52 the scaled value is already whole (and +0.5 would itself round), and an
-    // overflowing scale would turn the value into inf or NaN: such values have nothing to round.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;
-    double result;
-    if (value > 0)
-        result = std::floor(scaled + 0.5) / scale;
-    else if (value < 0)
-        result = std::ceil(scaled - 0.5) / scale;
-    else
-        return 0.0;
+    if (decimals < 1 || !std::isfinite(value)) return value;
+    if (value == 0) return 0.0;
+    if (exactFractionDigits(value) <= decimals) return value;
+    const std::string text = decimalFixedText(value, decimals);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
     return result == 0 ? 0.0 : result;
 }
 

@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// Rounding half away from zero; decimals below 1 return the value unchanged. Never returns -0.
+// Money rounds on its decimal value: the shortest text that reads back as the same double, rounded
+// half away from zero on its digits, so that 1.275 (held as 1.27499...) gives 1.28.
+// Decimals below 1 return the value unchanged. Never returns -0.
 double roundToDecimals(double value, int decimals);
+// The value in fixed notation with the given decimals (0 or more), rounded as roundToDecimals
+// does; a value the decimals hold exactly prints its exact digits. No minus sign on a zero result;
+// "nan", "inf" and "-inf" for the others.
+std::string decimalFixedText(double value, int decimals);
+// Number of fractional decimal digits of a finite double's exact value.
+int exactFractionDigits(double value);
 
 // Character classes of one UTF-16 unit (values outside 0..65535 are in no class).
 // Non-ASCII units follow Unicode, never the process locale.

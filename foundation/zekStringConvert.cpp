@@ -5,7 +5,6 @@
 #include "foundation/textRoutines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -104,16 +103,6 @@ double parseDouble(std::u16string_view text) {
         value = 0.0;
     }
     return value;
-}
-
-// Number of fractional decimal digits of a finite double's exact value.
-int exactFractionDigits(double value) {
-    if (value == 0.0) return 0;
-    int exponent = 0;
-    const double mantissa = std::frexp(value, &exponent);
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(std::fabs(mantissa), 53));
-    const int lowestBit = exponent - 53 + std::countr_zero(bits);
-    return lowestBit < 0 ? -lowestBit : 0;
 }
 
 // Fixed notation with the given decimals, rounding halves away from zero; a result of zero
@@ -373,11 +362,11 @@ zekString& zekString::setLong(long value, int width, char16_t unit) {
 }
 
 zekString& zekString::setDouble(double value, int decimals, int width, char16_t unit) {
-    // Printed with at most six decimals; six when none are asked for. The value is rounded at the
-    // asked count first, and the printing itself rounds halves away from zero.
+    // Printed with at most six decimals; six when none are asked for. A longer count rounds the
+    // value there first; the printing rounds halves away from zero on the decimal value.
     const int printed = decimals < 0 ? 6 : std::min(decimals, 6);
-    if (decimals > 0) value = roundToDecimals(value, decimals);
-    m_text = widen(fixedText(value, printed));
+    if (decimals > 6) value = roundToDecimals(value, decimals);
+    m_text = widen(decimalFixedText(value, printed));
     return padLeft(width, unit);
 }
 

@@ -1,5 +1,6 @@
 #include "output/zekRestaurantSalesReceipt.h"
 
+#include "foundation/textRoutines.h"
 #include "records/core/lineTaxes.h"
 
 #include <algorithm>
@@ -430,4 +431,21 @@ void zekRestaurantSalesReceipt::getTotals(double& subtotal, double& tax, double&
     tipAmount = m_tipAmount;
     surcharge = m_surcharge;
     total = m_tax + m_subtotal - m_discount + m_tipAmount + m_surcharge;
+}
+
+zekRestaurantSalesReceipt::ShownTotals zekRestaurantSalesReceipt::getShownTotals() {
+    refreshTotals();
+    ShownTotals shown;
+    shown.subtotal = roundToDecimals(m_subtotal, 2);
+    shown.tax = roundToDecimals(m_tax, 2);
+    shown.discount = roundToDecimals(m_discount, 2);
+    shown.tipAmount = roundToDecimals(m_tipAmount, 2);
+    shown.surcharge = roundToDecimals(m_surcharge, 2);
+    shown.total =
+        roundToDecimals(shown.subtotal + shown.tax + shown.tipAmount + shown.surcharge - shown.discount, 2);
+    return shown;
+}
+
+double zekRestaurantSalesReceipt::getShownBalance() {
+    return roundToDecimals(getShownTotals().total - roundToDecimals(m_paymentsTotalText.toDouble(-1), 2), 2);
 }

@@ -136,6 +136,14 @@ public:
     // Unrounded, as the stored order computes them; total = subtotal + tax + tip + surcharge - discount.
     void getTotals(double& subtotal, double& tax, double& discount, double& tipAmount, double& surcharge,
                    double& total);
+    // The figures as shown and printed: each rounded to two places and the total formed from those,
+    // so that the rows on screen and paper add up (the unrounded total can differ by a cent).
+    struct ShownTotals {
+        double subtotal = 0, tax = 0, discount = 0, tipAmount = 0, surcharge = 0, total = 0;
+    };
+    ShownTotals getShownTotals();
+    // The shown total less the payments-total text, both at two places.
+    double getShownBalance();
     int isModified() const { return m_modified; }
     void clearModified() { m_modified = 0; }
 

@@ -252,22 +252,21 @@ int zekRestaurantSalesReceipt::printInvoice() {
         p.drawText(money(value), at(amount, page.y), 2, 1, 1);
         page.y += L;
     };
-    const double total = m_subtotal + m_tax + m_surcharge + m_tipAmount - m_discount;
-    const double payment = m_paymentsTotalText.toDouble(-1);
-    totalRow(u"Subtotal:", m_subtotal);
+    const ShownTotals shown = getShownTotals();
+    totalRow(u"Subtotal:", shown.subtotal);
     // Every amount that the total holds is shown.
-    if (money(m_tax) != money(0)) totalRow(u"Tax:", m_tax);
-    totalRow(u"Discount:", m_discount);
+    if (shown.tax != 0) totalRow(u"Tax:", shown.tax);
+    totalRow(u"Discount:", shown.discount);
     if (m_tipValue > 0) {
         zekString text = u"Tip Amount";
         text.append(m_tipIsPercent ? u" (" + zekString::fromLong(static_cast<long>(m_tipValue)) + u"%):"
                                    : u":");
-        totalRow(text, m_tipAmount);
+        totalRow(text, shown.tipAmount);
     }
-    if (money(m_surcharge) != money(0)) totalRow(u"Surcharge:", m_surcharge);
-    totalRow(u"Total:", total);
-    totalRow(u"Payment:", payment);
-    const double balance = total - payment;
+    if (shown.surcharge != 0) totalRow(u"Surcharge:", shown.surcharge);
+    totalRow(u"Total:", shown.total);
+    totalRow(u"Payment:", m_paymentsTotalText.toDouble(-1));
+    const double balance = getShownBalance();
     totalRow(balance >= -0.01 ? u"Balance:" : u"Change Amount:", balance);
 
     page.y = balanceY + 2 * L;

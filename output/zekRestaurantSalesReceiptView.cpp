@@ -179,18 +179,19 @@ void zekRestaurantSalesReceipt::paint(zekDrawable* drawable, const zekRect& rect
         d.drawText(label, zekRect(r.x, r.y, labelWidth, L), 2, 1, 1);
         d.drawText(money(value), zekRect(r.x + labelWidth, r.y, width - labelWidth - 5, L), 2, 1, 1);
     };
-    totalRow(u"TOTAL:", m_subtotal + m_tax + m_surcharge + m_tipAmount - m_discount);
+    const ShownTotals shown = getShownTotals();
+    totalRow(u"TOTAL:", shown.total);
     if (m_tipValue > 0) {
         zekString label = u"TIP AMOUNT";
         label.append(m_tipIsPercent ? u" (" + zekString::fromLong(static_cast<long>(m_tipValue)) + u"%):"
                                     : u":");
-        totalRow(label, m_tipAmount);
+        totalRow(label, shown.tipAmount);
     }
     // Every amount that the total holds is shown.
-    if (m_surcharge != 0) totalRow(u"SURCHARGE:", m_surcharge);
-    totalRow(u"TAX:", m_tax);
-    totalRow(u"DISCOUNT:", m_discount);
-    totalRow(u"SUBTOTAL:", m_subtotal);
+    if (m_surcharge != 0) totalRow(u"SURCHARGE:", shown.surcharge);
+    totalRow(u"TAX:", shown.tax);
+    totalRow(u"DISCOUNT:", shown.discount);
+    totalRow(u"SUBTOTAL:", shown.subtotal);
     if (bottom - L >= listTop) d.drawLineColored(rect.x, bottom - L / 2, right, bottom - L / 2, kGray);
 
     // Scroll strip and rows.

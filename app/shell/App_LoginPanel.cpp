@@ -283,5 +283,5 @@ int verifyAdministrator(const zekString& userName, const zekString& password) {
     if (!verifyUserPassword(userName, password, employee)) return 0;
     if (employee.zekuid.length() == 0) return 1; // the built-in administrator
     EmployeePermissions permissions;
-    return permissions.loadByEmployeeId(employee.zekuid) && permissions.IsAdministrator ? 1 : 0;
+    return loadEmployeeRights(permissions, employee.zekuid) && permissions.IsAdministrator ? 1 : 0;
 }

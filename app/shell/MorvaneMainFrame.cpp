@@ -225,8 +225,7 @@ int MorvaneMainFrame::logout() {
     statusBar.setRightText(zekString());
     clearCurrentUserPermissions();
     loginPanel.clearPassword();
-    // Users are looked up in the current location: the next login starts from the main one,
-    // as at start-up.
+    // The next login starts from the main location, as at start-up.
     if (zekDatabase* database = dynamic_cast<zekDatabase*>(getApplication().getDatabase()))
         database->selectBusinessLocation(u"1");
     showPage(kLoginPage);

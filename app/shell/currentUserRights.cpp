@@ -50,6 +50,10 @@ void grantEverything(EmployeePermissions& permissions, const zekString& id) {
 
 } // namespace
 
+int loadEmployeeRights(EmployeePermissions& permissions, const zekString& employeeId) {
+    return recordFindInEveryLocation(permissions, {{u"EmployeeID", employeeId}});
+}
+
 int isLoggedInAdministrator(const zekString& userId, const zekString& userName) {
     zekString administrator = getAdministratorDefaultUserName();
     return userId.compare(u"0") == 0 && administrator.length() > 0 && administrator.equalsNoCase(userName)
@@ -68,7 +72,7 @@ EmployeePermissions& getCurrentUserPermissions() {
     if (permissions.EmployeeID.length() == 0 || !permissions.EmployeeID.equalsNoCase(id)) {
         permissions.clear();
         // Nobody logged in holds nothing; the empty id is never looked up.
-        if (id.length() > 0) permissions.loadByEmployeeId(id);
+        if (id.length() > 0) loadEmployeeRights(permissions, id);
         if (!permissions.EmployeeID.equalsNoCase(id)) permissions.clear();
     }
     return permissions;

@@ -16,6 +16,11 @@ void reloadCurrentUserPermissions();
 // At logout: no user, no rights.
 void clearCurrentUserPermissions();
 
+// The rights row of an employee, wherever it was saved: an employee of one location may be given
+// rights at another, and the login chooses the employee's location only after the user check.
+// 1 when found; the record is cleared first.
+int loadEmployeeRights(EmployeePermissions& permissions, const zekString& employeeId);
+
 // The built-in administrator: employee id "0" and the administrator's user name, in any case.
 int isLoggedInAdministrator(const zekString& userId, const zekString& userName);
 

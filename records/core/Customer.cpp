@@ -1,5 +1,7 @@
 #include "records/core/Customer.h"
 
+#include "foundation/textRoutines.h"
+
 #include <cmath>
 #include <vector>
 
@@ -100,7 +102,7 @@ int Customer::save(zekString& message) {
     if (!recordWrite(*this, values, message)) return 0;
     double change = Balance - loadedBalance;
     if (std::fabs(change) >= 0.005 &&
-        !recordAddToColumn(tableName(), u"Balance", zekuid, std::round(change * 100) / 100))
+        !recordAddToColumn(tableName(), u"Balance", zekuid, roundToDecimals(change, 2)))
         return recordFailWithLastError(message);
     loadedBalance = Balance;
     return 1;

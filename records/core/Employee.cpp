@@ -4,11 +4,12 @@
 
 namespace {
 
-// 1 when another active employee of this location holds the user name, compared as the finder by
+// 1 when another active employee of any location holds the user name, compared as the finder by
 // user name compares it (without regard to case): a login by a shared name could reach the wrong
 // employee. Also 1, with the database's error in message, when the rows cannot be read.
 int userNameTaken(const Employee& employee, zekString& message) {
-    int handle = recordOpen(Employee::tableName(), {{u"UserName", employee.UserName}});
+    int handle = recordOpen(Employee::tableName(), {{u"UserName", employee.UserName}}, zekString(), 1,
+                            RecordLocations::Every);
     if (!handle) {
         recordFailWithLastError(message);
         if (message.length() == 0) message = u"The user name could not be checked";

@@ -14,9 +14,12 @@ public:
     int clear();
     int loadFromRecordset(int handle);
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
-    int loadByUserName(const zekString& userName) { return recordFindBy(*this, {{u"UserName", userName}}); }
-    // Refuses, with "User Name already exists", a user name that another active employee of the
-    // current location holds in any letter case; an empty user name is not checked.
+    // Staff log in before any location is chosen: the user name is looked up in every location.
+    int loadByUserName(const zekString& userName) {
+        return recordFindInEveryLocation(*this, {{u"UserName", userName}});
+    }
+    // Refuses, with "User Name already exists", a user name that another active employee of any
+    // location holds in any letter case; an empty user name is not checked.
     int save(zekString& message);
 
     // 1 when the typed password is exactly, letter case included, this employee's stored password.

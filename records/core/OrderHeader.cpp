@@ -1,6 +1,7 @@
 #include "records/core/OrderHeader.h"
 
 #include "foundation/dates.h"
+#include "foundation/textRoutines.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/PaymentMethod.h"
@@ -427,13 +428,13 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     if (!saveOrderDetailAddOns(key, message)) return 0;
     if (!sumPayments(key, paidTotal)) return recordFailWithLastError(message);
     SqlStatement paid(u"UPDATE OrderHeader SET PaymentsTotal = ? WHERE zekuid = ?");
-    paid.values.push_back(SqlValue::ofReal(std::round(paidTotal * 100) / 100));
+    paid.values.push_back(SqlValue::ofReal(roundToDecimals(paidTotal, 2)));
     paid.values.push_back(SqlValue::ofText(key));
     if (!recordExecute(paid)) return recordFailWithLastError(message);
     if (!transaction.commit()) return recordFailWithLastError(message);
     zekuid = key;
     NativeID = nativeId;
-    PaymentsTotal = std::round(paidTotal * 100) / 100;
+    PaymentsTotal = roundToDecimals(paidTotal, 2);
     return 1;
 }
 

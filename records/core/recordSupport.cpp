@@ -15,20 +15,55 @@ zekString recordAmountText(double value, int decimals) {
     return zekString::fromDouble(value, decimals);
 }
 
+namespace {
+
+// The filters of a record set as a clause of its own, which the database object does not narrow to
+// the current location. Only active rows unless a condition names "isActive". The columns come
+// from the code and must be plain names; every value is bound.
+int everyLocationClause(const std::vector<RecordCondition>& conditions, zekString& clause,
+                        std::vector<zekString>& values) {
+    std::vector<RecordCondition> all = conditions;
+    bool namesActive = false;
+    for (const RecordCondition& condition : conditions)
+        namesActive = namesActive || zekString(condition.column).equalsNoCase(u"isActive");
+    if (!namesActive) all.push_back({u"isActive", zekString(u"N"), u"<>"});
+    for (const RecordCondition& condition : all) {
+        const zekString column(condition.column);
+        const zekString operatorText(condition.operatorText);
+        const bool equal = operatorText.compare(u"=") == 0;
+        if (!isPlainIdentifier(column) || (!equal && operatorText.compare(u"<>") != 0)) return 0;
+        const bool nativeId = column.equalsNoCase(u"NativeID");
+        zekString value = condition.value;
+        if (!nativeId) value.toUpperCase();
+        zekString test = (nativeId ? column : u"UPPER(" + column + u")") + operatorText + u"?";
+        if (!equal) test = u"(" + test + u" OR " + column + u" IS NULL)";
+        if (clause.length() > 0) clause.append(u" AND ");
+        clause.append(test);
+        values.push_back(value);
+    }
+    return 1;
+}
+
+} // namespace
+
 int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
-               const zekString& sortColumn, int ascending) {
+               const zekString& sortColumn, int ascending, RecordLocations locations) {
     IDatabase* db = getRecordDatabase();
     if (!db) return 0;
     int handle = 0;
     if (!db->RecordsetCreate(handle)) return 0;
-    for (const RecordCondition& condition : conditions) {
-        if (!db->RecordsetAddFilterColumn(handle, condition.column, condition.operatorText, condition.value,
-                                          0, 0)) {
-            db->RecordsetClose(handle);
-            return 0;
-        }
+    int defined = 1;
+    if (locations == RecordLocations::Every) {
+        zekString clause;
+        std::vector<zekString> values;
+        defined = everyLocationClause(conditions, clause, values) &&
+                  db->RecordsetSetWhereGroupByAndOrderByClause(handle, clause, values);
+    } else {
+        for (const RecordCondition& condition : conditions)
+            defined = defined && db->RecordsetAddFilterColumn(handle, condition.column,
+                                                              condition.operatorText, condition.value, 0, 0);
     }
-    if (!db->RecordsetOpen(handle, table, sortColumn, ascending)) {
+    if (!defined || !db->RecordsetOpen(handle, table, sortColumn, ascending)) {
         db->RecordsetClose(handle);
         return 0;
     }

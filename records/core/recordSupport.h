@@ -182,10 +182,17 @@ struct RecordCondition {
     const char16_t* operatorText = u"=";
 };
 
+// The rows a record set reads: those written at the current location, or those of every location
+// for what belongs to no one location (the staff who log in and their rights).
+enum class RecordLocations { Current, Every };
+
 // Opens a record set on the table with the conditions, empty sort (newest update first, active rows
-// of the current location). Returns the handle, or 0 with nothing left open.
+// of the current location, or of every location). Returns the handle, or 0 with nothing left open.
+// Across locations the conditions take "=" and "<>" only, compared as in the current location
+// (without regard to case, "NativeID" as is).
 int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
-               const zekString& sortColumn = zekString(), int ascending = 1);
+               const zekString& sortColumn = zekString(), int ascending = 1,
+               RecordLocations locations = RecordLocations::Current);
 // Closes a record set opened by recordOpen (0 is ignored).
 void recordClose(int handle);
 
@@ -348,11 +355,11 @@ template <class R> int recordLoad(R& record, int handle) {
 // clear(), open with the conditions, load the first (most recently updated) row with load(handle).
 // count, when given, receives the number of matching rows.
 template <class R, class Load>
-int recordFindWith(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count,
-                   Load load) {
+int recordFindWith(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count, Load load,
+                   RecordLocations locations = RecordLocations::Current) {
     record.clear();
     if (count) *count = 0;
-    int handle = recordOpen(R::tableName(), conditions);
+    int handle = recordOpen(R::tableName(), conditions, zekString(), 1, locations);
     if (!handle) return 0;
     int found = 0;
     IDatabase* db = getRecordDatabase();
@@ -369,6 +376,13 @@ template <class R>
 int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
     return recordFindWith(record, conditions, count,
                           [&record](int handle) { return record.loadFromRecordset(handle); });
+}
+
+// The finder over the rows of every location: the most recently updated one that matches.
+template <class R> int recordFindInEveryLocation(R& record, const std::vector<RecordCondition>& conditions) {
+    return recordFindWith(
+        record, conditions, nullptr, [&record](int handle) { return record.loadFromRecordset(handle); },
+        RecordLocations::Every);
 }
 
 // The finder of the header row alone of a record that also holds lines: its columns only.

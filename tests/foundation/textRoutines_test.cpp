@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,7 @@ TEST(textRoutinesTest, RoundToDecimalsHalfAwayFromZero) {
     };
     const std::vector<Case> cases = {
         {2.5, 0, 2.5},     {2.5, -1, 2.5},     {1.25, 1, 1.3},
-        {-1.25, 1, -1.3},  {0.125, 2, 0.13},   {1.005, 2, 1.0},
+        {-1.25, 1, -1.3},  {0.125, 2, 0.13},   {1.005, 2, 1.01},
         {2.345, 2, 2.35},  {-0.125, 2, -0.13}, {1.23456789, 9, 1.234567890},
         {1e300, 9, 1e300}, // scaling would overflow: nothing to round
     };
@@ -29,6 +30,44 @@ TEST(textRoutinesTest, RoundToDecimalsHalfAwayFromZero) {
     EXPECT_EQ(zero, 0.0);
     EXPECT_FALSE(std::signbit(zero));
     EXPECT_FALSE(std::signbit(roundToDecimals(-0.0, 2)));
+}
+
+// Halves that a double holds just below the half (1.275 is 1.27499...) still round up: money
+// rounds on the digits that were keyed, not on the binary value.
+TEST(textRoutinesTest, MoneyRoundsOnItsDecimalValue) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {1.275, 2, "1.28"},
+        {16.275, 2, "16.28"},
+        {0.825, 2, "0.83"},
+        {2.675, 2, "2.68"},
+        {1.005, 2, "1.01"},
+        {-1.275, 2, "-1.28"},
+        {0.0049, 2, "0.00"},
+        {0.005, 2, "0.01"},
+        {9.995, 2, "10.00"},
+        {15 * 8.5 / 100, 2, "1.28"},
+        {1.0000005, 6, "1.000001"},
+        {1e15 + 0.5, 2, "1000000000000000.50"}, // held exactly: kept
+        {1e15 + 0.5, 0, "1000000000000001"},
+        {1234567890123456.25, 2, "1234567890123456.25"}, // exact digits beat the shortest text
+        {1234567890123456.25, 1, "1234567890123456.2"},  // the shortest text reads ...456.2
+        {1e23, 0, "99999999999999991611392"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decimalFixedText(c.value, c.decimals), c.text) << c.value << " at " << c.decimals;
+        double expected = 0;
+        std::from_chars(c.text, c.text + std::strlen(c.text), expected);
+        if (c.decimals > 0) {
+            EXPECT_EQ(roundToDecimals(c.value, c.decimals), expected) << c.value << " at " << c.decimals;
+        }
+    }
+    EXPECT_EQ(decimalFixedText(-0.0049, 2), "0.00") << "no minus on zero";
+    EXPECT_FALSE(std::signbit(roundToDecimals(-0.0049, 2)));
 }
 
 TEST(textRoutinesTest, CharacterClasses) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Item {
@@ -148,6 +150,45 @@ TEST(CartTotals, CartAndStoredOrderAgree) {
         order.lines[line].computeTaxes(order.lines[line].DiscountRate, t1, t2, t3, d);
         EXPECT_DOUBLE_EQ(lineTax, t1 + t2 + t3) << "line " << line;
         ++line;
+    }
+}
+
+// The totals stay unrounded (they equal the stored order) while the figures shown add up from
+// their cents: the balance of a receipt paid to the cent is 0.00, never -0.01.
+TEST(CartTotals, ShownFiguresAddUpFromTheirCents) {
+    struct Case {
+        const char* name;
+        Item item;
+        double tipPercent;
+        const char16_t* payments;
+        double total, shownTax, shownTip, shownTotal, shownBalance;
+    };
+    const Case cases[] = {
+        {"10.00 at 8.25 %", {u"SALE", 1, 10, 0, 0, 0, 8.25}, 0, u"10.83", 10.825, 0.83, 0, 10.83, 0},
+        {"3 x 5.00 at 8.5 %", {u"SALE", 3, 5, 0, 0, 0, 8.5}, 0, u"16.28", 16.275, 1.28, 0, 16.28, 0},
+        {"a percentage tip: 10.00 + 0.83 + 1.52, though 12.3405 rounds to 12.34",
+         {u"SALE", 1, 10, 0, 0, 0, 8.25},
+         14,
+         u"20",
+         12.3405,
+         0.83,
+         1.52,
+         12.35,
+         -7.65},
+        {"a return", {u"RETURN", 3, 5, 0, 0, 0, 8.5}, 0, u"0", -16.275, -1.28, 0, -16.28, -16.28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zekRestaurantSalesReceipt cart;
+        fill(cart, {c.item});
+        cart.setTip(c.tipPercent, 1, u"");
+        cart.setPaymentsTotal(c.payments);
+        EXPECT_NEAR(totalsOf(cart).total, c.total, 1e-9);
+        const zekRestaurantSalesReceipt::ShownTotals shown = cart.getShownTotals();
+        EXPECT_EQ(shown.tax, c.shownTax);
+        EXPECT_EQ(shown.tipAmount, c.shownTip);
+        EXPECT_EQ(shown.total, c.shownTotal);
+        EXPECT_EQ(cart.getShownBalance(), c.shownBalance);
     }
 }
 

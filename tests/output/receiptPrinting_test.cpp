@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 using outputtest::pdfPageCount;
 using outputtest::pdfText;
@@ -189,6 +191,44 @@ TEST_F(Printouts, InvoiceShowsLinesAndEveryAmountOfTheTotal) {
     zekRestaurantSalesReceipt empty;
     EXPECT_EQ(empty.printInvoice(), 0) << "nothing printed";
     EXPECT_EQ(pdf.opened(), 1);
+}
+
+// Each printed figure is rounded on its cents (a tax of 1.275 prints 1.28), and the total and
+// balance are formed from the printed figures.
+TEST_F(Printouts, InvoiceFiguresAddUpAsPrinted) {
+    struct Case {
+        int quantity;
+        double price, rate, tipPercent;
+        const char16_t* payments;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {1,
+         10,
+         8.25,
+         0,
+         u"10.83",
+         {"Tax: +0\\.83", "Total: +10\\.83", "Payment: +10\\.83", "Balance: +0\\.00"}},
+        {3,
+         5,
+         8.5,
+         0,
+         u"16.28",
+         {"Tax: +1\\.28", "Total: +16\\.28", "Payment: +16\\.28", "Balance: +0\\.00"}},
+        {1, 15, 8.5, 0, u"20", {"Tax: +1\\.28", "Total: +16\\.28", "Change Amount: +-3\\.72"}},
+        {1, 10, 8.25, 14, u"12.35", {"Tip Amount \\(14%\\): +1\\.52", "Total: +12\\.35", "Balance: +0\\.00"}},
+    };
+    int printed = 0;
+    for (const Case& c : cases) {
+        zekRestaurantSalesReceipt receipt;
+        const int line = receipt.addLine(u"SALE", c.quantity, u"Charger", c.price, 0);
+        receipt.setTaxes(line, 0, 0, 0, c.rate, 0, 0);
+        receipt.setTip(c.tipPercent, 1, u"");
+        receipt.setPaymentsTotal(c.payments);
+        ASSERT_EQ(receipt.printInvoice(), 1);
+        const std::string text = pdfText(pdf.path(++printed));
+        for (const std::string& row : c.rows) EXPECT_TRUE(hasRow(text, row)) << row << "\n" << text;
+    }
 }
 
 TEST_F(Printouts, ALongInvoiceRepeatsItsHeadingOnEveryPage) {

@@ -160,6 +160,46 @@ TEST_F(Login, AfterALogoutFromAnotherLocationTheNextUserIsFound) {
     EXPECT_EQ(submit(u"bob", u"Secret"), 1);
 }
 
+// Rows are stamped with the location they were saved at and record sets read the current one's,
+// while the login finds its user and the user's rights before it chooses the user's location.
+TEST_F(Login, AnEmployeeOfABranchLogsInWithTheRightsGivenAnywhere) {
+    // Saved at the main location for the branch, rights given there.
+    addEmployee(u"ann", u"Pa55word", u"2", {u"EditProducts"});
+    ASSERT_EQ(submit(u"ann", u"Pa55word"), 1);
+    EXPECT_EQ(utf8(db.getLocationId()), "2");
+    EXPECT_EQ(getApplication().hasRight(u"EditProducts"), 1);
+    EXPECT_EQ(getApplication().hasRight(u"EditEmployees"), 0);
+
+    // Saved while a user works at the branch; a name taken at the main location is refused there.
+    const zekString eve = addEmployee(u"eve", u"Eve-9", u"2", {u"EditEmployees"});
+    Employee twin;
+    twin.FirstName = u"Bob";
+    twin.LastName = u"Twin";
+    twin.UserName = u"ANN";
+    twin.LocationNumber = u"2";
+    zekString message;
+    EXPECT_EQ(twin.save(message), 0);
+    EXPECT_EQ(utf8(message), "User Name already exists");
+    ASSERT_EQ(frame->logout(), 1);
+    EXPECT_EQ(utf8(db.getLocationId()), "1");
+    ASSERT_EQ(submit(u"eve", u"Eve-9"), 1);
+    EXPECT_EQ(utf8(getApplication().getCurrentUserId()), utf8(eve));
+    EXPECT_EQ(utf8(db.getLocationId()), "2");
+    EXPECT_EQ(getApplication().hasRight(u"EditEmployees"), 1);
+    EXPECT_EQ(getApplication().hasRight(u"EditProducts"), 0);
+
+    // A deactivated branch employee is not found from any location.
+    ASSERT_EQ(frame->logout(), 1);
+    sql("UPDATE Employee SET isActive = 'N' WHERE UserName = 'eve'");
+    EXPECT_EQ(submit(u"eve", u"Eve-9"), 0);
+
+    // The built-in administrator still logs in at the main location with every right.
+    ASSERT_EQ(submit(u"TOLVE", u"TOLVE"), 1);
+    EXPECT_EQ(utf8(getApplication().getCurrentUserId()), "0");
+    EXPECT_EQ(utf8(db.getLocationId()), "1");
+    EXPECT_EQ(getApplication().hasRight(u"EditProducts"), 1);
+}
+
 TEST_F(Login, TheLastUserFileProposesOnlyTheName) {
     App_LoginPanel& panel = frame->getLoginPanel();
     struct Case {

@@ -1,6 +1,8 @@
 // The line tax and discount arithmetic shared by the cart and the stored lines.
 #include "records/core/lineTaxes.h"
 
+#include "foundation/zekString.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -40,6 +42,23 @@ TEST(LineTaxesTest, NothingIsRounded) {
     computeLineTaxes(1, 0.125, 0, 0, 0, 0, 10, 0, 0, 10, tax1, tax2, tax3, discount);
     EXPECT_DOUBLE_EQ(tax1, 0.0125);
     EXPECT_DOUBLE_EQ(discount, 0.0125);
+}
+
+// A line tax stays unrounded; shown at two places it rounds on its cents: 15.00 at 8.5 % is 1.275
+// (held as 1.27499...) and shows 1.28.
+TEST(LineTaxesTest, ALineTaxShowsRoundedOnItsCents) {
+    struct Case {
+        double quantity, unitPrice, rate;
+        const char16_t* shown;
+    };
+    const std::vector<Case> cases = {
+        {1, 15, 8.5, u"1.28"}, {3, 5, 8.5, u"1.28"}, {1, 10, 8.25, u"0.83"}, {-1, 15, 8.5, u"0.00"}};
+    for (const Case& c : cases) {
+        double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
+        computeLineTaxes(c.quantity, c.unitPrice, 0, 0, 0, 0, c.rate, 0, 0, 0, tax1, tax2, tax3, discount);
+        EXPECT_EQ(zekString::fromDouble(tax1, 2).toUtf8(), zekString(c.shown).toUtf8())
+            << c.quantity << " x " << c.unitPrice << " at " << c.rate;
+    }
 }
 
 } // namespace

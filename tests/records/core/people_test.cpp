@@ -220,8 +220,20 @@ TEST_F(PeopleTest, EmployeeUserNamesAreUniqueWithoutRegardToCase) {
         nameless.UserName = u"";
         EXPECT_EQ(nameless.save(message), 1) << utf8(message);
     }
+    // A user name names one employee in every location: the login looks it up before a location
+    // is chosen.
+    setColumn("Employee", ann.zekuid, "locationid = '2'");
+    Employee elsewhere = employee(u"Gil", u"Ray");
+    elsewhere.UserName = u"ann.lee";
+    message = zekString();
+    EXPECT_EQ(elsewhere.save(message), 0);
+    EXPECT_EQ(utf8(message), "User Name already exists");
+    Employee found;
+    ASSERT_EQ(found.loadByUserName(u"ANN.LEE"), 1) << "found in the other location";
+    EXPECT_EQ(utf8(found.zekuid), utf8(ann.zekuid));
     // The name of a deactivated employee is free again.
     setColumn("Employee", ann.zekuid, "isactive = 'N'");
+    EXPECT_EQ(found.loadByUserName(u"ann.lee"), 0);
     Employee successor = employee(u"Flo", u"Pym");
     successor.UserName = u"ANN.LEE";
     EXPECT_EQ(successor.save(message), 1) << utf8(message);

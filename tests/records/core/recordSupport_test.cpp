@@ -186,6 +186,32 @@ TEST_F(RecordSupportTest, FindersSeeActiveRowsOfTheLocationNewestFirst) {
     EXPECT_EQ(db.column("Gadget", local.zekuid, "locationid"), "7");
 }
 
+TEST_F(RecordSupportTest, FindersInEveryLocationSeeActiveRowsOfAllOfThem) {
+    Gadget home = saved(u"Smith");
+    ASSERT_TRUE(db.useLocation("7"));
+    Gadget branch = saved(u"Jones");
+    ASSERT_TRUE(db.exec("UPDATE Gadget SET updatedatetime = '20200101000000000' WHERE zekuid = '" +
+                        utf8(home.zekuid) + "'"));
+
+    Gadget found;
+    ASSERT_EQ(recordFindInEveryLocation(found, {{u"Name", zekString(u"SMITH")}}), 1) << "another location";
+    EXPECT_EQ(found.zekuid, home.zekuid);
+    ASSERT_EQ(recordFindInEveryLocation(found, {{u"Name", zekString(u"Smith"), u"<>"}}), 1);
+    EXPECT_EQ(found.zekuid, branch.zekuid) << "the most recently updated row wins";
+    // The value is bound, never part of the statement.
+    EXPECT_EQ(recordFindInEveryLocation(found, {{u"Name", zekString(u"x' OR '1'='1")}}), 0);
+    // Only the comparisons the location filter makes the same way, on plain column names.
+    EXPECT_EQ(recordFindInEveryLocation(found, {{u"Name", zekString(u"S%"), u"like"}}), 0);
+    EXPECT_EQ(recordFindInEveryLocation(found, {{u"Name) OR (1", zekString(u"Smith")}}), 0);
+
+    ASSERT_TRUE(db.exec("UPDATE Gadget SET isactive = 'n' WHERE zekuid = '" + utf8(home.zekuid) + "'"));
+    EXPECT_EQ(recordFindInEveryLocation(found, {{u"Name", zekString(u"Smith")}}), 0) << "inactive";
+    ASSERT_EQ(
+        recordFindInEveryLocation(found, {{u"Name", zekString(u"Smith")}, {u"isActive", zekString(u"N")}}),
+        1);
+    EXPECT_EQ(found.zekuid, home.zekuid) << "a condition on isActive stands in place of the usual one";
+}
+
 TEST_F(RecordSupportTest, ARowOutOfSightIsNotUpdated) {
     struct Case {
         const char* name;
