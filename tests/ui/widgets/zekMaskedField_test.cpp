@@ -59,6 +59,13 @@ TEST_F(MaskedFieldTest, ARefusedCharacterStillMarksTheWindowAndReportsEqualTexts
     EXPECT_EQ("1.5>1.5 1.5>1.50", changes.trail());
 }
 
+TEST_F(MaskedFieldTest, TypingFollowsAClickAnywhereIntoAnEmptyTelephoneField) {
+    field.setTelephoneKind();
+    host.native->mouse(NativeMessageKind::LeftButtonDown, 190, 12);
+    for (char digit : std::string("5551234")) host.native->typed(digit);
+    EXPECT_EQ("5551234", field.getValue().toUtf8());
+}
+
 TEST_F(MaskedFieldTest, CtrlInsertReportsButLeavesTheWindowUnmodified) {
     field.setValue(u"abc");
     focus();
