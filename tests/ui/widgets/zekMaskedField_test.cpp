@@ -95,6 +95,22 @@ TEST_F(MaskedFieldTest, ARequiredEmptyFieldFailsAndIsYellowUntilSetValue) {
     EXPECT_EQ("255,255,255", colorText(host.pixel(100, 6)));
 }
 
+TEST_F(MaskedFieldTest, TheFrameIsGreyLightWhileDisabledAndAbsentWithoutBorder) {
+    struct Case {
+        int enabled;
+        int border;
+        std::string frame;
+    };
+    const std::vector<Case> cases = {{1, 1, "128,128,128"}, {0, 1, "204,204,204"}, {1, 0, "255,255,255"}};
+    for (const Case& c : cases) {
+        field.setEnabled(c.enabled);
+        field.setBorder(c.border);
+        host.paint();
+        EXPECT_EQ(c.frame, colorText(host.pixel(field.getX(), 12))) << c.enabled << c.border;
+        EXPECT_EQ(c.frame, colorText(host.pixel(100, field.getY()))) << c.enabled << c.border;
+    }
+}
+
 TEST_F(MaskedFieldTest, TheKeyboardOpensInTheModeOfTheKindOnlyWhileTheSwitchIsOn) {
     RecordingKeyboard keyboard;
     auto pressSpot = [&] {
