@@ -141,6 +141,18 @@ bool zekTextFieldHelper::typingAccepts(const zekString& text, int at, char16_t u
     return true;
 }
 
+bool zekTextFieldHelper::typingWouldInsert(zekString text, int at, const zekString& pasted) const {
+    if (kind != kDecimalKind && kind != kEmailKind) return true;
+    // Dropping only the refused characters would change the value ("12,50" would become 1250).
+    at = std::clamp(at, 0, text.length());
+    for (int i = 0; i < pasted.length(); ++i) {
+        const char16_t unit = pasted.charAt(i);
+        if (!isTypableChar(unit) || !typingAccepts(text, at, unit)) return false;
+        text.insertCharAt(at++, unit);
+    }
+    return true;
+}
+
 int zekTextFieldHelper::maskPositionAtOrBefore(const zekString& text, int index) const {
     int nearest = -1;
     int firstFree = -1;
@@ -381,17 +393,7 @@ int zekTextFieldHelper::onInsert(zekString& text) {
 int zekTextFieldHelper::paste(zekString& text) {
     zekString clip;
     if (!pasteFromClipboard(clip) || clip.length() == 0) return 0;
-    if (kind == kDecimalKind || kind == kEmailKind) {
-        // Typed one by one, the pasted text must be accepted whole: dropping only the refused
-        // characters would change the value ("12,50" would become 1250).
-        zekString typed = selectAll ? zekString() : text;
-        int at = std::clamp(caret, 0, typed.length());
-        for (int i = 0; i < clip.length(); ++i) {
-            const char16_t unit = clip.charAt(i);
-            if (!isTypableChar(unit) || !typingAccepts(typed, at, unit)) return 0;
-            typed.insertCharAt(at++, unit);
-        }
-    }
+    if (!typingWouldInsert(selectAll ? zekString() : text, selectAll ? 0 : caret, clip)) return 0;
     if (selectAll) deleteSelection(text);
     if (caret <= 0) {
         text = clip + text;
@@ -446,7 +448,7 @@ int zekTextFieldHelper::onRightPressed(const zekPoint& screenPoint, zekString& t
         copyToClipboard(text);
     } else if (choice == kPasteCommand) {
         zekString clip;
-        if (pasteFromClipboard(clip)) text = clip;
+        if (pasteFromClipboard(clip) && typingWouldInsert(zekString(), 0, clip)) text = clip;
         caret = std::clamp(caret, 0, text.length());
         scrollStart = lastVisible = std::max(text.length() - 1, 0);
     } else if (choice == kCutCommand) {

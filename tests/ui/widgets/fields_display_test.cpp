@@ -1,6 +1,7 @@
 // Text fields and the text area on a real display (Xvfb in the test run): text typed through
 // GTK's input, and copy and paste through the desktop clipboard, read back by another program.
 
+#include "ui/windowing/support/barFixtures.h"
 #include "ui/windowing/support/displayDriving.h"
 #include "widgetFixtures.h"
 
@@ -255,6 +256,7 @@ TEST(EngineClipboard, APasteThatTypingWouldRefuseLeavesTheText) {
         const char16_t* clip;
         const char* result;
         int answer;
+        int menu = 0; // through the right-button menu's Paste, which replaces the whole text
     };
     const std::vector<Case> cases = {
         {"a thousands comma", 6, u"", 0, u"1,234.50", "", 0},
@@ -266,7 +268,11 @@ TEST(EngineClipboard, APasteThatTypingWouldRefuseLeavesTheText) {
         {"a blank", 14, u"ab", 2, u"c d", "ab", 0},
         {"a domain", 14, u"ab", 2, u"@c.d", "ab@c.d", 1},
         {"the text kind takes anything", 1, u"ab", 2, u"1,2", "ab1,2", 1},
+        {"the menu and a thousands comma", 6, u"7", 1, u"1,234.50", "7", 1, 1},
+        {"the menu and a plain amount", 6, u"7", 1, u"1234.50", "1234.50", 1, 1},
     };
+    ScriptedMenus menus;
+    MainFrame mainFrame; // the menu's owner
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         zekTextFieldHelper engine;
@@ -275,7 +281,9 @@ TEST(EngineClipboard, APasteThatTypingWouldRefuseLeavesTheText) {
         zekString text = c.start;
         engine.setCaret(c.caret);
         ASSERT_EQ(1, copyToClipboard(c.clip));
-        EXPECT_EQ(c.answer, engine.paste(text));
+        menus.answers = {zekTextFieldHelper::kPasteCommand};
+        EXPECT_EQ(c.answer,
+                  c.menu ? engine.onRightPressed(zekPoint(5, 5), text, nullptr) : engine.paste(text));
         EXPECT_EQ(c.result, text.toUtf8());
     }
 }
