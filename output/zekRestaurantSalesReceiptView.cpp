@@ -152,7 +152,9 @@ void zekRestaurantSalesReceipt::paint(zekDrawable* drawable, const zekRect& rect
     d.setTextColor(themeHeaderTextColor());
     d.drawText(u" PRODUCT", columns, 0, 1, 1);
     d.drawText(u"PRICE/UNIT ", zekRect(rect.x, y, productRight - rect.x, columns.height), 2, 1, 1);
-    if (m_showSeatColumn) d.drawText(u"CHK", zekRect(seatX, y, A, columns.height), 2, 1, 1);
+    // The seat buttons are narrower than "CHK": the caption may reach into the minus column.
+    if (m_showSeatColumn)
+        d.drawText(u"CHK", zekRect(seatX, y, std::max(A, d.getTextWidth(u"CHK")), columns.height), 2, 1, 1);
     d.drawText(u"QTY", zekRect(minusX, y, plusX + A - minusX, columns.height), 4, 1, 1);
     d.drawLineColored(rect.x, y + columns.height, right, y + columns.height, kGray);
     d.setTextColor(foreground);
@@ -219,10 +221,14 @@ void zekRestaurantSalesReceipt::paint(zekDrawable* drawable, const zekRect& rect
             d.setTextColor(foreground);
         }
         zekRect product(rect.x, top, productRight - rect.x, L);
+        const zekString price = money(line.unitPrice) + u" ";
+        // A long name is cut a blank before the unit price.
+        const int nameRight = productRight - d.getTextWidth(u" " + price);
+        auto nameRect = [&](int left) { return zekRect(left, top, std::max(nameRight - left, 0), L); };
         const bool deletable = isEnabled() && m_confirmDeletion;
         if (line.isAddOn) {
-            d.drawText(u"> " + line.name, zekRect(product.x + 30, top, product.width - 30, L), 0, 1, 1);
-            d.drawText(money(line.unitPrice) + u" ", product, 2, 1, 1);
+            d.drawText(u"> " + line.name, nameRect(product.x + 30), 0, 1, 1);
+            d.drawText(price, product, 2, 1, 1);
             if (deletable)
                 d.drawButton(line.deleteButton, u"X", 1, 0, 0, 1, zekString(), 0, kWhite, kBlack, 0);
             // For the main line's quantity, so that the rows add up to the subtotal.
@@ -231,8 +237,8 @@ void zekRestaurantSalesReceipt::paint(zekDrawable* drawable, const zekRect& rect
             zekString text = u" " + line.name;
             if (line.serialNumber.length() > 0) text.append(u" (SN: " + line.serialNumber + u")");
             text.append(u" (" + line.itemType + u") ");
-            d.drawText(text, product, 0, 1, 1);
-            d.drawText(money(line.unitPrice) + u" ", product, 2, 1, 1);
+            d.drawText(text, nameRect(product.x), 0, 1, 1);
+            d.drawText(price, product, 2, 1, 1);
             if (m_showSeatColumn)
                 d.drawButton(line.seatButton, line.seatOrCheckNo, 1, 0, 0, 1, zekString(), 0, kBlack, kBlack,
                              0);

@@ -49,11 +49,13 @@ constexpr int kPad = 8;
 enum Look { Normal, Focused, Disabled, RequiredInvalid };
 const char16_t* const kLookNames[] = {u"normal", u"focused", u"disabled", u"required, left empty"};
 
-// One row of the sheet: a widget made afresh for each look, at the height it needs.
+// One row of the sheet: a widget made afresh for each look, at the height it needs. A wide
+// sample is shown once, in its normal look, across the four cells.
 struct Sample {
     const char16_t* name;
     int height;
     std::function<std::unique_ptr<zekComponent>(Look)> make;
+    bool wide = false;
 };
 
 template <class T> std::unique_ptr<zekComponent> own(std::unique_ptr<T> widget) {
@@ -235,7 +237,8 @@ std::vector<Sample> samples() {
              w->addOrder(u"B", u"Order 1013");
              w->addLine(u"B", u"B1", u"Battery swap", 1);
              return own(std::move(w));
-         }},
+         },
+         true},
         {u"colour chart", 130, [](Look) { return own(std::make_unique<zekColorChart>()); }},
         {u"colour chooser field", 28,
          [](Look) {
@@ -296,10 +299,11 @@ int main(int argc, char** argv) {
             d.setFont(u"Arial", 9, 0, 0, 0);
             d.setTextColor(themeTextColor());
             d.drawText(s.name, zekRect(kPad, y, kLabelWidth - kPad, s.height), 0, 1, 1);
-            for (int look = 0; look < 4; ++look) {
+            const int looks = s.wide ? 1 : 4;
+            const int cellWidth = s.wide ? 4 * kCellWidth : kCellWidth;
+            for (int look = 0; look < looks; ++look) {
                 std::unique_ptr<zekComponent> widget = s.make(static_cast<Look>(look));
-                const zekRect cell(kLabelWidth + look * kCellWidth + kPad, y, kCellWidth - 2 * kPad,
-                                   s.height);
+                const zekRect cell(kLabelWidth + look * kCellWidth + kPad, y, cellWidth - 2 * kPad, s.height);
                 paintSample(d, *widget, static_cast<Look>(look), cell);
             }
             y += s.height + kPad;

@@ -155,3 +155,37 @@ TEST_F(CartView, ButtonsChangeQuantitySeatAndDeleteAfterAsking) {
     cart.getQuantity(0, quantity);
     EXPECT_EQ(quantity, 1) << "a disabled cart ignores its buttons";
 }
+
+// A long name stops a blank before the unit price; "CHK" is wider than the seat buttons and is
+// shown whole.
+TEST_F(CartView, ALongNameStopsBeforeThePriceAndTheSeatCaptionShowsWhole) {
+    zekString name;
+    for (int i = 0; i < 60; ++i) name.append(u"W");
+    cart.addLine(u"SALE", 1, name, 10, 0);
+    paint();
+    const auto* line = cart.lineAt(0);
+    ASSERT_NE(line, nullptr);
+    // The columns of the strip holding a pixel unlike the same row's pixel near the right edge,
+    // where nothing is written.
+    auto written = [&](int left, int right, int top, int bottom) {
+        std::vector<int> columns;
+        for (int x = left; x < right; ++x)
+            for (int y = top; y < bottom; ++y)
+                if (!sameColor(at(x, y), at(kWidth - 5, y))) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    // The product area ends where the seat button starts; the price is right-aligned in it.
+    const int priceLeft = line->seatButton.x - d.getTextWidth(u"10.00 ");
+    EXPECT_TRUE(written(priceLeft - 4, priceLeft - 1, line->row.y, line->row.bottom()).empty());
+    EXPECT_FALSE(written(line->row.x + 10, line->row.x + 30, line->row.y, line->row.bottom()).empty());
+
+    // The column header row lies between the cart's header and the first line.
+    const int headerBottom = 3 * d.getLineHeight();
+    const std::vector<int> caption =
+        written(line->seatButton.x, line->minusButton.x + 14, headerBottom + 2, line->row.y - 6);
+    ASSERT_FALSE(caption.empty());
+    EXPECT_GE(caption.back() - caption.front() + 1, d.getTextWidth(u"CHK") - 3);
+}

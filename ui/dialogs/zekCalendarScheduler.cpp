@@ -199,8 +199,15 @@ void zekCalendarScheduler::onMousePressed(MouseEvent& event) {
         if (!ask(u"Change the status of the selected appointment to [" + caption + u"] ?",
                  u"Confirm Status Change"))
             return;
-        if (listener->changeAppointmentStatus(blocks[selectedIndex].appointmentId, kLegendCodes[i]) != 0) {
+        const zekString appointmentId = blocks[selectedIndex].appointmentId;
+        if (listener->changeAppointmentStatus(appointmentId, kLegendCodes[i]) != 0) {
             blocks[selectedIndex].status = kLegendCodes[i];
+            // A cancellation may have changed the whole chain: show what is stored, with the
+            // same appointment selected.
+            listener->reloadSchedule();
+            selectedIndex = -1;
+            for (int b = 0; b < static_cast<int>(blocks.size()); ++b)
+                if (blocks[b].appointmentId.equalsNoCase(appointmentId)) selectedIndex = b;
             repaint();
         }
         return;

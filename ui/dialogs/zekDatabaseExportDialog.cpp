@@ -79,7 +79,8 @@ void zekDatabaseExportDialog::onOpening(WindowEvent&) {
 
     zekTablePanel* panel = getContentPanel();
     panel->setMargins(20, 20, 20, 20);
-    for (int width : {120, 120, 120, zekTablePanel::FILL, zekTablePanel::FILL}) panel->addColumn(width, -1);
+    // The first column holds "Application Database: " whole.
+    for (int width : {150, 120, 120, zekTablePanel::FILL, zekTablePanel::FILL}) panel->addColumn(width, -1);
     for (int height : {25, 25, 25, 25, 25, zekTablePanel::FILL, 30}) panel->addRow(height, -1);
     panel->add(&typeCaption, 0, 0, 1, 1);
     panel->add(&connectionType, 1, 0, 2, 1);

@@ -8,7 +8,6 @@
 
 zekMaskedField::zekMaskedField() {
     className = u"zekMaskedField";
-    setBorder(1);
 }
 
 zekMaskedField::~zekMaskedField() = default;
@@ -237,7 +236,7 @@ void zekMaskedField::paint(zekDrawable* drawable, const zekRect& rect) {
     keyboardSpot = zekRect(rect.x + rect.width, rect.y, 1, 1);
     engine.paint(drawable, zekRect(rect.x + 4, rect.y + 2, rect.width - 4, rect.height - 4), text,
                  hasFocus() ? 1 : 0, this);
-    if (border != 0) {
+    if (frame != 0) {
         if (isEnabled())
             drawable->drawGrayBorder(rect);
         else

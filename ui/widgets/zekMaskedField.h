@@ -22,6 +22,10 @@ public:
     void setTelephoneKind();
     void setEmailKind();
     void setKeyboardEnabled(int flag);
+    // The field draws its own frame, lighter while disabled: the component's border, drawn
+    // after the paint, would cover it.
+    void setBorder(int flag) { frame = flag; }
+    int hasBorder() const { return frame; }
 
     const zekString& getText() const { return text; }
     zekTextFieldHelper& getEngine() { return engine; }
@@ -56,4 +60,5 @@ private:
     zekString remembered;
     zekRect keyboardSpot{0, 0, 1, 1};
     int keyboardEnabled = 1;
+    int frame = 1;
 };

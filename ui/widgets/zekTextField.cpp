@@ -160,13 +160,11 @@ void zekTextField::paste() {
         else if (unit != 13)
             cleaned.appendChar(unit);
     }
+    // Only what fits goes in: cutting the result would drop the text after the caret.
+    if (maxLength > 0) cleaned = cleaned.left(std::max(maxLength - text.length(), 0));
     caret = std::clamp(caret, 0, text.length());
     text = text.left(caret) + cleaned + text.substring(caret);
     caret += cleaned.length();
-    if (maxLength > 0 && text.length() >= maxLength) {
-        text = text.left(maxLength);
-        caret = std::min(caret, text.length());
-    }
     scrollNeeded = 1;
     repaint();
     textChanged();

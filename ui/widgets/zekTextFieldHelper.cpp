@@ -123,6 +123,49 @@ zekString zekTextFieldHelper::valueCharacters(const zekString& text) const {
     return value;
 }
 
+bool zekTextFieldHelper::typingAccepts(const zekString& text, int at, char16_t unit) const {
+    if (kind == kDecimalKind) {
+        // Without places a point could only make a value that the field cannot hold.
+        if (unit == u'.') return decimalPlaces > 0 && text.indexOf(u".") < 0;
+        if (!isDigitChar(unit)) return false;
+        const int point = text.indexOf(u".");
+        if (point < 0 || at <= point) return true;
+        const int after = text.length() - point - 1;
+        return after < 1 || after < decimalPlaces;
+    }
+    if (kind == kEmailKind) {
+        if (!isAlphaNumericChar(unit) && unit != u'.' && unit != u'@' && unit != u'_') return false;
+        if (unit == u'@') return text.indexOf(u"@") < 0;
+        if (unit == u'.') return at > 0 && text.charAt(at - 1) != u'.' && text.charAt(at) != u'.';
+    }
+    return true;
+}
+
+bool zekTextFieldHelper::typingWouldInsert(zekString text, int at, const zekString& pasted) const {
+    if (kind != kDecimalKind && kind != kEmailKind) return true;
+    // Dropping only the refused characters would change the value ("12,50" would become 1250).
+    at = std::clamp(at, 0, text.length());
+    for (int i = 0; i < pasted.length(); ++i) {
+        const char16_t unit = pasted.charAt(i);
+        if (!isTypableChar(unit) || !typingAccepts(text, at, unit)) return false;
+        text.insertCharAt(at++, unit);
+    }
+    return true;
+}
+
+int zekTextFieldHelper::maskPositionAtOrBefore(const zekString& text, int index) const {
+    int nearest = -1;
+    int firstFree = -1;
+    for (int i = 0; i < mask.length(); ++i) {
+        if (!isMaskPosition(mask.charAt(i))) continue;
+        if (nearest < 0 || i <= index) nearest = i;
+        if (firstFree < 0 && !isValueChar(text.charAt(i))) firstFree = i;
+    }
+    if (nearest < 0) return index;
+    // Typing past the first free position would be closed up by the next layout anyway.
+    return firstFree >= 0 ? std::min(nearest, firstFree) : nearest;
+}
+
 // ---- Focus ----
 
 void zekTextFieldHelper::onFocusGained() {
@@ -272,27 +315,9 @@ int zekTextFieldHelper::onChar(zekString& text, char16_t unit) {
         return 1;
     }
     deleteSelection(text);
-    if (kind == kDecimalKind) {
+    if (kind == kDecimalKind || kind == kEmailKind) {
         clampCaret(text);
-        const bool accepted = [&] {
-            if (unit == u'.') return text.indexOf(u".") < 0;
-            if (!isDigitChar(unit)) return false;
-            const int point = text.indexOf(u".");
-            if (point < 0 || caret <= point) return true;
-            const int after = text.length() - point - 1;
-            return after < 1 || after < decimalPlaces;
-        }();
-        if (accepted) insertAtCaret(text, unit);
-    } else if (kind == kEmailKind) {
-        clampCaret(text);
-        const bool accepted = [&] {
-            if (!isAlphaNumericChar(unit) && unit != u'.' && unit != u'@' && unit != u'_') return false;
-            if (unit == u'@') return text.indexOf(u"@") < 0;
-            if (unit == u'.')
-                return caret > 0 && text.charAt(caret - 1) != u'.' && text.charAt(caret) != u'.';
-            return true;
-        }();
-        if (accepted) insertAtCaret(text, unit);
+        if (typingAccepts(text, caret, unit)) insertAtCaret(text, unit);
     } else if (isMaskKind()) {
         zekString work = text;
         caret = std::clamp(caret, 0, mask.length());
@@ -368,6 +393,7 @@ int zekTextFieldHelper::onInsert(zekString& text) {
 int zekTextFieldHelper::paste(zekString& text) {
     zekString clip;
     if (!pasteFromClipboard(clip) || clip.length() == 0) return 0;
+    if (!typingWouldInsert(selectAll ? zekString() : text, selectAll ? 0 : caret, clip)) return 0;
     if (selectAll) deleteSelection(text);
     if (caret <= 0) {
         text = clip + text;
@@ -422,7 +448,7 @@ int zekTextFieldHelper::onRightPressed(const zekPoint& screenPoint, zekString& t
         copyToClipboard(text);
     } else if (choice == kPasteCommand) {
         zekString clip;
-        if (pasteFromClipboard(clip)) text = clip;
+        if (pasteFromClipboard(clip) && typingWouldInsert(zekString(), 0, clip)) text = clip;
         caret = std::clamp(caret, 0, text.length());
         scrollStart = lastVisible = std::max(text.length() - 1, 0);
     } else if (choice == kCutCommand) {
@@ -565,7 +591,9 @@ void zekTextFieldHelper::paint(zekDrawable* drawable, const zekRect& rect, zekSt
     const zekRect area(rect.x + 2, rect.y + 1, rect.width - 4, rect.height - 2);
     if (focused) {
         if (locate) {
-            caret = selectionStart = selectionEnd = caretIndexAt(drawable, clickPoint.x, area.x, text);
+            int index = caretIndexAt(drawable, clickPoint.x, area.x, text);
+            if (isMaskKind()) index = maskPositionAtOrBefore(text, index);
+            caret = selectionStart = selectionEnd = index;
         } else if (scrollNeeded) {
             scrollStart = scrollStartForCaret(drawable, area, text);
         }

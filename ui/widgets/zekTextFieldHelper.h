@@ -104,6 +104,14 @@ private:
     void clearSelection();
     void selectAnchorToCaret();
     void insertAtCaret(zekString& text, char16_t unit);
+    // The decimal and e-mail rules for a character typed at the position; other kinds take it.
+    bool typingAccepts(const zekString& text, int at, char16_t unit) const;
+    // Whether typing the pasted text at the position would take every character of it: in the
+    // decimal and e-mail kinds a paste goes in whole or not at all.
+    bool typingWouldInsert(zekString text, int at, const zekString& pasted) const;
+    // Where a click at the index puts the caret in the masked kinds: the nearest digit or
+    // character position at or before it, never past the first one still free.
+    int maskPositionAtOrBefore(const zekString& text, int index) const;
     void extendToMask(zekString& text) const;
     zekString emptyLayout() const;
     zekString valueCharacters(const zekString& text) const;

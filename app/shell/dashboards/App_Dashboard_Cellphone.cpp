@@ -90,6 +90,8 @@ void loadList(zekGridMemory& grid, const ListQuery& list, const zekString& first
         ++count;
     }
     cursor.close();
+    // Each added row took the selection; the newest comes first.
+    grid.selectRow(0);
     grid.setRepaintEnabled(1);
 }
 

@@ -192,6 +192,24 @@ TEST_F(CellphoneDashboard, ThreeHundredMatchesShowTheNewest251) {
     EXPECT_EQ(d.paymentGrid.getValue(0, u"EntryDate", first), 1);
 }
 
+TEST_F(CellphoneDashboard, EveryLoadSelectsTheNewestRowOfBothLists) {
+    for (const char16_t* day : {u"20261101", u"20261102", u"20261103"}) {
+        addPayment(u"555500000", u"5550000000", day);
+        addRepair(u"555500000", u"Not Started", u"N", day);
+    }
+    App_Dashboard_Cellphone d;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (zekGrid* grid : {static_cast<zekGrid*>(&d.paymentGrid), static_cast<zekGrid*>(&d.repairGrid)}) {
+            EXPECT_EQ(grid->getSelectedRow(), 0) << pass;
+            zekString day;
+            grid->getSelectedValue(u"EntryDate", day);
+            EXPECT_EQ(day.toUtf8(), "20261103") << pass;
+            grid->selectRow(2);
+        }
+        find(d, u"5555");
+    }
+}
+
 TEST_F(CellphoneDashboard, RepairViewsByStatusAndReturnedFlag) {
     struct Case {
         const char16_t* status;

@@ -14,7 +14,9 @@
 #include "ui/dialogs/support/calendarFixtures.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
+#include "ui/windowing/zekDrawable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -345,6 +347,40 @@ TEST_F(SalonDashboard, ChainsAreCancelledOrDeletedAsTheAnswersSay) {
         EXPECT_EQ(answers.boxes.size(), c.questions);
         for (const auto& box : answers.boxes) EXPECT_EQ(box.caption, "Confirm Deletion");
     }
+}
+
+TEST_F(SalonDashboard, ACancelledChainThroughTheLegendShowsEveryMemberCancelled) {
+    const std::string p = provider(u"Amy");
+    const Chain chained = chain(p, today());
+    App_Dashboard_Salon d;
+    choose(d, today());
+    zekDrawable canvas;
+    ASSERT_EQ(canvas.getNativeGraphic().createImage(900, 700), 1);
+    d.scheduler.setBounds(0, 0, 900, 700);
+    auto paint = [&] { d.scheduler.paint(&canvas, zekRect(0, 0, 900, 700)); };
+    auto click = [&](const zekRect& r) {
+        MouseEvent event;
+        event.x = r.x + r.width / 2;
+        event.y = r.y + r.height / 2;
+        d.scheduler.onMousePressed(event);
+        d.scheduler.onMouseReleased(event);
+        paint();
+    };
+    paint();
+    click(d.scheduler.getCancellationsButton());
+    const auto& blocks = d.scheduler.getAppointments();
+    const auto a = std::find_if(blocks.begin(), blocks.end(),
+                                [&](const auto& b) { return b.appointmentId.toUtf8() == chained.a; });
+    ASSERT_NE(a, blocks.end());
+    click(a->rect);
+    ASSERT_GE(d.scheduler.getSelectedIndex(), 0);
+    answers.script = {kYes, kYes, kYes}; // the status change, the whole chain, sure
+    click(d.scheduler.getLegendRect(5));
+    ASSERT_EQ(blocks.size(), 3u);
+    for (const auto& block : blocks)
+        EXPECT_EQ(block.status.toUtf8(), "CANCELLED") << block.appointmentId.toUtf8();
+    ASSERT_GE(d.scheduler.getSelectedIndex(), 0);
+    EXPECT_EQ(blocks[d.scheduler.getSelectedIndex()].appointmentId.toUtf8(), chained.a);
 }
 
 TEST_F(SalonDashboard, AnAppointmentAloneIsChangedWithoutAQuestion) {

@@ -4,9 +4,12 @@
 #include "ui/dialogs/zekDatabaseExportDialog.h"
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
+#include "ui/windowing/support/FontConfig.h"
 #include "ui/windowing/support/applicationFixtures.h"
 #include "ui/windowing/windowProc.h"
+#include "ui/windowing/zekDrawable.h"
 #include "ui/windowing/zekFrame.h"
+#include "ui/windowing/zekTablePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,22 @@ TEST_F(DatabaseExportTest, KindsReadSortedAndSetTheirSystemDatabase) {
     EXPECT_EQ(sqlServerString, "Driver={FreeTDS};Server=till-2\\SQLEXPRESS;Database=tempdb;UID=sa;PWD=;");
     EXPECT_EQ(afterOracle, sqlServerString);
     EXPECT_EQ(dialog.fake().captions.back(), "Export to SQL Database");
+}
+
+TEST_F(DatabaseExportTest, EveryCaptionFitsItsPlace) {
+    pinTestFonts();
+    zekDrawable measure;
+    ASSERT_EQ(1, measure.getNativeGraphic().createImage(10, 10));
+    measure.setFont(u"Arial", 10, 0, 0, 0);
+    run([&] {
+        dialog.getContentPanel()->repaint();
+        for (zekLabel* label : {&dialog.typeCaption, &dialog.systemCaption, &dialog.stringCaption,
+                                &dialog.applicationCaption}) {
+            // A right-aligned caption is drawn with a blank after it.
+            EXPECT_LE(measure.getTextWidth(label->getText() + u" "), label->getWidth())
+                << label->getText().toUtf8();
+        }
+    });
 }
 
 TEST_F(DatabaseExportTest, TheOkStepChecksInOrderAndKeepsTheValues) {

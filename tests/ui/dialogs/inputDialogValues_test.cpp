@@ -68,16 +68,26 @@ TEST_F(ValuesTest, NumberRangeLabelAndDecimals) {
     EXPECT_EQ(zekGetNumberDialog::getNumber(&frame, 0, 100, 0, u"Percent", value, u""), 0);
     EXPECT_EQ(value.toUtf8(), "12");
 
-    value = u"7";
-    then([&] {
-        click(shown<zekGetNumberDialog>().getNumberField());
-        key(zekKey::End);
-        type(u".256");
-        key(zekKey::Enter);
-    });
-    // The third place is not taken.
-    EXPECT_EQ(zekGetNumberDialog::getNumber(&frame, 0, 100, 2, u"", value, u""), 1);
-    EXPECT_EQ(value.toDouble(-1), 7.25);
+    struct Typed {
+        int decimals;
+        const char16_t* keys;
+        double value;
+    };
+    const Typed cases[] = {
+        {2, u".256", 7.25}, // the third place is not taken
+        {0, u".5", 75},     // nor a point without places
+    };
+    for (const Typed& c : cases) {
+        value = u"7";
+        then([&] {
+            click(shown<zekGetNumberDialog>().getNumberField());
+            key(zekKey::End);
+            type(c.keys);
+            key(zekKey::Enter);
+        });
+        EXPECT_EQ(zekGetNumberDialog::getNumber(&frame, 0, 100, c.decimals, u"", value, u""), 1);
+        EXPECT_EQ(value.toDouble(-1), c.value) << c.decimals;
+    }
 }
 
 TEST_F(ValuesTest, NoteKeepsEnterAndEscapeAndIsEmptyAfterCancel) {

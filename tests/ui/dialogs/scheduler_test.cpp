@@ -320,7 +320,28 @@ TEST_F(SchedulerTest, LegendChangesTheSelectedStatusOnceConfirmed) {
     listener.statusAnswer = 0;
     press(mouseAt(scheduler.getLegendRect(3)));
     EXPECT_EQ("WAITING", scheduler.getAppointments()[0].status.toUtf8());
-    EXPECT_EQ("status A1 WAITING | status A1 COMPLETED", listener.joined());
+    EXPECT_EQ("status A1 WAITING | reload | status A1 COMPLETED", listener.joined());
+}
+
+// Cancelling one appointment of a chain may cancel the others: the schedule is read again and
+// the appointment stays selected wherever the reload put it.
+TEST_F(SchedulerTest, ALegendChangeShowsTheStoredScheduleAndKeepsTheSelection) {
+    book(u"A1", u"1", 10, 0, 11, 0);
+    book(u"A2", u"2", 10, 0, 11, 0);
+    listener.onReload = [&] {
+        scheduler.removeAllAppointments();
+        book(u"A2", u"2", 10, 0, 11, 0, u"CANCELLED");
+        book(u"A1", u"1", 10, 0, 11, 0, u"CANCELLED");
+    };
+    press(mouseAt(scheduler.getCancellationsButton()));
+    press(at(1, 0));
+    ASSERT_EQ(0, scheduler.getSelectedIndex());
+    press(mouseAt(scheduler.getLegendRect(5)));
+    ASSERT_EQ(2u, scheduler.getAppointments().size());
+    for (const auto& block : scheduler.getAppointments())
+        EXPECT_EQ("CANCELLED", block.status.toUtf8()) << block.appointmentId.toUtf8();
+    EXPECT_EQ(1, scheduler.getSelectedIndex());
+    EXPECT_EQ("status A1 CANCELLED | reload", listener.joined());
 }
 
 TEST_F(SchedulerTest, EmptyCellsServeTheListenersMoveMode) {

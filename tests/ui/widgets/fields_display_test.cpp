@@ -1,6 +1,7 @@
 // Text fields and the text area on a real display (Xvfb in the test run): text typed through
 // GTK's input, and copy and paste through the desktop clipboard, read back by another program.
 
+#include "ui/windowing/support/barFixtures.h"
 #include "ui/windowing/support/displayDriving.h"
 #include "widgetFixtures.h"
 
@@ -147,11 +148,14 @@ TEST_F(FieldsDisplayTest, PasteCleansTabsAndReturnsAndStopsAtTheMaximumLength) {
         const char16_t* start;
         const char16_t* clip;
         const char* result;
+        int caret = -1; // characters before the caret; -1 at the end
     };
     const std::vector<Case> cases = {
         {"fits", 5, u"ab", u"xyz", "abxyz"},
         {"cut at the maximum", 5, u"ab", u"wxyz", "abwxy"},
         {"a tab becomes four blanks, CR goes, LF stays", -1, u"", u"a\tb\r\nc", "a    b\nc"},
+        {"a full field keeps the text after the caret", 10, u"5551234567", u"9", "5551234567", 3},
+        {"only what fits goes in before the caret's text", 10, u"55512345", u"999", "5559912345", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,8 +163,12 @@ TEST_F(FieldsDisplayTest, PasteCleansTabsAndReturnsAndStopsAtTheMaximumLength) {
         second.setMaxLength(c.maxLength);
         ASSERT_EQ(1, copyToClipboard(c.clip));
         clickInto(second);
-        KeyEvent end;
-        second.onEnd(end);
+        KeyEvent key;
+        second.onEnd(key);
+        if (c.caret >= 0) {
+            second.onHome(key);
+            for (int i = 0; i < c.caret; ++i) second.onRight(key);
+        }
         second.paste();
         EXPECT_EQ(c.result, second.getText().toUtf8());
     }
@@ -235,6 +243,49 @@ TEST(EngineClipboard, CtrlCCopiesTheWholeTextAndPastesPlaceTheCaretByKey) {
     engine.onInsert(text);
     EXPECT_EQ("whXYXYole text", text.toUtf8());
     EXPECT_EQ(4, engine.getCaret());
+}
+
+// In the decimal and e-mail kinds a paste goes in whole or not at all.
+TEST(EngineClipboard, APasteThatTypingWouldRefuseLeavesTheText) {
+    if (!initNativeWindowing()) GTEST_SKIP() << "no display";
+    struct Case {
+        const char* what;
+        int kind; // 1 text, 6 decimal with 2 places, 14 e-mail
+        const char16_t* start;
+        int caret;
+        const char16_t* clip;
+        const char* result;
+        int answer;
+        int menu = 0; // through the right-button menu's Paste, which replaces the whole text
+    };
+    const std::vector<Case> cases = {
+        {"a thousands comma", 6, u"", 0, u"1,234.50", "", 0},
+        {"a plain amount", 6, u"", 0, u"1234.50", "1234.50", 1},
+        {"a second point", 6, u"1.2", 3, u".3", "1.2", 0},
+        {"more places", 6, u"1.5", 3, u"25", "1.5", 0},
+        {"digits before the point", 6, u"1.5", 0, u"20", "201.5", 1},
+        {"a second @", 14, u"a@b", 3, u"@c", "a@b", 0},
+        {"a blank", 14, u"ab", 2, u"c d", "ab", 0},
+        {"a domain", 14, u"ab", 2, u"@c.d", "ab@c.d", 1},
+        {"the text kind takes anything", 1, u"ab", 2, u"1,2", "ab1,2", 1},
+        {"the menu and a thousands comma", 6, u"7", 1, u"1,234.50", "7", 1, 1},
+        {"the menu and a plain amount", 6, u"7", 1, u"1234.50", "1234.50", 1, 1},
+    };
+    ScriptedMenus menus;
+    MainFrame mainFrame; // the menu's owner
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zekTextFieldHelper engine;
+        if (c.kind == 6) engine.setDecimalPlaces(2);
+        if (c.kind == 14) engine.setEmailKind();
+        zekString text = c.start;
+        engine.setCaret(c.caret);
+        ASSERT_EQ(1, copyToClipboard(c.clip));
+        menus.answers = {zekTextFieldHelper::kPasteCommand};
+        EXPECT_EQ(c.answer,
+                  c.menu ? engine.onRightPressed(zekPoint(5, 5), text, nullptr) : engine.paste(text));
+        EXPECT_EQ(c.result, text.toUtf8());
+    }
 }
 
 } // namespace

@@ -59,6 +59,13 @@ TEST_F(MaskedFieldTest, ARefusedCharacterStillMarksTheWindowAndReportsEqualTexts
     EXPECT_EQ("1.5>1.5 1.5>1.50", changes.trail());
 }
 
+TEST_F(MaskedFieldTest, TypingFollowsAClickAnywhereIntoAnEmptyTelephoneField) {
+    field.setTelephoneKind();
+    host.native->mouse(NativeMessageKind::LeftButtonDown, 190, 12);
+    for (char digit : std::string("5551234")) host.native->typed(digit);
+    EXPECT_EQ("5551234", field.getValue().toUtf8());
+}
+
 TEST_F(MaskedFieldTest, CtrlInsertReportsButLeavesTheWindowUnmodified) {
     field.setValue(u"abc");
     focus();
@@ -86,6 +93,22 @@ TEST_F(MaskedFieldTest, ARequiredEmptyFieldFailsAndIsYellowUntilSetValue) {
     EXPECT_EQ("255,255,192", colorText(host.pixel(100, 6)));
     field.setValue(u"");
     EXPECT_EQ("255,255,255", colorText(host.pixel(100, 6)));
+}
+
+TEST_F(MaskedFieldTest, TheFrameIsGreyLightWhileDisabledAndAbsentWithoutBorder) {
+    struct Case {
+        int enabled;
+        int border;
+        std::string frame;
+    };
+    const std::vector<Case> cases = {{1, 1, "128,128,128"}, {0, 1, "204,204,204"}, {1, 0, "255,255,255"}};
+    for (const Case& c : cases) {
+        field.setEnabled(c.enabled);
+        field.setBorder(c.border);
+        host.paint();
+        EXPECT_EQ(c.frame, colorText(host.pixel(field.getX(), 12))) << c.enabled << c.border;
+        EXPECT_EQ(c.frame, colorText(host.pixel(100, field.getY()))) << c.enabled << c.border;
+    }
 }
 
 TEST_F(MaskedFieldTest, TheKeyboardOpensInTheModeOfTheKindOnlyWhileTheSwitchIsOn) {

@@ -77,6 +77,7 @@ TEST_F(Engine, TypingFollowsTheRulesOfEachKind) {
         std::string script;
         std::string expected;
         int expectedCaret;
+        int places = 2; // of the decimal kind
     };
     const std::vector<Case> cases = {
         {"text inserts at the caret", 1, u"", u"ac", 1, "b", "abc", 2},
@@ -85,6 +86,7 @@ TEST_F(Engine, TypingFollowsTheRulesOfEachKind) {
         {"decimal refuses a second point", 6, u"", u"1.2", 3, ".", "1.2", 3},
         {"decimal takes one point", 6, u"", u"12", 2, ".5", "12.5", 4},
         {"decimal refuses a letter and a sign", 6, u"", u"12", 2, "a-", "12", 2},
+        {"decimal without places refuses the point", 6, u"", u"2", 1, ".5", "25", 2, 0},
         {"e-mail refuses a second @", 14, u"", u"a@b", 3, "@", "a@b", 3},
         {"e-mail refuses a point at the start", 14, u"", u"ab", 0, ".", "ab", 0},
         {"e-mail refuses a point after a point", 14, u"", u"a.", 2, ".", "a.", 2},
@@ -117,7 +119,7 @@ TEST_F(Engine, TypingFollowsTheRulesOfEachKind) {
         SCOPED_TRACE(c.what);
         field.engine = zekTextFieldHelper();
         if (c.kind == 3) field.engine.setMask(c.mask);
-        if (c.kind == 6) field.engine.setDecimalPlaces(2);
+        if (c.kind == 6) field.engine.setDecimalPlaces(c.places);
         if (c.kind == 14) field.engine.setEmailKind();
         if (c.kind == 16) field.engine.setTelephoneKind();
         field.text = c.start;
@@ -188,6 +190,39 @@ TEST_F(Engine, APressPutsTheCaretUnderThePointAndShiftExtendsFromTheAnchor) {
     EXPECT_EQ(1, field.engine.onMouseMoved(zekPoint(areaX + 1, 15), field.text, &field));
     EXPECT_EQ(0, field.engine.getSelectionStart());
     EXPECT_EQ(3, field.engine.getSelectionEnd());
+}
+
+TEST_F(Engine, APressInAMaskLandsOnAPositionThatTypingFills) {
+    struct Case {
+        const char* what;
+        const char16_t* value;
+        int clickAfter; // characters left of the click; -1 far right of the text
+        int caret;
+    };
+    const std::vector<Case> cases = {
+        {"empty, far right: the first position", u"", -1, 1},
+        {"empty, on a literal: the first position", u"", 0, 1},
+        {"partly typed, far right: the first free position", u"555", -1, 6},
+        {"partly typed, on a digit: that digit", u"555", 2, 2},
+        {"full, far right: the last position", u"5551234567", -1, 13},
+        {"full, on a literal: the position before it", u"5551234567", 4, 3},
+    };
+    zekDrawable measure;
+    measure.getNativeGraphic().createImage(10, 10);
+    measure.setFont(u"Courier New", 10, 0, 0, 0);
+    const int areaX = field.getX() + 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.engine = zekTextFieldHelper();
+        field.engine.setTelephoneKind();
+        field.text = c.value;
+        field.engine.onFocusGained();
+        field.repaint();
+        const int x =
+            c.clickAfter < 0 ? areaX + 280 : areaX + measure.getTextWidth(field.text.left(c.clickAfter)) + 1;
+        field.engine.onMousePressed(zekPoint(x, 15), field.text, &field);
+        EXPECT_EQ(c.caret, field.engine.getCaret());
+    }
 }
 
 TEST_F(Engine, TheCaretMovingPastTheViewScrollsAtTheNextPaint) {

@@ -77,7 +77,10 @@ public:
                         status.toUtf8(),
                     1);
     }
-    void reloadSchedule() override { note("reload"); }
+    void reloadSchedule() override {
+        note("reload");
+        if (onReload) onReload();
+    }
     int isMovePending() override { return movePending; }
     void emptySpotClicked(const zekString& scheduleeId, int hour, int minute) override {
         note("spot " + scheduleeId.toUtf8() + " " + time(hour, minute));
@@ -106,6 +109,8 @@ public:
     std::vector<zekProperty> categoryServices;
     std::vector<zekString> performed;
     std::vector<std::string> calls;
+    // What the owner's reload puts into the scheduler.
+    std::function<void()> onReload;
 };
 
 // The booking dialog is answered by the test: it sees the dialog as the scheduler filled it.
