@@ -36,9 +36,9 @@ void App_ChangePassword::onOpening(WindowEvent&) {
     for (int size : {zekTablePanel::FILL, zekTablePanel::FILL, 90, 90}) content->addColumn(size, -1);
     for (int size : {30, 30, 30, 30, 10, 30}) content->addRow(size, -1);
     int row = 0;
-    for (auto [label, field] : {std::pair{&userNameLabel, &userName}, std::pair{&currentPasswordLabel, &currentPassword},
-                                std::pair{&newPasswordLabel, &newPassword},
-                                std::pair{&confirmPasswordLabel, &confirmPassword}}) {
+    for (auto [label, field] :
+         {std::pair{&userNameLabel, &userName}, std::pair{&currentPasswordLabel, &currentPassword},
+          std::pair{&newPasswordLabel, &newPassword}, std::pair{&confirmPasswordLabel, &confirmPassword}}) {
         label->setAlignment(2);
         content->add(label, 0, row, 2, 1);
         content->add(field, 2, row, 2, 1);
@@ -105,8 +105,8 @@ void App_ChangePassword::changePassword() {
         return;
     }
     showWarningMessage(
-                       u"Your password has been changed. The new password becomes effective on your next login.",
-                       u"Password change confirmed");
+        u"Your password has been changed. The new password becomes effective on your next login.",
+        u"Password change confirmed");
     closeWindow();
 }
 

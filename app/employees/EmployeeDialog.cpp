@@ -27,10 +27,18 @@ constexpr int kFill = zekTablePanel::FILL;
 // A date that stands for "never terminated".
 constexpr const char16_t* kNeverTerminated = u"19700101";
 
-// An empty value, or one that no item has, leaves nothing selected.
+// The item whose value is the stored one, letter case included (a stored "HOURLY" is not the
+// basis "Hourly"); an empty value, or one that no item has, leaves nothing selected.
 void selectIn(zekComboBox& list, const zekString& value) {
-    list.selectValue(zekString());
-    list.selectValue(value);
+    for (int i = 0; value.length() > 0 && i < list.getItemCount(); ++i) {
+        zekString text, itemValue;
+        list.getItem(i, text, itemValue);
+        if (itemValue.compare(value) == 0) {
+            list.selectIndex(i);
+            return;
+        }
+    }
+    list.selectIndex(-1);
 }
 
 zekString selectedValue(const zekComboBox& list) {
@@ -98,11 +106,11 @@ void EmployeeDialog::createControls() {
         const char16_t* caption;
         const char16_t* image;
     };
-    for (const Button& b : {Button{findButton, u"Find Employee", u"find.gif"}, Button{saveButton, u"Save", u"ok.gif"},
-                            Button{saveAndCloseButton, u"Save and Close", u"ok.gif"},
-                            Button{closeButton, u"Close", u"close.gif"},
-                            Button{addServiceButton, u"Add Service", u"add.gif"},
-                            Button{deleteServiceButton, u"Delete Service", u"delete.gif"}}) {
+    for (const Button& b :
+         {Button{findButton, u"Find Employee", u"find.gif"}, Button{saveButton, u"Save", u"ok.gif"},
+          Button{saveAndCloseButton, u"Save and Close", u"ok.gif"},
+          Button{closeButton, u"Close", u"close.gif"}, Button{addServiceButton, u"Add Service", u"add.gif"},
+          Button{deleteServiceButton, u"Delete Service", u"delete.gif"}}) {
         b.button.setText(b.caption);
         b.button.setImage(images + b.image, 0);
         b.button.setActionHandler(this);
@@ -146,12 +154,13 @@ void EmployeeDialog::createControls() {
         zekTextField& field;
         int length;
     };
-    for (const Limit& l : {Limit{firstName, 40}, Limit{lastName, 40}, Limit{middleName, 30}, Limit{address1, 70},
-                           Limit{address2, 70}, Limit{email, 60}, Limit{userName, 40}, Limit{password, 40},
-                           Limit{taxId, 30}})
+    for (const Limit& l :
+         {Limit{firstName, 40}, Limit{lastName, 40}, Limit{middleName, 30}, Limit{address1, 70},
+          Limit{address2, 70}, Limit{email, 60}, Limit{userName, 40}, Limit{password, 40}, Limit{taxId, 30}})
         l.field.setMaxLength(l.length);
     password.setPassword();
-    password.setHint(u"Empty: a new employee gets the default password, a stored one keeps it");
+    // Never the password itself.
+    password.setHint(u"Empty: kept, new: default");
 
     BusinessSettings settings;
     settings.loadFirstActive();
@@ -163,16 +172,16 @@ void EmployeeDialog::createControls() {
     gender.addItem(u"Female", u"F", 1);
     gender.addItem(u"Male", u"M", 1);
     salaryBasis.addItem(zekString(), zekString(), 0);
-    for (const auto& [text, value] : std::vector<std::pair<const char16_t*, const char16_t*>>{
-             {u"Hourly", u"Hourly"},
-             {u"Daily", u"DAILY"},
-             {u"Weekly", u"WEEKLY"},
-             {u"Bi-Weekly", u"BIWEEKLY"},
-             {u"Semi-Monthly", u"SEMIMONTHLY"},
-             {u"Monthly", u"MONTHLY"},
-             {u"Quarterly", u"QUARTERLY"},
-             {u"Semi-Annually", u"SEMIANNUALLY"},
-             {u"Annually", u"ANNUALLY"}})
+    for (const auto& [text, value] :
+         std::vector<std::pair<const char16_t*, const char16_t*>>{{u"Hourly", u"Hourly"},
+                                                                  {u"Daily", u"DAILY"},
+                                                                  {u"Weekly", u"WEEKLY"},
+                                                                  {u"Bi-Weekly", u"BIWEEKLY"},
+                                                                  {u"Semi-Monthly", u"SEMIMONTHLY"},
+                                                                  {u"Monthly", u"MONTHLY"},
+                                                                  {u"Quarterly", u"QUARTERLY"},
+                                                                  {u"Semi-Annually", u"SEMIANNUALLY"},
+                                                                  {u"Annually", u"ANNUALLY"}})
         salaryBasis.addItem(text, value, 0);
 
     backgroundColor.setColor(zekColor(255, 255, 255));
@@ -350,7 +359,8 @@ void EmployeeDialog::loadForm() {
     birthDate.setDate(e.DateOfBirth);
     anniversaryDate.setDate(e.AnniversaryDate);
     hireDate.setDate(e.HireDate);
-    terminationDate.setDate(e.TerminationDate.length() == 0 ? zekString(kNeverTerminated) : e.TerminationDate);
+    terminationDate.setDate(e.TerminationDate.length() == 0 ? zekString(kNeverTerminated)
+                                                            : e.TerminationDate);
 
     EmployeePermissions rights;
     if (e.zekuid.length() > 0 && !rights.loadByEmployeeId(e.zekuid)) rights.clear();
@@ -360,7 +370,8 @@ void EmployeeDialog::loadForm() {
     // A new employee has no picture file yet, so none can be chosen either.
     zekString picturePath;
     if (e.zekuid.length() > 0)
-        picturePath = getApplication().getImagesFolder() + pathSeparator() + u"employee_" + e.NativeID + u".gif";
+        picturePath =
+            getApplication().getImagesFolder() + pathSeparator() + u"employee_" + e.NativeID + u".gif";
     picture.setPicturePath(picturePath, 0);
     fillEmployeeServices(services, e.zekuid);
 }
@@ -422,8 +433,7 @@ void EmployeeDialog::saveEmployee(int closeAfterSaving) {
         (isNew || !holder.zekuid.equalsNoCase(employee.zekuid))) {
         // Shows the derived name; the password field stays empty.
         userName.setText(employee.UserName);
-        showErrorMessage(
-                         u"The user name ( " + employee.UserName +
+        showErrorMessage(u"The user name ( " + employee.UserName +
                              u" ) is already used by another employee, please enter a different user "
                              u"name and click Save again",
                          zekString());
@@ -431,9 +441,9 @@ void EmployeeDialog::saveEmployee(int closeAfterSaving) {
     }
     if (App_Software::getInstance()->isSalon() && !employee.IsServiceStaff)
         showWarningMessage(
-                           u"Warning: Because you did not check the \"Is Stylist\" option, this employee will "
-                           u"not appear on the schedule screen.",
-                           zekString());
+            u"Warning: Because you did not check the \"Is Stylist\" option, this employee will "
+            u"not appear on the schedule screen.",
+            zekString());
     zekString message;
     if (!employee.save(message)) {
         showErrorMessage(message, u"Error saving the employee");

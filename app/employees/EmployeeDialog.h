@@ -51,8 +51,7 @@ public:
     // ---- The form (the tests and the render tool drive it) ----
     zekPicture picture;
     zekTabbedPane tabs;
-    zekButton findButton, saveButton, saveAndCloseButton, closeButton, addServiceButton,
-        deleteServiceButton;
+    zekButton findButton, saveButton, saveAndCloseButton, closeButton, addServiceButton, deleteServiceButton;
     zekTextField firstName, lastName, middleName, address1, address2, email, userName, password, taxId;
     zekComboBox jobTitle, gender, department, storeLocation, manager, salaryBasis;
     zekCheckBox serviceStaff, administrator;

@@ -4,8 +4,8 @@
 // built-in administrator logged in, a defaults file of this test's own with the employees'
 // default password, and the dialog open on top reachable from scripted steps.
 
-#include "app/shell/shellFixture.h"
 #include "app/shell/screenServices.h"
+#include "app/shell/shellFixture.h"
 #include "database/ReadOnlyCursor.h"
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/zekFrame.h"

@@ -51,8 +51,9 @@ const std::string kWeek = "1 Sunday 1000-1800,2 Monday 1000-1800,3 Tuesday 1000-
                           "5 Thursday 1000-1800,6 Friday 1000-1800,7 Saturday 1000-1800";
 const std::string kNameTaken = "|The user name ( ALee ) is already used by another employee, please enter a "
                                "different user name and click Save again";
-const std::string kSalonWarning = "|Warning: Because you did not check the \"Is Stylist\" option, this employee "
-                                  "will not appear on the schedule screen.";
+const std::string kSalonWarning =
+    "|Warning: Because you did not check the \"Is Stylist\" option, this employee "
+    "will not appear on the schedule screen.";
 
 zekString wideOf(const char* text) {
     return zekString::utf8ToWide(text);
@@ -100,14 +101,16 @@ protected:
     }
     std::string boxes() const {
         std::string out;
-        for (const auto& box : messages.boxes) out += (out.empty() ? "" : " / ") + box.caption + "|" + box.text;
+        for (const auto& box : messages.boxes)
+            out += (out.empty() ? "" : " / ") + box.caption + "|" + box.text;
         return out;
     }
     std::string week(const std::string& id) {
-        return scalar("SELECT COALESCE(group_concat(line, ','), '') FROM (SELECT CAST(DayNumber AS INTEGER) || "
-                      "' ' || DayName || ' ' || StartTime || '-' || EndTime AS line FROM EmployeeSchedule "
-                      "WHERE EmployeeID = '" +
-                      id + "' ORDER BY DayNumber)");
+        return scalar(
+            "SELECT COALESCE(group_concat(line, ','), '') FROM (SELECT CAST(DayNumber AS INTEGER) || "
+            "' ' || DayName || ' ' || StartTime || '-' || EndTime AS line FROM EmployeeSchedule "
+            "WHERE EmployeeID = '" +
+            id + "' ORDER BY DayNumber)");
     }
 };
 
@@ -151,8 +154,9 @@ TEST_P(EmployeeSave, StoresWhatTheFormHoldsOrRefusesWithItsMessage) {
     EXPECT_EQ(utf8(loggedIn.zekuid), id);
 }
 
-const std::string kEarlyWeek = "1 Sunday 1000-1800,2 Monday 0915-1800,3 Tuesday 0900-1800,4 Wednesday 1000-1800,"
-                               "5 Thursday 1000-1800,6 Friday 1000-1800,7 Saturday 1000-1800";
+const std::string kEarlyWeek =
+    "1 Sunday 1000-1800,2 Monday 0915-1800,3 Tuesday 0900-1800,4 Wednesday 1000-1800,"
+    "5 Thursday 1000-1800,6 Friday 1000-1800,7 Saturday 1000-1800";
 const std::string kWeekWithoutMonday = "1 Sunday 1000-1800,3 Tuesday 1000-1800,4 Wednesday 1000-1800,"
                                        "5 Thursday 1000-1800,6 Friday 1000-1800,7 Saturday 1000-1800";
 
@@ -160,30 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EmployeeSave,
     ::testing::Values(
         SaveCase{"derived user name and default password", Before::Nothing, nullptr, "", "ALee", kWeek, ""},
-        SaveCase{"user name of blanks", Before::Nothing, [](EmployeeDialog& d) { d.userName.setText(u"   "); },
-                 "", "ALee", kWeek, ""},
+        SaveCase{"user name of blanks", Before::Nothing,
+                 [](EmployeeDialog& d) { d.userName.setText(u"   "); }, "", "ALee", kWeek, ""},
         SaveCase{"typed user name and password trimmed", Before::Nothing,
                  [](EmployeeDialog& d) {
                      d.userName.setText(u" annl ");
                      d.password.setText(u"  Pw-9  ");
                  },
                  "", "annl", kWeek, "", u"Pw-9"},
-        SaveCase{"derived name held in another case", Before::NameHeld, nullptr, kNameTaken, "<none>", "", "ALee"},
-        SaveCase{"name of a deactivated employee reused", Before::NameHeldInactive, nullptr, "", "ALee", kWeek, ""},
-        SaveCase{"no store location", Before::Nothing, [](EmployeeDialog& d) { d.storeLocation.selectValue(u""); },
+        SaveCase{"derived name held in another case", Before::NameHeld, nullptr, kNameTaken, "<none>", "",
+                 "ALee"},
+        SaveCase{"name of a deactivated employee reused", Before::NameHeldInactive, nullptr, "", "ALee",
+                 kWeek, ""},
+        SaveCase{"no store location", Before::Nothing,
+                 [](EmployeeDialog& d) { d.storeLocation.selectValue(u""); },
                  "Missing selection|Please select a store location", "<none>", "", ""},
         SaveCase{"refused by the record", Before::Nothing, [](EmployeeDialog& d) { d.lastName.setText(u""); },
                  "Error saving the employee|Last name is not set", "<none>", "", ""},
         SaveCase{"user without the right", Before::NoRight, nullptr,
-                 "Unauthorized|You do not have the proper permissions to access this feature", "<none>", "", ""},
+                 "Unauthorized|You do not have the proper permissions to access this feature", "<none>", "",
+                 ""},
         SaveCase{"salon, not service staff", Before::Salon, nullptr, kSalonWarning, "ALee", kWeek, ""},
-        SaveCase{"salon, service staff", Before::Salon, [](EmployeeDialog& d) { d.serviceStaff.setChecked(1); },
-                 "", "ALee", kWeek, ""},
+        SaveCase{"salon, service staff", Before::Salon,
+                 [](EmployeeDialog& d) { d.serviceStaff.setChecked(1); }, "", "ALee", kWeek, ""},
         SaveCase{"rights row refused", Before::RightsRefused, nullptr,
                  "Error saving the employee permissions|rights refused", "ALee", kWeek, ""},
         SaveCase{"a schedule row refused", Before::MondayRefused, nullptr,
                  "Error saving the employee schedule|Monday: no Mondays", "ALee", kWeekWithoutMonday, ""},
-        SaveCase{"default week from the business hours", Before::EarlyHours, nullptr, "", "ALee", kEarlyWeek, ""}),
+        SaveCase{"default week from the business hours", Before::EarlyHours, nullptr, "", "ALee", kEarlyWeek,
+                 ""}),
     [](const ::testing::TestParamInfo<SaveCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
