@@ -271,6 +271,10 @@ TEST_F(EmployeeEditor, PlusButtonsOpenTheShellsScreensAndRefillTheirLists) {
     EmployeeDialog dialog;
     std::vector<std::string> departments, selections;
     std::string titles, sales;
+    // The combo boxes' "+" presses reach the editor.
+    for (zekComboBox* list : {&dialog.department, &dialog.jobTitle})
+        EXPECT_EQ(static_cast<zekListHandler*>(list->getExtraListener()),
+                  static_cast<zekListHandler*>(&dialog));
     withEditor(dialog, [&] {
         dialog.department.selectText(u"Sales");
         sales = selected(dialog.department);
