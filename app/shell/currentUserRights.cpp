@@ -93,6 +93,15 @@ int permissionFlag(const EmployeePermissions& permissions, const zekString& righ
     return 0;
 }
 
+int setPermissionFlag(EmployeePermissions& permissions, const zekString& right, int flag) {
+    for (const NamedRight& named : kRights) {
+        if (!right.equalsNoCase(named.name)) continue;
+        permissions.*named.flag = flag ? 1 : 0;
+        return 1;
+    }
+    return 0;
+}
+
 bool CurrentUserRightsCheck::hasRight(const zekString&, const zekString&, const zekString& right) {
     // The record follows the application's logged-in user, whom the caller names.
     return permissionFlag(getCurrentUserPermissions(), right) != 0;

@@ -26,6 +26,8 @@ int isLoggedInAdministrator(const zekString& userId, const zekString& userName);
 
 // The flag of a right by its column name; 0 for a name that is no right.
 int permissionFlag(const EmployeePermissions& permissions, const zekString& right);
+// Sets the flag of the right named without regard to case; 0 for a name that is no right.
+int setPermissionFlag(EmployeePermissions& permissions, const zekString& right, int flag);
 
 // The application object's rights provider: the record above, for the logged-in user.
 class CurrentUserRightsCheck : public IRightsServices {

@@ -1,4 +1,5 @@
 // Start-up and shutdown of the cellular-store edition.
+#include "app/employees/EmployeeScreens.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
 
     CurrentUserRightsCheck rights;
     application.setRightsServices(&rights);
+    EmployeeScreens employeeScreenSet;
+    setEmployeeScreens(&employeeScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setEmployeeScreens(nullptr);
     application.setRightsServices(nullptr);
     // Only once the windows are gone, so that what their record sets hold is still written.
     closeApplicationDatabase(application);

@@ -1,0 +1,91 @@
+#pragma once
+
+// The employee editor and the change of password over the shell's schema-built SQLite file: the
+// built-in administrator logged in, a defaults file of this test's own with the employees'
+// default password, and the dialog open on top reachable from scripted steps.
+
+#include "app/shell/screenServices.h"
+#include "app/shell/shellFixture.h"
+#include "database/ReadOnlyCursor.h"
+#include "ui/windowing/programDefaults.h"
+#include "ui/windowing/zekFrame.h"
+
+#include <functional>
+#include <string>
+
+namespace editortest {
+
+using shelltest::utf8;
+
+inline constexpr const char16_t* kDefaultPassword = u"Default-Pass-7";
+
+// Records the "+" buttons' calls; each one can add a row as the real screen would.
+class RecordingInventory : public IInventoryScreens {
+public:
+    int showDepartments(zekComponent*, int mode, int second) override {
+        calls.push_back("departments " + std::to_string(mode) + " " + std::to_string(second));
+        if (onCall) onCall();
+        return answer;
+    }
+    std::vector<std::string> calls;
+    std::function<void()> onCall;
+    int answer = 0;
+};
+
+class RecordingSettings : public ISettingsScreens {
+public:
+    int showGenericTypes(zekComponent*, const zekString& listName, const zekString& title,
+                         const zekString& itemCaption, int width, int height) override {
+        calls.push_back(utf8(listName) + "|" + utf8(title) + "|" + utf8(itemCaption) + "|" +
+                        std::to_string(width) + "x" + std::to_string(height));
+        if (onCall) onCall();
+        return 0;
+    }
+    std::vector<std::string> calls;
+    std::function<void()> onCall;
+};
+
+class EditorTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        previousDefaults = getProgramDefaultsFile();
+        apptest::writeFile(folder.file("defaults.ini"),
+                           "[Administrator]\nUserName=TOLVE\nPassword=TOLVE\n[Employee]\nDefaultPassword=" +
+                               utf8(kDefaultPassword) + "\n");
+        setProgramDefaultsFile(folder.fileText("defaults.ini"));
+        logInAdministrator();
+    }
+    void TearDown() override {
+        setProgramDefaultsFile(previousDefaults);
+        ShellTest::TearDown();
+    }
+
+    void logInAdministrator() { logIn(u"0", u"TOLVE"); }
+    void logIn(const zekString& id, const zekString& userName) {
+        getApplication().setCurrentUser(id, userName);
+        reloadCurrentUserPermissions();
+    }
+
+    // The window opened last that is still there, as the wanted kind (null when it is another).
+    template <class T> T* top() {
+        if (scope.platform.live.empty()) return nullptr;
+        return dynamic_cast<T*>(scope.platform.live.back()->getUserData());
+    }
+    // Runs the step once the next modal loop pumps.
+    void then(std::function<void()> step) { scope.platform.then(std::move(step)); }
+
+    // The first column of the first row as text; "<none>" without a row.
+    std::string scalar(const std::string& query) {
+        ReadOnlyCursor cursor;
+        if (!cursor.open(db.getNativeConnection(), kConnectionSqlite, zekString::utf8ToWide(query)) ||
+            !cursor.moveNext())
+            return "<none>";
+        return utf8(cursor.getFieldValueAt(0));
+    }
+
+    zekFrame owner;
+    zekString previousDefaults;
+};
+
+} // namespace editortest
