@@ -10,6 +10,7 @@
 #include "ui/dialogs/zekCalendarDialog.h"
 #include "ui/windowing/zekFrame.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -70,16 +71,19 @@ protected:
         });
     }
 
-    // One shown column of every row, trimmed, joined by "|".
-    static std::string shown(RecordListPanel& panel, const char16_t* column) {
-        std::string joined;
+    // One shown column of every row, trimmed, joined by "|"; sorted for rows without a fixed order.
+    static std::string shown(RecordListPanel& panel, const char16_t* column, bool sorted = false) {
+        std::vector<std::string> texts;
         const int index = panel.list.findColumnIndex(column);
         for (std::int64_t row = 0; row < panel.list.getRowCount(); ++row) {
             zekString text;
             panel.list.formatCellValue(row, index, false, text);
             text.trim();
-            joined += (row ? "|" : "") + text.toUtf8();
+            texts.push_back(text.toUtf8());
         }
+        if (sorted) std::sort(texts.begin(), texts.end());
+        std::string joined;
+        for (std::size_t i = 0; i < texts.size(); ++i) joined += (i ? "|" : "") + texts[i];
         return joined;
     }
     // The first column of the first row the query gives, "" for none.
