@@ -48,10 +48,11 @@ ClockInOutDialog::~ClockInOutDialog() = default;
 
 zekString ClockInOutDialog::getComputedValue(int, std::int64_t row, const zekString& columnName) {
     if (!columnName.equalsNoCase(u"TotalMinutes")) return zekString();
+    // Straight from the row source: these are stored columns, never computed ones.
     zekString inDate, inTime, outDate, outTime;
-    panel.list.getValue(row, u"ClockInDate", inDate);
-    panel.list.getValue(row, u"ClockInTime", inTime);
-    panel.list.getValue(row, u"ClockOutDate", outDate);
-    panel.list.getValue(row, u"ClockOutTime", outTime);
+    panel.list.fetchValue(row, u"ClockInDate", inDate);
+    panel.list.fetchValue(row, u"ClockInTime", inTime);
+    panel.list.fetchValue(row, u"ClockOutDate", outDate);
+    panel.list.fetchValue(row, u"ClockOutTime", outTime);
     return shiftLengthText(inDate, inTime, outDate, outTime);
 }
