@@ -155,7 +155,8 @@ Walk bareShifts(zekDatabase& db, const zekString& lastDay, bool wholeRows) {
             return static_cast<std::int64_t>(
                 nameOf(names, row.getFieldValue(u"ClockedInEmployeeID")).length() +
                 formatDateForDisplay(inDate).length() + formatHhmm(inTime).length() +
-                formatDateForDisplay(outDate).length() + formatHhmm(outTime).length() +
+                clockOutText(outDate, outTime, false).length() +
+                clockOutText(outDate, outTime, true).length() +
                 shiftLengthText(inDate, inTime, outDate, outTime).length());
         });
 }

@@ -14,8 +14,10 @@ RecordListSpec laborRecordsSpec() {
     spec.columns = {{u"ClockedInEmployeeID", u"Employee", 40, 0, zekGridType::Lookup, u"FirstName"},
                     {u"ClockInDate", u"In-Date", 15, 4, zekGridType::Date},
                     {u"ClockInTime", u"In-Time", 15, 4, zekGridType::Time},
-                    {u"ClockOutDate", u"Out-Date", 15, 4, zekGridType::Date},
-                    {u"ClockOutTime", u"Out-Time", 15, 4, zekGridType::Time},
+                    // Computed so that an open shift shows no clock-out: as a date or time column
+                    // the empty texts would read as today and 00:00.
+                    {u"ClockOutDate", u"Out-Date", 15, 4, zekGridType::Computed},
+                    {u"ClockOutTime", u"Out-Time", 15, 4, zekGridType::Computed},
                     {u"TotalMinutes", u"Total Minutes", 15, 4, zekGridType::Computed}};
     spec.range = RecordListRange::MonthAtFilter;
     spec.layoutColumns = {120, 120, 140, 120, 120, 140, zekTablePanel::FILL, 120, 10, 140};
@@ -46,13 +48,29 @@ ClockInOutDialog::ClockInOutDialog()
 
 ClockInOutDialog::~ClockInOutDialog() = default;
 
+zekString clockOutText(const zekString& outDate, const zekString& outTime, bool time) {
+    const zekString& value = time ? outTime : outDate;
+    if (value.length() == 0) return zekString();
+    return time ? formatHhmm(value) : formatDateForDisplay(value);
+}
+
+const ClockInOutDialog::ShiftTimes& ClockInOutDialog::shiftTimes(std::int64_t row) {
+    if (cached.load == panel.getLoadCount() && cached.row == row) return cached;
+    cached.load = panel.getLoadCount();
+    cached.row = row;
+    // Straight from the row source: the stored columns behind the computed ones.
+    panel.list.fetchValue(row, u"ClockInDate", cached.inDate);
+    panel.list.fetchValue(row, u"ClockInTime", cached.inTime);
+    panel.list.fetchValue(row, u"ClockOutDate", cached.outDate);
+    panel.list.fetchValue(row, u"ClockOutTime", cached.outTime);
+    return cached;
+}
+
 zekString ClockInOutDialog::getComputedValue(int, std::int64_t row, const zekString& columnName) {
-    if (!columnName.equalsNoCase(u"TotalMinutes")) return zekString();
-    // Straight from the row source: these are stored columns, never computed ones.
-    zekString inDate, inTime, outDate, outTime;
-    panel.list.fetchValue(row, u"ClockInDate", inDate);
-    panel.list.fetchValue(row, u"ClockInTime", inTime);
-    panel.list.fetchValue(row, u"ClockOutDate", outDate);
-    panel.list.fetchValue(row, u"ClockOutTime", outTime);
-    return shiftLengthText(inDate, inTime, outDate, outTime);
+    const bool outDate = columnName.equalsNoCase(u"ClockOutDate");
+    const bool outTime = columnName.equalsNoCase(u"ClockOutTime");
+    if (!outDate && !outTime && !columnName.equalsNoCase(u"TotalMinutes")) return zekString();
+    const ShiftTimes& shift = shiftTimes(row);
+    if (outDate || outTime) return clockOutText(shift.outDate, shift.outTime, outTime);
+    return shiftLengthText(shift.inDate, shift.inTime, shift.outDate, shift.outTime);
 }

@@ -110,6 +110,7 @@ void RecordListPanel::refreshList() {
     if (spec.filterColumn.length() > 0 && filterId.length() > 0)
         list.addFilter(spec.filterColumn, u"=", filterId, 0, 0);
     list.load(spec.table, spec.dateColumn, spec.ascending);
+    ++loadCount;
     list.setTitle(spacedTitle(spec.titleWords) + u"  -  " + formatDateForDisplay(fromDate) + u"-" +
                   formatDateForDisplay(toDate));
     list.setRepaintEnabled(1);

@@ -98,6 +98,8 @@ public:
     void mousePerformed(MouseEvent* event) override;
 
     const RecordListSpec& getSpec() const { return spec; }
+    // Counts the loads, so that what a screen keeps of a row is known to be of this load.
+    int getLoadCount() const { return loadCount; }
 
     // The range and filter, written by the calendar buttons and setFilter.
     zekString fromDate;
@@ -121,4 +123,5 @@ private:
 
     RecordListSpec spec;
     RecordListEntries& entries;
+    int loadCount = 0;
 };

@@ -62,6 +62,31 @@ TEST_F(LaborRecords, TotalMinutesOfEachShift) {
         totals[inTime.toUtf8()] = total.toUtf8();
     }
     for (const Case& c : cases) EXPECT_EQ(totals[c.inTime], c.total) << c.inTime;
+
+    // An open shift shows no clock-out (a date column would show today, a time column 00:00).
+    std::map<std::string, std::string> clockOuts;
+    const auto readClockOuts = [&] {
+        clockOuts.clear();
+        for (std::int64_t row = 0; row < panel.list.getRowCount(); ++row) {
+            zekString inTime, outDate, outTime, total;
+            panel.list.getValue(row, u"ClockInTime", inTime);
+            panel.list.getValue(row, u"ClockOutDate", outDate);
+            panel.list.getValue(row, u"ClockOutTime", outTime);
+            panel.list.getValue(row, u"TotalMinutes", total);
+            clockOuts[inTime.toUtf8()] = outDate.toUtf8() + " " + outTime.toUtf8() + " " + total.toUtf8();
+        }
+    };
+    readClockOuts();
+    EXPECT_EQ(clockOuts["0900"], "  0h-0m");
+    EXPECT_EQ(clockOuts["0800"], formatDateForDisplay(wide(today())).toUtf8() + " 16:05 8h-5m");
+    // A reload shows the rows as they are now.
+    sql("UPDATE ClockInOutRecord SET ClockOutTime = '1705' WHERE ClockInTime = '0800'");
+    sql("UPDATE ClockInOutRecord SET ClockOutDate = '" + today() +
+        "', ClockOutTime = '1000' WHERE ClockInTime = '0900'");
+    dialog.refreshList();
+    readClockOuts();
+    EXPECT_EQ(clockOuts["0800"], formatDateForDisplay(wide(today())).toUtf8() + " 17:05 9h-5m");
+    EXPECT_EQ(clockOuts["0900"], formatDateForDisplay(wide(today())).toUtf8() + " 10:00 1h-0m");
     EXPECT_EQ(dialog.getComputedValue(0, 0, u"ClockInTime").toUtf8(), "");
     EXPECT_EQ(dialog.getComputedValue(0, 0, u"totalminutes"), dialog.getComputedValue(0, 0, u"TotalMinutes"));
     EXPECT_EQ(shown(panel, u"ClockedInEmployeeID"), "Ann|Ann|Ann|Ann|Ann|Ann|Ann");
