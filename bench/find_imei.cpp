@@ -9,6 +9,7 @@
 // Each side takes the best of seven look-ups, the two sides taking turns. Numbers are printed
 // with the C locale, which this program never changes.
 #include "app/shell/dashboards/App_Dashboard_Cellphone.h"
+#include "bench/benchClock.h"
 #include "bench/benchFailure.h"
 #include "bench/benchFolder.h"
 #include "database/ReadOnlyCursor.h"
@@ -19,7 +20,6 @@
 #include "ui/windowing/zekApplication.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -29,12 +29,6 @@ namespace {
 
 constexpr int kRounds = 7;
 const char16_t* const kLookUp = u"4242";
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Customers, payments and repairs in one transaction. Every tenth payment has been passed on to
 // the carrier (every twentieth of those with an empty reference, which counts as not passed on);
@@ -70,9 +64,7 @@ bool seed(zekDatabase& db, std::int64_t rows, std::int64_t customers) {
             "CASE WHEN i % 7 = 0 THEN 'Y' ELSE 'N' END, printf('2026%02d%02d', i % 12 + 1, i % 28 + 1) FROM "
             "n",
         "COMMIT"};
-    for (const std::string& sql : statements)
-        if (db.executeSql(zekString::utf8ToWide(sql)) != 1) return false;
-    return true;
+    return runStatements(db, statements);
 }
 
 struct Look {
@@ -85,7 +77,7 @@ Look throughDashboard(App_Dashboard_Cellphone& dashboard) {
     dashboard.imeiField.setText(kLookUp);
     ActionEvent press;
     press.setSourceId(dashboard.findImeiButton.getId());
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     dashboard.actionPerformed(&press);
     Look look;
     look.ms = millisecondsSince(start);
@@ -123,7 +115,7 @@ Look bare(zekDatabase& db) {
         u"or RepairStatus='In Progress')) AND RepairOrder.IMEI LIKE ? AND RepairOrder.locationid = ? "
         u"ORDER BY RepairOrder.EntryDate DESC");
     repairs.values = payments.values;
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     Look look;
     look.payments = readBare(db, payments,
                              {u"NativeID", u"IMEI", u"Telephone", u"Description", u"PaymentAmount",
@@ -145,7 +137,7 @@ int main(int argc, char** argv) {
     zekDatabase db;
     if (!db.createDatabase(zekString::utf8ToWide(folder.path + "/bench.db"), u"", u"", u"", u"", u"", 0))
         return fail("createDatabase", db);
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     if (!seed(db, rows, customers)) return fail("seeding", db);
     std::printf("%lld airtime payments and %lld repair orders of %lld customers seeded in %.0f ms\n",
                 static_cast<long long>(rows), static_cast<long long>(rows), static_cast<long long>(customers),
