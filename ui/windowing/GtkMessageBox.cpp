@@ -1,4 +1,5 @@
 // The framework's message boxes as GTK message dialogs.
+#include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekComponent.h"
 #include "ui/windowing/zekWindow.h"
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -64,17 +64,15 @@ void printInstead(const zekString& text, const zekString& caption) {
 class TerminationWhileBoxed {
 public:
     explicit TerminationWhileBoxed(GtkWidget* dialog, int answer) : m_dialog(dialog), m_answer(answer) {
-        sigset_t current;
-        pthread_sigmask(SIG_BLOCK, nullptr, &current);
-        if (!sigismember(&current, SIGTERM)) return;
+        if (!terminationSignalsHeld()) return;
         m_armed = true;
         for (int signal : {SIGTERM, SIGINT})
             m_sources.push_back(g_unix_signal_add(signal, &TerminationWhileBoxed::onSignal, this));
-        setHeld(false);
+        setTerminationSignalsHeld(false);
     }
     ~TerminationWhileBoxed() {
         if (!m_armed) return;
-        setHeld(true);
+        setTerminationSignalsHeld(true);
         for (guint source : m_sources) g_source_remove(source);
         if (m_requested) ::kill(::getpid(), SIGTERM);
     }
@@ -82,13 +80,6 @@ public:
     void forget() { m_dialog = nullptr; }
 
 private:
-    static void setHeld(bool held) {
-        sigset_t signals;
-        sigemptyset(&signals);
-        sigaddset(&signals, SIGTERM);
-        sigaddset(&signals, SIGINT);
-        pthread_sigmask(held ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
-    }
     static gboolean onSignal(gpointer data) {
         auto* self = static_cast<TerminationWhileBoxed*>(data);
         self->m_requested = true;

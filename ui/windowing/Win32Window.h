@@ -127,6 +127,9 @@ int initNativeWindowing();
 // first in main, before any thread exists, so that every thread inherits the hold. A message box
 // shown while they are held answers a request itself (GtkMessageBox.cpp).
 void holdTerminationSignals();
+// The hold itself, on the calling thread, and whether it is on there.
+void setTerminationSignalsHeld(bool held);
+bool terminationSignalsHeld();
 
 // The GTK platform: windows, the event loop, the screen, SIGTERM and SIGINT.
 INativePlatform& gtkNativePlatform();
