@@ -63,7 +63,8 @@ void printInstead(const zekString& text, const zekString& caption) {
 // again for whoever watches next: the program ends at its next chance.
 class TerminationWhileBoxed {
 public:
-    explicit TerminationWhileBoxed(GtkWidget* dialog, int answer) : m_dialog(dialog), m_answer(answer) {
+    // dialog: the box's pointer, which its weak reference clears when the box goes early.
+    TerminationWhileBoxed(GtkWidget** dialog, int answer) : m_dialog(dialog), m_answer(answer) {
         if (!terminationSignalsHeld()) return;
         m_armed = true;
         for (int signal : {SIGTERM, SIGINT})
@@ -76,18 +77,16 @@ public:
         for (guint source : m_sources) g_source_remove(source);
         if (m_requested) ::kill(::getpid(), SIGTERM);
     }
-    // The box is gone: nothing is left to answer.
-    void forget() { m_dialog = nullptr; }
 
 private:
     static gboolean onSignal(gpointer data) {
         auto* self = static_cast<TerminationWhileBoxed*>(data);
         self->m_requested = true;
-        if (self->m_dialog) gtk_dialog_response(GTK_DIALOG(self->m_dialog), self->m_answer);
+        if (*self->m_dialog) gtk_dialog_response(GTK_DIALOG(*self->m_dialog), self->m_answer);
         return G_SOURCE_CONTINUE;
     }
 
-    GtkWidget* m_dialog;
+    GtkWidget** m_dialog;
     int m_answer;
     bool m_armed = false;
     bool m_requested = false;
@@ -122,9 +121,11 @@ int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, cons
     // A nested loop: the other windows keep painting and their timers keep firing. A program
     // closed meanwhile destroys the box with its owner, which clears the pointer.
     g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
-    TerminationWhileBoxed termination(dialog, question ? kResponseCancel : kResponseOk);
-    int response = gtk_dialog_run(GTK_DIALOG(dialog));
-    termination.forget();
+    int response = 0;
+    {
+        TerminationWhileBoxed termination(&dialog, question ? kResponseCancel : kResponseOk);
+        response = gtk_dialog_run(GTK_DIALOG(dialog));
+    }
     if (dialog) {
         g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
         gtk_widget_destroy(dialog);
