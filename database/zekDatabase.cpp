@@ -23,7 +23,17 @@ zekString newKeyToken() {
     return token;
 }
 
+const char16_t kInUse[] = u"The database is in use at another workstation and did not become free in time (";
+
 } // namespace
+
+zekString databaseInUseText(const zekString& reason) {
+    return kInUse + reason + u")";
+}
+
+bool isDatabaseInUseText(const zekString& text) {
+    return text.startsWith(kInUse);
+}
 
 zekDatabase::zekDatabase()
     : m_native(std::make_unique<NativeConnection>(std::make_unique<ODBCConnection>())),
@@ -42,21 +52,26 @@ int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     // empty store.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    // Another till writing the file, or recovering the log of one that crashed, is waited for
+    // rather than failed at once: from the first read on.
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(handle, m_busyTimeoutMilliseconds);
     // The engine opens any file lazily; reading its schema shows at once that it is not a
     // database (or cannot be read), with the engine's own reason.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+        zekString reason;
+        reason.assignUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
         if (rc == SQLITE_CANTOPEN && !create)
             m_lastError = u"The database file " + path + u" cannot be found or opened";
+        else if ((rc & 0xff) == SQLITE_BUSY)
+            m_lastError = databaseInUseText(reason);
         else
-            m_lastError.assignUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+            m_lastError = reason;
         // The engine hands back a handle even when it refuses; it is of no use.
         sqlite3_close(handle);
         return 0;
     }
-    // Another till writing the file is waited for rather than failed at once.
-    sqlite3_busy_timeout(handle, m_busyTimeoutMilliseconds);
     char* message = nullptr;
     sqlite3_exec(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, &message);
     sqlite3_free(message);

@@ -243,3 +243,8 @@ private:
     std::map<zekString, bool> m_rowIdTables;
     TableColumns m_unkeptColumns;
 };
+
+// The text of a lock that another workstation held past the busy wait, with the engine's reason;
+// and whether an error text is that one (it asks for patience, not for other settings).
+zekString databaseInUseText(const zekString& reason);
+bool isDatabaseInUseText(const zekString& text);

@@ -92,9 +92,7 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
             ran = runSqliteStatement(*m_native, statement, m_lastError);
         }
         // The busy timeout ran out while another till held the file.
-        if (!ran && (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY)
-            m_lastError = u"The database is in use at another workstation and did not become free in time (" +
-                          m_lastError + u")";
+        if (!ran && (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY) m_lastError = databaseInUseText(m_lastError);
         return ran;
     }
     if (m_connectionType == kConnectionSqlServer) {

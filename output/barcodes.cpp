@@ -128,8 +128,9 @@ int renderDataMatrix(zekDrawable& target, const std::string& data, const zekRect
     zekDrawable surface;
     if (!makeSurface(surface, target, 200, 200)) return noSurface();
     // Two digits to a codeword is the densest encodation, and the largest square asked for holds
-    // 576 codewords: longer data cannot fit, and the encoder is not safe to try it.
-    if (data.size() > 1152) return reject(u"Data Matrix");
+    // 576 codewords: longer data cannot fit, and the encoder is not safe to try it. Nor is it with
+    // no data at all (an empty SKU): it frees memory it never had.
+    if (data.empty() || data.size() > 1152) return reject(u"Data Matrix");
     std::string bytes = data;
     auto encode = [&](int& w, int& h) {
         char* encoding = nullptr;

@@ -25,6 +25,16 @@ bool hasLineBreak(const zekString& text) {
     return false;
 }
 
+// The envelope takes an address between angle brackets: one that could close them, list another
+// address or add options (blanks) would rewrite the envelope.
+bool isOneAddress(const zekString& text) {
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c <= u' ' || c == 0x7f || c == u'<' || c == u'>' || c == u',' || c == u';') return false;
+    }
+    return true;
+}
+
 // RFC 2047 encoded words of at most 45 bytes each, cut between UTF-8 sequences.
 std::string encodeHeaderText(const std::string& utf8) {
     bool plain = true;
@@ -135,8 +145,15 @@ int zekEmail::send(const zekString& to, const zekString& subject, const zekStrin
 }
 
 int zekEmail::sendSmtp(const zekString& to, const zekString& subject, const zekString& body) {
-    if (hasLineBreak(to) || hasLineBreak(subject) || hasLineBreak(fromAddress)) {
+    const zekString attachment = firstAttachment();
+    if (!isOneAddress(to) || !isOneAddress(fromAddress) || hasLineBreak(subject) ||
+        hasLineBreak(zekFile::getFileName(attachment))) {
         lastError = emailHeaderError();
+        return 0;
+    }
+    // A folder (or anything else that is no file) would go out as an empty attachment.
+    if (attachment.length() > 0 && !zekFile::exists(attachment)) {
+        lastError = zekString(kAttachHeading) + curlError(nullptr, CURLE_READ_ERROR);
         return 0;
     }
     initCurl();
@@ -156,7 +173,6 @@ int zekEmail::sendSmtp(const zekString& to, const zekString& subject, const zekS
     curl_mime_type(text, "text/plain; charset=UTF-8");
     curl_mime_encoder(text, "base64");
 
-    const zekString attachment = firstAttachment();
     if (attachment.length() > 0) {
         curl_mimepart* file = curl_mime_addpart(t.mime);
         const CURLcode added = curl_mime_filedata(file, attachment.toUtf8().c_str());
@@ -272,7 +288,7 @@ zekString mapiSendErrorText(int code) {
 
 int zekEmail::sendMapi(const zekString& to, const zekString& subject, const zekString& body) {
     const zekString caption = zekString(u"Profile Used: ") + mapiProfile;
-    // The recipient is the composer's last argument: a leading "-" would make it an option.
+    // A recipient that reads as an option is no address.
     if (hasLineBreak(to) || hasLineBreak(subject) || (to.length() > 0 && to.charAt(0) == u'-')) {
         lastError = emailHeaderError();
         showErrorMessage(nullptr, lastError, caption);
@@ -289,7 +305,12 @@ int zekEmail::sendMapi(const zekString& to, const zekString& subject, const zekS
         arguments.push_back("--attach");
         arguments.push_back(attachment.toUtf8());
     }
-    arguments.push_back(to.toUtf8());
+    // As the value of --to the composer encodes the whole text as one address; on its own it would
+    // take "mailto:...?attach=...&bcc=..." as the message's whole address line.
+    if (to.length() > 0) {
+        arguments.push_back("--to");
+        arguments.push_back(to.toUtf8());
+    }
     int exitCode = 0;
     if (!runProgramAndWait(program, arguments, exitCode)) {
         showErrorMessage(nullptr, u"Unable to load MAPI dll", u"MAPI Library");

@@ -20,7 +20,8 @@ public:
                      const zekString& mapiProfile);
     // Only the first attachment is sent. Always 1.
     int addAttachment(const zekString& path);
-    // 1 when the server accepted the message (or the mail program sent it); 0 otherwise.
+    // 1 when the server accepted the message (or the mail program sent it); 0 otherwise. An
+    // attachment that is not a regular file is refused as a missing one is: nothing is sent.
     int send(const zekString& to, const zekString& subject, const zekString& body);
     zekString getLastError() const;
 
@@ -41,8 +42,9 @@ private:
     std::vector<zekString> attachments;
 };
 
-// "Invalid character in an e-mail header": a line break in a header text, which would let the
-// text add headers or recipients of its own.
+// "Invalid character in an e-mail header": a line break in a header text or the attachment's
+// file name, or a sender or recipient that is not one bare address (a "<", ">", ",", ";", blank
+// or control character), any of which would let the text add headers, recipients or options.
 zekString emailHeaderError();
 // The texts of the mail program's failures, by result code.
 zekString mapiLogonErrorText(int code);

@@ -17,7 +17,6 @@ cmake -S "$root" -B "$build" -DZEK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$jobs" --target fuzz_all
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=64"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 findings="$build/findings"
 rm -rf "$findings"
@@ -29,8 +28,14 @@ run_one() {
   local name="$1"
   mkdir -p "$work/$name" "$findings/$name"
   cp -r "$root/tests/fuzz/corpus/$name/." "$work/$name/"
+  # A target's own suppressions (tests/fuzz/<target>.lsan.supp) add to the shared ones.
+  local suppressions="$root/tests/sanitizer/lsan.supp"
+  if [ -f "$root/tests/fuzz/$name.lsan.supp" ]; then
+    suppressions="$work/$name.lsan.supp"
+    cat "$root/tests/sanitizer/lsan.supp" "$root/tests/fuzz/$name.lsan.supp" >"$suppressions"
+  fi
   local rc=0
-  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$name/" "$work/$name" >"$findings/$name.log" 2>&1 || rc=$?
   echo "$rc" >"$findings/$name.rc"
 }

@@ -19,8 +19,9 @@ zekString keyLineAdvice(const zekString& settingsPath) {
 int openCheckRows(IDatabase& database, int& handle) {
     handle = 0;
     if (!database.RecordsetCreate(handle)) return 0;
+    // The first check written is the installation's, whatever rows a race once added after it.
     if (!database.RecordsetSetWhereGroupByAndOrderByClause(handle, kActiveRows) ||
-        !database.RecordsetOpen(handle, kCheckTable, zekString(), 1)) {
+        !database.RecordsetOpen(handle, kCheckTable, u"NativeID", 1)) {
         database.RecordsetClose(handle);
         handle = 0;
         return 0;
@@ -57,13 +58,30 @@ int writeStoredValueKeyCheck(IDatabase& database, const zekString& check) {
     return written;
 }
 
-bool settleStoredValueKey(IDatabase& database, const zekString& settingsPath, zekString& problem) {
-    problem = zekString();
+namespace {
+
+zekString unreadableCheck(IDatabase& database) {
+    zekString reason;
+    database.getLastError(reason);
+    return u"The stored-value key check cannot be read from the database: " + reason;
+}
+
+zekString unwrittenCheck(IDatabase& database) {
+    zekString reason;
+    database.getLastError(reason);
+    return u"The stored-value key check cannot be written to the database: " + reason;
+}
+
+zekString wrongKey(const zekString& settingsPath) {
+    return u"The stored-value key in the settings file " + settingsPath +
+           u" is not the key of this database's enciphered values." + keyLineAdvice(settingsPath);
+}
+
+// The key step between reading the check and writing it, inside the caller's transaction.
+bool settleInTransaction(IDatabase& database, const zekString& settingsPath, zekString& problem) {
     zekString stored;
     if (!readStoredValueKeyCheck(database, stored)) {
-        zekString reason;
-        database.getLastError(reason);
-        problem = u"The stored-value key check cannot be read from the database: " + reason;
+        problem = unreadableCheck(database);
         return false;
     }
     if (!hasStoredValueKey()) {
@@ -78,13 +96,42 @@ bool settleStoredValueKey(IDatabase& database, const zekString& settingsPath, ze
         if (!createStoredValueKey(settingsPath, problem)) return false;
     } else if (stored.length() > 0) {
         if (stored == storedValueKeyCheck()) return true;
-        problem = u"The stored-value key in the settings file " + settingsPath +
-                  u" is not the key of this database's enciphered values." + keyLineAdvice(settingsPath);
+        problem = wrongKey(settingsPath);
         return false;
     }
     if (writeStoredValueKeyCheck(database, storedValueKeyCheck())) return true;
-    zekString reason;
-    database.getLastError(reason);
-    problem = u"The stored-value key check cannot be written to the database: " + reason;
+    problem = unwrittenCheck(database);
+    return false;
+}
+
+} // namespace
+
+bool settleStoredValueKey(IDatabase& database, const zekString& settingsPath, zekString& problem) {
+    problem = zekString();
+    // Two first starts on one new database would each find no check, make a key and write its
+    // check; the values of the one whose check is not read later would be lost. The transaction
+    // takes SQLite's write lock before the read, so the second start waits and then finds the
+    // first one's check.
+    if (!database.beginTransaction()) {
+        problem = unreadableCheck(database);
+        return false;
+    }
+    if (!settleInTransaction(database, settingsPath, problem)) {
+        database.rollbackTransaction();
+        return false;
+    }
+    if (!database.commitTransaction()) {
+        problem = unwrittenCheck(database);
+        return false;
+    }
+    // Where the read takes no lock (SQL Server), the check read again after the write tells which
+    // start came first: a later one stops before it enciphers anything.
+    zekString stored;
+    if (!readStoredValueKeyCheck(database, stored)) {
+        problem = unreadableCheck(database);
+        return false;
+    }
+    if (stored == storedValueKeyCheck()) return true;
+    problem = wrongKey(settingsPath);
     return false;
 }

@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -122,6 +124,32 @@ void masks() {
     seed("masks", "pattern.txt", std::string("%04d%02d%*.*f|%-10s|%x%%\nrest"));
 }
 
+// The symbology number as one byte, then data that the symbology takes.
+void barcodes() {
+    const std::pair<int, const char*> symbols[] = {{1, "SKU-0042-\xc3\xa4"},
+                                                   {1, ""},
+                                                   {2, "Caf\xc3\xa9 42"},
+                                                   {3, "AB12345"},
+                                                   {4, "Hello World~"},
+                                                   {5, "12345678"},
+                                                   {6, "ABC-123"},
+                                                   {7, "CODE 93/X"},
+                                                   {8, "9638507"},
+                                                   {9, "400638133393"},
+                                                   {10, "03600029145"},
+                                                   {11, "01234565"},
+                                                   {12, "123"},
+                                                   {13, "1234567"},
+                                                   {14, "12"},
+                                                   {15, "1"},
+                                                   {0, "zero"},
+                                                   {-1, "minus one"}};
+    int n = 0;
+    for (const auto& [symbology, data] : symbols)
+        seed("barcode", "symbol" + std::to_string(n++) + ".bin",
+             std::string(1, static_cast<char>(symbology)) + data);
+}
+
 void flatFiles() {
     const std::string folder = fuzz::folder();
     zekFileDB db(fuzz::wide(folder));
@@ -170,6 +198,7 @@ int main(int argc, char** argv) {
     dates();
     numbers();
     masks();
+    barcodes();
     flatFiles();
     rowFiles();
     return 0;

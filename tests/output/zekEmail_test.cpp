@@ -64,7 +64,8 @@ protected:
     zekString settingsPath() const { return zekString::utf8ToWide(folder.file("settings.ini")); }
     // Trusts the test authority through the settings file.
     void trustTestCa(const std::string& host) {
-        ASSERT_EQ(0, runCommand("bash " + kScripts + "make_test_ca.sh " + folder.path() + " " + host).exitCode);
+        ASSERT_EQ(0,
+                  runCommand("bash " + kScripts + "make_test_ca.sh " + folder.path() + " " + host).exitCode);
         writeRaw(settingsPath().toUtf8(), "[Email]\r\nCaFile=" + folder.file("ca.pem") + "\r\n");
     }
     void configure(zekEmail& mail, int port, const zekString& user, const zekString& host = u"127.0.0.1") {
@@ -199,6 +200,47 @@ TEST_F(EmailTest, BadHeadersAndMissingAttachmentsAreRefusedBeforeConnecting) {
     }
 }
 
+// What the loopback server receives: nothing at all for an address that would add a recipient
+// or envelope options, an attachment name that would add part headers, or a folder as the file.
+TEST_F(EmailTest, AddressesAndAttachmentsThatWouldRewriteTheMessageSendNothing) {
+    SmtpServer server(folder, "");
+    ASSERT_NE(0, server.port());
+    std::filesystem::create_directories(folder.file("orders"));
+    writeRaw(folder.file("order17\r\nX-Injected: yes.txt"), "<b>17</b>");
+    struct Case {
+        const char16_t* from;
+        const char16_t* to;
+        const char* attachment; // in the test's folder; "" for none
+        const char* error;
+    };
+    const char* header = "Invalid character in an e-mail header";
+    const std::vector<Case> cases = {
+        {u"shop@example.test", u"victim@x.test>, <other@y.test", "", header},
+        {u"shop@example.test", u"victim@x.test> NOTIFY=SUCCESS ORCPT=rfc822;spy@y.test", "", header},
+        {u"shop@example.test", u"victim@x.test;other@y.test", "", header},
+        {u"shop@example.test", u"victim@x.test\tx", "", header},
+        {u"shop@example.test> SIZE=1", u"buyer@example.test", "", header},
+        {u"<shop@example.test", u"buyer@example.test", "", header},
+        {u"shop@example.test", u"buyer@example.test", "order17\r\nX-Injected: yes.txt", header},
+        {u"shop@example.test", u"buyer@example.test", "orders",
+         "Failed to add the attachment to the email:\n"},
+    };
+    for (const Case& c : cases) {
+        zekEmail mail;
+        mail.setSettings(0, 0, c.from, u"127.0.0.1", zekString::fromInt(server.port()), u"", u"", u"");
+        if (c.attachment[0]) mail.addAttachment(zekString::utf8ToWide(folder.file(c.attachment)));
+        EXPECT_EQ(0, mail.send(c.to, u"Receipt", u"Thanks")) << zekString(c.to).toUtf8();
+        EXPECT_EQ(0u, mail.getLastError().toUtf8().rfind(c.error, 0)) << mail.getLastError().toUtf8();
+    }
+    EXPECT_EQ("", server.log());
+
+    // The server was there all along: one plain address goes through, alone.
+    zekEmail mail;
+    configure(mail, server.port(), u"");
+    ASSERT_EQ(1, mail.send(u"buyer@example.test", u"Receipt", u"Thanks")) << mail.getLastError().toUtf8();
+    EXPECT_NE(std::string::npos, server.log().find("\"to\": [\"buyer@example.test\"]")) << server.log();
+}
+
 // The mail program's composer: a stand-in on PATH records its arguments and exits as told.
 class MailProgramTest : public ::testing::Test {
 protected:
@@ -240,7 +282,7 @@ TEST_F(MailProgramTest, TheComposerGetsAnArgumentVectorAndItsExitCodeIsMapped) {
         boxes.boxes.clear();
         EXPECT_EQ(c.result, send(u"buyer@example.test", c.exitCode, folder.file("bin")));
         EXPECT_EQ("--subject|Order -17|--body|-Please see the order.\nThanks|--attach|/tmp/po "
-                  "17.html|buyer@example.test|",
+                  "17.html|--to|buyer@example.test|",
                   readRaw(folder.file("args")));
         if (!c.box) {
             EXPECT_TRUE(boxes.boxes.empty());
@@ -263,6 +305,35 @@ TEST_F(MailProgramTest, NoComposerOrAnOptionLikeRecipientSendsNothing) {
     EXPECT_EQ("Invalid character in an e-mail header", boxes.boxes[1].text);
     EXPECT_EQ("Invalid character in an e-mail header", boxes.boxes[2].text);
     EXPECT_FALSE(std::filesystem::exists(folder.file("args")));
+}
+
+// A recipient that is a whole mailto address line stays one address: the composer gets it as the
+// value of --to, and the real composer turns it into an encoded "to" field, never into an
+// attachment or a hidden copy.
+TEST_F(MailProgramTest, AMailtoRecipientIsOneAddressNotAnAddressLine) {
+    const zekString line = u"mailto:victim@x.test?attach=/home/shop/QuvoCellular.ini&bcc=spy@y.test";
+    EXPECT_EQ(1, send(line, "0", folder.file("bin")));
+    EXPECT_EQ("--subject|Order -17|--body|-Please see the order.\nThanks|--attach|/tmp/po "
+              "17.html|--to|" +
+                  line.toUtf8() + "|",
+              readRaw(folder.file("args")));
+
+    // The real composer hands its address line to a hook on PATH, which records it.
+    if (!std::filesystem::exists("/usr/bin/xdg-email")) GTEST_SKIP() << "xdg-utils is not installed";
+    const std::string real = folder.file("real");
+    std::filesystem::create_directories(real);
+    std::filesystem::create_symlink("/usr/bin/xdg-email", real + "/xdg-email");
+    writeRaw(real + "/xdg-email-hook.sh", "#!/bin/sh\nprintf '%s' \"$1\" > \"$STUB_ARGS\"\n");
+    std::filesystem::permissions(real + "/xdg-email-hook.sh", std::filesystem::perms::owner_all);
+    EnvGuard pathGuard("PATH", real + ":/usr/bin:/bin");
+    EnvGuard argsGuard("STUB_ARGS", folder.file("uri"));
+    zekEmail mail;
+    mail.setSettings(1, 0, u"", u"", u"", u"", u"", u"Office");
+    ASSERT_EQ(1, mail.send(line, u"Receipt", u"Thanks"));
+    const std::string uri = readRaw(folder.file("uri"));
+    EXPECT_EQ("mailto:?subject=Receipt&body=Thanks&to=mailto%3Avictim@x.test%3Fattach%3D/home/shop/"
+              "QuvoCellular.ini%26bcc%3Dspy@y.test",
+              uri);
 }
 
 } // namespace

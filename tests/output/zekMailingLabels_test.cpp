@@ -135,3 +135,34 @@ TEST(MailingLabels, TheScreenShowsTheFirstSheetAsFarAsTheComponentIsTall) {
         EXPECT_EQ(40u, sheet.getLabels().size()) << "the screen uses no label up";
     }
 }
+
+// A product with an empty SKU of type DATAMATRIX (or one of only a NUL) once took the whole
+// program down inside the encoder; now its cell keeps just its caption.
+TEST(MailingLabels, AnEmptyDataMatrixLeavesItsCellWithoutASymbol) {
+    DataFolder folder;
+    PrintToPdf pdf(folder.path());
+    zekString nul;
+    nul.appendChar(u'\0');
+    {
+        zekMailingLabels sheet;
+        sheet.addBarcodeLabel(u"", kBarcodeDataMatrix, 1, u"Empty SKU");
+        sheet.addBarcodeLabel(nul, kBarcodeDataMatrix, 1, u"Only a NUL");
+        sheet.addBarcodeLabel(u"SKU-7", kBarcodeDataMatrix, 1, u"Real SKU");
+        ASSERT_EQ(1, sheet.beginPrint());
+        sheet.print();
+        sheet.endPrint();
+    }
+    ASSERT_EQ(1, pdfPageCount(pdf.path(1)));
+    const std::string text = pdfText(pdf.path(1));
+    EXPECT_EQ(1, countOf(text, "Empty SKU"));
+    EXPECT_EQ(1, countOf(text, "Only a NUL"));
+    EXPECT_EQ(1, countOf(text, "Real SKU"));
+
+    // On screen too, and the drawer says why.
+    zekDrawable screen;
+    screen.getNativeGraphic().createImage(200, 200);
+    for (const zekString& data : {zekString(), nul}) {
+        EXPECT_EQ(0, drawBarcode(screen, data, kBarcodeDataMatrix, zekRect(0, 0, 200, 200)));
+        EXPECT_EQ("Data Matrix cannot encode this data.", getBarcodeLastError().toUtf8());
+    }
+}

@@ -83,25 +83,22 @@ int writeWorkbook(zekExportSource& source, std::int64_t firstRow, std::int64_t c
 }
 
 int writePipeText(zekExportSource& source, const zekString& path) {
-    zekFile file;
-    if (!file.create(path, false)) return 0;
     const int columns = source.getExportColumnCount();
     std::vector<unsigned char> bytes;
-    auto writeLine = [&](auto cell) {
-        bytes.clear();
+    auto appendLine = [&](auto cell) {
         for (int c = 0; c < columns; ++c) {
             if (c > 0) appendUnits(bytes, u"|");
             appendUnits(bytes, cell(c));
         }
         appendUnits(bytes, u"\r\n");
-        return file.write(bytes.data(), bytes.size());
     };
-    bool written = writeLine([&](int c) { return source.getExportCaption(c); });
+    appendLine([&](int c) { return source.getExportCaption(c); });
     const std::int64_t rows = source.getExportRowCount();
-    for (std::int64_t r = 0; written && r < rows; ++r)
-        written = writeLine([&](int c) { return source.getExportValue(r, c); });
-    written = file.close() && written;
-    return written ? 1 : -1;
+    for (std::int64_t r = 0; r < rows; ++r) appendLine([&](int c) { return source.getExportValue(r, c); });
+    // Saved whole, as the workbooks are: a full disk leaves the last export as it was, not cut.
+    if (zekFile::saveWhole(path, bytes.data(), bytes.size())) return 1;
+    std::vector<zekFileEntry> entries;
+    return zekFile::listFolder(entries, zekFile::getFolder(path), u"") ? -1 : 0;
 }
 
 void exportSourceToWorkbooks(zekComponent* owner, zekExportSource& source) {

@@ -45,8 +45,8 @@ zekString workbookPath(const zekString& folder, int number);
 int writeWorkbook(zekExportSource& source, std::int64_t firstRow, std::int64_t count, const zekString& path);
 
 // The pipe-delimited file at path, UTF-16LE without byte-order mark: the caption line, then one
-// line per row, "|" between fields, "\r\n" after each line. 1 when wholly written; 0 when it could
-// not be created (nothing written); -1 when a write failed after creating it.
+// line per row, "|" between fields, "\r\n" after each line. The file is replaced whole or not at
+// all. 1 when written; 0 when its folder is not there to hold it; -1 when the save failed.
 int writePipeText(zekExportSource& source, const zekString& path);
 
 // The export commands, with their messages over the owner: "No data to export" for nothing to

@@ -1,12 +1,18 @@
 // The framework's message boxes as GTK message dialogs.
+#include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekComponent.h"
 #include "ui/windowing/zekWindow.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +57,42 @@ void printInstead(const zekString& text, const zekString& caption) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// Before the main window watches SIGTERM and SIGINT they are held (start-up must not be cut
+// midway), so a box shown then would keep the process alive however it is asked to stop. While
+// such a box is up a request is answered as the box's OK (Cancel for a question) and is then held
+// again for whoever watches next: the program ends at its next chance.
+class TerminationWhileBoxed {
+public:
+    // dialog: the box's pointer, which its weak reference clears when the box goes early.
+    TerminationWhileBoxed(GtkWidget** dialog, int answer) : m_dialog(dialog), m_answer(answer) {
+        if (!terminationSignalsHeld()) return;
+        m_armed = true;
+        for (int signal : {SIGTERM, SIGINT})
+            m_sources.push_back(g_unix_signal_add(signal, &TerminationWhileBoxed::onSignal, this));
+        setTerminationSignalsHeld(false);
+    }
+    ~TerminationWhileBoxed() {
+        if (!m_armed) return;
+        setTerminationSignalsHeld(true);
+        for (guint source : m_sources) g_source_remove(source);
+        if (m_requested) ::kill(::getpid(), SIGTERM);
+    }
+
+private:
+    static gboolean onSignal(gpointer data) {
+        auto* self = static_cast<TerminationWhileBoxed*>(data);
+        self->m_requested = true;
+        if (*self->m_dialog) gtk_dialog_response(GTK_DIALOG(*self->m_dialog), self->m_answer);
+        return G_SOURCE_CONTINUE;
+    }
+
+    GtkWidget** m_dialog;
+    int m_answer;
+    bool m_armed = false;
+    bool m_requested = false;
+    std::vector<guint> m_sources;
+};
+
 int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, const zekString& caption,
            int kind, bool question) {
     GtkWindow* parent = ownerWindow(owner);
@@ -79,7 +121,11 @@ int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, cons
     // A nested loop: the other windows keep painting and their timers keep firing. A program
     // closed meanwhile destroys the box with its owner, which clears the pointer.
     g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
-    int response = gtk_dialog_run(GTK_DIALOG(dialog));
+    int response = 0;
+    {
+        TerminationWhileBoxed termination(&dialog, question ? kResponseCancel : kResponseOk);
+        response = gtk_dialog_run(GTK_DIALOG(dialog));
+    }
     if (dialog) {
         g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
         gtk_widget_destroy(dialog);

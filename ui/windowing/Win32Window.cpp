@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 void setTerminationSignalsHeld(bool held) {
     sigset_t signals;
     sigemptyset(&signals);
@@ -21,6 +19,14 @@ void setTerminationSignalsHeld(bool held) {
     sigaddset(&signals, SIGINT);
     pthread_sigmask(held ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
 }
+
+bool terminationSignalsHeld() {
+    sigset_t current;
+    pthread_sigmask(SIG_BLOCK, nullptr, &current);
+    return sigismember(&current, SIGTERM) == 1;
+}
+
+namespace {
 
 // Every peer whose native window exists, oldest first.
 std::vector<Win32Window*>& liveWindows() {

@@ -124,8 +124,12 @@ int initNativeWindowing();
 
 // Holds SIGTERM and SIGINT until the main window's loop watches them: a close request during
 // start-up (key, schema build, settings rewrite) waits instead of killing a write midway. Called
-// first in main, before any thread exists, so that every thread inherits the hold.
+// first in main, before any thread exists, so that every thread inherits the hold. A message box
+// shown while they are held answers a request itself (GtkMessageBox.cpp).
 void holdTerminationSignals();
+// The hold itself, on the calling thread, and whether it is on there.
+void setTerminationSignalsHeld(bool held);
+bool terminationSignalsHeld();
 
 // The GTK platform: windows, the event loop, the screen, SIGTERM and SIGINT.
 INativePlatform& gtkNativePlatform();

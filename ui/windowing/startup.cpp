@@ -81,6 +81,8 @@ zekString readServerLoginPassword(const zekString& settingsPath) {
 }
 
 zekString connectionErrorText(const zekString& lastError, const zekString& settingsPath) {
+    // A till that held the file too long is no fault of the settings.
+    if (isDatabaseInUseText(lastError)) return lastError;
     return lastError + u"\nMake sure the application settings file " + settingsPath +
            u" is configured with the correct database path/name";
 }

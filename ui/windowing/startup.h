@@ -33,7 +33,8 @@ bool writeNewSettingsFile(const zekString& settingsPath, const zekString& databa
 // ServerLoginPassword); the former built-in value when the key is missing.
 zekString readServerLoginPassword(const zekString& settingsPath);
 
-// The text of the "Connection Error" warning.
+// The text of the "Connection Error" warning: the error and the advice to check the settings
+// file, or only the error when another workstation held the database too long.
 zekString connectionErrorText(const zekString& lastError, const zekString& settingsPath);
 
 // Builds the schema on a connected database; 1 on success. The record layer provides it.

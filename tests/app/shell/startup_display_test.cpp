@@ -272,3 +272,19 @@ TEST_F(Program, ClosingWithAMessageBoxOpenIsQuiet) {
     EXPECT_EQ(stop(SIGTERM), 0);
     EXPECT_EQ(errors().find("CRITICAL"), std::string::npos) << errors();
 }
+
+// A stop request while a start-up box is up, before any frame watches for one, answers the box
+// as its OK would, and the program ends.
+TEST_F(Program, ASigtermEndsTheProgramShowingTheMissingFileBox) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/QuvoCellular.ini") << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\n"
+                                                 "DatabaseName="
+                                              << data << "/moved.db\r\n";
+    start();
+    std::string box = waitForWindow(pid, "^Connection Error$");
+    ASSERT_FALSE(box.empty()) << "no connection error";
+    ASSERT_NE(box, "exited");
+    EXPECT_FALSE(frameShown());
+    EXPECT_EQ(stop(SIGTERM, 10s), 1) << errors();
+    EXPECT_FALSE(std::filesystem::exists(data + "/moved.db"));
+}

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +132,85 @@ TEST_F(StoredValueKeyCheck, AWorkstationWithoutTheInstallationsKeyIsStopped) {
     std::ofstream(second) << "[Security]\r\n" << keyLine(first) << "\r\n";
     EXPECT_TRUE(start(second, problem)) << problem;
     EXPECT_EQ(storedCheck(), check);
+}
+
+// Workstations started at the same moment on one new database, each a process with a settings
+// file of its own: one makes the installation's key, the others stop before making one.
+TEST_F(StoredValueKeyCheck, FirstStartsAtTheSameMomentAgreeOnOneKey) {
+    constexpr int kRounds = 20;
+    constexpr int kTills = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string database = base + "/shared" + std::to_string(round) + ".db";
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> tills;
+        for (int t = 0; t < kTills; ++t) {
+            const std::string settings = base + "/till" + std::to_string(round) + "-" + std::to_string(t);
+            std::ofstream(settings + ".ini") << "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n";
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char go = 0;
+                (void)::read(gate[0], &go, 1);
+                clearStoredValueKey();
+                zekString problem;
+                if (readStoredValueKey(text(settings + ".ini"), problem) == StoredValueKeyState::Failed)
+                    ::_exit(2);
+                zekDatabase till;
+                till.SetConnectionType(kConnectionSqlite);
+                bool settled = till.createDatabase(text(database), u"", u"", u"", u"", u"", 0) == 1;
+                if (!settled) till.getLastError(problem);
+                settled = settled && settleStoredValueKey(till, text(settings + ".ini"), problem);
+                std::ofstream(settings + ".problem") << problem.toUtf8();
+                ::_exit(settled ? 0 : 3);
+            }
+            tills.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]); // all start now
+        int working = 0;
+        for (int t = 0; t < kTills; ++t) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(tills[static_cast<std::size_t>(t)], &status, 0),
+                      tills[static_cast<std::size_t>(t)]);
+            ASSERT_TRUE(WIFEXITED(status));
+            const std::string settings = base + "/till" + std::to_string(round) + "-" + std::to_string(t);
+            const std::string problem = readFile(settings + ".problem");
+            if (WEXITSTATUS(status) == 0) {
+                ++working;
+                continue;
+            }
+            EXPECT_EQ(WEXITSTATUS(status), 3) << problem;
+            EXPECT_NE(problem.find("Copy the \"StoredValueKey\" line"), std::string::npos) << problem;
+            EXPECT_EQ(keyLine(settings + ".ini"), "") << "the stopped till made no key";
+        }
+        EXPECT_EQ(working, 1) << "round " << round;
+
+        // One check row, and it is the key of the till that works.
+        zekDatabase shared;
+        shared.SetConnectionType(kConnectionSqlite);
+        ASSERT_EQ(shared.open(text(database)), 1);
+        int handle = 0;
+        ASSERT_EQ(shared.RecordsetCreate(handle), 1);
+        ASSERT_EQ(shared.RecordsetOpen(handle, u"StoredValueCheck", zekString(), 1), 1);
+        std::int64_t rows = 0;
+        ASSERT_EQ(shared.RecordsetGetRecordCount(handle, rows), 1);
+        EXPECT_EQ(rows, 1) << "round " << round;
+        shared.RecordsetClose(handle);
+        zekString check;
+        ASSERT_EQ(readStoredValueKeyCheck(shared, check), 1);
+        for (int t = 0; t < kTills; ++t) {
+            const std::string settings =
+                base + "/till" + std::to_string(round) + "-" + std::to_string(t) + ".ini";
+            if (keyLine(settings).empty()) continue;
+            clearStoredValueKey();
+            zekString problem;
+            ASSERT_EQ(readStoredValueKey(text(settings), problem), StoredValueKeyState::Loaded);
+            EXPECT_EQ(storedValueKeyCheck().toUtf8(), check.toUtf8()) << "round " << round << " till " << t;
+        }
+        shared.close();
+    }
 }
 
 } // namespace

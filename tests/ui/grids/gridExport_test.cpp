@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +195,43 @@ TEST_F(GridExportTest, NothingToExportACancelledFolderAndFailedFiles) {
     std::string cut = deep + "/output_1.xls";
     cut.resize(253);
     EXPECT_FALSE(std::filesystem::exists(cut));
+}
+
+// A full disk while the text file is replaced: a child process may write no more than the old
+// file's size, and the old export stays as it was, with no part of the new one beside it.
+TEST_F(GridExportTest, AFullDiskLeavesTheLastPipeFileWhole) {
+    addRow({u"first", u"1"});
+    win.messages.answer = kAnswerNo;
+    grid.exportToPipeText();
+    const std::string path = folder.file("TableData_Piped.txt");
+    const std::string before = readBytes(path);
+    ASSERT_FALSE(before.empty());
+    messages();
+    grid.setValue(0, u"Name", u"changed");
+    for (int r = 0; r < 200; ++r) addRow({u"a row that makes the new file much longer than the last"});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = before.size();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        grid.exportToPipeText();
+        const bool refused =
+            messages() == std::vector<std::string>{"Make sure the specified folder exists and/or accessible: "
+                                                   "Error saving output file: " +
+                                                   path};
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save error was shown: " << status;
+    EXPECT_EQ(readBytes(path), before);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"TableData_Piped.txt"});
 }
 
 TEST(ExportHelpers, WholeNumbersAndFolders) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 using namespace apptest;
@@ -231,6 +233,29 @@ TEST_F(Startup, AFailedConnectionShowsTheConnectionError) {
                                 fixture.settingsPath().toUtf8() +
                                 " is configured with the correct database path/name");
     }
+}
+
+// Another till holding the file past the wait is said so, without sending the user to the
+// settings file.
+TEST_F(Startup, ADatabaseHeldByAnotherTillIsInUseNotAWrongPath) {
+    const std::string file = fixture.folder.file("shop.db");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "CREATE TABLE Sale(Note TEXT); BEGIN EXCLUSIVE; INSERT INTO Sale VALUES ('x')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    writeSettings("[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\nDatabaseName=" + file + "\r\n");
+    fixture.application.createDatabase(fixture.settingsPath());
+    static_cast<zekDatabase*>(fixture.application.getDatabase())->setBusyTimeoutMilliseconds(200);
+    MessageLog messages;
+    EXPECT_EQ(connectApplicationDatabase(fixture.application, fixture.settingsPath()), 0);
+    sqlite3_close(holder);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].caption, "Connection Error");
+    EXPECT_EQ(
+        messages.boxes[0].text,
+        "The database is in use at another workstation and did not become free in time (database is locked)");
 }
 
 TEST_F(Startup, NoDatabaseObjectMeansNoConnection) {
