@@ -9,6 +9,7 @@
 #include "records/core/Employee.h"
 #include "records/core/recordSupport.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
+#include "ui/windowing/events.h"
 #include "ui/windowing/zekFrame.h"
 #include "ui/windowing/zekWindow.h"
 
@@ -72,6 +73,7 @@ protected:
         then([this, employeeId] {
             auto* picker = top<zekIncrementalSearchDialog>();
             ASSERT_NE(picker, nullptr) << "the employee picker is open";
+            picker->showAllRecords();
             for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
                 zekString id;
                 picker->grid.getValue(row, u"zekuid", id);
@@ -101,6 +103,18 @@ protected:
         for (const auto& box : messages.boxes)
             joined += (joined.empty() ? "" : "; ") + box.text + "|" + box.caption;
         return joined;
+    }
+
+    // A left click in the middle of the rectangle, as the window procedure hands it on.
+    static MouseEvent clickAt(const zekRect& rect) {
+        MouseEvent event;
+        event.x = rect.x + rect.width / 2;
+        event.y = rect.y + rect.height / 2;
+        event.screenX = event.x;
+        event.screenY = event.y;
+        event.clickCount = 1;
+        event.leftButton = 1;
+        return event;
     }
 
     // The window the dialogs open over.
