@@ -27,6 +27,10 @@ int scheduleDayNumber(const zekString& dayName) {
     return 0;
 }
 
+zekString scheduleDayName(int dayNumber) {
+    return dayNumber >= 1 && dayNumber <= 7 ? zekString(kDayNames[dayNumber - 1]) : zekString();
+}
+
 EmployeeScheduleDialog::EmployeeScheduleDialog() {
     heading.setText(u"All Employees");
     heading.setFont(u"Arial", 14, 1, 0);
@@ -245,11 +249,16 @@ void EmployeeScheduleDialog::selectEmployee() {
     RecordSelector selector;
     zekString id, name;
     if (!selector.selectEmployee(this, id, name)) return;
-    if (!allEmployees && id.equalsNoCase(selectedEmployeeId)) return;
+    showEmployeeWeek(id);
+}
+
+void EmployeeScheduleDialog::showEmployeeWeek(const zekString& employeeId) {
+    if (!allEmployees && employeeId.equalsNoCase(selectedEmployeeId)) return;
     allEmployees = 0;
-    selectedEmployeeId = id;
+    selectedEmployeeId = employeeId;
     Employee employee;
-    if (employee.loadByZekuid(id))
+    // An employee that cannot be loaded keeps the heading; the week is shown all the same.
+    if (employee.loadByZekuid(employeeId))
         heading.setText(u"Schedule of " + employee.FirstName + u" " + employee.LastName);
     refreshGrid();
 }

@@ -26,6 +26,8 @@ public:
     void refreshGrid();
     // 1 when the row was stored; else 0 with the reason in error.
     int saveScheduleRow(std::int64_t row, zekString& error);
+    // What Select Employee does with the chosen employee: that employee's week, unless shown.
+    void showEmployeeWeek(const zekString& employeeId);
 
     int isAllEmployeesView() const { return allEmployees; }
     const zekString& getSelectedEmployeeId() const { return selectedEmployeeId; }
@@ -82,3 +84,5 @@ private:
 
 // 1 "Sunday" to 7 "Saturday", in any case; 0 for any other name.
 int scheduleDayNumber(const zekString& dayName);
+// The name of day 1 ("Sunday") to 7 ("Saturday"); empty for any other number.
+zekString scheduleDayName(int dayNumber);

@@ -100,9 +100,20 @@ TEST_F(Schedule, OpensOnSundayForEveryActiveEmployeeNewestFirst) {
         heading = utf8(dialog.getHeading().getText());
         title = utf8(dialog.getTitle());
         selectorShown = dialog.getDaySelector().isVisible();
+    });
+    std::string shownTimes;
+    then([&] {
+        zekGridMemory& grid = dialog.getGrid();
+        for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+            zekString start, end;
+            grid.formatCellValue(row, grid.findColumnIndex(u"StartTime"), false, start);
+            grid.formatCellValue(row, grid.findColumnIndex(u"EndTime"), false, end);
+            shownTimes += (row ? "|" : "") + utf8(start) + "-" + utf8(end);
+        }
         dialog.getCloseButton().fireAction();
     });
     dialog.showModal(&owner);
+    EXPECT_EQ(shownTimes, "-|-|09:00-17:00") << "no row shows no time, not midnight";
     EXPECT_EQ(names, "Cid Moe|Bob Ray|Ann Lee") << "the deactivated employee is left out";
     EXPECT_EQ(departments, "Sales|D-GONE|Sales") << "a department not found shows its id";
     EXPECT_EQ(starts, "||0900");
@@ -232,6 +243,9 @@ TEST(ScheduleDays, NumbersFollowTheWeekFromSunday) {
         {u"Sunday", 1}, {u"MONDAY", 2},   {u"tuesday", 3}, {u"Wednesday", 4}, {u"Thursday", 5},
         {u"Friday", 6}, {u"Saturday", 7}, {u"Funday", 0},  {u"", 0}};
     for (const auto& [name, number] : cases) EXPECT_EQ(scheduleDayNumber(name), number) << utf8(name);
+    for (int number = 0; number <= 8; ++number)
+        EXPECT_EQ(scheduleDayNumber(scheduleDayName(number)), number >= 1 && number <= 7 ? number : 0)
+            << number;
 }
 
 } // namespace
