@@ -135,7 +135,9 @@ TEST_F(TimeOff, TheEntryFormRefusesWhatIsMissingInOrder) {
         EXPECT_EQ(boxes(), c.refusal.empty() ? "" : c.refusal + "|") << c.name;
         EXPECT_EQ(open, !c.refusal.empty()) << c.name;
         EXPECT_EQ(form.isAccepted(), c.refusal.empty() ? 1 : 0) << c.name;
-        if (c.refusal.empty()) EXPECT_EQ(form.numberOfDays, c.keptDays) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(form.numberOfDays, c.keptDays) << c.name;
+        }
     }
 }
 
