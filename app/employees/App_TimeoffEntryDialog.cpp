@@ -23,7 +23,7 @@ int leadingWholeNumber(const zekString& text) {
 
 App_TimeoffEntryDialog::App_TimeoffEntryDialog() {
     setTitle(u"Timeoff Entry");
-    setDefaultActionOnEnter(1);
+    // Enter stays with the focused field: it starts a new line of the note.
     setCancelActionOnEscape(1);
 }
 

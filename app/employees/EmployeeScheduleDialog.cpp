@@ -32,6 +32,9 @@ zekString scheduleDayName(int dayNumber) {
 }
 
 EmployeeScheduleDialog::EmployeeScheduleDialog() {
+    // Every change is already stored, so Enter and Escape both just close.
+    setDefaultActionOnEnter(1);
+    setCancelActionOnEscape(1);
     heading.setText(u"All Employees");
     heading.setFont(u"Arial", 14, 1, 0);
     heading.setAlignment(kLeft);

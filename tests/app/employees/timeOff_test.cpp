@@ -141,6 +141,26 @@ TEST_F(TimeOff, TheEntryFormRefusesWhatIsMissingInOrder) {
     }
 }
 
+TEST_F(TimeOff, EnterInTheNoteStartsANewLineAndLeavesTheFormOpen) {
+    App_TimeoffEntryDialog form;
+    form.note = u"beach";
+    bool open = false;
+    int lines = 0;
+    then([&] {
+        form.setFocus(&form.getNoteArea());
+        form.getNoteArea().setCaret(0, 5);
+        KeyEvent enter;
+        form.onEnter(enter);
+        lines = form.getNoteArea().getLineCount();
+        open = isOpen(&form);
+        form.cancelAction();
+    });
+    form.showModal(&owner);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(messages.boxes.empty()) << boxes();
+}
+
 TEST_F(TimeOff, AddEditAndDeleteWriteTheRowsTheListShows) {
     const zekString kept = absence(bob, -3, 2, u"kept");
     App_TimeoffDialog list;
