@@ -4,6 +4,7 @@
 #include "app/shell/RecordSelector.h"
 #include "database/IDatabase.h"
 #include "foundation/paths.h"
+#include "records/core/Department.h"
 #include "records/core/Employee.h"
 #include "records/core/recordContext.h"
 #include "records/core/recordSupport.h"
@@ -78,7 +79,7 @@ void EmployeeScheduleDialog::readEmployees() {
     }
     recordClose(handle);
     if (employees.empty()) return;
-    handle = recordOpen(u"Department", {});
+    handle = recordOpen(Department::tableName(), {});
     if (!handle) return;
     if (db->RecordsetMoveFirst(handle)) {
         do {
