@@ -283,8 +283,8 @@ int zekGrid::formatCellValue(std::int64_t row, int columnIndex, bool current, ze
         value = formatDateForDisplay(value.trim());
         break;
     case zekGridType::Time:
-        // The padding blank is no part of the time.
-        value = formatHhmm(zekString(value).trim());
+        // The padding blank is no part of the time; a time not set shows nothing, not midnight.
+        value = zekString(raw).trim().length() == 0 ? zekString() : formatHhmm(zekString(value).trim());
         break;
     case zekGridType::Masked:
         value = value.applyMask(column->format);
