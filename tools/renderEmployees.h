@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
+#include "tools/screenPainters.h"
 
-class RenderedProgram;
-
-// Each group of the employee screens (tools/render_employees_*.cpp) adds its painter when the
-// program starts; render-employees runs them in name order, each over the same fresh database
-// with the administrator logged in, and fails when one does.
-using EmployeeScreenPainter = bool (*)(RenderedProgram& program, const std::string& folder);
-bool addEmployeeScreenPainter(const char* name, EmployeeScreenPainter painter);
+// The employee, time clock and payroll screens' painters (tools/render_employees_*.cpp).
+using EmployeeScreenPainter = ScreenPainter;
+inline bool addEmployeeScreenPainter(const char* name, EmployeeScreenPainter painter) {
+    return addScreenPainter(name, painter);
+}

@@ -104,10 +104,10 @@ bool paintEditor(RenderedProgram& program, const std::string& folder) {
         WindowEvent opening;
         dialog.onOpening(opening);
         dialog.tabs.selectTab(tab);
-        ok = renderDialog(dialog, folder + file, false) && ok;
+        ok = renderDialog(dialog, folder + "/" + file, false) && ok;
     }
     EmployeeDialog fresh;
-    ok = renderDialog(fresh, folder + "employee-editor-new.png") && ok;
+    ok = renderDialog(fresh, folder + "/employee-editor-new.png") && ok;
     return ok;
 }
 
@@ -116,7 +116,7 @@ bool paintChangePassword(RenderedProgram&, const std::string& folder) {
     WindowEvent opening;
     dialog.onOpening(opening);
     dialog.currentPassword.setText(u"secret");
-    return renderDialog(dialog, folder + "change-password.png", false);
+    return renderDialog(dialog, folder + "/change-password.png", false);
 }
 
 const bool editorAdded = addEmployeeScreenPainter("employee-editor", paintEditor);

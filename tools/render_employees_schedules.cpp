@@ -107,18 +107,18 @@ bool paintSchedules(RenderedProgram& program, const std::string& folder) {
     bool ok = true;
     {
         EmployeeScheduleDialog all;
-        ok = renderDialog(all, folder + "/employee_schedule_all.png") && ok;
+        ok = renderDialog(all, folder + "/employee-schedule-all.png") && ok;
     }
     {
         EmployeeScheduleDialog week;
         WindowEvent opening;
         week.onOpening(opening);
         week.showEmployeeWeek(ids[0]);
-        ok = renderDialog(week, folder + "/employee_schedule_week.png", false) && ok;
+        ok = renderDialog(week, folder + "/employee-schedule-week.png", false) && ok;
     }
     {
         App_TimeoffDialog list;
-        ok = renderDialog(list, folder + "/time_off.png") && ok;
+        ok = renderDialog(list, folder + "/time-off.png") && ok;
     }
     {
         App_TimeoffEntryDialog entry;
@@ -127,7 +127,7 @@ bool paintSchedules(RenderedProgram& program, const std::string& folder) {
         entry.returnDate = dayFromToday(28);
         entry.numberOfDays = 14;
         entry.note = u"Summer vacation\nback on the Monday";
-        ok = renderDialog(entry, folder + "/time_off_entry.png") && ok;
+        ok = renderDialog(entry, folder + "/time-off-entry.png") && ok;
     }
     for (int clockIn : {1, 0}) {
         App_ClockCardDialog card(clockIn);
@@ -135,7 +135,7 @@ bool paintSchedules(RenderedProgram& program, const std::string& folder) {
         card.onOpening(opening);
         card.getUserNameField().setText(u"ALee");
         card.getPasswordField().setText(u"render-7");
-        ok = renderDialog(card, folder + (clockIn ? "/clock_in.png" : "/clock_out.png"), false) && ok;
+        ok = renderDialog(card, folder + (clockIn ? "/clock-in.png" : "/clock-out.png"), false) && ok;
     }
     return ok;
 }

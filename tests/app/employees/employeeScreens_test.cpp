@@ -2,10 +2,19 @@
 // saved without user name and password logs in with the default password, changes it and logs
 // in with the new one.
 #include "app/employees/App_ChangePassword.h"
+#include "app/employees/App_ClockCardDialog.h"
+#include "app/employees/App_CommissionsPaymentsDialog.h"
+#include "app/employees/App_TimeoffDialog.h"
+#include "app/employees/ClockInOutDialog.h"
 #include "app/employees/EmployeeDialog.h"
+#include "app/employees/EmployeeScheduleDialog.h"
 #include "app/employees/EmployeeScreens.h"
+#include "app/employees/PayrollDialog.h"
 #include "app/shell/App_LoginPanel.h"
 #include "editorFixture.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -58,6 +67,44 @@ TEST_F(EmployeeScreensTest, ANewEmployeeLogsInWithTheDefaultPasswordAndThenWithT
     EXPECT_EQ(messages.boxes.back().caption, "Password change confirmed");
     EXPECT_EQ(verifyUserPassword(u"ALee", u"Ann-Own-5", ann), 1);
     EXPECT_EQ(verifyUserPassword(u"ALee", editortest::kDefaultPassword, ann), 0);
+}
+
+// Each of the shell's other operations opens its own screen over the owner.
+TEST_F(EmployeeScreensTest, EveryOperationOpensItsScreen) {
+    logInAdministrator();
+    struct Case {
+        const char* name;
+        std::function<int()> open;
+        std::function<bool()> isShown;
+    };
+    const std::vector<Case> cases = {
+        {"schedule", [&] { return employeeScreens().showEmployeeSchedule(&owner); },
+         [&] { return top<EmployeeScheduleDialog>() != nullptr; }},
+        {"time off", [&] { return employeeScreens().showTimeOff(&owner); },
+         [&] { return top<App_TimeoffDialog>() != nullptr; }},
+        {"clock in", [&] { return employeeScreens().showClockCard(&owner, 1); },
+         [&] { return top<App_ClockCardDialog>() != nullptr; }},
+        {"clock out", [&] { return employeeScreens().showClockCard(&owner, 0); },
+         [&] { return top<App_ClockCardDialog>() != nullptr; }},
+        {"labor records", [&] { return employeeScreens().showLaborRecords(&owner); },
+         [&] { return top<ClockInOutDialog>() != nullptr; }},
+        {"payroll", [&] { return employeeScreens().showPayroll(&owner); },
+         [&] { return top<PayrollDialog>() != nullptr; }},
+        {"commissions", [&] { return employeeScreens().showCommissionPayments(&owner, u"", u""); },
+         [&] { return top<App_CommissionsPaymentsDialog>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        then([&] {
+            shown = c.isShown();
+            auto* dialog = top<zekDialog>();
+            ASSERT_NE(dialog, nullptr) << c.name;
+            dialog->closeWindow();
+        });
+        c.open();
+        EXPECT_TRUE(shown) << c.name;
+        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
+    }
 }
 
 } // namespace
