@@ -7,6 +7,7 @@
 class GasStationPollingSettings;
 class ICustomerProfilePanel;
 class IDatabase;
+class OrderPayment;
 class zekComponent;
 class zekEmail;
 
@@ -96,6 +97,12 @@ public:
     virtual int reportCashTip(zekComponent* owner, zekString& reportedDate, zekString& error) { return 0; }
     // Opens the cash drawer by hand, logging the user and the reason.
     virtual int openCashDrawer(const zekString& userName, const zekString& reason) { return 0; }
+    // One payment taken in the payment entry dialog (preset type empty: the user chooses): 1 with
+    // the entry copied into the record, 0 leaving it unchanged. The caller fills and saves the rest.
+    virtual int enterPayment(zekComponent* owner, double amountDue, OrderPayment& payment,
+                             const zekString& presetType) {
+        return 0;
+    }
 };
 
 // Inventory and purchasing.
