@@ -8,6 +8,8 @@
 #include "records/core/recordSupport.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -212,6 +214,202 @@ zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& custom
     addDates(sql, u"lastupdatedate", firstDate, lastDate);
     addOrder(sql, u"EntryDate", newestFirst);
     return sql;
+}
+
+namespace {
+
+// The conditions every grouped part of the summary carries on its own table.
+void addSummaryConditions(zekString& sql, const char16_t* table, const zekString& customerId,
+                          const zekString& firstDate, const zekString& lastDate) {
+    const zekString t(table);
+    addLocation(sql, (t + u".locationid").cStr());
+    addCondition(sql, (t + u".CustomerID").cStr(), u"=", customerId);
+    addDates(sql, (t + u".lastupdatedate").cStr(), firstDate, lastDate);
+}
+
+// Settled order lines, sales or order returns, summed per customer under the given names.
+void appendSummaryLines(zekString& sql, const char16_t* itemTypeTest, const char16_t* amount,
+                        const char16_t* discount, const char16_t* tax, const char16_t* name,
+                        const zekString& customerId, const zekString& firstDate, const zekString& lastDate) {
+    sql.append(u" LEFT JOIN (select OrderDetail.CustomerID,")
+        .append(u"SUM(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)) as ")
+        .append(amount)
+        .append(u",SUM((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as ")
+        .append(discount)
+        .append(u",SUM(COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0)) as ")
+        .append(tax)
+        .append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
+                u" WHERE OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType")
+        .append(itemTypeTest)
+        .append(u"'RETURN'");
+    addSummaryConditions(sql, u"OrderDetail", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY OrderDetail.CustomerID) ")
+        .append(name)
+        .append(u" ON customers.zekuid=")
+        .append(name)
+        .append(u".CustomerID");
+}
+
+// The five grouped movements of the stocked products of the location, joined to the list "prods".
+void appendInventoryMovements(zekString& sql, const zekString& productId) {
+    const zekString location = sqlQuoted(currentLocationId());
+    auto lines = [&](const char16_t* sum, const char16_t* itemTypeTest, const char16_t* name) {
+        sql.append(u" LEFT JOIN (select ProductID,SUM(COALESCE(OrderQuantity,0)) ")
+            .append(sum)
+            .append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
+                    u" WHERE OrderHeader.OrderStatus='Settled' and OrderDetail.locationid=")
+            .append(location)
+            .append(u" and OrderDetail.ItemType")
+            .append(itemTypeTest)
+            .append(u"'RETURN'");
+        addCondition(sql, u"OrderDetail.ProductID", u"=", productId);
+        sql.append(u" GROUP BY ProductID) ")
+            .append(name)
+            .append(u" ON prods.zekuid=")
+            .append(name)
+            .append(u".ProductID");
+    };
+    auto table = [&](const char16_t* column, const char16_t* sum, const char16_t* tableName,
+                     const char16_t* name) {
+        const zekString t(tableName);
+        sql.append(u" LEFT JOIN (select ProductID,SUM(COALESCE(")
+            .append(column)
+            .append(u",0)) ")
+            .append(sum)
+            .append(u" FROM ")
+            .append(t)
+            .append(u" WHERE ")
+            .append(t)
+            .append(u".locationid=")
+            .append(location);
+        addCondition(sql, (t + u".ProductID").cStr(), u"=", productId);
+        sql.append(u" GROUP BY ProductID) ")
+            .append(name)
+            .append(u" ON prods.zekuid=")
+            .append(name)
+            .append(u".ProductID");
+    };
+    lines(u"SoldQuantity", u"<>", u"sales");
+    lines(u"ReturnedQuantity1", u"=", u"orderreturns");
+    table(u"Quantity", u"ReturnedQuantity2", u"Returns", u"returns");
+    table(u"AdjustmentQuantity", u"AdjustmentQuantity", u"InventoryAdjustment", u"inventoryadjustments");
+    table(u"Quantity", u"ReceivedInventory", u"ProductInventory", u"receivedinventory");
+}
+
+// The stocked products of the location (a product without the flag set is stocked).
+void appendInventoryProducts(zekString& sql, const char16_t* columns, const zekString& productId) {
+    sql.append(u" FROM (select ")
+        .append(columns)
+        .append(u" FROM Product WHERE COALESCE(IsServiceProduct,'N')<>'Y' and Product.locationid=");
+    sql.append(sqlQuoted(currentLocationId()));
+    addCondition(sql, u"Product.zekuid", u"=", productId);
+    sql.append(u") prods");
+}
+
+const char16_t* const kCurrentInventorySum =
+    u"COALESCE(ReturnedQuantity1,0)+COALESCE(ReturnedQuantity2,0)+"
+    u"COALESCE(AdjustmentQuantity,0)+COALESCE(ReceivedInventory,0)-COALESCE(SoldQuantity,0)";
+
+} // namespace
+
+zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate) {
+    const char16_t* sales =
+        u"COALESCE(SalesAmount,0)+COALESCE(SalesTaxAmount,0)-COALESCE(SalesDiscountAmount,0)";
+    const char16_t* orderReturns = u"COALESCE(OrderReturnsAmount,0)+COALESCE(OrderReturnsTaxAmount,0)"
+                                   u"-COALESCE(OrderReturnsDiscountAmount,0)";
+    const char16_t* returns =
+        u"COALESCE(ReturnsAmount,0)+COALESCE(ReturnsTaxAmount,0)-COALESCE(ReturnsDiscountAmount,0)";
+    const char16_t* payments = u"COALESCE(PaymentAmount,0)-COALESCE(GratuityAmount,0)";
+    const char16_t* refunds = u"COALESCE(RefundAmount,0)";
+
+    sql = u"select customers.zekuid as CustomerID,customers.Name as CustomerName,";
+    sql.append(u"round(").append(sales).append(u",2) as sales,");
+    sql.append(u"round(").append(orderReturns).append(u"+").append(returns).append(u",2) as returns,");
+    sql.append(u"round(").append(payments).append(u",2) as payments,");
+    sql.append(u"round(").append(refunds).append(u",2) as refunds,");
+    sql.append(u"round(").append(sales).append(u"-(").append(orderReturns).append(u")-(").append(returns);
+    sql.append(u")-(").append(payments).append(u")+").append(refunds).append(u",2) as Balance");
+
+    sql.append(u" FROM (select zekuid,Name FROM Customer WHERE 1=1");
+    addCondition(sql, u"Customer.zekuid", u"=", customerId);
+    sql.append(u") customers");
+
+    sql.append(u" LEFT JOIN (select OrderHeader.CustomerID,round(SUM(COALESCE(GratuityAmount,0)),2) as "
+               u"GratuityAmount FROM OrderHeader WHERE OrderHeader.OrderStatus='Settled'");
+    addSummaryConditions(sql, u"OrderHeader", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY OrderHeader.CustomerID) orders ON customers.zekuid=orders.CustomerID");
+
+    appendSummaryLines(sql, u"<>", u"SalesAmount", u"SalesDiscountAmount", u"SalesTaxAmount", u"sales",
+                       customerId, firstDate, lastDate);
+    appendSummaryLines(sql, u"=", u"OrderReturnsAmount", u"OrderReturnsDiscountAmount",
+                       u"OrderReturnsTaxAmount", u"orderreturns", customerId, firstDate, lastDate);
+
+    const char16_t* amount = u"(COALESCE(Quantity,0)*COALESCE(UnitPrice,0))";
+    sql.append(u" LEFT JOIN (select Returns.CustomerID,SUM").append(amount).append(u" as ReturnsAmount,");
+    sql.append(u"SUM(").append(amount).append(u"*COALESCE(DiscountRate,0)/100.0) as ReturnsDiscountAmount,");
+    sql.append(u"SUM(").append(amount).append(u"*COALESCE(Tax1Rate,0)/100.0)+");
+    sql.append(u"SUM(").append(amount).append(u"*COALESCE(Tax2Rate,0)/100.0)+");
+    sql.append(u"SUM(").append(amount).append(
+        u"*COALESCE(Tax3Rate,0)/100.0) as ReturnsTaxAmount FROM Returns WHERE 1=1");
+    addSummaryConditions(sql, u"Returns", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY Returns.CustomerID) returns ON customers.zekuid=returns.CustomerID");
+
+    sql.append(u" LEFT JOIN (select OrderPayment.CustomerID,SUM(COALESCE(PaymentAmount,0)) as PaymentAmount"
+               u" FROM OrderPayment WHERE 1=1");
+    addSummaryConditions(sql, u"OrderPayment", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY OrderPayment.CustomerID) payments ON customers.zekuid=payments.CustomerID");
+
+    sql.append(u" LEFT JOIN (select Refund.CustomerID,SUM(COALESCE(RefundAmount,0)) as RefundAmount"
+               u" FROM Refund WHERE 1=1");
+    addSummaryConditions(sql, u"Refund", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY Refund.CustomerID) refunds ON customers.zekuid=refunds.CustomerID");
+    return sql;
+}
+
+zekString& buildProductInventoryQuery(zekString& sql, const zekString& productId) {
+    sql = u"SELECT prods.zekuid as ProductID,prods.Name as ProductName,"
+          u"round(COALESCE(SoldQuantity,0),2) as sold,"
+          u"round(COALESCE(ReturnedQuantity1,0)+COALESCE(ReturnedQuantity2,0),2) as returnedquantity,"
+          u"round(COALESCE(AdjustmentQuantity,0),2) as AdjustmentQuantity,"
+          u"round(COALESCE(ReceivedInventory,0),2) as ReceivedInventory,";
+    sql.append(u"round(").append(kCurrentInventorySum).append(u",2) as CurrentInventory");
+    appendInventoryProducts(sql, u"zekuid,Name", productId);
+    appendInventoryMovements(sql, productId);
+    return sql;
+}
+
+zekString& buildProductInventoryValueQuery(zekString& sql, const zekString& productId) {
+    sql = u"SELECT prods.zekuid as ProductID,prods.Name as ProductName,";
+    sql.append(u"round(").append(kCurrentInventorySum).append(u",2) as CurrentInventory,");
+    sql.append(u"round((")
+        .append(kCurrentInventorySum)
+        .append(u")*(COALESCE(prods.Price,0)),2) as InventoryValue");
+    appendInventoryProducts(sql, u"zekuid,Name,Price", productId);
+    appendInventoryMovements(sql, productId);
+    // Both database kinds accept the condition on the expression, neither on its alias.
+    sql.append(u" WHERE (").append(kCurrentInventorySum).append(u")>0");
+    return sql;
+}
+
+void rebuildProductInventory(const zekString& productId) {
+    NativeConnection* connection = recordNativeConnection();
+    IDatabase* db = getRecordDatabase();
+    if (!connection || !db) return;
+    // Read every row before writing: an ODBC server connection runs one statement at a time.
+    std::vector<std::pair<zekString, long>> counts;
+    zekString sql;
+    ReadOnlyCursor cursor;
+    if (!cursor.open(connection, db->GetConnectionType(), buildProductInventoryQuery(sql, productId))) return;
+    while (cursor.moveNext())
+        counts.emplace_back(cursor.getFieldValue(u"ProductID"),
+                            cursor.getFieldValue(u"CurrentInventory").toLong());
+    cursor.close();
+    for (const auto& [id, count] : counts) {
+        SqlStatement update(u"update Product set CurrentInventory=? WHERE zekuid=?");
+        update.values = {SqlValue::ofInteger(count), SqlValue::ofText(id)};
+        recordExecute(update);
+    }
 }
 
 int getCustomerAccountTotals(const zekString& customerId, double& sales, double& returns, double& refunds,
