@@ -88,26 +88,16 @@ zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, 
 
 zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate, int totals, int) {
-    const char16_t* orderSums =
-        u"sum(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)) as OrderReturnsAmount,"
-        u"sum((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as "
-        u"OrderReturnsDiscountAmount,"
-        u"sum(COALESCE(Tax1Amount,0)) as OrderReturnsTax1Amount,"
-        u"sum(COALESCE(Tax2Amount,0)) as OrderReturnsTax2Amount,"
-        u"sum(COALESCE(Tax3Amount,0)) as OrderReturnsTax3Amount";
-    const char16_t* returnsSums =
-        u"sum(COALESCE(Quantity,0)*COALESCE(UnitPrice,0)) as ReturnsAmount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as "
-        u"ReturnsDiscountAmount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax1Rate,0)/100.0) as ReturnsTax1Amount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax2Rate,0)/100.0) as ReturnsTax2Amount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax3Rate,0)/100.0) as ReturnsTax3Amount";
-
-    zekString orderPart(totals ? u"select OrderDetail.CustomerID as OrderCustomerID,"
-                               : u"select OrderDetail.lastupdatedate as ReturnDate,OrderDetail.ProductID as "
-                                 u"ProductID,OrderDetail.CustomerID,");
-    orderPart.append(orderSums);
-    if (!totals) orderPart.append(u",sum(COALESCE(OrderQuantity,0)) as OrderReturnsQuantity");
+    // Order returns and stand-alone returns as one list of like rows, summed again per customer
+    // (or per day and product): a return counts whether or not the other kind exists beside it.
+    const char16_t* orderLine = u"(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))";
+    zekString orderPart(totals ? u"select OrderDetail.CustomerID as GroupCustomerID,"
+                               : u"select OrderDetail.lastupdatedate as GroupDate,OrderDetail.ProductID as "
+                                 u"GroupProductID,");
+    orderPart.append(orderLine).append(u" as LineAmount,");
+    orderPart.append(orderLine).append(u"*COALESCE(DiscountRate,0)/100.0 as LineDiscount,");
+    orderPart.append(u"COALESCE(Tax1Amount,0) as LineTax1,COALESCE(Tax2Amount,0) as LineTax2,"
+                     u"COALESCE(Tax3Amount,0) as LineTax3,COALESCE(OrderQuantity,0) as LineQuantity");
     orderPart.append(
         u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
         u" WHERE OrderDetail.CustomerID=");
@@ -115,50 +105,39 @@ zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId
     addLocation(orderPart, u"OrderDetail.locationid");
     orderPart.append(u" and OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType='RETURN'");
     addDates(orderPart, u"OrderDetail.lastupdatedate", firstDate, lastDate);
-    orderPart.append(
-        totals ? u" GROUP BY OrderDetail.CustomerID"
-               : u" GROUP BY OrderDetail.lastupdatedate,OrderDetail.ProductID,OrderDetail.CustomerID");
 
+    const char16_t* returnLine = u"(COALESCE(Quantity,0)*COALESCE(UnitPrice,0))";
     zekString returnsPart(totals ? u"select Returns.CustomerID,"
-                                 : u"select Returns.lastupdatedate,Returns.ProductID as "
-                                   u"ReturnsProductID,Returns.CustomerID,");
-    returnsPart.append(returnsSums);
-    if (!totals) returnsPart.append(u",sum(COALESCE(Quantity,0)) as ReturnsQuantity");
+                                 : u"select Returns.lastupdatedate,Returns.ProductID,");
+    returnsPart.append(returnLine).append(u",");
+    returnsPart.append(returnLine).append(u"*COALESCE(DiscountRate,0)/100.0,");
+    returnsPart.append(returnLine).append(u"*COALESCE(Tax1Rate,0)/100.0,");
+    returnsPart.append(returnLine).append(u"*COALESCE(Tax2Rate,0)/100.0,");
+    returnsPart.append(returnLine).append(u"*COALESCE(Tax3Rate,0)/100.0,COALESCE(Quantity,0)");
     returnsPart.append(u" FROM Returns WHERE 1=1");
     addLocation(returnsPart, u"Returns.locationid");
     addCondition(returnsPart, u"Returns.CustomerID", u"=", customerId);
     addDates(returnsPart, u"Returns.lastupdatedate", firstDate, lastDate);
-    returnsPart.append(totals ? u" GROUP BY Returns.CustomerID"
-                              : u" GROUP BY Returns.lastupdatedate,Returns.ProductID,Returns.CustomerID");
 
-    const char16_t* sums =
-        u"round(COALESCE(OrderReturnsAmount,0)+COALESCE(ReturnsAmount,0),2) as ReturnAmount,"
-        u"round(COALESCE(OrderReturnsDiscountAmount,0)+COALESCE(ReturnsDiscountAmount,0),2) as "
-        u"DiscountAmount,"
-        u"round(COALESCE(OrderReturnsTax1Amount,0)+COALESCE(ReturnsTax1Amount,0),2) as Tax1Amount,"
-        u"round(COALESCE(OrderReturnsTax2Amount,0)+COALESCE(ReturnsTax2Amount,0),2) as Tax2Amount,"
-        u"round(COALESCE(OrderReturnsTax3Amount,0)+COALESCE(ReturnsTax3Amount,0),2) as Tax3Amount";
+    const char16_t* sums = u"round(COALESCE(SUM(LineAmount),0),2) as ReturnAmount,"
+                           u"round(COALESCE(SUM(LineDiscount),0),2) as DiscountAmount,"
+                           u"round(COALESCE(SUM(LineTax1),0),2) as Tax1Amount,"
+                           u"round(COALESCE(SUM(LineTax2),0),2) as Tax2Amount,"
+                           u"round(COALESCE(SUM(LineTax3),0),2) as Tax3Amount";
     if (totals) {
-        sql = zekString(u"select OrderCustomerID,").append(sums);
+        sql = zekString(u"select GroupCustomerID as OrderCustomerID,").append(sums);
     } else {
-        sql = zekString(u"select ReturnDate,ProductID,").append(sums);
-        sql.append(u",round(COALESCE(OrderReturnsQuantity,0)+COALESCE(ReturnsQuantity,0),2) as Quantity,"
-                   u"round(COALESCE(OrderReturnsAmount,0)+COALESCE(ReturnsAmount,0)"
-                   u"-COALESCE(OrderReturnsDiscountAmount,0)-COALESCE(ReturnsDiscountAmount,0)"
-                   u"+COALESCE(OrderReturnsTax1Amount,0)+COALESCE(ReturnsTax1Amount,0)"
-                   u"+COALESCE(OrderReturnsTax2Amount,0)+COALESCE(ReturnsTax2Amount,0)"
-                   u"+COALESCE(OrderReturnsTax3Amount,0)+COALESCE(ReturnsTax3Amount,0),2) as Amount");
+        sql = zekString(u"select GroupDate as ReturnDate,GroupProductID as ProductID,").append(sums);
+        sql.append(u",round(COALESCE(SUM(LineQuantity),0),2) as Quantity,"
+                   u"round(COALESCE(SUM(LineAmount-LineDiscount+LineTax1+LineTax2+LineTax3),0),2) as Amount");
     }
-    sql.append(u" FROM (").append(orderPart).append(u") orderreturns LEFT JOIN (").append(returnsPart);
-    if (totals) {
-        sql.append(u") returns ON orderreturns.OrderCustomerID=returns.CustomerID");
-    } else {
-        // One row per return date and product: the Returns group of the same day and product joins it.
-        sql.append(u") returns ON orderreturns.CustomerID=returns.CustomerID"
-                   u" and orderreturns.ReturnDate=returns.lastupdatedate"
-                   u" and orderreturns.ProductID=returns.ReturnsProductID"
-                   u" ORDER BY ReturnDate DESC");
-    }
+    sql.append(u" FROM (")
+        .append(orderPart)
+        .append(u" UNION ALL ")
+        .append(returnsPart)
+        .append(u") bothreturns");
+    sql.append(totals ? u" GROUP BY GroupCustomerID"
+                      : u" GROUP BY GroupDate,GroupProductID ORDER BY ReturnDate DESC");
     return sql;
 }
 

@@ -16,9 +16,10 @@ inline constexpr const char16_t* kWalkInCustomerId = u"99999999";
 // List: every column plus taxamount, discountamount and itemtotal.
 zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                    const zekString& lastDate, int totals, int newestFirst);
-// Settled RETURN lines joined with the Returns rows. Totals: OrderCustomerID, ReturnAmount,
-// DiscountAmount, Tax1Amount..Tax3Amount. List, newest first always: ReturnDate, ProductID, the
-// same five, Quantity and Amount.
+// Settled RETURN lines and the Returns rows, each kind counted with or without the other. Totals,
+// per customer: OrderCustomerID, ReturnAmount, DiscountAmount, Tax1Amount..Tax3Amount. List, one
+// row per return date and product, newest first always: ReturnDate, ProductID, the same five,
+// Quantity and Amount.
 zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate, int totals, int newestFirst);
 // Totals: Payments. List: OrderNumber and every OrderPayment column.

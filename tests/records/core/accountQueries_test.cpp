@@ -378,6 +378,85 @@ TEST_F(AccountSummaryTest, SummaryFiguresPerCustomerPeriodAndKey) {
     EXPECT_EQ(utf8(cursor.getFieldValue(u"CustomerName")), "Ann");
 }
 
+TEST_F(AccountSummaryTest, ReturnsCountBothKindsWithOrWithoutTheOther) {
+    seedAccounts(*this);
+    insert("Customer", "zekuid, Name, locationid", "'E', 'Ed', '1'");
+    insert("Returns",
+           "zekuid, CustomerID, ProductID, Quantity, UnitPrice, Tax2Rate, locationid, lastupdatedate",
+           "'R3', 'E', 'P3', 2, 5, 10, '1', '20240109'");
+    insert("Returns", "zekuid, CustomerID, ProductID, Quantity, UnitPrice, locationid, lastupdatedate",
+           "'R4', 'E', 'P3', 1, 5, '1', '20240109'");
+    struct Case {
+        const char* customer;
+        const char* first;
+        Rows totals;
+        std::vector<std::string> listed; // date/product, newest first
+        std::vector<double> amounts;
+    };
+    const std::vector<Case> cases = {
+        // An order return on one day and a stand-alone return on another.
+        {"C",
+         "",
+         {{"C",
+           {{"ReturnAmount", 15},
+            {"DiscountAmount", 0.5},
+            {"Tax1Amount", 1.25},
+            {"Tax2Amount", 0.1},
+            {"Tax3Amount", 0.1}}}},
+         {"20240107/P2", "20240106/P1"},
+         {10.5, 5.45}},
+        {"C",
+         "20240107",
+         {{"C",
+           {{"ReturnAmount", 10},
+            {"DiscountAmount", 0.5},
+            {"Tax1Amount", 1},
+            {"Tax2Amount", 0},
+            {"Tax3Amount", 0}}}},
+         {"20240107/P2"},
+         {10.5}},
+        // Only stand-alone returns, two of one day and product.
+        {"E",
+         "",
+         {{"E",
+           {{"ReturnAmount", 15},
+            {"DiscountAmount", 0},
+            {"Tax1Amount", 0},
+            {"Tax2Amount", 1},
+            {"Tax3Amount", 0}}}},
+         {"20240109/P3"},
+         {16}},
+        {"B", "", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.customer) + " from '" + c.first + "'");
+        zekString sql;
+        buildCustomerReturnsQuery(sql, wide(c.customer), wide(c.first), zekString(), 1, 0);
+        EXPECT_EQ(run(sql, "OrderCustomerID",
+                      {"ReturnAmount", "DiscountAmount", "Tax1Amount", "Tax2Amount", "Tax3Amount"}),
+                  c.totals);
+        buildCustomerReturnsQuery(sql, wide(c.customer), wide(c.first), zekString(), 0, 0);
+        for (NativeConnection* connection : {db.db.getNativeConnection(), odbcConnection.get()}) {
+            if (!connection) continue;
+            ReadOnlyCursor cursor;
+            ASSERT_TRUE(cursor.open(connection, connection == odbcConnection.get() ? 1003 : 1001, sql))
+                << utf8(cursor.getLastError());
+            std::vector<std::string> listed;
+            std::vector<double> amounts;
+            while (cursor.moveNext()) {
+                listed.push_back(utf8(cursor.getFieldValue(u"ReturnDate")) + "/" +
+                                 utf8(cursor.getFieldValue(u"ProductID")));
+                amounts.push_back(cursor.getFieldValue(u"Amount").toDouble());
+            }
+            EXPECT_EQ(listed, c.listed);
+            EXPECT_EQ(amounts, c.amounts);
+        }
+    }
+    double sales = 0, returns = 0, refunds = 0, payments = 0;
+    ASSERT_EQ(getCustomerAccountTotals(u"E", sales, returns, refunds, payments), 1);
+    EXPECT_DOUBLE_EQ(returns, 16) << "the account counts stand-alone returns";
+}
+
 // Products: P1 with every kind of movement, P2 a service, P3 at another location, P4 without
 // movements, P5 sold below zero.
 void seedStock(AccountSummaryTest& t) {
