@@ -44,10 +44,9 @@ void QueryViewerDialog::loadRows() {
     while (cursor.moveNext()) {
         const std::int64_t row = grid.addRow(0);
         if (row < 0) continue;
-        for (const zekString& name : columnNames) {
-            const zekString value = cursor.getFieldValue(name);
-            if (value.length() > 0) grid.setValue(row, name, value);
-        }
+        // Every cell is written, empty ones too: a column named like one of the cache table's own
+        // (UpdateDateTime, lastupdatedate) would otherwise show the cache's stamp.
+        for (const zekString& name : columnNames) grid.setValue(row, name, cursor.getFieldValue(name));
         grid.saveChanges();
     }
     cursor.close();
