@@ -2,6 +2,7 @@
 // data folder's logo, and record texts that cannot change the page.
 #include "app/reports/htmlPages.h"
 #include "app/shell/screenServices.h"
+#include "database/sqlForms.h"
 #include "foundation/dates.h"
 #include "queriesFixture.h"
 #include "records/core/Customer.h"
@@ -198,6 +199,17 @@ TEST_F(HtmlPagesTest, WithoutTheSettingsScreensTheCompanyLinesAreEmpty) {
     QuoteHeader empty;
     EXPECT_EQ(buildQuoteHtml(empty, page), 0);
     EXPECT_EQ(utf8(page), "");
+
+    // The shell's defaults answer 0 and leave the outs alone.
+    page = u"kept";
+    EXPECT_EQ(reportScreens().buildQuoteHtml(quote, page), 0);
+    EXPECT_EQ(reportScreens().buildPurchaseOrderHtml(PurchaseOrderHeader(), page), 0);
+    EXPECT_EQ(utf8(page), "kept");
+    CompanyProfileBlock block;
+    block.companyname = u"kept";
+    EXPECT_EQ(settingsScreens().loadCompanyProfile(&db, block), 0);
+    EXPECT_EQ(utf8(block.companyname), "kept");
+    EXPECT_EQ(reportScreens().showQueryViewer(&owner, SqlStatement(u"SELECT 1"), u"T", {}), 0);
 }
 
 } // namespace
