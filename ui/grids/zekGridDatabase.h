@@ -36,7 +36,6 @@ public:
     void close();
 
 private:
-
     int handle = 0;
     int open = 0;
     zekString tableName;
