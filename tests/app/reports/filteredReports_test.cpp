@@ -124,6 +124,21 @@ TEST_F(FilteredReportsTest, ReportTypesSetUpTheGridAndTheFilterColumns) {
         choose(dialog, u"Customers");
         EXPECT_EQ(items(dialog.filterColumnList),
                   (std::vector<std::string>{"Date Of Birth", "Telephone", "Balance"}));
+        // Every type's table opens with its first filter column, and each column is one of it.
+        for (const std::string& type : items(dialog.reportTypeList)) {
+            choose(dialog, zekString::utf8ToWide(type).cStr());
+            std::vector<ColumnDescription> present;
+            ASSERT_EQ(db.getColumnNames(dialog.tableName, present), 1) << type;
+            for (int c = 0; c < dialog.grid.getColumnCount(); ++c) {
+                bool found = false;
+                for (const ColumnDescription& d : present)
+                    found = found || d.name.equalsNoCase(dialog.grid.getColumn(c)->name);
+                EXPECT_TRUE(found) << type << " " << utf8(dialog.grid.getColumn(c)->name);
+            }
+            ASSERT_EQ(dialog.filterColumnList.selectIndex(0), 1);
+            show(dialog, u"", u">=", u"0");
+            EXPECT_TRUE(dialog.grid.isOpen()) << type;
+        }
     });
     EXPECT_EQ(dialog.accepted, 0);
     EXPECT_TRUE(messages.boxes.empty());
