@@ -245,6 +245,31 @@ protected:
         }
         return found.substr(0, found.find('\n'));
     }
+    // Whether the program's window of that title has gone within two seconds.
+    bool windowGone(const std::string& title) {
+        const std::string search =
+            "xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '^" + title + "$'";
+        for (int i = 0; i < 20; ++i) {
+            if (onscreen::run(search).empty()) return true;
+            onscreen::pause(100);
+        }
+        return false;
+    }
+    // Waits for the program's box of that title, keeps its picture under the name and presses
+    // Return on it until it has gone: the box takes the key once the window manager has
+    // activated it, which under load can take more than one try. False when no box came or it
+    // stayed.
+    bool answerBox(const std::string& title, const std::string& name) {
+        const std::string box = visibleWindow(title);
+        if (box.empty()) return false;
+        onscreen::pause(500);
+        screenshot(name, box);
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            onscreen::run("xdotool windowactivate --sync " + box + " key Return 2>/dev/null");
+            if (windowGone(title)) return true;
+        }
+        return false;
+    }
     // The whole screen, or one window, as a PNG kept in "screenshots" in the test's working
     // folder (the build's), or in $QUVO_SCREENSHOT_DIR when set.
     void screenshot(const std::string& name, const std::string& window = "") {
