@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -13,6 +14,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -262,11 +264,38 @@ bool Win32File::read(void* buffer, std::size_t count) {
     return got >= 0 && static_cast<std::size_t>(got) == count;
 }
 
+namespace {
+
+// Whether an opener holds the file exclusively, read from the kernel's lock table: an exclusive
+// open takes a write flock, listed as "N: FLOCK ADVISORY WRITE pid major:minor:inode start end"
+// (waiters carry "->" and hold nothing).
+bool heldExclusively(const struct stat& st) {
+    FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks) return false;
+    char line[256];
+    bool held = false;
+    while (!held && std::fgets(line, sizeof line, locks)) {
+        char type[16] = "", access[16] = "";
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(line, "%*d: %15s %*s %15s %*d %x:%x:%llu", type, access, &major, &minor, &inode) != 5)
+            continue;
+        held = std::strcmp(type, "FLOCK") == 0 && std::strcmp(access, "WRITE") == 0 &&
+               major == ::major(st.st_dev) && minor == ::minor(st.st_dev) && inode == st.st_ino;
+    }
+    std::fclose(locks);
+    return held;
+}
+
+} // namespace
+
+// Never opens the file: closing any descriptor of a file drops every POSIX lock this process
+// holds on it, and the database engine keeps its locks on the open database file that way.
 bool Win32File::exists(const zekString& path) {
-    int fd = openRegular(path.toUtf8(), O_RDONLY, 0, false);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    const std::string target = path.toUtf8();
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(target.c_str(), R_OK) == 0 &&
+           !heldExclusively(st);
 }
 
 bool Win32File::deleteFile(const zekString& path) {

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -158,6 +160,37 @@ TEST_F(FileTest, FailedOpenLogsPathAndSystemText) {
     file.seek(3);
     file.close();
     EXPECT_TRUE(log.empty());
+}
+
+// The database engine keeps POSIX locks on its open file, and closing any descriptor of that
+// file drops them all: asking whether the file exists must not open it.
+TEST_F(FileTest, AskingWhetherAFileExistsKeepsThePosixLocksOnIt) {
+    const std::string file = dir.file("QuvoCellular.db");
+    const zekString path = z(file);
+    ASSERT_TRUE(zekFile::writeBytes(path, "abc", 3));
+    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+
+    EXPECT_TRUE(zekFile::exists(path));
+
+    // Another process sees the lock still held.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int other = ::open(file.c_str(), O_RDWR);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        ::_exit(other >= 0 && ::fcntl(other, F_GETLK, &probe) == 0 && probe.l_type == F_WRLCK ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the lock was dropped";
+    ::close(fd);
 }
 
 TEST_F(FileTest, ExclusiveOpenKeepsOtherOpenersOut) {
