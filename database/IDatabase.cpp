@@ -256,6 +256,17 @@ int IDatabase::RecordsetGetFieldValue(int handle, const zekString& column, zekSt
     return 1;
 }
 
+int IDatabase::RecordsetCurrentRow(int handle, const std::vector<ColumnDescription>*& columns,
+                                   const std::vector<zekString>*& values) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || !slot->isOpen || slot->isNewRow) return 0;
+    std::int64_t place = RecordsetGetPageRow(*slot);
+    if (place < 0) return 0;
+    columns = &slot->columns;
+    values = &slot->page[static_cast<size_t>(place)].values;
+    return 1;
+}
+
 int IDatabase::RecordsetGetFieldValueAsDouble(int handle, const zekString& column, double& value) {
     zekString text;
     if (!RecordsetGetFieldValue(handle, column, text)) return 0;
@@ -292,6 +303,8 @@ int IDatabase::RecordsetRunQuery(RecordsetSlot& slot) {
         if (filter.columnName.equalsNoCase(u"isActive")) filtersActiveRows = true;
     }
     if (!filtersActiveRows) filters.emplace_back(u"isActive", u"<>", u"N", 0, 0);
+    if (slot.firstRowOnly)
+        return openWithFilters(slot.handle, slot.tableName, filters, slot.sortColumn, slot.ascending, 0, 1);
     return openWithFilters(slot.handle, slot.tableName, filters, slot.sortColumn, slot.ascending,
                            slot.pageStart, kRecordsetPageSize);
 }
@@ -406,6 +419,16 @@ int IDatabase::RecordsetSetDistinctClause(int handle, const zekString& columns) 
     slot->distinctColumns.trim();
     slot->isReadOnly = slot->distinctColumns.length() > 0 ? 1 : 0;
     return 1;
+}
+
+int IDatabase::RecordsetOpenFirstRow(int handle, const zekString& table, const zekString& sortColumn,
+                                     int ascending) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot || slot->isOpen) return 0;
+    slot->firstRowOnly = 1;
+    const int opened = RecordsetOpen(handle, table, sortColumn, ascending);
+    if (!opened) slot->firstRowOnly = 0;
+    return opened;
 }
 
 int IDatabase::RecordsetOpen(int handle, const zekString& table, const zekString& sortColumn, int ascending) {

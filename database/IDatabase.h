@@ -36,7 +36,8 @@ public:
     // the record count and loads the first page (through fetchPage).
     virtual int openWithClause(int handle, const zekString& table, const zekString& clause,
                                std::int64_t firstRow, int rowCount) = 0;
-    // The same from a list of filters (and the slot's DISTINCT list).
+    // The same from a list of filters (and the slot's DISTINCT list). A row count of 1 from row 0
+    // is a look-up of the first row alone (RecordsetOpenFirstRow).
     virtual int openWithFilters(int handle, const zekString& table,
                                 const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
                                 int ascending, std::int64_t firstRow, int rowCount) = 0;
@@ -150,6 +151,15 @@ public:
                                                  const std::vector<zekString>& values);
     int RecordsetSetDistinctClause(int handle, const zekString& columns);
     int RecordsetOpen(int handle, const zekString& table, const zekString& sortColumn, int ascending);
+    // The current stored row's values and the columns they follow, for a reader of many columns
+    // at once; valid until the record set moves, changes or closes. 0 when no stored row is
+    // current (also while a row is being added).
+    int RecordsetCurrentRow(int handle, const std::vector<ColumnDescription>*& columns,
+                            const std::vector<zekString>*& values);
+    // The same for a look-up that reads the first row of that order and nothing after it: the
+    // record set then holds that row alone (count 0 or 1), read by one statement with a limit of
+    // one row.
+    int RecordsetOpenFirstRow(int handle, const zekString& table, const zekString& sortColumn, int ascending);
 
     // Editing.
     int RecordsetOpenNew(int handle, const zekString& table);

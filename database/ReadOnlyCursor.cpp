@@ -35,8 +35,6 @@ int isNumericTypeName(const zekString& typeName) {
     return 0;
 }
 
-namespace {
-
 // The file keeps UTF-8: text bound as UTF-8 is stored as it is, where UTF-16 would be converted,
 // through a copy of its own, for every row written.
 int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
@@ -53,8 +51,6 @@ int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
     return sqlite3_bind_text(statement, index, bytes.data(), static_cast<int>(bytes.size()),
                              SQLITE_TRANSIENT);
 }
-
-} // namespace
 
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
     for (size_t i = 0; i < values.size(); ++i) {

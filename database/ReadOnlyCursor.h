@@ -77,6 +77,9 @@ int isNumericTypeName(const zekString& typeName);
 // A result or table column the driver describes: nullable, numeric by its type name.
 ColumnDescription describeOdbcColumn(const OdbcColumnEntry& entry);
 
+// Binds one text to the marker at that position (from 1); the engine's result code.
+int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text);
+
 // Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses.
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values);
 

@@ -91,6 +91,8 @@ struct RecordsetSlot {
     // The row being added, in the order its columns were first set.
     std::vector<ColumnValuePair> newRow;
     int isNewRow = 0;
+    // Opened for its first row alone (RecordsetOpenFirstRow).
+    int firstRowOnly = 0;
     // The SELECT that fetchPage runs again; "NEWRECORDSET" for a record set opened empty.
     zekString queryText;
 };

@@ -165,6 +165,26 @@ int parseNumericValue(const zekString& text, SqlValue& value) {
     return 1;
 }
 
+int sqlFilterBinding(int dialect, const RecordsetFilter& filter, const ColumnDescription& column,
+                     SqlValue& value, bool& bareColumn, zekString& error) {
+    bareColumn = true;
+    if (filter.isNumeric) {
+        // Numbers compare as numbers, on the bare column.
+        if (parseNumericValue(filter.value, value)) return 1;
+        error = zekString(u"Invalid numeric filter value: ") + filter.value;
+        return 0;
+    }
+    if (filter.columnName.equalsNoCase(u"NativeID")) {
+        value = SqlValue::ofText(filter.value);
+    } else {
+        value = SqlValue::ofText(upperCopy(filter.value));
+        bareColumn = comparesBareText(dialect, filter, column, value.text);
+    }
+    if (isFilterPatternOperator(filter.operatorText))
+        value = SqlValue::ofText(filterLikePattern(filter.operatorText, value.text));
+    return 1;
+}
+
 int sqlFilterClause(int dialect, const std::vector<RecordsetFilter>& filters,
                     const std::vector<ColumnDescription>& tableColumns, SqlStatement& clause,
                     zekString& error) {
@@ -177,29 +197,12 @@ int sqlFilterClause(int dialect, const std::vector<RecordsetFilter>& filters,
             error = zekString(u"Invalid filter operator: ") + filter.operatorText;
             return 0;
         }
-        bool nativeId = filter.columnName.equalsNoCase(u"NativeID");
-        zekString column;
         SqlValue value;
-        if (filter.isNumeric) {
-            // Numbers compare as numbers, on the bare column.
-            if (!parseNumericValue(filter.value, value)) {
-                error = zekString(u"Invalid numeric filter value: ") + filter.value;
-                return 0;
-            }
-            column = filter.columnName;
-        } else if (nativeId) {
-            column = filter.columnName;
-            value = SqlValue::ofText(filter.value);
-        } else {
-            value = SqlValue::ofText(upperCopy(filter.value));
-            column = comparesBareText(dialect, filter, tableColumns[columnIndex], value.text)
-                         ? filter.columnName
-                         : zekString(u"UPPER(") + filter.columnName + u")";
-        }
+        bool bare = true;
+        if (!sqlFilterBinding(dialect, filter, tableColumns[columnIndex], value, bare, error)) return 0;
+        const zekString column = bare ? filter.columnName : zekString(u"UPPER(") + filter.columnName + u")";
         zekString condition;
         if (isFilterPatternOperator(filter.operatorText)) {
-            if (!filter.isNumeric)
-                value = SqlValue::ofText(filterLikePattern(filter.operatorText, value.text));
             condition = column + u" LIKE ?";
         } else {
             condition = column + filter.operatorText + u"?";
@@ -473,8 +476,12 @@ int sqlAddColumn(int dialect, const zekString& table, const zekString& column, c
 int sqlCreateIndex(const zekString& table, const zekString& column, int unique, zekString& statement,
                    zekString& error) {
     if (!sqlCheckTableName(table, error)) return 0;
-    if (!isPlainIdentifier(column)) return invalidColumn(column, error);
-    statement = zekString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u"_" + column +
+    std::vector<zekString> names;
+    column.splitBySeparator(u",", names);
+    if (names.empty()) return invalidColumn(column, error);
+    for (const zekString& name : names)
+        if (!isPlainIdentifier(name)) return invalidColumn(column, error);
+    statement = zekString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u"_" + names[0] +
                 u" ON " + table + u"(" + column + u")";
     return 1;
 }

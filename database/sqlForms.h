@@ -55,6 +55,10 @@ struct RecordsetQuery {
     SqlStatement count;
 };
 
+// The value one filter binds, and whether it compares the bare column rather than UPPER of it; 0
+// with the error for a numeric filter whose value is no number.
+int sqlFilterBinding(int dialect, const RecordsetFilter& filter, const ColumnDescription& column,
+                     SqlValue& value, bool& bareColumn, zekString& error);
 // The filters as one condition text joined by " and ", their values bound. Column names must be
 // among the table's columns, operators among the filter operators, numeric values numbers. Text
 // compares without regard to case through UPPER; on SQLite an "=" on a text column whose value
@@ -138,8 +142,14 @@ int sqlColumnDefinition(int dialect, const zekString& column, const zekString& t
 // "varchar" (with a positive length) or "decimal"; 0 with an empty error for another type.
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error);
+// One column, or several joined by commas; the index is named after the table and the first.
 int sqlCreateIndex(const zekString& table, const zekString& column, int unique, zekString& statement,
                    zekString& error);
+// The index of every table on the record sets' default order (newest update first, NativeID
+// breaking ties), which a far page of a grid walks instead of sorting every row; the location
+// and active flag that every record set filters on ride along, so that the rows skipped on the
+// way are judged from the index alone. Named "<table>_updatedatetime".
+inline constexpr char16_t kDefaultOrderIndexColumns[] = u"updatedatetime,NativeID,locationid,isactive";
 
 // Errors that extending an existing schema on SQL Server meets on every run, forgiven there: a
 // column or an index that is already there.

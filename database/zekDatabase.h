@@ -10,8 +10,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+struct sqlite3_stmt;
 class BusinessProfile;
 class BusinessLocation;
 
@@ -85,6 +88,14 @@ public:
     // A statement of our own with its bound values; the last error as executeSql.
     int executeStatement(const SqlStatement& statement);
 
+    // Inserts a row as a record set's new row with these values would be written, without the
+    // record set: a zekuid or NativeID given is ignored, a name given twice takes its last value
+    // and a column the table lacks is left out. On SQLite through the statement kept for the
+    // table and the names. Gives the new zekuid and NativeID; -1, with nothing written, when the
+    // table has no columns (the last error), 0 when the engine refuses (the last error).
+    int insertRow(const zekString& table, const std::vector<ColumnValuePair>& values, zekString& zekuid,
+                  zekString& nativeId);
+
     NativeConnection* getNativeConnection() { return m_native.get(); }
     zekString getLocationId() const { return m_locationId; }
 
@@ -142,6 +153,36 @@ private:
     // executeStatement without dropping the kept columns: for our own row writes and
     // transaction steps, which leave the schema alone.
     int runStatement(const SqlStatement& statement);
+    // After a refused SQLite statement: a busy file gets its own message.
+    void noteBusyRefusal();
+
+    // An insert or update of one table and list of column names, its text built once. Each
+    // marker takes a stamp field, a fixed text or one of the given values.
+    struct WriteBinding {
+        int value = -1;      // the given value's position, or -1
+        bool number = false; // the value goes in as a number
+        int stampField = -1; // zekuid, date, time, location, date and time, the row's key; or -1
+        zekString fixed;     // neither: this text
+    };
+    struct WritePlan {
+        bool insert = true;
+        zekString table;
+        std::vector<zekString> names;
+        zekString text;
+        std::vector<WriteBinding> bindings;
+        int valueCount = 0; // the given values it writes
+    };
+    // The kept plan for these names, made on first use from the same builders as the statements
+    // of record sets; null when the table has no columns. On an insert, the names are taken as a
+    // record set takes them (see insertRow).
+    const WritePlan* writePlan(bool insert, const zekString& table,
+                               const std::vector<ColumnValuePair>& pairs);
+    // Runs a kept plan with the values and the stamp of now; the row's key for an update.
+    int runWritePlan(const WritePlan& plan, const std::vector<ColumnValuePair>& pairs, const RowStamp& stamp,
+                     const zekString& rowKey);
+    // The native id of the row just inserted with that zekuid.
+    zekString insertedNativeId(const zekString& table, const zekString& zekuid);
+    RowStamp newRowStamp();
 
     // Makes a record set's query from the table's columns and the slot's DISTINCT list.
     using QueryBuilder = std::function<int(const TableColumns& tableColumns, const zekString& distinctColumns,
@@ -151,6 +192,9 @@ private:
                        const QueryBuilder& build);
     int openQuery(int handle, const zekString& table, const RecordsetQuery& query,
                   const std::shared_ptr<const std::vector<zekString>>& tableColumns);
+    // The first row alone of a filtered record set on SQLite, through the statement kept for
+    // the table, the filters' columns and forms and the order; only the values are bound anew.
+    int openFirstRow(int handle, const zekString& table, const std::vector<RecordsetFilter>& filters);
     // NativeID is the table's one INTEGER PRIMARY KEY column, which SQLite makes its row id.
     bool nativeIdIsRowId(const zekString& table);
     // Runs the count query into the record count.
@@ -199,6 +243,8 @@ private:
     // The continuation of the handle's last fetch when this fetch starts where it ended on the
     // same query and nothing was written since; any other is finalized and forgotten.
     PageContinuation* continuationFor(int handle, const SqlStatement& query, std::int64_t firstRow);
+    // The query's order comes from an index, with no sort of its rows (SQLite); kept by its text.
+    bool orderFromIndex(const SqlStatement& query);
     // Opens the continuation's statement and steps over the rows before the first row.
     int startContinuation(PageContinuation& kept, std::int64_t firstRow);
     static void describePage(ReadOnlyCursor& cursor, PageLayout& layout);
@@ -239,6 +285,17 @@ private:
     std::map<zekString, TableColumns> m_tableColumns;
     std::int64_t m_tableColumnsVersion = -1;
     std::map<zekString, PageLayout> m_pageLayouts;
+    // The first-row queries by their table, filter forms and order; their layout once read.
+    struct FirstRowQuery {
+        RecordsetQuery query; // the record set's query and count, values unbound
+        SqlStatement page;    // with its order and a limit of one row
+        PageLayout layout;
+        bool described = false;
+    };
+    std::unordered_map<std::u16string, FirstRowQuery> m_firstRowQueries;
+    std::map<zekString, bool> m_indexedOrders;
+    // The write plans by a hash of their kind, table and names.
+    std::unordered_map<std::size_t, std::vector<WritePlan>> m_writePlans;
     // Tables whose NativeID is the row id, known with the kept columns.
     std::map<zekString, bool> m_rowIdTables;
     TableColumns m_unkeptColumns;

@@ -72,6 +72,12 @@ int zekDatabase::executeStatement(const SqlStatement& statement) {
     return ran;
 }
 
+void zekDatabase::noteBusyRefusal() {
+    sqlite3* db = m_native->getSqliteHandle();
+    // The busy timeout ran out while another till held the file.
+    if (db && (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY) m_lastError = databaseInUseText(m_lastError);
+}
+
 int zekDatabase::runStatement(const SqlStatement& statement) {
     // Whatever it changes, no page walk may go on past it.
     beforeWrite();
@@ -91,8 +97,7 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
         } else {
             ran = runSqliteStatement(*m_native, statement, m_lastError);
         }
-        // The busy timeout ran out while another till held the file.
-        if (!ran && (sqlite3_errcode(db) & 0xff) == SQLITE_BUSY) m_lastError = databaseInUseText(m_lastError);
+        if (!ran) noteBusyRefusal();
         return ran;
     }
     if (m_connectionType == kConnectionSqlServer) {
@@ -116,6 +121,7 @@ int zekDatabase::createTable(const zekString& table) {
     if (!executeStatement(statement)) return 0;
     createIndex(table, u"zekuid", 1);
     createIndex(table, u"lastupdatedate", 0);
+    createIndex(table, kDefaultOrderIndexColumns, 0);
     return 1;
 }
 
@@ -135,7 +141,7 @@ int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
             named.insert(foldedName(name));
     }
     std::vector<zekString> existingIndexes;
-    if (exists && !definition.indexes.empty()) {
+    if (exists) {
         SqlStatement query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
         query.values.push_back(SqlValue::ofText(table));
         ReadOnlyCursor cursor;
@@ -155,6 +161,8 @@ int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
     std::vector<std::pair<zekString, int>> indexes;
     if (!exists) indexes = {{u"zekuid", 1}, {u"lastupdatedate", 0}};
     for (const zekString& column : definition.indexes) indexes.emplace_back(column, 0);
+    // Also on a table of an older build, which gains it here.
+    indexes.emplace_back(kDefaultOrderIndexColumns, 0);
 
     std::vector<zekString> statements;
     if (!exists) {
@@ -167,10 +175,11 @@ int zekDatabase::ensureTable(const SqlTableDefinition& definition) {
     }
     for (const auto& [column, unique] : indexes) {
         zekString create, error;
-        if (findName(existingIndexes, table + u"_" + column) >= 0 ||
-            !sqlCreateIndex(table, column, unique, create, error))
+        const zekString name =
+            table + u"_" + column.left(column.indexOf(u",") < 0 ? column.length() : column.indexOf(u","));
+        if (findName(existingIndexes, name) >= 0 || !sqlCreateIndex(table, column, unique, create, error))
             continue;
-        existingIndexes.push_back(table + u"_" + column);
+        existingIndexes.push_back(name);
         statements.push_back(create);
     }
     if (statements.empty()) return 1;
@@ -328,6 +337,9 @@ void zekDatabase::forgetTableColumns() {
     m_tableColumns.clear();
     m_rowIdTables.clear();
     m_pageLayouts.clear();
+    m_firstRowQueries.clear();
+    m_writePlans.clear();
+    m_indexedOrders.clear();
     m_tableColumnsVersion = -1;
     // What may have changed the columns may have changed what a kept statement reads.
     m_native->sqliteStatements().clear();

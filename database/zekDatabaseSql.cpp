@@ -164,12 +164,93 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
         if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
     // The bare-column forms of a filter rest on SQLite's own UPPER and column affinity.
     int dialect = m_connectionType == kConnectionSqlite ? kDialectSqlite : kDialectSqlServer;
+    if (firstRow == 0 && rowCount == 1 && m_connectionType == kConnectionSqlite) {
+        const int opened = openFirstRow(handle, table, used);
+        if (opened >= 0) return opened;
+    }
     auto build = [&](const TableColumns& tableColumns, const zekString& distinctColumns,
                      RecordsetQuery& query, zekString& error) {
         return sqlFilterQuery(dialect, table, tableColumns.described, distinctColumns, used, query, error,
                               &tableColumns.selectList);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
+}
+
+int zekDatabase::openFirstRow(int handle, const zekString& table,
+                              const std::vector<RecordsetFilter>& filters) {
+    RecordsetSlot* slot = findSlot(handle);
+    const TableColumns* columns = tableColumns(table);
+    zekString distinct(slot ? slot->distinctColumns : zekString());
+    distinct.trim();
+    // What this cannot serve, and every refusal with its message, goes the common way.
+    if (!slot || !columns || columns->names.empty() || distinct.length() > 0 || !isPlainIdentifier(table))
+        return -1;
+    if (slot->sortColumn.length() == 0) {
+        slot->sortColumn = u"updatedatetime";
+        slot->ascending = 0;
+    }
+    // The key: the table, the order and each filter's column, operator and form. The values are
+    // bound as the common way binds them.
+    std::u16string key(table.cStr(), static_cast<size_t>(table.length()));
+    key.append(u"\x1f").append(slot->sortColumn.cStr(), static_cast<size_t>(slot->sortColumn.length()));
+    key.push_back(slot->ascending ? u'A' : u'D');
+    std::vector<SqlValue> values;
+    values.reserve(filters.size());
+    for (const RecordsetFilter& filter : filters) {
+        const int index = findColumn(columns->described, filter.columnName);
+        SqlValue value;
+        bool bare = true;
+        zekString error;
+        if (index < 0 || !isFilterOperator(filter.operatorText) ||
+            !sqlFilterBinding(kDialectSqlite, filter, columns->described[static_cast<size_t>(index)], value,
+                              bare, error))
+            return -1;
+        key.push_back(u'\x1f');
+        key.append(filter.columnName.cStr(), static_cast<size_t>(filter.columnName.length()));
+        key.push_back(u'\x1e');
+        key.append(filter.operatorText.cStr(), static_cast<size_t>(filter.operatorText.length()));
+        key.push_back(filter.isNumeric ? u'#' : bare ? u'=' : u'^');
+        values.push_back(std::move(value));
+    }
+    auto found = m_firstRowQueries.find(key);
+    if (found == m_firstRowQueries.end()) {
+        FirstRowQuery made;
+        zekString order, error;
+        if (!sqlFilterQuery(kDialectSqlite, table, columns->described, zekString(), filters, made.query,
+                            error, &columns->selectList) ||
+            !sqlOrderText(columns->names, zekString(), slot->sortColumn, slot->ascending, order, error))
+            return -1;
+        made.page = sqlPageStatement(pagingDialect(), SqlStatement(made.query.select.text), order, 0, 1);
+        if (m_firstRowQueries.size() >= 256) m_firstRowQueries.clear();
+        found = m_firstRowQueries.emplace(std::move(key), std::move(made)).first;
+    }
+    FirstRowQuery& kept = found->second;
+    kept.query.select.values = values;
+    kept.query.count.values = values;
+    kept.page.values = std::move(values);
+    if (!openQuery(handle, table, kept.query, columns->sharedNames)) return 0;
+    ReadOnlyCursor cursor;
+    if (!cursor.open(m_native.get(), m_connectionType, kept.page)) {
+        m_lastError = cursor.getLastError();
+        return 0;
+    }
+    if (!kept.described || kept.layout.columns.size() != static_cast<size_t>(cursor.getColumnCount())) {
+        describePage(cursor, kept.layout);
+        kept.described = true;
+    }
+    slot->isOpen = 1;
+    slot->columns.clear();
+    slot->columns.reserve(kept.layout.columns.size());
+    for (const ColumnDescription& column : kept.layout.columns)
+        RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
+    const int rows = readPageRows(handle, *slot, cursor, kept.layout, 1);
+    if (cursor.failed()) {
+        m_lastError = cursor.getLastError();
+        return 0;
+    }
+    slot->recordCount = rows;
+    slot->countPending = 0;
+    return 1;
 }
 
 int zekDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,
@@ -335,8 +416,14 @@ int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow
     // No LIMIT: with one, even "LIMIT -1", the engine sorts into a b-tree several times slower
     // than its plain sorter. The rows before the page are stepped over instead.
     auto cursor = std::make_unique<ReadOnlyCursor>();
-    bool opened = cursor->open(m_native.get(), m_connectionType, kept.query);
-    for (std::int64_t skipped = 0; opened && skipped < firstRow && cursor->moveNext();) ++skipped;
+    // An order that an index gives needs no sorter: the engine skips the rows before a far page
+    // itself, judging them from the index, where stepping reads each whole row.
+    const bool skipsItself = firstRow >= kFarPageRow && orderFromIndex(kept.query);
+    SqlStatement query = kept.query;
+    if (skipsItself) query.text.append(u" LIMIT -1 OFFSET " + zekString::fromInt64(firstRow));
+    bool opened = cursor->open(m_native.get(), m_connectionType, query);
+    for (std::int64_t skipped = 0; !skipsItself && opened && skipped < firstRow && cursor->moveNext();)
+        ++skipped;
     if (!opened || cursor->failed()) {
         m_lastError = cursor->getLastError();
         return 0;
@@ -344,6 +431,24 @@ int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow
     describePage(*cursor, kept.layout);
     kept.cursor = std::move(cursor);
     return 1;
+}
+
+bool zekDatabase::orderFromIndex(const SqlStatement& query) {
+    auto known = m_indexedOrders.find(query.text);
+    if (known != m_indexedOrders.end()) return known->second;
+    SqlStatement plan = query;
+    plan.text = u"EXPLAIN QUERY PLAN " + query.text;
+    ReadOnlyCursor cursor;
+    bool sorts = false, read = cursor.open(m_native.get(), m_connectionType, plan);
+    // The plan's last column tells its step: a sort of the rows is "USE TEMP B-TREE FOR ORDER BY".
+    while (read && cursor.moveNext()) {
+        const int last = cursor.getColumnCount() - 1;
+        if (last >= 0 && cursor.fieldValueRefAt(last).contains(u"TEMP B-TREE", false)) sorts = true;
+    }
+    const bool indexed = read && !cursor.failed() && !sorts;
+    if (m_indexedOrders.size() >= 256) m_indexedOrders.clear();
+    m_indexedOrders[query.text] = indexed;
+    return indexed;
 }
 
 const zekDatabase::PageLayout& zekDatabase::pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text) {
@@ -409,15 +514,32 @@ int zekDatabase::selectByZekuid(const zekString& table, std::int64_t, const zekS
     return 1;
 }
 
-int zekDatabase::insertRecord(int handle, const zekString& table, const std::vector<ColumnValuePair>& pairs,
-                              std::int64_t& rowPosition, zekString& zekuid, zekString& nativeId) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot) return 0;
+RowStamp zekDatabase::newRowStamp() {
     ++m_insertCounter;
     RowStamp stamp = nowStamp(m_locationId);
     // The random part keeps the keys of two tills apart when both insert in the same millisecond.
     stamp.zekuid = stamp.date + stamp.time + m_keyToken +
                    zekString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+    return stamp;
+}
+
+zekString zekDatabase::insertedNativeId(const zekString& table, const zekString& zekuid) {
+    // Where NativeID is SQLite's row id, the engine knows it without a query.
+    if (m_connectionType == kConnectionSqlite && nativeIdIsRowId(table))
+        return zekString::fromInt64(sqlite3_last_insert_rowid(m_native->getSqliteHandle()));
+    ReadOnlyCursor cursor;
+    if (cursor.open(m_native.get(), m_connectionType, sqlSelectNativeId(table, zekuid)) && cursor.moveNext())
+        return cursor.getFieldValue(u"NativeID");
+    return zekString();
+}
+
+int zekDatabase::insertRecord(int handle, const zekString& table, const std::vector<ColumnValuePair>& pairs,
+                              std::int64_t& rowPosition, zekString& zekuid, zekString& nativeId) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot) return 0;
+    rowPosition = -1;
+    if (m_connectionType == kConnectionSqlite) return insertRow(table, pairs, zekuid, nativeId) > 0 ? 1 : 0;
+    RowStamp stamp = newRowStamp();
     SqlStatement statement;
     zekString error;
     if (!sqlInsert(table, slot->columns, pairs, stamp, statement, error)) {
@@ -425,18 +547,188 @@ int zekDatabase::insertRecord(int handle, const zekString& table, const std::vec
         return 0;
     }
     if (!runStatement(statement)) return 0;
-    rowPosition = -1;
     zekuid = stamp.zekuid;
-    // Where NativeID is SQLite's row id, the engine knows it without a query.
-    if (m_connectionType == kConnectionSqlite && nativeIdIsRowId(table)) {
-        nativeId = zekString::fromInt64(sqlite3_last_insert_rowid(m_native->getSqliteHandle()));
-        return 1;
-    }
-    ReadOnlyCursor cursor;
-    if (cursor.open(m_native.get(), m_connectionType, sqlSelectNativeId(table, stamp.zekuid)) &&
-        cursor.moveNext())
-        nativeId = cursor.getFieldValue(u"NativeID");
+    nativeId = insertedNativeId(table, stamp.zekuid);
     return 1;
+}
+
+int zekDatabase::insertRow(const zekString& table, const std::vector<ColumnValuePair>& values,
+                           zekString& zekuid, zekString& nativeId) {
+    if (m_connectionType != kConnectionSqlite) {
+        int handle = 0;
+        if (!RecordsetCreate(handle)) return -1;
+        if (!RecordsetOpenNew(handle, table) || !RecordsetAddNew(handle)) {
+            RecordsetClose(handle);
+            return -1;
+        }
+        for (const ColumnValuePair& pair : values) RecordsetSetFieldValue(handle, pair.name, pair.value);
+        zekString newZekuid, newNativeId;
+        const int written = RecordsetUpdate(handle, newZekuid, newNativeId);
+        if (written) {
+            zekuid = newZekuid;
+            nativeId = newNativeId;
+        }
+        return RecordsetCloseAfterWrite(handle, written);
+    }
+    const WritePlan* plan = writePlan(true, table, values);
+    if (!plan) return -1;
+    // A row given no value it can hold has nothing to write.
+    if (plan->valueCount == 0) return 0;
+    const RowStamp stamp = newRowStamp();
+    if (!runWritePlan(*plan, values, stamp, zekString())) return 0;
+    zekuid = stamp.zekuid;
+    nativeId = insertedNativeId(table, stamp.zekuid);
+    return 1;
+}
+
+namespace {
+
+// The plans are built by the statement builders from marked values, so that their texts and the
+// order of their values are those of the builders: a stamp field is "\x01" and its number, a given
+// value the number kPlanValueBase and its place.
+constexpr int kPlanValueBase = 1 << 20;
+const char16_t* const kStampMarks[] = {u"\x01"
+                                       u"0",
+                                       u"\x01"
+                                       u"1",
+                                       u"\x01"
+                                       u"2",
+                                       u"\x01"
+                                       u"3",
+                                       u"\x01"
+                                       u"1\x01"
+                                       u"2",
+                                       u"\x01"
+                                       u"5"};
+
+std::u16string_view viewOf(const zekString& text) {
+    return {text.cStr(), static_cast<size_t>(text.length())};
+}
+
+} // namespace
+
+const zekDatabase::WritePlan* zekDatabase::writePlan(bool insert, const zekString& table,
+                                                     const std::vector<ColumnValuePair>& pairs) {
+    // Read first: a schema change forgets the plans.
+    const TableColumns* columns = tableColumns(table);
+    if (!columns || columns->described.empty()) {
+        m_lastError = noColumnsError(table);
+        return nullptr;
+    }
+    std::size_t hash = std::hash<std::u16string_view>{}(viewOf(table)) ^ (insert ? 0x51u : 0x2du);
+    for (const ColumnValuePair& pair : pairs)
+        hash = hash * 1000003u ^ std::hash<std::u16string_view>{}(viewOf(pair.name));
+    std::vector<WritePlan>& plans = m_writePlans[hash];
+    for (const WritePlan& plan : plans) {
+        if (plan.insert != insert || !(plan.table == table) || plan.names.size() != pairs.size()) continue;
+        bool same = true;
+        for (size_t i = 0; same && i < pairs.size(); ++i) same = plan.names[i] == pairs[i].name;
+        if (same) return &plan;
+    }
+
+    // The names as a record set's new row takes them: the keys are the database's, a name given
+    // again sets the first one's value, a column the table lacks is refused.
+    std::vector<ColumnValuePair> marked;
+    std::vector<int> sources;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const zekString& name = pairs[i].name;
+        if (insert) {
+            if (name.equalsNoCase(u"zekuid") || name.equalsNoCase(u"NativeID")) continue;
+            auto same = std::find_if(marked.begin(), marked.end(), [&](const ColumnValuePair& pair) {
+                return pair.name.equalsNoCase(name);
+            });
+            if (same != marked.end()) {
+                sources[static_cast<size_t>(same - marked.begin())] = static_cast<int>(i);
+                continue;
+            }
+            if (findColumn(columns->described, name) < 0) continue;
+        }
+        marked.emplace_back(name, zekString::fromInt(kPlanValueBase + static_cast<int>(marked.size())));
+        sources.push_back(static_cast<int>(i));
+    }
+    RowStamp stamp;
+    stamp.zekuid = kStampMarks[0];
+    stamp.date = kStampMarks[1];
+    stamp.time = kStampMarks[2];
+    stamp.locationId = kStampMarks[3];
+    SqlStatement statement;
+    zekString error;
+    const int built = insert ? sqlInsert(table, columns->described, marked, stamp, statement, error)
+                             : sqlUpdate(table, columns->described, marked, stamp, zekString(kStampMarks[5]),
+                                         statement, error);
+    if (!built) {
+        m_lastError = error;
+        return nullptr;
+    }
+    WritePlan plan;
+    plan.insert = insert;
+    plan.table = table;
+    plan.text = statement.text;
+    plan.valueCount = static_cast<int>(marked.size());
+    for (const ColumnValuePair& pair : pairs) plan.names.push_back(pair.name);
+    for (const SqlValue& value : statement.values) {
+        WriteBinding binding;
+        int place = -1;
+        if (value.kind == SqlValue::Kind::Real) {
+            place = static_cast<int>(value.real) - kPlanValueBase;
+            binding.number = true;
+        } else if (value.kind == SqlValue::Kind::Text) {
+            for (int field = 0; field < 6 && binding.stampField < 0; ++field)
+                if (value.text == zekString(kStampMarks[field])) binding.stampField = field;
+            const int number = value.text.toInt();
+            if (binding.stampField < 0 && number >= kPlanValueBase &&
+                value.text == zekString::fromInt(number))
+                place = number - kPlanValueBase;
+            else if (binding.stampField < 0)
+                binding.fixed = value.text;
+        } else {
+            binding.fixed = zekString::fromInt64(value.integer);
+        }
+        if (place >= 0 && place < static_cast<int>(sources.size()))
+            binding.value = sources[static_cast<size_t>(place)];
+        plan.bindings.push_back(binding);
+    }
+    if (m_writePlans.size() > 512) {
+        m_writePlans.clear();
+        return &m_writePlans[hash].emplace_back(std::move(plan));
+    }
+    return &plans.emplace_back(std::move(plan));
+}
+
+int zekDatabase::runWritePlan(const WritePlan& plan, const std::vector<ColumnValuePair>& pairs,
+                              const RowStamp& stamp, const zekString& rowKey) {
+    // Whatever it changes, no page walk may go on past it.
+    beforeWrite();
+    sqlite3* db = m_native->getSqliteHandle();
+    if (!db) return 0;
+    SqliteStatementCache& cache = m_native->sqliteStatements();
+    sqlite3_stmt* statement = cache.take(db, plan.text, m_lastError);
+    if (!statement) return 0;
+    const zekString dateTime = stamp.date + stamp.time;
+    const zekString* const fields[] = {&stamp.zekuid,     &stamp.date, &stamp.time,
+                                       &stamp.locationId, &dateTime,   &rowKey};
+    int rc = SQLITE_OK;
+    for (size_t i = 0; rc == SQLITE_OK && i < plan.bindings.size(); ++i) {
+        const WriteBinding& binding = plan.bindings[i];
+        const int index = static_cast<int>(i + 1);
+        if (binding.value >= 0) {
+            const zekString& value = pairs[static_cast<size_t>(binding.value)].value;
+            rc = binding.number ? sqlite3_bind_double(statement, index, value.toDouble(-1))
+                                : bindSqliteText(statement, index, value);
+        } else {
+            rc = bindSqliteText(statement, index,
+                                binding.stampField >= 0 ? *fields[binding.stampField] : binding.fixed);
+        }
+    }
+    if (rc == SQLITE_OK) {
+        do rc = sqlite3_step(statement);
+        while (rc == SQLITE_ROW);
+    }
+    const int ran = rc == SQLITE_DONE ? 1 : 0;
+    if (!ran) m_lastError.assignUtf8(sqlite3_errmsg(db));
+    cache.giveBack(statement);
+    if (!ran) noteBusyRefusal();
+    return ran;
 }
 
 bool zekDatabase::nativeIdIsRowId(const zekString& table) {
@@ -462,6 +754,10 @@ int zekDatabase::updateRecord(int handle, const zekString& table, std::int64_t, 
                               const std::vector<ColumnValuePair>& pairs) {
     RecordsetSlot* slot = findSlot(handle);
     if (!slot) return 0;
+    if (m_connectionType == kConnectionSqlite) {
+        const WritePlan* plan = writePlan(false, table, pairs);
+        return plan && runWritePlan(*plan, pairs, nowStamp(m_locationId), zekuid) ? 1 : 0;
+    }
     SqlStatement statement;
     zekString error;
     if (!sqlUpdate(table, slot->columns, pairs, nowStamp(m_locationId), zekuid, statement, error)) {

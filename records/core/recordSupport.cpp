@@ -46,8 +46,10 @@ int everyLocationClause(const std::vector<RecordCondition>& conditions, zekStrin
 
 } // namespace
 
-int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
-               const zekString& sortColumn, int ascending, RecordLocations locations) {
+namespace {
+
+int openRecordset(const zekString& table, const std::vector<RecordCondition>& conditions,
+                  const zekString& sortColumn, int ascending, RecordLocations locations, bool firstRowOnly) {
     IDatabase* db = getRecordDatabase();
     if (!db) return 0;
     int handle = 0;
@@ -63,16 +65,53 @@ int recordOpen(const zekString& table, const std::vector<RecordCondition>& condi
             defined = defined && db->RecordsetAddFilterColumn(handle, condition.column,
                                                               condition.operatorText, condition.value, 0, 0);
     }
-    if (!defined || !db->RecordsetOpen(handle, table, sortColumn, ascending)) {
+    const int opened =
+        defined && (firstRowOnly ? db->RecordsetOpenFirstRow(handle, table, sortColumn, ascending)
+                                 : db->RecordsetOpen(handle, table, sortColumn, ascending));
+    if (!opened) {
         db->RecordsetClose(handle);
         return 0;
     }
     return handle;
 }
 
+} // namespace
+
+int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
+               const zekString& sortColumn, int ascending, RecordLocations locations) {
+    return openRecordset(table, conditions, sortColumn, ascending, locations, false);
+}
+
+int recordOpenFirstRow(const zekString& table, const std::vector<RecordCondition>& conditions,
+                       const zekString& sortColumn, int ascending, RecordLocations locations) {
+    return openRecordset(table, conditions, sortColumn, ascending, locations, true);
+}
+
 void recordClose(int handle) {
     IDatabase* db = getRecordDatabase();
     if (db && handle) db->RecordsetClose(handle);
+}
+
+RecordRowReader::RecordRowReader(IDatabase& db, int handle, std::vector<int>& places,
+                                 const std::vector<zekString>& names)
+    : m_db(db), m_handle(handle), m_places(places), m_names(names) {
+    if (!db.RecordsetCurrentRow(handle, m_columns, m_values)) m_columns = nullptr;
+    m_places.resize(names.size(), -1);
+}
+
+bool RecordRowReader::get(size_t k, zekString& value) {
+    if (!m_columns) return m_db.RecordsetGetFieldValue(m_handle, m_names[k], value) != 0;
+    const std::vector<ColumnDescription>& columns = *m_columns;
+    int place = m_places[k];
+    // Rows of one table mostly come with the same columns: the place of the last row is tried first.
+    if (place < 0 || place >= static_cast<int>(columns.size()) ||
+        !isSameNameNoCase(columns[static_cast<size_t>(place)].name, m_names[k])) {
+        place = findColumnNear(columns, m_names[k], m_hint);
+        m_places[k] = place;
+    }
+    if (place < 0 || place >= static_cast<int>(m_values->size())) return false;
+    value = (*m_values)[static_cast<size_t>(place)];
+    return true;
 }
 
 int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message) {
@@ -89,17 +128,30 @@ int recordWriteRow(const zekString& table, zekString& zekuid, zekString& nativeI
                    const std::vector<ColumnValuePair>& values, zekString& message) {
     IDatabase* db = getRecordDatabase();
     if (!db || !recordValuesEnciphered(values, message)) return 0;
+    const bool isNew = zekuid.length() == 0;
+    // A new row needs no record set: the database object writes it as one would.
+    if (auto* concrete = dynamic_cast<zekDatabase*>(db); isNew && concrete) {
+        zekString newZekuid, newNativeId;
+        const int written = concrete->insertRow(table, values, newZekuid, newNativeId);
+        if (written < 0) return 0;
+        if (!written) {
+            db->getLastError(message);
+            return 0;
+        }
+        zekuid = newZekuid;
+        if (newNativeId.length() > 0) nativeId = newNativeId;
+        return 1;
+    }
     int handle = 0;
     if (!db->RecordsetCreate(handle)) return 0;
 
-    const bool isNew = zekuid.length() == 0;
     if (isNew) {
         if (!db->RecordsetOpenNew(handle, table) || !db->RecordsetAddNew(handle)) {
             db->RecordsetClose(handle);
             return 0;
         }
     } else if (!db->RecordsetAddFilterColumn(handle, u"zekuid", u"=", zekuid, 0, 0) ||
-               !db->RecordsetOpen(handle, table, zekString(), 1) || !db->RecordsetMoveFirst(handle)) {
+               !db->RecordsetOpenFirstRow(handle, table, zekString(), 1) || !db->RecordsetMoveFirst(handle)) {
         db->RecordsetClose(handle);
         return 0;
     }
@@ -145,7 +197,7 @@ int recordAddToColumn(const zekString& table, const zekString& column, const zek
 }
 
 int recordFindZekuid(const zekString& table, const std::vector<RecordCondition>& conditions, zekString& id) {
-    int handle = recordOpen(table, conditions);
+    int handle = recordOpenFirstRow(table, conditions);
     if (!handle) return 0;
     zekString found;
     if (getRecordDatabase()->RecordsetMoveFirst(handle))

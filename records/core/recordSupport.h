@@ -193,6 +193,10 @@ enum class RecordLocations { Current, Every };
 int recordOpen(const zekString& table, const std::vector<RecordCondition>& conditions,
                const zekString& sortColumn = zekString(), int ascending = 1,
                RecordLocations locations = RecordLocations::Current);
+// The same for a look-up of the first row alone: the record set holds that row and no other.
+int recordOpenFirstRow(const zekString& table, const std::vector<RecordCondition>& conditions,
+                       const zekString& sortColumn = zekString(), int ascending = 1,
+                       RecordLocations locations = RecordLocations::Current);
 // Closes a record set opened by recordOpen (0 is ignored).
 void recordClose(int handle);
 
@@ -311,42 +315,63 @@ template <class R> void recordResetColumns(R& record) {
     }
 }
 
+// Reads a record set's current row by column name: through the row itself where the database
+// object gives it, the columns found again only when the row's columns are not those of the last
+// row read, else value by value.
+class RecordRowReader {
+public:
+    // names: the columns to be read, in the order get is asked for them.
+    RecordRowReader(IDatabase& db, int handle, std::vector<int>& places, const std::vector<zekString>& names);
+    // The k-th name's value; false when the row lacks it.
+    bool get(size_t k, zekString& value);
+
+private:
+    IDatabase& m_db;
+    int m_handle;
+    std::vector<int>& m_places;
+    const std::vector<zekString>& m_names;
+    const std::vector<ColumnDescription>* m_columns = nullptr;
+    const std::vector<zekString>* m_values = nullptr;
+    int m_hint = -1;
+};
+
 // clear(), then zekuid, NativeID and every loaded column of the record set's current row. A column
 // the row lacks leaves its member reset. Always 1.
 template <class R> int recordLoad(R& record, int handle) {
     record.clear();
     IDatabase* db = getRecordDatabase();
     if (!db) return 1;
-    db->RecordsetGetFieldValue(handle, u"zekuid", record.zekuid);
-    db->RecordsetGetFieldValue(handle, u"NativeID", record.NativeID);
+    // The names once per table; where the last row found each, kept for the next.
+    static const std::vector<zekString> names = [] {
+        std::vector<zekString> list{zekString(u"zekuid"), zekString(u"NativeID")};
+        for (const RecordColumn<R>& c : R::recordTable().columns) list.emplace_back(c.name);
+        return list;
+    }();
+    static std::vector<int> places;
+    RecordRowReader row(*db, handle, places, names);
+    row.get(0, record.zekuid);
+    row.get(1, record.NativeID);
+    zekString scratch;
+    size_t k = 2;
     for (const RecordColumn<R>& c : R::recordTable().columns) {
+        const size_t at = k++;
         if (!c.reads()) continue;
         switch (c.kind) {
         case RecordColumnKind::Text:
-            if (c.text && db->RecordsetGetFieldValue(handle, c.name, record.*c.text) && c.cipher)
-                decryptString(record.*c.text);
+            if (c.text && row.get(at, record.*c.text) && c.cipher) decryptString(record.*c.text);
             break;
-        case RecordColumnKind::Flag: {
-            zekString scratch;
-            if (c.integer && db->RecordsetGetFieldValue(handle, c.name, scratch))
-                record.*c.integer = recordFlagValue(scratch);
+        case RecordColumnKind::Flag:
+            if (c.integer && row.get(at, scratch)) record.*c.integer = recordFlagValue(scratch);
             break;
-        }
         case RecordColumnKind::Number:
-            if (c.number) db->RecordsetGetFieldValueAsDouble(handle, c.name, record.*c.number);
+            if (c.number && row.get(at, scratch)) record.*c.number = scratch.toDouble(-1);
             break;
-        case RecordColumnKind::WholeNumber: {
-            long value = 0;
-            if (c.integer && db->RecordsetGetFieldValueAsLong(handle, c.name, value))
-                record.*c.integer = static_cast<int>(value);
+        case RecordColumnKind::WholeNumber:
+            if (c.integer && row.get(at, scratch)) record.*c.integer = static_cast<int>(scratch.toLong());
             break;
-        }
-        case RecordColumnKind::Color: {
-            zekString scratch;
-            if (c.color && db->RecordsetGetFieldValue(handle, c.name, scratch))
-                parseColorText(scratch, record.*c.color);
+        case RecordColumnKind::Color:
+            if (c.color && row.get(at, scratch)) parseColorText(scratch, record.*c.color);
             break;
-        }
         }
     }
     return 1;
@@ -359,7 +384,9 @@ int recordFindWith(R& record, const std::vector<RecordCondition>& conditions, st
                    RecordLocations locations = RecordLocations::Current) {
     record.clear();
     if (count) *count = 0;
-    int handle = recordOpen(R::tableName(), conditions, zekString(), 1, locations);
+    // Without a count asked for, only the first row is read.
+    int handle = count ? recordOpen(R::tableName(), conditions, zekString(), 1, locations)
+                       : recordOpenFirstRow(R::tableName(), conditions, zekString(), 1, locations);
     if (!handle) return 0;
     int found = 0;
     IDatabase* db = getRecordDatabase();
@@ -511,5 +538,7 @@ template <class R> int recordCreateSchema(IDatabase* db) {
     for (const SqlTableDefinition::Column& c : definition.columns)
         db->addColumn(definition.name, c.name, c.typeName, c.length, c.length, 0, 0, 0, 0, 0, zekString());
     for (const zekString& column : definition.indexes) db->createIndex(definition.name, column, 0);
+    // A table that was there already has no default order index from the create.
+    db->createIndex(definition.name, kDefaultOrderIndexColumns, 0);
     return 1;
 }

@@ -432,13 +432,24 @@ TEST_F(FarPageTest, AFarJumpKeepsItsStatementForTheNextPage) {
     const std::vector<std::string> all = bare(kDefaultOrder);
     int handle = open();
     EXPECT_EQ(at(handle, 1200), all[1200]);
-    bool limited = true;
+    bool limited = false;
     EXPECT_EQ(openStatements(&limited), 1);
-    EXPECT_FALSE(limited);
+    // The default order comes from its index: the engine skips to the page itself, no sorter
+    // behind the limit.
+    EXPECT_TRUE(limited);
     EXPECT_EQ(at(handle, 1250), all[1250]);
     EXPECT_EQ(openStatements(&limited), 1);
     db.RecordsetClose(handle);
     EXPECT_EQ(openStatements(), 0);
+
+    // An order that no index gives is sorted once, by a statement without a limit.
+    const std::vector<std::string> byQty = bare(
+        "SELECT NativeID, Name FROM Customer WHERE locationid='1' AND isactive<>'N' ORDER BY Qty, NativeID");
+    handle = open(u"Qty", 1);
+    EXPECT_EQ(at(handle, 1200), byQty[1200]);
+    EXPECT_EQ(openStatements(&limited), 1);
+    EXPECT_FALSE(limited);
+    db.RecordsetClose(handle);
 }
 
 } // namespace

@@ -75,8 +75,9 @@ TEST_F(EnsureTableTest, AMissingTableIsMadeWholeWithItsIndexesInOneStatement) {
 
     std::vector<std::string> expected = kStandard;
     // The repeated name is made once.
-    expected.insert(expected.end(), {"Name varchar(40)", "Qty decimal(30,2)", "index Item_Name 0",
-                                     "index Item_lastupdatedate 0", "index Item_zekuid 1"});
+    expected.insert(expected.end(),
+                    {"Name varchar(40)", "Qty decimal(30,2)", "index Item_Name 0",
+                     "index Item_lastupdatedate 0", "index Item_updatedatetime 0", "index Item_zekuid 1"});
     EXPECT_EQ(shapeOf(db, "Item"), expected);
 }
 
@@ -85,8 +86,9 @@ TEST_F(EnsureTableTest, AnExistingTableGainsOnlyWhatItLacks) {
     ASSERT_EQ(db.addColumn(u"Item", u"NAME", u"varchar", 40, 40, 0, 0, 0, 0, 0, zekString()), 1);
     ASSERT_EQ(db.ensureTable(itemTable()), 1) << lastError(db);
     std::vector<std::string> expected = kStandard;
-    expected.insert(expected.end(), {"NAME varchar(40)", "Qty decimal(30,2)", "index Item_Name 0",
-                                     "index Item_lastupdatedate 0", "index Item_zekuid 1"});
+    expected.insert(expected.end(),
+                    {"NAME varchar(40)", "Qty decimal(30,2)", "index Item_Name 0",
+                     "index Item_lastupdatedate 0", "index Item_updatedatetime 0", "index Item_zekuid 1"});
     EXPECT_EQ(shapeOf(db, "Item"), expected);
 
     // Up to date: no statement runs, so none fails either.
@@ -100,6 +102,22 @@ TEST_F(EnsureTableTest, AnExistingTableGainsOnlyWhatItLacks) {
     EXPECT_EQ(shapeOf(db, "Item"), expected);
 }
 
+TEST_F(EnsureTableTest, ATableOfAnOlderBuildGainsTheDefaultOrderIndex) {
+    ASSERT_EQ(db.createTable(u"Item"), 1);
+    ASSERT_EQ(db.executeSql(u"DROP INDEX Item_updatedatetime"), 1);
+    ASSERT_EQ(db.ensureTable(itemTable()), 1) << lastError(db);
+    std::vector<std::string> columns;
+    auto* handle = static_cast<sqlite3*>(db.getConnectionHandle());
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT name FROM pragma_index_info('Item_updatedatetime')", -1, &s,
+                                 nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        columns.push_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    EXPECT_EQ(columns, (std::vector<std::string>{"updatedatetime", "NativeID", "locationid", "isactive"}));
+}
+
 TEST_F(EnsureTableTest, NamesNoStatementMayHoldAreLeftOutAndTheRestMade) {
     SqlTableDefinition definition = itemTable();
     definition.columns.push_back({u"Bad name", u"varchar", 10});
@@ -107,7 +125,7 @@ TEST_F(EnsureTableTest, NamesNoStatementMayHoldAreLeftOutAndTheRestMade) {
     definition.indexes.push_back(u"Missing");
     ASSERT_EQ(db.ensureTable(definition), 1) << lastError(db);
     std::vector<std::string> shape = shapeOf(db, "Item");
-    ASSERT_EQ(shape.size(), kStandard.size() + 2 + 3);
+    ASSERT_EQ(shape.size(), kStandard.size() + 2 + 4);
     EXPECT_EQ(shape[kStandard.size()], "Name varchar(40)");
     // Inside the caller's transaction, which its rollback takes back whole.
     ASSERT_EQ(db.beginTransaction(), 1);

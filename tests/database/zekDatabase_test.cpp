@@ -203,7 +203,7 @@ TEST_F(SqliteDatabaseTest, SchemaOperations) {
     EXPECT_EQ(db.createTable(u"Customer"), 0);
     EXPECT_EQ(lastError(db), "table Customer already exists");
     EXPECT_EQ(scalar(db, u"SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='Customer'"),
-              "2");
+              "3");
     EXPECT_EQ(db.addColumn(u"Customer", u"Name", u"varchar", 80, 60, 0, 0, 0, 0, 0, u""), 0);
     EXPECT_EQ(lastError(db), "duplicate column name: Name");
     EXPECT_EQ(db.addColumn(u"Customer", u"Other", u"integer", 80, 5, 0, 0, 0, 0, 0, u""), 0);

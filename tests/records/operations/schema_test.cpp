@@ -557,7 +557,9 @@ std::map<std::string, std::string> indexesOf(RecordTestDatabase& db, const std::
     for (const auto& row : rows(db, "SELECT name, \"unique\" FROM pragma_index_list('" + table + "')")) {
         if (row[0].rfind("sqlite_", 0) == 0) continue;
         auto column = rows(db, "SELECT name FROM pragma_index_info('" + row[0] + "')");
-        indexes[row[0]] = (column.size() == 1 ? column[0][0] : std::string("?")) + (row[1] == "1" ? "!" : "");
+        std::string columns;
+        for (const auto& name : column) columns += (columns.empty() ? "" : ",") + name[0];
+        indexes[row[0]] = columns + (row[1] == "1" ? "!" : "");
     }
     return indexes;
 }
@@ -631,8 +633,10 @@ TEST_F(SchemaTest, FreshBuildMakesEveryTableWithItsColumnsAndIndexesInOrder) {
         for (const std::string& column : splitText(table.columns, ", ")) columns.push_back(column);
         EXPECT_EQ(columnDifferences(columnsOf(db, table.name), columns), std::vector<std::string>{});
 
-        std::map<std::string, std::string> indexes{{table.name + "_zekuid", "zekuid!"},
-                                                   {table.name + "_lastupdatedate", "lastupdatedate"}};
+        std::map<std::string, std::string> indexes{
+            {table.name + "_zekuid", "zekuid!"},
+            {table.name + "_lastupdatedate", "lastupdatedate"},
+            {table.name + "_updatedatetime", "updatedatetime,NativeID,locationid,isactive"}};
         for (const std::string& index : splitText(table.indexes, " ")) {
             std::string column = index.back() == '!' ? index.substr(0, index.size() - 1) : index;
             indexes[table.name + "_" + column] = index;
