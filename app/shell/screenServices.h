@@ -8,6 +8,7 @@ class GasStationPollingSettings;
 class ICustomerProfilePanel;
 class IDatabase;
 class OrderPayment;
+class QuoteHeader;
 class zekComponent;
 class zekEmail;
 
@@ -175,6 +176,8 @@ public:
     virtual int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) { return 0; }
     // The form for one expense, which saves nothing itself; 1 with the values when the user saved.
     virtual int showExpenseForm(zekComponent* owner, ExpenseFormValues& values) { return 0; }
+    // The HTML page of a stored quote with its lines, in html; empty for a quote without lines.
+    virtual int buildQuoteHtml(zekString& html, const QuoteHeader& quote) { return 0; }
 };
 
 // Settings and administration.
