@@ -139,8 +139,13 @@ bool App_LayawayPanel::selectCustomer() {
     RecordSelector selector;
     zekString id, name;
     if (!selector.selectCustomer(this, id, name, 1, 0, 0, 0)) return false;
+    chooseCustomer(id);
+    return true;
+}
+
+int App_LayawayPanel::chooseCustomer(const zekString& id) {
     Customer customer;
-    if (!customer.loadByZekuid(id)) return true;
+    if (!customer.loadByZekuid(id)) return 0;
     customerId = customer.zekuid;
     customerPanel.showCustomer(customer);
     noteArea.setText(customer.Note);
@@ -149,7 +154,7 @@ bool App_LayawayPanel::selectCustomer() {
         loadLayawayItems();
         setCursor(kArrowCursor);
     }
-    return true;
+    return 1;
 }
 
 bool App_LayawayPanel::placeOnLayaway() {

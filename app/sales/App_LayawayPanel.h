@@ -28,6 +28,8 @@ public:
 
     // 0 when no customer is selected.
     int loadLayawayItems();
+    // Shows the customer with the note and items; 0, changing nothing, when the id is no customer.
+    int chooseCustomer(const zekString& id);
     void findProducts();
 
     const zekString& getCustomerId() const { return customerId; }

@@ -77,7 +77,10 @@ int App_LayawayPanelPaymentsDialog::loadPayments() {
     for (const OrderPayment& payment : payments) {
         const std::int64_t row = grid.addRow(0);
         if (row < 0) continue;
-        grid.setValue(row, u"PaymentType", payment.PaymentMethodName);
+        // A type without a payment method of its own has no method name to show.
+        grid.setValue(row, u"PaymentType",
+                      payment.PaymentMethodName.length() > 0 ? payment.PaymentMethodName
+                                                             : payment.PaymentType);
         grid.setValue(row, u"PaymentReference", shownReference(payment));
         grid.setValue(row, u"PaymentAmount", zekString::fromDouble(payment.PaymentAmount, 2));
         grid.setValue(row, u"itemid", payment.zekuid);

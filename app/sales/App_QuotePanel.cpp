@@ -329,7 +329,8 @@ void App_QuotePanel::addToQuote() {
     searchGrid.getValue(selected, u"Price", price);
     Product product;
     if (!product.loadBySku(sku)) return;
-    const std::int64_t row = itemsGrid.addRow(0);
+    // A row of flag 1 draws its "X" button.
+    const std::int64_t row = itemsGrid.addRow(1);
     if (row < 0) return;
     itemsGrid.setValue(row, u"ProductID", product.zekuid);
     itemsGrid.setValue(row, u"Name", name);
@@ -424,7 +425,7 @@ int App_QuotePanel::loadQuote(const zekString& key) {
     surchargeAmount = quote.SurchargeAmount;
     discountPercent = quote.DiscountPercent;
     for (const QuoteDetail& line : quote.lines) {
-        const std::int64_t row = itemsGrid.addRow(0);
+        const std::int64_t row = itemsGrid.addRow(1);
         if (row < 0) continue;
         itemsGrid.setValue(row, u"ProductID", line.ProductID);
         itemsGrid.setValue(row, u"Name", line.Name);

@@ -3,6 +3,7 @@
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_QuotePanel.h"
 #include "app/sales/productSearch.h"
+#include "app/shell/SearchDialog.h"
 #include "foundation/zekFile.h"
 #include "quotesFixture.h"
 #include "ui/windowing/events.h"
@@ -323,6 +324,35 @@ TEST_F(QuoteScreenTest, LookupByNumberThenVoidDeletesThatQuote) {
         press(panel, u"Void");
         EXPECT_EQ(messages.boxes.size(), boxes);
         EXPECT_EQ(panel.getItemsGrid().getRowCount(), 0);
+    });
+}
+
+TEST_F(QuoteScreenTest, PickersChooseTheCustomerAndTheStoredQuote) {
+    const zekString customer = addCustomer(u"Ada", u"Rowe");
+    addProduct(u"SKU-A", u"Screen Guard", 8.5);
+    QuoteHeader stored;
+    stored.CustomerID = customer;
+    stored.addLine(u"p", u"SKU-A", u"CAT-1", u"Screen Guard", 3, 8.5, u"0");
+    zekString message;
+    ASSERT_EQ(stored.saveWithLines(message), 1) << utf8(message);
+    inQuoteDialog([&](App_QuoteDialog& dialog) {
+        App_QuotePanel& panel = dialog.getPanel();
+        thenPick(customer);
+        press(panel, u"SelectCustomer");
+        EXPECT_EQ(panel.getCustomerId(), customer);
+        EXPECT_EQ(panel.isChanged(), 0);
+        // The picked quote replaces the screen, unsaved lines and all.
+        addLine(panel, "1", "1");
+        then([&] {
+            auto* picker = top<SearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the quote picker is open";
+            picker->setResultAndClose(1, stored.zekuid, stored.NativeID);
+        });
+        press(panel, u"LookupQuote");
+        EXPECT_EQ(panel.getQuoteKey(), stored.zekuid);
+        ASSERT_EQ(panel.getItemsGrid().getRowCount(), 1);
+        EXPECT_EQ(cell(panel.getItemsGrid(), 0, u"Quantity"), "3");
+        EXPECT_EQ(utf8(panel.getTotalValue().getText()), "25.50");
     });
 }
 
