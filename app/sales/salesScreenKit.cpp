@@ -1,0 +1,30 @@
+#include "app/sales/salesScreenKit.h"
+
+#include "foundation/paths.h"
+#include "ui/widgets/zekButton.h"
+#include "ui/windowing/zekApplication.h"
+#include "ui/windowing/zekDialog.h"
+#include "ui/windowing/zekTablePanel.h"
+
+zekString salesImagePath(const zekString& file) {
+    return getApplication().getImagesFolder() + pathSeparator() + file;
+}
+
+void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons) {
+    for (const SalesButton& b : buttons) {
+        b.button->setText(b.caption);
+        b.button->setImage(salesImagePath(b.image), 0);
+        b.button->setActionHandler(handler);
+    }
+}
+
+void layOutBodyAndClose(zekDialog& dialog, zekComponent& body, zekButton& closeButton) {
+    setUpSalesButtons(&dialog, {{&closeButton, u"Close", u"close.gif"}});
+    zekTablePanel* content = dialog.getContentPanel();
+    if (content == nullptr) return;
+    content->setMargins(20, 20, 20, 20);
+    for (int size : {zekTablePanel::FILL, 120, 120}) content->addColumn(size, -1);
+    for (int size : {zekTablePanel::FILL, 15, 30}) content->addRow(size, -1);
+    content->add(&body, 0, 0, 3, 1);
+    content->add(&closeButton, 2, 2, 1, 1);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/zekString.h"
+
+#include <initializer_list>
+
+class zekActionHandler;
+class zekButton;
+class zekComponent;
+class zekDialog;
+
+// What the quote and layaway screens share in building themselves.
+
+inline constexpr int kAlignLeft = 0;
+inline constexpr int kAlignRight = 2;
+inline constexpr int kAlignCentred = 4;
+inline constexpr int kArrowCursor = 0;
+inline constexpr int kWaitCursor = 4;
+
+// A file of the images folder.
+zekString salesImagePath(const zekString& file);
+
+// A button with its caption and its image from the images folder.
+struct SalesButton {
+    zekButton* button;
+    const char16_t* caption;
+    const char16_t* image;
+};
+void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons);
+
+// A dialog whose body fills the window above a "Close" button at the bottom right (margins 20).
+void layOutBodyAndClose(zekDialog& dialog, zekComponent& body, zekButton& closeButton);
