@@ -1,0 +1,10 @@
+// render-inventory: the product, stock and purchasing screens as a shop owner sees them, each
+// painted to a PNG from a schema-built database seeded through the records.
+//
+//     render-inventory [output folder] [theme]
+
+#include "tools/screenPainters.h"
+
+int main(int argc, char** argv) {
+    return runScreenPainters("render-inventory", argc, argv);
+}
