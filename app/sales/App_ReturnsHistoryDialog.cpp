@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kLeft = 0;
-constexpr int kRight = 1;
+constexpr int kRight = 2;
 constexpr int kCentred = 4;
 
 const FilteredHistoryDialog::Look kLook = {
