@@ -86,6 +86,7 @@ void App_PaymentHistoryDialog::deleteSelected() {
     const bool needsVoid =
         paymentType.compareNoCase(u"CreditCard") == 0 && isVoidableAuthorization(authorizationType);
     zekString failure;
+    bool kept = true;
     {
         // The row, the balance it gives back and the order's paid total change together; the
         // authorisation is voided only once they are written, so a payment that stays keeps it.
@@ -95,12 +96,14 @@ void App_PaymentHistoryDialog::deleteSelected() {
             failure = u"Error deleting the selected payment";
         else if (needsVoid && !voidCardPayment(decryptString(authorizationCode), decryptString(transactionId),
                                                authorizationType, failure)) {
-            if (failure.length() == 0) failure = u"The card gateway did not void the payment";
+            // An empty reason: the gateway has said why already.
         } else if (!transaction.commit())
             failure = u"Error deleting the selected payment";
+        else
+            kept = false;
     }
-    if (failure.length() > 0) {
-        showErrorMessage(failure, u"");
+    if (kept) {
+        if (failure.length() > 0) showErrorMessage(failure, u"");
         return;
     }
     reloadPayments();

@@ -16,7 +16,8 @@ protected:
     void reload() override { reloadPayments(); }
     void addColumns() override;
     void deleteSelected() override;
-    // Voids the authorisation at the card gateway: 1 when it was voided, 0 with the reason.
+    // Voids the authorisation at the card gateway: 1 when it was voided, 0 with the reason (empty
+    // when the gateway has shown it).
     virtual int voidCardPayment(const zekString& authorizationCode, const zekString& transactionId,
                                 const zekString& authorizationType, zekString& reason);
 };

@@ -105,6 +105,7 @@ TEST_F(PaymentHistory, DeletingAPaymentVoidsOnlyWhatGoesAndKeepsTotalsInStep) {
         bool deleted;
         std::string voids;
         std::string boxes;
+        const char16_t* reason = u"This transaction has already been settled";
     };
     const std::string confirm =
         "The payment will be deleted permanently, are you sure you want to delete the "
@@ -119,6 +120,8 @@ TEST_F(PaymentHistory, DeletingAPaymentVoidsOnlyWhatGoesAndKeepsTotalsInStep) {
         {"card refund has nothing to void", u"CreditCard", u"CREDIT", 1, 0, 1, kAnswerYes, true, "", confirm},
         {"void refused keeps the payment", u"CreditCard", u"AUTH_ONLY", 1, 0, 0, kAnswerYes, false,
          "A1B2 7001 AUTH_ONLY", confirm + "; This transaction has already been settled|"},
+        {"void refused, the gateway said why", u"CreditCard", u"AUTH_ONLY", 1, 0, 0, kAnswerYes, false,
+         "A1B2 7001 AUTH_ONLY", confirm, u""},
         {"answer no", u"CreditCard", u"AUTH_ONLY", 1, 0, 1, kAnswerNo, false, "", confirm},
         {"layaway item payment", u"CreditCard", u"AUTH_ONLY", 0, 1, 1, kAnswerYes, true,
          "A1B2 7001 AUTH_ONLY", confirm},
@@ -145,6 +148,7 @@ TEST_F(PaymentHistory, DeletingAPaymentVoidsOnlyWhatGoesAndKeepsTotalsInStep) {
         const double balanceBefore = balanceOf(ann);
         RecordingHistory list;
         list.approve = c.approve;
+        list.reason = c.reason;
         std::string left;
         then([&] {
             list.setCustomerFilter(ann, u"Ann Lee");
