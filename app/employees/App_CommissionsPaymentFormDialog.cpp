@@ -1,6 +1,6 @@
 #include "app/employees/App_CommissionsPaymentFormDialog.h"
 
-#include "app/employees/employeeChoices.h"
+#include "app/shell/employeeChoices.h"
 #include "records/operations/CommissionsPayment.h"
 #include "ui/windowing/zekTablePanel.h"
 

@@ -1,6 +1,6 @@
 #include "app/employees/ClockInOutEntryDialog.h"
 
-#include "app/employees/employeeChoices.h"
+#include "app/shell/employeeChoices.h"
 #include "records/operations/ClockInOutRecord.h"
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"

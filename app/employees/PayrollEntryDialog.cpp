@@ -1,6 +1,6 @@
 #include "app/employees/PayrollEntryDialog.h"
 
-#include "app/employees/employeeChoices.h"
+#include "app/shell/employeeChoices.h"
 #include "database/RecordsetFilter.h"
 #include "records/operations/PayrollRecord.h"
 #include "ui/windowing/zekTablePanel.h"

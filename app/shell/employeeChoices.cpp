@@ -1,4 +1,4 @@
-#include "app/employees/employeeChoices.h"
+#include "app/shell/employeeChoices.h"
 
 #include "database/IDatabase.h"
 #include "ui/widgets/zekComboBox.h"
