@@ -17,7 +17,7 @@ namespace reporttest {
 using Row = std::map<std::string, std::string>;
 
 // What a report showed: every stored row as its detail cells' values joined by "|" (numbers with
-// two decimals, so that both drivers' number texts compare), the totals, the header texts.
+// two decimals, so that both drivers' number texts compare; dates as stored), the totals, the header texts.
 struct ReportRun {
     int previewed = 0;
     zekString error;
@@ -91,7 +91,9 @@ protected:
             std::string text;
             bool first = true;
             for (const ReportCell& cell : viewer.getDetailLine().cells) {
-                text += (first ? "" : "|") + normalised(extractTagValue(stored, cell.fieldName));
+                const zekString value = extractTagValue(stored, cell.fieldName);
+                const bool date = cell.columnType == 7 || cell.columnType == 8;
+                text += (first ? "" : "|") + (date ? value.toUtf8() : normalised(value));
                 first = false;
             }
             result.rows.push_back(text);
