@@ -29,7 +29,9 @@ struct ReportRun {
 inline std::string normalised(const zekString& value) {
     const std::string text = value.toUtf8();
     bool number = !text.empty();
-    for (char c : text) number = number && ((c >= '0' && c <= '9') || c == '.' || c == '-');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        number =
+            number && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.' || (text[i] == '-' && i == 0));
     return number ? zekString::fromDouble(value.toDouble(-1), 2).toUtf8() : text;
 }
 
