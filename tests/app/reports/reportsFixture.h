@@ -35,6 +35,13 @@ inline std::string normalised(const zekString& value) {
     return number ? zekString::fromDouble(value.toDouble(-1), 2).toUtf8() : text;
 }
 
+// The SQLite driver behind ODBC pages the SQLite way; the statements and their binding are the
+// ODBC ones.
+class OdbcSqliteDatabase : public zekDatabase {
+public:
+    void usePagingOfSqlite() { m_sqlDialect = kDialectSqlite; }
+};
+
 class ReportsTest : public shelltest::ShellTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -131,7 +138,7 @@ protected:
         row("OrderDetail", extra);
     }
 
-    zekDatabase odbc;
+    OdbcSqliteDatabase odbc;
     bool odbcOpen = false;
     int rowCount = 0;
 };
