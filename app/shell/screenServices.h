@@ -7,6 +7,9 @@
 class GasStationPollingSettings;
 class ICustomerProfilePanel;
 class IDatabase;
+class PurchaseOrderHeader;
+class QuoteHeader;
+struct SqlStatement;
 class zekComponent;
 class zekEmail;
 
@@ -54,6 +57,29 @@ struct CollectedTaxFormValues {
 // Until then an operation opens nothing and answers 0, leaving its outs untouched.
 
 // Sales and payments.
+// A column of the query viewer: the result column shown (matched without regard to case), its
+// caption, its width weight and its grid type.
+struct QueryViewerColumn {
+    zekString name;
+    zekString caption;
+    int width = 1;
+    int gridType = 1;
+};
+
+// The business's own name, address and contact data, deciphered.
+struct CompanyProfileBlock {
+    zekString companyname;
+    zekString companyaddress;
+    zekString companyaddress2; // the town line: city, state and ZIP code
+    zekString companycity;
+    zekString companystate;
+    zekString companyzipcode;
+    zekString companytelephone;
+    zekString companyfax;
+    zekString companyemail;
+    zekString companywebsite;
+};
+
 class ISalesScreens {
 public:
     virtual ~ISalesScreens() = default;
@@ -168,6 +194,14 @@ public:
     virtual int enterNewExpense(zekComponent* owner, zekString& date, zekString& error) { return 0; }
     // The form for one expense, which saves nothing itself; 1 with the values when the user saved.
     virtual int showExpenseForm(zekComponent* owner, ExpenseFormValues& values) { return 0; }
+    // The rows of a SELECT in a read-only grid under that title, with the columns in that order.
+    virtual int showQueryViewer(zekComponent* owner, const SqlStatement& sql, const zekString& title,
+                                const std::vector<QueryViewerColumn>& columns) {
+        return 0;
+    }
+    // A self-contained page for the browser: 1 with the page, 0 with "" for a document without lines.
+    virtual int buildQuoteHtml(const QuoteHeader& quote, zekString& page) { return 0; }
+    virtual int buildPurchaseOrderHtml(const PurchaseOrderHeader& order, zekString& page) { return 0; }
 };
 
 // Settings and administration.
@@ -201,6 +235,8 @@ public:
     virtual int sendSmsToCustomer(const zekString& customerId, const zekString& message) { return 0; }
     // Reads the company profile, saving a default one when the database holds none.
     virtual int loadCompanyProfile(IDatabase* database) { return 0; }
+    // The same, into the caller's block.
+    virtual int loadCompanyProfile(IDatabase* database, CompanyProfileBlock& block) { return 0; }
 };
 
 // Gas station back office.

@@ -8,6 +8,8 @@
 #include "records/core/recordSupport.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,26 +88,16 @@ zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, 
 
 zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate, int totals, int) {
-    const char16_t* orderSums =
-        u"sum(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)) as OrderReturnsAmount,"
-        u"sum((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as "
-        u"OrderReturnsDiscountAmount,"
-        u"sum(COALESCE(Tax1Amount,0)) as OrderReturnsTax1Amount,"
-        u"sum(COALESCE(Tax2Amount,0)) as OrderReturnsTax2Amount,"
-        u"sum(COALESCE(Tax3Amount,0)) as OrderReturnsTax3Amount";
-    const char16_t* returnsSums =
-        u"sum(COALESCE(Quantity,0)*COALESCE(UnitPrice,0)) as ReturnsAmount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as "
-        u"ReturnsDiscountAmount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax1Rate,0)/100.0) as ReturnsTax1Amount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax2Rate,0)/100.0) as ReturnsTax2Amount,"
-        u"sum((COALESCE(Quantity,0)*COALESCE(UnitPrice,0))*COALESCE(Tax3Rate,0)/100.0) as ReturnsTax3Amount";
-
-    zekString orderPart(totals ? u"select OrderDetail.CustomerID as OrderCustomerID,"
-                               : u"select OrderDetail.lastupdatedate as ReturnDate,OrderDetail.ProductID as "
-                                 u"ProductID,OrderDetail.CustomerID,");
-    orderPart.append(orderSums);
-    if (!totals) orderPart.append(u",sum(COALESCE(OrderQuantity,0)) as OrderReturnsQuantity");
+    // Order returns and stand-alone returns as one list of like rows, summed again per customer
+    // (or per day and product): a return counts whether or not the other kind exists beside it.
+    const char16_t* orderLine = u"(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))";
+    zekString orderPart(totals ? u"select OrderDetail.CustomerID as GroupCustomerID,"
+                               : u"select OrderDetail.lastupdatedate as GroupDate,OrderDetail.ProductID as "
+                                 u"GroupProductID,");
+    orderPart.append(orderLine).append(u" as LineAmount,");
+    orderPart.append(orderLine).append(u"*COALESCE(DiscountRate,0)/100.0 as LineDiscount,");
+    orderPart.append(u"COALESCE(Tax1Amount,0) as LineTax1,COALESCE(Tax2Amount,0) as LineTax2,"
+                     u"COALESCE(Tax3Amount,0) as LineTax3,COALESCE(OrderQuantity,0) as LineQuantity");
     orderPart.append(
         u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
         u" WHERE OrderDetail.CustomerID=");
@@ -113,50 +105,39 @@ zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId
     addLocation(orderPart, u"OrderDetail.locationid");
     orderPart.append(u" and OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType='RETURN'");
     addDates(orderPart, u"OrderDetail.lastupdatedate", firstDate, lastDate);
-    orderPart.append(
-        totals ? u" GROUP BY OrderDetail.CustomerID"
-               : u" GROUP BY OrderDetail.lastupdatedate,OrderDetail.ProductID,OrderDetail.CustomerID");
 
+    const char16_t* returnLine = u"(COALESCE(Quantity,0)*COALESCE(UnitPrice,0))";
     zekString returnsPart(totals ? u"select Returns.CustomerID,"
-                                 : u"select Returns.lastupdatedate,Returns.ProductID as "
-                                   u"ReturnsProductID,Returns.CustomerID,");
-    returnsPart.append(returnsSums);
-    if (!totals) returnsPart.append(u",sum(COALESCE(Quantity,0)) as ReturnsQuantity");
+                                 : u"select Returns.lastupdatedate,Returns.ProductID,");
+    returnsPart.append(returnLine).append(u",");
+    returnsPart.append(returnLine).append(u"*COALESCE(DiscountRate,0)/100.0,");
+    returnsPart.append(returnLine).append(u"*COALESCE(Tax1Rate,0)/100.0,");
+    returnsPart.append(returnLine).append(u"*COALESCE(Tax2Rate,0)/100.0,");
+    returnsPart.append(returnLine).append(u"*COALESCE(Tax3Rate,0)/100.0,COALESCE(Quantity,0)");
     returnsPart.append(u" FROM Returns WHERE 1=1");
     addLocation(returnsPart, u"Returns.locationid");
     addCondition(returnsPart, u"Returns.CustomerID", u"=", customerId);
     addDates(returnsPart, u"Returns.lastupdatedate", firstDate, lastDate);
-    returnsPart.append(totals ? u" GROUP BY Returns.CustomerID"
-                              : u" GROUP BY Returns.lastupdatedate,Returns.ProductID,Returns.CustomerID");
 
-    const char16_t* sums =
-        u"round(COALESCE(OrderReturnsAmount,0)+COALESCE(ReturnsAmount,0),2) as ReturnAmount,"
-        u"round(COALESCE(OrderReturnsDiscountAmount,0)+COALESCE(ReturnsDiscountAmount,0),2) as "
-        u"DiscountAmount,"
-        u"round(COALESCE(OrderReturnsTax1Amount,0)+COALESCE(ReturnsTax1Amount,0),2) as Tax1Amount,"
-        u"round(COALESCE(OrderReturnsTax2Amount,0)+COALESCE(ReturnsTax2Amount,0),2) as Tax2Amount,"
-        u"round(COALESCE(OrderReturnsTax3Amount,0)+COALESCE(ReturnsTax3Amount,0),2) as Tax3Amount";
+    const char16_t* sums = u"round(COALESCE(SUM(LineAmount),0),2) as ReturnAmount,"
+                           u"round(COALESCE(SUM(LineDiscount),0),2) as DiscountAmount,"
+                           u"round(COALESCE(SUM(LineTax1),0),2) as Tax1Amount,"
+                           u"round(COALESCE(SUM(LineTax2),0),2) as Tax2Amount,"
+                           u"round(COALESCE(SUM(LineTax3),0),2) as Tax3Amount";
     if (totals) {
-        sql = zekString(u"select OrderCustomerID,").append(sums);
+        sql = zekString(u"select GroupCustomerID as OrderCustomerID,").append(sums);
     } else {
-        sql = zekString(u"select ReturnDate,ProductID,").append(sums);
-        sql.append(u",round(COALESCE(OrderReturnsQuantity,0)+COALESCE(ReturnsQuantity,0),2) as Quantity,"
-                   u"round(COALESCE(OrderReturnsAmount,0)+COALESCE(ReturnsAmount,0)"
-                   u"-COALESCE(OrderReturnsDiscountAmount,0)-COALESCE(ReturnsDiscountAmount,0)"
-                   u"+COALESCE(OrderReturnsTax1Amount,0)+COALESCE(ReturnsTax1Amount,0)"
-                   u"+COALESCE(OrderReturnsTax2Amount,0)+COALESCE(ReturnsTax2Amount,0)"
-                   u"+COALESCE(OrderReturnsTax3Amount,0)+COALESCE(ReturnsTax3Amount,0),2) as Amount");
+        sql = zekString(u"select GroupDate as ReturnDate,GroupProductID as ProductID,").append(sums);
+        sql.append(u",round(COALESCE(SUM(LineQuantity),0),2) as Quantity,"
+                   u"round(COALESCE(SUM(LineAmount-LineDiscount+LineTax1+LineTax2+LineTax3),0),2) as Amount");
     }
-    sql.append(u" FROM (").append(orderPart).append(u") orderreturns LEFT JOIN (").append(returnsPart);
-    if (totals) {
-        sql.append(u") returns ON orderreturns.OrderCustomerID=returns.CustomerID");
-    } else {
-        // One row per return date and product: the Returns group of the same day and product joins it.
-        sql.append(u") returns ON orderreturns.CustomerID=returns.CustomerID"
-                   u" and orderreturns.ReturnDate=returns.lastupdatedate"
-                   u" and orderreturns.ProductID=returns.ReturnsProductID"
-                   u" ORDER BY ReturnDate DESC");
-    }
+    sql.append(u" FROM (")
+        .append(orderPart)
+        .append(u" UNION ALL ")
+        .append(returnsPart)
+        .append(u") bothreturns");
+    sql.append(totals ? u" GROUP BY GroupCustomerID"
+                      : u" GROUP BY GroupDate,GroupProductID ORDER BY ReturnDate DESC");
     return sql;
 }
 
@@ -212,6 +193,202 @@ zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& custom
     addDates(sql, u"lastupdatedate", firstDate, lastDate);
     addOrder(sql, u"EntryDate", newestFirst);
     return sql;
+}
+
+namespace {
+
+// The conditions every grouped part of the summary carries on its own table.
+void addSummaryConditions(zekString& sql, const char16_t* table, const zekString& customerId,
+                          const zekString& firstDate, const zekString& lastDate) {
+    const zekString t(table);
+    addLocation(sql, (t + u".locationid").cStr());
+    addCondition(sql, (t + u".CustomerID").cStr(), u"=", customerId);
+    addDates(sql, (t + u".lastupdatedate").cStr(), firstDate, lastDate);
+}
+
+// Settled order lines, sales or order returns, summed per customer under the given names.
+void appendSummaryLines(zekString& sql, const char16_t* itemTypeTest, const char16_t* amount,
+                        const char16_t* discount, const char16_t* tax, const char16_t* name,
+                        const zekString& customerId, const zekString& firstDate, const zekString& lastDate) {
+    sql.append(u" LEFT JOIN (select OrderDetail.CustomerID,")
+        .append(u"SUM(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)) as ")
+        .append(amount)
+        .append(u",SUM((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as ")
+        .append(discount)
+        .append(u",SUM(COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0)) as ")
+        .append(tax)
+        .append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
+                u" WHERE OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType")
+        .append(itemTypeTest)
+        .append(u"'RETURN'");
+    addSummaryConditions(sql, u"OrderDetail", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY OrderDetail.CustomerID) ")
+        .append(name)
+        .append(u" ON customers.zekuid=")
+        .append(name)
+        .append(u".CustomerID");
+}
+
+// The five grouped movements of the stocked products of the location, joined to the list "prods".
+void appendInventoryMovements(zekString& sql, const zekString& productId) {
+    const zekString location = sqlQuoted(currentLocationId());
+    auto lines = [&](const char16_t* sum, const char16_t* itemTypeTest, const char16_t* name) {
+        sql.append(u" LEFT JOIN (select ProductID,SUM(COALESCE(OrderQuantity,0)) ")
+            .append(sum)
+            .append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
+                    u" WHERE OrderHeader.OrderStatus='Settled' and OrderDetail.locationid=")
+            .append(location)
+            .append(u" and OrderDetail.ItemType")
+            .append(itemTypeTest)
+            .append(u"'RETURN'");
+        addCondition(sql, u"OrderDetail.ProductID", u"=", productId);
+        sql.append(u" GROUP BY ProductID) ")
+            .append(name)
+            .append(u" ON prods.zekuid=")
+            .append(name)
+            .append(u".ProductID");
+    };
+    auto table = [&](const char16_t* column, const char16_t* sum, const char16_t* tableName,
+                     const char16_t* name) {
+        const zekString t(tableName);
+        sql.append(u" LEFT JOIN (select ProductID,SUM(COALESCE(")
+            .append(column)
+            .append(u",0)) ")
+            .append(sum)
+            .append(u" FROM ")
+            .append(t)
+            .append(u" WHERE ")
+            .append(t)
+            .append(u".locationid=")
+            .append(location);
+        addCondition(sql, (t + u".ProductID").cStr(), u"=", productId);
+        sql.append(u" GROUP BY ProductID) ")
+            .append(name)
+            .append(u" ON prods.zekuid=")
+            .append(name)
+            .append(u".ProductID");
+    };
+    lines(u"SoldQuantity", u"<>", u"sales");
+    lines(u"ReturnedQuantity1", u"=", u"orderreturns");
+    table(u"Quantity", u"ReturnedQuantity2", u"Returns", u"returns");
+    table(u"AdjustmentQuantity", u"AdjustmentQuantity", u"InventoryAdjustment", u"inventoryadjustments");
+    table(u"Quantity", u"ReceivedInventory", u"ProductInventory", u"receivedinventory");
+}
+
+// The stocked products of the location (a product without the flag set is stocked).
+void appendInventoryProducts(zekString& sql, const char16_t* columns, const zekString& productId) {
+    sql.append(u" FROM (select ")
+        .append(columns)
+        .append(u" FROM Product WHERE COALESCE(IsServiceProduct,'N')<>'Y' and Product.locationid=");
+    sql.append(sqlQuoted(currentLocationId()));
+    addCondition(sql, u"Product.zekuid", u"=", productId);
+    sql.append(u") prods");
+}
+
+const char16_t* const kCurrentInventorySum =
+    u"COALESCE(ReturnedQuantity1,0)+COALESCE(ReturnedQuantity2,0)+"
+    u"COALESCE(AdjustmentQuantity,0)+COALESCE(ReceivedInventory,0)-COALESCE(SoldQuantity,0)";
+
+} // namespace
+
+zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate) {
+    const char16_t* sales =
+        u"COALESCE(SalesAmount,0)+COALESCE(SalesTaxAmount,0)-COALESCE(SalesDiscountAmount,0)";
+    const char16_t* orderReturns = u"COALESCE(OrderReturnsAmount,0)+COALESCE(OrderReturnsTaxAmount,0)"
+                                   u"-COALESCE(OrderReturnsDiscountAmount,0)";
+    const char16_t* returns =
+        u"COALESCE(ReturnsAmount,0)+COALESCE(ReturnsTaxAmount,0)-COALESCE(ReturnsDiscountAmount,0)";
+    const char16_t* payments = u"COALESCE(PaymentAmount,0)-COALESCE(GratuityAmount,0)";
+    const char16_t* refunds = u"COALESCE(RefundAmount,0)";
+
+    sql = u"select customers.zekuid as CustomerID,customers.Name as CustomerName,";
+    sql.append(u"round(").append(sales).append(u",2) as sales,");
+    sql.append(u"round(").append(orderReturns).append(u"+").append(returns).append(u",2) as returns,");
+    sql.append(u"round(").append(payments).append(u",2) as payments,");
+    sql.append(u"round(").append(refunds).append(u",2) as refunds,");
+    sql.append(u"round(").append(sales).append(u"-(").append(orderReturns).append(u")-(").append(returns);
+    sql.append(u")-(").append(payments).append(u")+").append(refunds).append(u",2) as Balance");
+
+    sql.append(u" FROM (select zekuid,Name FROM Customer WHERE 1=1");
+    addCondition(sql, u"Customer.zekuid", u"=", customerId);
+    sql.append(u") customers");
+
+    sql.append(u" LEFT JOIN (select OrderHeader.CustomerID,round(SUM(COALESCE(GratuityAmount,0)),2) as "
+               u"GratuityAmount FROM OrderHeader WHERE OrderHeader.OrderStatus='Settled'");
+    addSummaryConditions(sql, u"OrderHeader", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY OrderHeader.CustomerID) orders ON customers.zekuid=orders.CustomerID");
+
+    appendSummaryLines(sql, u"<>", u"SalesAmount", u"SalesDiscountAmount", u"SalesTaxAmount", u"sales",
+                       customerId, firstDate, lastDate);
+    appendSummaryLines(sql, u"=", u"OrderReturnsAmount", u"OrderReturnsDiscountAmount",
+                       u"OrderReturnsTaxAmount", u"orderreturns", customerId, firstDate, lastDate);
+
+    const char16_t* amount = u"(COALESCE(Quantity,0)*COALESCE(UnitPrice,0))";
+    sql.append(u" LEFT JOIN (select Returns.CustomerID,SUM").append(amount).append(u" as ReturnsAmount,");
+    sql.append(u"SUM(").append(amount).append(u"*COALESCE(DiscountRate,0)/100.0) as ReturnsDiscountAmount,");
+    sql.append(u"SUM(").append(amount).append(u"*COALESCE(Tax1Rate,0)/100.0)+");
+    sql.append(u"SUM(").append(amount).append(u"*COALESCE(Tax2Rate,0)/100.0)+");
+    sql.append(u"SUM(").append(amount).append(
+        u"*COALESCE(Tax3Rate,0)/100.0) as ReturnsTaxAmount FROM Returns WHERE 1=1");
+    addSummaryConditions(sql, u"Returns", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY Returns.CustomerID) returns ON customers.zekuid=returns.CustomerID");
+
+    sql.append(u" LEFT JOIN (select OrderPayment.CustomerID,SUM(COALESCE(PaymentAmount,0)) as PaymentAmount"
+               u" FROM OrderPayment WHERE 1=1");
+    addSummaryConditions(sql, u"OrderPayment", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY OrderPayment.CustomerID) payments ON customers.zekuid=payments.CustomerID");
+
+    sql.append(u" LEFT JOIN (select Refund.CustomerID,SUM(COALESCE(RefundAmount,0)) as RefundAmount"
+               u" FROM Refund WHERE 1=1");
+    addSummaryConditions(sql, u"Refund", customerId, firstDate, lastDate);
+    sql.append(u" GROUP BY Refund.CustomerID) refunds ON customers.zekuid=refunds.CustomerID");
+    return sql;
+}
+
+zekString& buildProductInventoryQuery(zekString& sql, const zekString& productId) {
+    sql = u"SELECT prods.zekuid as ProductID,prods.Name as ProductName,"
+          u"round(COALESCE(SoldQuantity,0),2) as sold,"
+          u"round(COALESCE(ReturnedQuantity1,0)+COALESCE(ReturnedQuantity2,0),2) as returnedquantity,"
+          u"round(COALESCE(AdjustmentQuantity,0),2) as AdjustmentQuantity,"
+          u"round(COALESCE(ReceivedInventory,0),2) as ReceivedInventory,";
+    sql.append(u"round(").append(kCurrentInventorySum).append(u",2) as CurrentInventory");
+    appendInventoryProducts(sql, u"zekuid,Name", productId);
+    appendInventoryMovements(sql, productId);
+    return sql;
+}
+
+zekString& buildProductInventoryValueQuery(zekString& sql, const zekString& productId) {
+    sql = u"SELECT prods.zekuid as ProductID,prods.Name as ProductName,";
+    sql.append(u"round(").append(kCurrentInventorySum).append(u",2) as CurrentInventory,");
+    sql.append(u"round((")
+        .append(kCurrentInventorySum)
+        .append(u")*(COALESCE(prods.Price,0)),2) as InventoryValue");
+    appendInventoryProducts(sql, u"zekuid,Name,Price", productId);
+    appendInventoryMovements(sql, productId);
+    // Both database kinds accept the condition on the expression, neither on its alias.
+    sql.append(u" WHERE (").append(kCurrentInventorySum).append(u")>0");
+    return sql;
+}
+
+void rebuildProductInventory(const zekString& productId) {
+    NativeConnection* connection = recordNativeConnection();
+    IDatabase* db = getRecordDatabase();
+    if (!connection || !db) return;
+    // Read every row before writing: an ODBC server connection runs one statement at a time.
+    std::vector<std::pair<zekString, long>> counts;
+    zekString sql;
+    ReadOnlyCursor cursor;
+    if (!cursor.open(connection, db->GetConnectionType(), buildProductInventoryQuery(sql, productId))) return;
+    while (cursor.moveNext())
+        counts.emplace_back(cursor.getFieldValue(u"ProductID"),
+                            cursor.getFieldValue(u"CurrentInventory").toLong());
+    cursor.close();
+    for (const auto& [id, count] : counts) {
+        SqlStatement update(u"update Product set CurrentInventory=? WHERE zekuid=?");
+        update.values = {SqlValue::ofInteger(count), SqlValue::ofText(id)};
+        recordExecute(update);
+    }
 }
 
 int getCustomerAccountTotals(const zekString& customerId, double& sales, double& returns, double& refunds,

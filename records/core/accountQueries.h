@@ -16,9 +16,10 @@ inline constexpr const char16_t* kWalkInCustomerId = u"99999999";
 // List: every column plus taxamount, discountamount and itemtotal.
 zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                    const zekString& lastDate, int totals, int newestFirst);
-// Settled RETURN lines joined with the Returns rows. Totals: OrderCustomerID, ReturnAmount,
-// DiscountAmount, Tax1Amount..Tax3Amount. List, newest first always: ReturnDate, ProductID, the
-// same five, Quantity and Amount.
+// Settled RETURN lines and the Returns rows, each kind counted with or without the other. Totals,
+// per customer: OrderCustomerID, ReturnAmount, DiscountAmount, Tax1Amount..Tax3Amount. List, one
+// row per return date and product, newest first always: ReturnDate, ProductID, the same five,
+// Quantity and Amount.
 zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate, int totals, int newestFirst);
 // Totals: Payments. List: OrderNumber and every OrderPayment column.
@@ -37,6 +38,26 @@ zekString& buildCustomerRentalsQuery(zekString& sql, const zekString& customerId
 zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& customerId,
                                          const zekString& firstDate, const zekString& lastDate,
                                          int newestFirst);
+
+// One row per customer: CustomerID, CustomerName, sales, returns, payments, refunds and Balance
+// (sales - returns - payments + refunds from the unrounded parts; the settled orders' gratuity is
+// taken off the payments). Every customer of every location without a key, only that one with it;
+// the figures keep to the location, each table bounded by its own lastupdatedate.
+zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
+                                     const zekString& lastDate);
+
+// One row per stocked (not service) product of the location, or only the keyed one: ProductID,
+// ProductName, sold, returnedquantity, AdjustmentQuantity, ReceivedInventory and CurrentInventory
+// (returned + adjusted + received - sold), from the movements rather than the stored counter.
+zekString& buildProductInventoryQuery(zekString& sql, const zekString& productId);
+// ProductID, ProductName, CurrentInventory and InventoryValue (at the product's Price) of the
+// products whose current quantity is above 0.
+zekString& buildProductInventoryValueQuery(zekString& sql, const zekString& productId);
+
+// Writes each product's CurrentInventory from its movements, in whole units (the integer part):
+// every stocked product of the location for an empty key, else that one. Nothing is reported; a
+// query that does not open changes nothing and a refused update leaves only that row as it was.
+void rebuildProductInventory(const zekString& productId);
 
 // The four totals of a customer's whole account; the balance is sales - returns - payments +
 // refunds. 0 with every total 0 when the customer is not found; a query that fails counts 0.

@@ -32,10 +32,10 @@ public:
     void setWhereClause(const zekString& clause, const std::vector<zekString>& values = {});
     int isOpen() const { return open; }
     const zekString& getTableName() const { return tableName; }
-
-private:
+    // Closes the record set: no rows until the next load. reset keeps it, as it deletes nothing.
     void close();
 
+private:
     int handle = 0;
     int open = 0;
     zekString tableName;

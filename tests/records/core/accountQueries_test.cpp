@@ -1,13 +1,25 @@
 // The customer account queries and the running balance and stock updates across a real SQLite file.
+#include "database/NativeConnection.h"
+#include "database/ODBCConnection.h"
 #include "database/ReadOnlyCursor.h"
+#include "database/support/OdbcTestDriver.h"
 #include "records/core/Customer.h"
+#include "records/core/InventoryAdjustment.h"
+#include "records/core/OrderHeader.h"
+#include "records/core/OrderPayment.h"
 #include "records/core/Product.h"
+#include "records/core/ProductInventory.h"
 #include "records/core/ProductPart.h"
+#include "records/core/Refund.h"
+#include "records/core/Returns.h"
 #include "records/core/accountQueries.h"
 #include "records/core/support/RecordTestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,6 +224,370 @@ TEST_F(AccountQueriesTest, RentalsListsPartsOutOnRent) {
     EXPECT_EQ(rows(buildCustomerRentalsQuery(sql, customer.zekuid, 1)), 1);
     EXPECT_EQ(rows(buildCustomerRentalsQuery(sql, u"O'Brien", 1)), 0) << "a quote in the id stays a value";
     EXPECT_EQ(rows(buildCustomerRentalsQuery(sql, zekString(), 0)), 1);
+}
+
+zekString wide(const std::string& text) {
+    zekString result;
+    result.assignUtf8(text);
+    return result;
+}
+
+// The summary and stock statements over the records' own tables, run natively and through the
+// SQLite ODBC driver on the same file: the figures of both must agree with the cases.
+class AccountSummaryTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        db.create<Customer, OrderHeader, Returns, OrderPayment, Refund, Product, InventoryAdjustment,
+                  ProductInventory>();
+        if (registerOdbcTestDriver()) {
+            auto odbc = std::make_unique<ODBCConnection>();
+            ASSERT_EQ(odbc->connectWithConnectionString(
+                          odbcTestConnectionString(wide(db.folder() + "/records.db"))),
+                      1)
+                << utf8(odbc->getLastError());
+            odbcConnection = std::make_unique<NativeConnection>(std::move(odbc));
+        }
+    }
+
+    void insert(const std::string& table, const std::string& columns, const std::string& values) {
+        ASSERT_TRUE(db.exec("INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")"))
+            << db.lastError();
+    }
+
+    using Rows = std::map<std::string, std::map<std::string, double>>;
+
+    // The rows of the statement keyed by the key column, the named columns read as numbers; both
+    // connections must open it and give the same figures.
+    Rows run(const zekString& sql, const std::string& key, const std::vector<std::string>& columns) {
+        Rows native = runOn(db.db.getNativeConnection(), db.db.GetConnectionType(), sql, key, columns);
+        if (odbcConnection) {
+            Rows odbc = runOn(odbcConnection.get(), 1003, sql, key, columns);
+            EXPECT_EQ(odbc, native) << "ODBC differs for\n" << utf8(sql);
+        }
+        return native;
+    }
+
+    Rows runOn(NativeConnection* connection, int kind, const zekString& sql, const std::string& key,
+               const std::vector<std::string>& columns) {
+        Rows rows;
+        ReadOnlyCursor cursor;
+        if (!cursor.open(connection, kind, sql)) {
+            ADD_FAILURE() << (kind == 1003 ? "ODBC: " : "SQLite: ") << utf8(cursor.getLastError()) << "\n"
+                          << utf8(sql);
+            rows["<refused>"];
+            return rows;
+        }
+        while (cursor.moveNext()) {
+            auto& row = rows[utf8(cursor.getFieldValue(wide(key)))];
+            for (const std::string& column : columns)
+                row[column] = cursor.getFieldValue(wide(column)).toDouble();
+        }
+        return rows;
+    }
+
+    RecordTestDatabase db;
+    std::unique_ptr<NativeConnection> odbcConnection;
+};
+
+// Customers A (an order with gratuity paid in full), B (no activity), C (returns and a refund)
+// and D (recorded at another location), with rows of every kind elsewhere that count nowhere.
+void seedAccounts(AccountSummaryTest& t) {
+    t.insert("Customer", "zekuid, Name, locationid", "'A', 'Ann', '1'");
+    t.insert("Customer", "zekuid, Name, locationid", "'B', 'Bo', '1'");
+    t.insert("Customer", "zekuid, Name, locationid, isactive", "'C', 'Cy', '1', 'N'");
+    t.insert("Customer", "zekuid, Name, locationid", "'D', 'Di', '2'");
+    const std::string order = "zekuid, CustomerID, OrderStatus, GratuityAmount, locationid, lastupdatedate";
+    t.insert("OrderHeader", order, "'O1', 'A', 'Settled', 2, '1', '20240105'");
+    t.insert("OrderHeader", order, "'O2', 'A', 'Open', 5, '1', '20240105'");
+    t.insert("OrderHeader", order, "'O3', 'C', 'Settled', 0, '1', '20240105'");
+    t.insert("OrderHeader", order, "'O4', 'D', 'Settled', 9, '2', '20240105'");
+    const std::string line = "zekuid, OrderID, CustomerID, ProductID, ItemType, OrderQuantity, UnitPrice, "
+                             "DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, locationid, lastupdatedate";
+    t.insert("OrderDetail", line,
+             "'L1', 'O1', 'A', 'P1', 'SALE', 2, 10, 10, 1.8, NULL, NULL, '1', '20240105'");
+    t.insert("OrderDetail", line, "'L2', 'O2', 'A', 'P1', 'SALE', 1, 100, 0, 0, 0, 0, '1', '20240105'");
+    t.insert("OrderDetail", line,
+             "'L3', 'O3', 'C', 'P1', 'RETURN', 1, 5, 0, 0.25, 0.1, 0.1, '1', '20240106'");
+    t.insert("OrderDetail", line, "'L4', 'O4', 'D', 'P1', 'SALE', 1, 50, 0, 0, 0, 0, '2', '20240105'");
+    const std::string ret =
+        "zekuid, CustomerID, ProductID, Quantity, UnitPrice, DiscountRate, Tax1Rate, Tax2Rate, "
+        "Tax3Rate, locationid, lastupdatedate";
+    // Stand-alone returns: 10 + 10% tax - 5% discount; the other location's does not count.
+    t.insert("Returns", ret, "'R1', 'C', 'P2', 1, 10, 5, 10, NULL, 0, '1', '20240107'");
+    t.insert("Returns", ret, "'R2', 'D', 'P2', 1, 10, 0, 0, 0, 0, '2', '20240107'");
+    const std::string pay =
+        "zekuid, OrderID, CustomerID, PaymentAmount, PaymentDate, locationid, lastupdatedate";
+    t.insert("OrderPayment", pay, "'Y1', 'O1', 'A', 21.8, '20240105', '1', '20240105'");
+    t.insert("OrderPayment", pay, "'Y2', 'O1', 'A', 7, '20240110', '1', '20240110'");
+    t.insert("OrderPayment", pay, "'Y3', 'O4', 'D', 59, '20240105', '2', '20240105'");
+    const std::string refund = "zekuid, CustomerID, RefundAmount, RefundDate, locationid, lastupdatedate";
+    t.insert("Refund", refund, "'F1', 'C', 4, '20240108', '1', '20240108'");
+    t.insert("Refund", refund, "'F2', 'D', 4, '20240108', '2', '20240108'");
+}
+
+TEST_F(AccountSummaryTest, SummaryFiguresPerCustomerPeriodAndKey) {
+    seedAccounts(*this);
+    using Figures = std::map<std::string, double>;
+    auto figures = [](double sales, double returns, double payments, double refunds, double balance) {
+        return Figures{{"sales", sales},
+                       {"returns", returns},
+                       {"payments", payments},
+                       {"refunds", refunds},
+                       {"Balance", balance}};
+    };
+    const Figures zero = figures(0, 0, 0, 0, 0);
+    // C: order return 5 + 0.45 tax, stand-alone return 10 + 1 - 0.5.
+    const Figures cAll = figures(0, 15.95, 0, 4, -11.95);
+    struct Case {
+        const char* key;
+        const char* first;
+        const char* last;
+        Rows expected;
+    };
+    const std::vector<Case> cases = {
+        {"", "", "", {{"A", figures(19.8, 0, 26.8, 0, -7)}, {"B", zero}, {"C", cAll}, {"D", zero}}},
+        // The later payment is past the end of the period of its order.
+        {"", "", "20240108", {{"A", figures(19.8, 0, 19.8, 0, 0)}, {"B", zero}, {"C", cAll}, {"D", zero}}},
+        {"", "20240106", "", {{"A", figures(0, 0, 7, 0, -7)}, {"B", zero}, {"C", cAll}, {"D", zero}}},
+        {"",
+         "20240107",
+         "20240107",
+         {{"A", zero}, {"B", zero}, {"C", figures(0, 10.5, 0, 0, -10.5)}, {"D", zero}}},
+        {"A", "", "20240108", {{"A", figures(19.8, 0, 19.8, 0, 0)}}},
+        {"B", "20240101", "20241231", {{"B", zero}}},
+        {"C", "20240106", "", {{"C", cAll}}},
+        {"O'Brien", "", "", {}},
+    };
+    const std::vector<std::string> columns = {"sales", "returns", "payments", "refunds", "Balance"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("key '") + c.key + "' from '" + c.first + "' to '" + c.last + "'");
+        zekString sql;
+        buildCustomerSummaryQuery(sql, wide(c.key), wide(c.first), wide(c.last));
+        Rows rows = run(sql, "CustomerID", columns);
+        ASSERT_EQ(rows.size(), c.expected.size());
+        for (const auto& [id, expected] : c.expected)
+            for (const auto& [column, value] : expected)
+                EXPECT_NEAR(rows[id][column], value, 1e-9) << id << " " << column;
+    }
+
+    ReadOnlyCursor cursor;
+    zekString sql;
+    ASSERT_TRUE(cursor.open(db.db.getNativeConnection(), db.db.GetConnectionType(),
+                            buildCustomerSummaryQuery(sql, u"A", zekString(), zekString())));
+    ASSERT_TRUE(cursor.moveNext());
+    EXPECT_EQ(utf8(cursor.getFieldValue(u"CustomerName")), "Ann");
+}
+
+TEST_F(AccountSummaryTest, ReturnsCountBothKindsWithOrWithoutTheOther) {
+    seedAccounts(*this);
+    insert("Customer", "zekuid, Name, locationid", "'E', 'Ed', '1'");
+    insert("Returns",
+           "zekuid, CustomerID, ProductID, Quantity, UnitPrice, Tax2Rate, locationid, lastupdatedate",
+           "'R3', 'E', 'P3', 2, 5, 10, '1', '20240109'");
+    insert("Returns", "zekuid, CustomerID, ProductID, Quantity, UnitPrice, locationid, lastupdatedate",
+           "'R4', 'E', 'P3', 1, 5, '1', '20240109'");
+    struct Case {
+        const char* customer;
+        const char* first;
+        Rows totals;
+        std::vector<std::string> listed; // date/product, newest first
+        std::vector<double> amounts;
+    };
+    const std::vector<Case> cases = {
+        // An order return on one day and a stand-alone return on another.
+        {"C",
+         "",
+         {{"C",
+           {{"ReturnAmount", 15},
+            {"DiscountAmount", 0.5},
+            {"Tax1Amount", 1.25},
+            {"Tax2Amount", 0.1},
+            {"Tax3Amount", 0.1}}}},
+         {"20240107/P2", "20240106/P1"},
+         {10.5, 5.45}},
+        {"C",
+         "20240107",
+         {{"C",
+           {{"ReturnAmount", 10},
+            {"DiscountAmount", 0.5},
+            {"Tax1Amount", 1},
+            {"Tax2Amount", 0},
+            {"Tax3Amount", 0}}}},
+         {"20240107/P2"},
+         {10.5}},
+        // Only stand-alone returns, two of one day and product.
+        {"E",
+         "",
+         {{"E",
+           {{"ReturnAmount", 15},
+            {"DiscountAmount", 0},
+            {"Tax1Amount", 0},
+            {"Tax2Amount", 1},
+            {"Tax3Amount", 0}}}},
+         {"20240109/P3"},
+         {16}},
+        {"B", "", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.customer) + " from '" + c.first + "'");
+        zekString sql;
+        buildCustomerReturnsQuery(sql, wide(c.customer), wide(c.first), zekString(), 1, 0);
+        EXPECT_EQ(run(sql, "OrderCustomerID",
+                      {"ReturnAmount", "DiscountAmount", "Tax1Amount", "Tax2Amount", "Tax3Amount"}),
+                  c.totals);
+        buildCustomerReturnsQuery(sql, wide(c.customer), wide(c.first), zekString(), 0, 0);
+        for (NativeConnection* connection : {db.db.getNativeConnection(), odbcConnection.get()}) {
+            if (!connection) continue;
+            ReadOnlyCursor cursor;
+            ASSERT_TRUE(cursor.open(connection, connection == odbcConnection.get() ? 1003 : 1001, sql))
+                << utf8(cursor.getLastError());
+            std::vector<std::string> listed;
+            std::vector<double> amounts;
+            while (cursor.moveNext()) {
+                listed.push_back(utf8(cursor.getFieldValue(u"ReturnDate")) + "/" +
+                                 utf8(cursor.getFieldValue(u"ProductID")));
+                amounts.push_back(cursor.getFieldValue(u"Amount").toDouble());
+            }
+            EXPECT_EQ(listed, c.listed);
+            EXPECT_EQ(amounts, c.amounts);
+        }
+    }
+    double sales = 0, returns = 0, refunds = 0, payments = 0;
+    ASSERT_EQ(getCustomerAccountTotals(u"E", sales, returns, refunds, payments), 1);
+    EXPECT_DOUBLE_EQ(returns, 16) << "the account counts stand-alone returns";
+}
+
+// Products: P1 with every kind of movement, P2 a service, P3 at another location, P4 without
+// movements, P5 sold below zero.
+void seedStock(AccountSummaryTest& t) {
+    const std::string product = "zekuid, Name, Price, IsServiceProduct, CurrentInventory, locationid";
+    t.insert("Product", product, "'P1', 'Phone', 2.5, 'N', 99, '1'");
+    t.insert("Product", product, "'P2', 'Repair', 10, 'Y', 5, '1'");
+    t.insert("Product", product, "'P3', 'Case', 1, 'N', 5, '2'");
+    t.insert("Product", product, "'P4', 'Cable', NULL, 'N', 5, '1'");
+    t.insert("Product", product, "'P5', 'Charger', NULL, NULL, 5, '1'");
+    t.insert("OrderHeader", "zekuid, OrderStatus", "'S1', 'Settled'");
+    t.insert("OrderHeader", "zekuid, OrderStatus", "'S2', 'Open'");
+    const std::string line = "zekuid, OrderID, ProductID, ItemType, OrderQuantity, locationid";
+    t.insert("OrderDetail", line, "'D1', 'S1', 'P1', 'SALE', 3, '1'");
+    t.insert("OrderDetail", line, "'D2', 'S2', 'P1', 'SALE', 2, '1'");
+    t.insert("OrderDetail", line, "'D3', 'S1', 'P1', 'RETURN', 1, '1'");
+    t.insert("OrderDetail", line, "'D4', 'S1', 'P1', 'SALE', 4, '2'");
+    t.insert("OrderDetail", line, "'D5', 'S1', 'P2', 'SALE', 1, '1'");
+    t.insert("OrderDetail", line, "'D6', 'S1', 'P5', 'SALE', 2.5, '1'");
+    t.insert("Returns", "zekuid, ProductID, Quantity, locationid", "'R1', 'P1', 0.6, '1'");
+    t.insert("InventoryAdjustment", "zekuid, ProductID, AdjustmentQuantity, locationid",
+             "'A1', 'P1', -1, '1'");
+    t.insert("ProductInventory", "zekuid, ProductID, Quantity, locationid", "'I1', 'P1', 10, '1'");
+    t.insert("ProductInventory", "zekuid, ProductID, Quantity, locationid", "'I2', 'P3', 10, '2'");
+}
+
+TEST_F(AccountSummaryTest, InventoryMovementsPerProduct) {
+    seedStock(*this);
+    using Figures = std::map<std::string, double>;
+    const Figures p1 = {{"sold", 3},
+                        {"returnedquantity", 1.6},
+                        {"AdjustmentQuantity", -1},
+                        {"ReceivedInventory", 10},
+                        {"CurrentInventory", 7.6}};
+    const Figures p4 = {{"sold", 0},
+                        {"returnedquantity", 0},
+                        {"AdjustmentQuantity", 0},
+                        {"ReceivedInventory", 0},
+                        {"CurrentInventory", 0}};
+    Figures p5 = p4;
+    p5["sold"] = 2.5;
+    p5["CurrentInventory"] = -2.5;
+    struct Case {
+        const char* key;
+        Rows count;
+        Rows value;
+    };
+    const std::vector<Case> cases = {
+        {"",
+         {{"P1", p1}, {"P4", p4}, {"P5", p5}},
+         {{"P1", {{"CurrentInventory", 7.6}, {"InventoryValue", 19}}}}},
+        {"P1", {{"P1", p1}}, {{"P1", {{"CurrentInventory", 7.6}, {"InventoryValue", 19}}}}},
+        {"P2", {}, {}},
+        {"P3", {}, {}},
+        {"P5", {{"P5", p5}}, {}},
+        {"no'such", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("key '") + c.key + "'");
+        zekString sql;
+        buildProductInventoryQuery(sql, wide(c.key));
+        EXPECT_EQ(
+            run(sql, "ProductID",
+                {"sold", "returnedquantity", "AdjustmentQuantity", "ReceivedInventory", "CurrentInventory"}),
+            c.count);
+        buildProductInventoryValueQuery(sql, wide(c.key));
+        EXPECT_EQ(run(sql, "ProductID", {"CurrentInventory", "InventoryValue"}), c.value);
+    }
+}
+
+TEST_F(AccountSummaryTest, RebuildWritesWholeUnitsOfTheStockedProducts) {
+    seedStock(*this);
+    auto stock = [&](const char* id) { return db.column("Product", wide(id), "CurrentInventory"); };
+    rebuildProductInventory(u"P5");
+    EXPECT_EQ(stock("P5"), "-2");
+    EXPECT_EQ(stock("P1"), "99") << "only the keyed product";
+
+    rebuildProductInventory(zekString());
+    EXPECT_EQ(stock("P1"), "7");
+    EXPECT_EQ(stock("P4"), "0") << "no movement is no stock, whatever the counter held";
+    EXPECT_EQ(stock("P2"), "5") << "a service keeps its counter";
+    EXPECT_EQ(stock("P3"), "5") << "another location's product keeps its counter";
+
+    // A query that cannot run writes nothing.
+    ASSERT_TRUE(db.exec("UPDATE Product SET CurrentInventory = 42"));
+    ASSERT_TRUE(db.exec("DROP TABLE Returns"));
+    rebuildProductInventory(zekString());
+    EXPECT_EQ(stock("P1"), "42");
+}
+
+// Every builder opens on both connections for any mix of given and empty keys and dates.
+TEST_F(AccountSummaryTest, EveryBuilderRunsForAnyMixOfKeysAndDates) {
+    ASSERT_TRUE(db.exec("CREATE TABLE OrderFullfilment (zekuid, CustomerID, locationid, lastupdatedate)"));
+    ASSERT_TRUE(db.exec("CREATE TABLE Layaway (zekuid, CustomerID, locationid, lastupdatedate)"));
+    ASSERT_TRUE(
+        db.exec("CREATE TABLE RepairOrder (zekuid, CustomerID, ReturnedToOwner, EntryDate, locationid, "
+                "lastupdatedate)"));
+    ASSERT_TRUE(db.exec("CREATE TABLE ProductPart (zekuid, RentalStartDateTime, RentalLastReturnDateTime, "
+                        "RentedByCustomerID, locationid)"));
+    using Builder = std::function<zekString(const zekString&, const zekString&, const zekString&)>;
+    zekString sql;
+    const std::vector<std::pair<const char*, Builder>> builders = {
+        {"summary", [&](auto& k, auto& f, auto& l) { return buildCustomerSummaryQuery(sql, k, f, l); }},
+        {"inventory", [&](auto& k, auto&, auto&) { return buildProductInventoryQuery(sql, k); }},
+        {"inventory value", [&](auto& k, auto&, auto&) { return buildProductInventoryValueQuery(sql, k); }},
+        {"sales totals",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerSalesQuery(sql, k, f, l, 1, 1); }},
+        {"sales list",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerSalesQuery(sql, k, f, l, 0, 0); }},
+        {"returns totals",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerReturnsQuery(sql, k, f, l, 1, 1); }},
+        {"returns list",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerReturnsQuery(sql, k, f, l, 0, 1); }},
+        {"payments",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerPaymentsQuery(sql, k, f, l, 0, 1); }},
+        {"refunds", [&](auto& k, auto& f, auto& l) { return buildCustomerRefundsQuery(sql, k, f, l, 1, 0); }},
+        {"fulfilments",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerFulfilmentsQuery(sql, k, f, l, 1); }},
+        {"layaways", [&](auto& k, auto& f, auto& l) { return buildCustomerLayawaysQuery(sql, k, f, l, 0); }},
+        {"rentals", [&](auto& k, auto&, auto&) { return buildCustomerRentalsQuery(sql, k, 1); }},
+        {"repairs",
+         [&](auto& k, auto& f, auto& l) { return buildCustomerOpenRepairsQuery(sql, k, f, l, 1); }},
+    };
+    for (const auto& [name, build] : builders)
+        for (int mix = 0; mix < 8; ++mix) {
+            const zekString key = (mix & 1) ? zekString(u"K'1") : zekString();
+            const zekString first = (mix & 2) ? zekString(u"20240101") : zekString();
+            const zekString last = (mix & 4) ? zekString(u"20241231") : zekString();
+            SCOPED_TRACE(std::string(name) + " mix " + std::to_string(mix));
+            Rows rows = run(build(key, first, last), "zekuid", {});
+            EXPECT_EQ(rows.count("<refused>"), 0u);
+        }
 }
 
 } // namespace
