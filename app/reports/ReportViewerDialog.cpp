@@ -4,6 +4,7 @@
 #include "app/reports/employeeReports.h"
 #include "app/reports/fulfilmentReports.h"
 #include "app/reports/gasReports.h"
+#include "app/reports/inventoryReports.h"
 #include "app/reports/paymentReports.h"
 #include "app/reports/salesReports.h"
 #include "app/reports/taxReports.h"
@@ -60,6 +61,17 @@ Generator periodReport(KeyedGenerator generator) {
 // Every report the dispatcher knows; the list offers those of the edition.
 const std::vector<ReportEntry>& reportEntries() {
     static const std::vector<ReportEntry> entries = {
+        {u"Inventory Count Report",
+         [](ReportViewerDialog& d) {
+             buildInventoryCountReport(d.viewer);
+             preview(d);
+         }},
+        {u"Inventory Value Report",
+         [](ReportViewerDialog& d) {
+             buildInventoryValueReport(d.viewer);
+             preview(d);
+         }},
+        {u"Customer Balance Sheet Report", periodReport(buildCustomerSummaryReport)},
         {u"Product Popularity Report", periodReport(buildProductPopularityReport)},
         {u"Commissions Report",
          [](ReportViewerDialog& d) {

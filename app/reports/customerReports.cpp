@@ -2,6 +2,7 @@
 
 #include "app/reports/reportLayout.h"
 #include "output/zekReportViewer.h"
+#include "records/core/accountQueries.h"
 
 namespace {
 
@@ -62,5 +63,19 @@ void buildProductPopularityReport(zekReportViewer& viewer, const zekString& star
                               {u"Returned Qty", u"ReturnedQuantity", 2, 2, 1},
                               {u"Net Sold Qty", u"NetSoldQuantity", 2, 2, 1},
                               {u"Net Revenue", u"NetRevenue", 2, 2, 18, ReportCellStyle::BoldTotal}});
+    viewer.setQuery(sql);
+}
+
+void buildCustomerSummaryReport(zekReportViewer& viewer, const zekString& start, const zekString& end) {
+    zekString sql;
+    buildCustomerSummaryQuery(sql, zekString(), start, end);
+    beginReportHeader(viewer, u"CUSTOMER SUMMARY REPORT", start, end, true);
+    addReportColumns(viewer, {{u"Customer ID", u"CustomerID", 2, 0, 1},
+                              {u"Customer Name", u"CustomerName", 2, 0, 1},
+                              {u"Sales", u"Sales", 1, 2, 18},
+                              {u"Returns", u"Returns", 1, 2, 18},
+                              {u"Payments", u"Payments", 1, 2, 18},
+                              {u"Refunds", u"Refunds", 1, 2, 18},
+                              {u"Balance", u"Balance", 1, 2, 18, ReportCellStyle::BoldTotal}});
     viewer.setQuery(sql);
 }

@@ -11,3 +11,6 @@ SqlStatement buildCustomerRankingQuery(const zekString& start, const zekString& 
 SqlStatement buildProductPopularityQuery(const zekString& start, const zekString& end);
 void buildCustomerRankingReport(zekReportViewer& viewer, const zekString& start, const zekString& end);
 void buildProductPopularityReport(zekReportViewer& viewer, const zekString& start, const zekString& end);
+
+// Every customer's sales, returns, payments, refunds and balance over the period.
+void buildCustomerSummaryReport(zekReportViewer& viewer, const zekString& start, const zekString& end);
