@@ -331,6 +331,16 @@ void zekReportViewer::print() {
                             c.underline);
         printer.printLine();
     }
+    // The totals of the flagged columns once, under the last row, as the preview shows them.
+    bool totals = false;
+    for (const ReportCell& c : detailLine.cells) totals = totals || c.total;
+    if (totals) {
+        printer.beginLine(0, 0, 0);
+        for (const ReportCell& c : detailLine.cells)
+            printer.addCell(c.total ? zekString::fromDouble(c.runningTotal, 2) : zekString(), c.width,
+                            c.alignment, 1, c.background, c.textColor, u"Arial", 10, c.bold, 0, 0, 0);
+        printer.printLine();
+    }
     printer.endDoc();
 }
 
