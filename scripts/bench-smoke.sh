@@ -15,6 +15,7 @@ declare -A small=(
   [report_preview]="300"
   [incremental_search]="300"
   [find_imei]="300 50"
+  [sales_report]="2000 50"
   [login_first_paint]="1"
 )
 # Programs the benchmarks start, not benchmarks of their own.
