@@ -11,6 +11,7 @@
 #include "app/reports/salesReports.h"
 #include "bench/benchFailure.h"
 #include "bench/benchFolder.h"
+#include "bench/benchTiming.h"
 #include "database/zekDatabase.h"
 #include "output/zekReportViewer.h"
 #include "ui/windowing/zekApplication.h"
@@ -25,18 +26,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
 
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
