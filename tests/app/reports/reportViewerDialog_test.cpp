@@ -166,6 +166,45 @@ TEST_P(ReportViewerDialogTest, DefaultActionClosesAndUnknownNamesDoNothing) {
     EXPECT_EQ(dialog.result, 1);
 }
 
+TEST_P(ReportViewerDialogTest, AFailingCommissionsReportSaysSoTwice) {
+    sql("DROP TABLE CommissionsPayment");
+    ReportViewerDialog dialog;
+    useDriver();
+    dialog.runReport(u"Commissions Report");
+    const std::vector<std::string> shown = captions();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Report Error");
+    EXPECT_EQ(shown[1], "Error");
+    EXPECT_EQ(messages.boxes[0].text, messages.boxes[1].text);
+    EXPECT_NE(messages.boxes[1].text.find("CommissionsPayment"), std::string::npos) << messages.boxes[1].text;
+    // Another report that fails shows the viewer's box only.
+    messages.boxes.clear();
+    sql("DROP TABLE CashTip");
+    dialog.runReport(u"Gratuity Report");
+    EXPECT_EQ(captions(), std::vector<std::string>{"Report Error"});
+}
+
+TEST_P(ReportViewerDialogTest, ACancelledPickerRunsNoReport) {
+    App_Software::getInstance()->setEditionKeyForTesting(u"QuvoGasStation");
+    for (const char16_t* name : {u"Rental History By Customer", u"Fullfillment Report - By Customer",
+                                 u"Commissions Detailed Report By Employee",
+                                 u"Fuel Purchases By Vendor Report", u"Tank Reconciliation Report"}) {
+        ReportViewerDialog dialog;
+        bool asked = false;
+        scope.platform.then([&] {
+            zekWindow* picker =
+                scope.platform.live.empty() ? nullptr : scope.platform.live.back()->getUserData();
+            asked = picker != nullptr;
+            if (picker) picker->cancelAction();
+        });
+        dialog.runReport(name);
+        EXPECT_TRUE(asked) << zekString(name).toUtf8();
+        EXPECT_TRUE(dialog.viewer.getHeaderLines().empty()) << zekString(name).toUtf8();
+        EXPECT_EQ(dialog.viewer.isPrepared(), 0) << zekString(name).toUtf8();
+        scope.platform.script.clear();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, ReportViewerDialogTest, ::testing::Bool(), reporttest::driverName);
 
 } // namespace
