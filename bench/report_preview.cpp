@@ -8,6 +8,7 @@
 // rows: rows of the report (default 100000), in a fresh SQLite file of five columns. Each
 // measure is the best of three runs. Numbers are printed with the C locale, which this program
 // never changes.
+#include "bench/benchTiming.h"
 #include "database/ReadOnlyCursor.h"
 #include "database/zekDatabase.h"
 #include "output/zekReportViewer.h"
@@ -24,18 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
 
 const char16_t* const kColumns[] = {u"Name", u"Sku", u"Qty", u"Price", u"Sold"};
 

@@ -7,8 +7,24 @@
 #include "ui/windowing/zekFrame.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <random>
 
 namespace {
+
+// The name of a viewer's row store: the files of one viewer are never those of another viewer,
+// nor of another copy of the program, which share the temporary folder.
+zekString uniqueStoreName() {
+    static const std::uint64_t process = [] {
+        std::random_device source;
+        return (static_cast<std::uint64_t>(source()) << 32) ^ source();
+    }();
+    static std::atomic<std::uint64_t> next{0};
+    return zekString(u"zekReportViewer") +
+           zekString::fromLong(static_cast<long>(process & 0x7fffffffffffffffULL)) + u"_" +
+           zekString::fromLong(static_cast<long>(++next));
+}
 
 constexpr int kPrintCommand = 1001;
 constexpr int kFirstPageCommand = 1002;
@@ -98,7 +114,7 @@ zekString extractTagValue(const zekString& text, const zekString& name) {
     return unescapeReportValue(text.substring(valueStart, close - valueStart));
 }
 
-zekReportViewer::zekReportViewer() : storeTable(u"zekReportViewer") {
+zekReportViewer::zekReportViewer() : storeTable(uniqueStoreName()) {
     className = u"zekReportViewer";
     const zekString images = getApplication().getImagesFolder();
     const zekString folder = images.length() > 0 ? images + u"/" : zekString();
