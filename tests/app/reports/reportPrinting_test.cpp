@@ -1,5 +1,5 @@
 // A report of each family printed by the viewer's "Print" to a PDF file and read back: the title,
-// the period caption, amounts cut to two decimals and the totals line.
+// the period caption and amounts cut to two decimals; the totals line is the preview's alone.
 #include "app/reports/customerReports.h"
 #include "app/reports/employeeReports.h"
 #include "app/reports/inventoryReports.h"
@@ -32,7 +32,7 @@ TEST_P(ReportPrinting, EachFamilyToPdf) {
         const char* name;
         std::function<void(zekReportViewer&)> generator;
         std::vector<std::string> texts;
-        std::string total; // shown in the row and again in the totals line; "" without totals
+        std::string total; // a totalled column's value: in the row, not again in a totals line
     };
     const std::vector<Case> cases = {
         // 3 x 3.375 = 10.125, with 0.81 tax: 10.935, rounded by the statement.
@@ -46,8 +46,9 @@ TEST_P(ReportPrinting, EachFamilyToPdf) {
          "0.81"},
         {"commissions",
          [](zekReportViewer& v) { buildCommissionsReport(v, 1, u"20170901", u"20170930"); },
+         // 1.01 stands twice in the row (commission and balance).
          {"COMMISSIONS REPORT", "09/01/2017 - 09/30/2017", "Eve", "1.01"},
-         "1.01"},
+         ""},
         {"tax details",
          [](zekReportViewer& v) { buildTaxDetailsReport(v, u"20170901", u""); },
          {"TAX DETAILS REPORT", "Since 09/01/2017", "09/05/2017", "0.81"},
@@ -80,8 +81,10 @@ TEST_P(ReportPrinting, EachFamilyToPdf) {
             EXPECT_NE(text.find(expected), std::string::npos) << c.name << ": " << expected << "\n" << text;
         if (!c.total.empty()) {
             const std::size_t first = text.find(c.total);
-            EXPECT_NE(text.find(c.total, first + 1), std::string::npos) << c.name << ": the totals line\n"
-                                                                        << text;
+            ASSERT_NE(first, std::string::npos) << c.name << "\n" << text;
+            EXPECT_EQ(text.find(c.total, first + 1), std::string::npos)
+                << c.name << ": a totals line printed\n"
+                << text;
         }
     }
 }
