@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/BusinessProfile.h"
 #include "foundation/zekString.h"
 
 #include <vector>
@@ -10,6 +11,9 @@ class IDatabase;
 class OrderPayment;
 class zekComponent;
 class zekEmail;
+
+// The company profile's name, address and contact fields.
+using CompanyProfileBlock = BusinessProfile;
 
 // The e-mail settings record: the two 'Y'/'N' flags (mail program, SSL) and the six texts in
 // their stored order (sender, server, port, user, password, mail profile).
@@ -208,6 +212,8 @@ public:
     virtual int sendSmsToCustomer(const zekString& customerId, const zekString& message) { return 0; }
     // Reads the company profile, saving a default one when the database holds none.
     virtual int loadCompanyProfile(IDatabase* database) { return 0; }
+    // The same with the profile's fields copied out; 0 leaves the block as it was.
+    virtual int loadCompanyProfile(IDatabase* database, CompanyProfileBlock& profile) { return 0; }
 };
 
 // Gas station back office.
