@@ -16,6 +16,7 @@ declare -A small=(
   [incremental_search]="300"
   [find_imei]="300 50"
   [employee_lists]="5 20"
+  [shift_close]="300"
   [login_first_paint]="1"
 )
 # Programs the benchmarks start, not benchmarks of their own.
