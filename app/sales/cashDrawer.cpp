@@ -73,7 +73,8 @@ void printerOpening() {
     }
     zekString now;
     formatNowForDisplay(now);
-    printer.drawText(u"Cash Drawer Opened at " + now, zekRect(0, 0, 500, 100), 0, 0, 0);
+    // One line: the rectangle is narrow in printer dots, and a wrapped line would lose its date.
+    printer.drawText(u"Cash Drawer Opened at " + now, zekRect(0, 0, 500, 100), 0, 1, 0);
     printer.endPage();
     appendDrawerLog(zekString(), zekString());
     printer.endDoc();

@@ -60,9 +60,9 @@ protected:
 private:
     void row(const std::string& table, const std::string& columns, const std::string& values,
              const std::string& location) {
+        const std::string n = std::to_string(++rows);
         sql("INSERT INTO " + table + " (zekuid, NativeID, locationid, isactive, " + columns + ") VALUES ('" +
-            table + std::to_string(++rows) + "', '" + std::to_string(rows) + "', " + quote(location) +
-            ", 'Y', " + values + ")");
+            table + n + "', '" + n + "', " + quote(location) + ", 'Y', " + values + ")");
     }
     int rows = 0;
 };
