@@ -25,7 +25,7 @@ void App_CashTipEntryDialog::onOpening(WindowEvent&) {
     dateCaption.setText(u"Reported Date:");
     amountCaption.setText(u"Payment Amount:");
     dateField.setEnabled(0);
-    dateField.setAlignment(4);
+    dateField.setAlignment(kAlignCentre);
     amountField.setDecimalPlaces(2);
     zekTablePanel* content = getContentPanel();
     if (content != nullptr) {

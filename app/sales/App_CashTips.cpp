@@ -8,30 +8,24 @@
 #include "ui/windowing/events.h"
 #include "ui/windowing/messageServices.h"
 
-namespace {
-constexpr int kLeft = 0;
-constexpr int kRight = 2;
-constexpr int kCentre = 4;
-} // namespace
-
 App_CashTips::App_CashTips() {
     startCaption.setText(u"Filter Start Date:");
     endCaption.setText(u"Filter End Date:");
     for (zekTextField* field : {&startField, &endField}) {
         field->setEnabled(0);
-        field->setAlignment(kCentre);
+        field->setAlignment(kAlignCentre);
     }
     setUpSalesButtons(
         this, {{&startButton, u"Start Date", u"calendar.gif"}, {&endButton, u"End Date", u"calendar.gif"}});
     grid.setTitle(u"C A S H   T I P S");
     grid.setShowRowNumbers(0);
-    grid.addColumn(u"ReportedByID", u"Reported By", 50, kLeft, 0, zekGridType::Lookup, zekString(), 9);
+    grid.addColumn(u"ReportedByID", u"Reported By", 50, kAlignLeft, 0, zekGridType::Lookup, zekString(), 9);
     grid.setLookupColumn(u"ReportedByID", u"Employee", u"zekuid", u"FirstName+LastName");
-    grid.addColumn(u"TippedEmployeeID", u"Tipped<br>Employee", 50, kLeft, 0, zekGridType::Lookup, zekString(),
-                   9);
+    grid.addColumn(u"TippedEmployeeID", u"Tipped<br>Employee", 50, kAlignLeft, 0, zekGridType::Lookup,
+                   zekString(), 9);
     grid.setLookupColumn(u"TippedEmployeeID", u"Employee", u"zekuid", u"FirstName+LastName");
-    grid.addColumn(u"ReportedDate", u"Reported Date", 25, kCentre, 0, zekGridType::Date, zekString(), 9);
-    grid.addColumn(u"Amount", u"Amount", 25, kRight, 0, zekGridType::Number, zekString(), 9);
+    grid.addColumn(u"ReportedDate", u"Reported Date", 25, kAlignCentre, 0, zekGridType::Date, zekString(), 9);
+    grid.addColumn(u"Amount", u"Amount", 25, kAlignRight, 0, zekGridType::Number, zekString(), 9);
 
     for (int size : {140, 120, 120, FILL, 100, FILL, 120, 120}) addColumn(size, -1);
     for (int size : {30, 10, FILL}) addRow(size, -1);

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kLeft = 0;
-constexpr int kCentre = 4;
-constexpr int kRight = 2;
 const zekColor kRed(255, 0, 0);
 
 } // namespace
@@ -34,11 +31,11 @@ void App_CloseCashierShiftDialog::onOpening(WindowEvent&) {
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&loginButton, u"Login", u"login.gif"}});
     const char16_t* headingTexts[3] = {u"STARTING CASH", u"ENDING MONEY", u"SUMMARY"};
-    for (int i = 0; i < 3; ++i) makeHeading(headings[i], headingTexts[i], kCentre, 1);
+    for (int i = 0; i < 3; ++i) makeHeading(headings[i], headingTexts[i], kAlignCentre, 1);
     for (int block = 0; block < 2; ++block) {
-        makeHeading(columnHeadings[block * 3], u"Denomination", kCentre, 1);
-        makeHeading(columnHeadings[block * 3 + 1], u"Count", kCentre, 1);
-        makeHeading(columnHeadings[block * 3 + 2], u"Amount", kRight, 1);
+        makeHeading(columnHeadings[block * 3], u"Denomination", kAlignCentre, 1);
+        makeHeading(columnHeadings[block * 3 + 1], u"Count", kAlignCentre, 1);
+        makeHeading(columnHeadings[block * 3 + 2], u"Amount", kAlignRight, 1);
         otherCaptions[block].setText(u"Other Denominations Total:");
     }
     startBlock.setUp(this);
@@ -62,7 +59,7 @@ void App_CloseCashierShiftDialog::onOpening(WindowEvent&) {
                                                  u"SHORT/OVER:"};
     for (int i = 0; i < SummaryRows; ++i) {
         captions[i].setText(summaryTexts[i]);
-        values[i].setAlignment(kRight);
+        values[i].setAlignment(kAlignRight);
         values[i].setUnderline(1);
         if (i == Refunds || i == Paidouts || i == Tips) {
             captions[i].setForegroundColor(kRed);
@@ -70,7 +67,7 @@ void App_CloseCashierShiftDialog::onOpening(WindowEvent&) {
         }
     }
     noteCaption.setText(u"Note:");
-    noteCaption.setAlignment(kLeft);
+    noteCaption.setAlignment(kAlignLeft);
 
     zekTablePanel* content = getContentPanel();
     if (content != nullptr) {

@@ -9,14 +9,6 @@
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"
 
-namespace {
-
-constexpr int kLeft = 0;
-constexpr int kCentre = 4;
-constexpr int kRight = 2;
-
-} // namespace
-
 App_StartCashierShiftDialog::App_StartCashierShiftDialog() {
     setTitle(u"Start Cashier Shift");
     todayYmd(date);
@@ -32,13 +24,13 @@ void App_StartCashierShiftDialog::onOpening(WindowEvent&) {
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&printButton, u"Print", u"print.gif"},
                              {&loginButton, u"Login", u"login.gif"}});
-    makeHeading(dateLabel, formatDateForDisplay(date), kRight, 0);
-    makeHeading(timeLabel, joinHourMinute(time.substring(0, 2), time.substring(2, 2)), kLeft, 0);
-    makeHeading(shiftStarted, zekString(), kCentre, 0);
-    makeHeading(heading, u"STARTING CASH", kCentre, 1);
-    makeHeading(denominationHeading, u"Denomination", kCentre, 1);
-    makeHeading(countHeading, u"Count", kCentre, 1);
-    makeHeading(amountHeading, u"Amount", kRight, 1);
+    makeHeading(dateLabel, formatDateForDisplay(date), kAlignRight, 0);
+    makeHeading(timeLabel, joinHourMinute(time.substring(0, 2), time.substring(2, 2)), kAlignLeft, 0);
+    makeHeading(shiftStarted, zekString(), kAlignCentre, 0);
+    makeHeading(heading, u"STARTING CASH", kAlignCentre, 1);
+    makeHeading(denominationHeading, u"Denomination", kAlignCentre, 1);
+    makeHeading(countHeading, u"Count", kAlignCentre, 1);
+    makeHeading(amountHeading, u"Amount", kAlignRight, 1);
     otherCaption.setText(u"Other Denominations Total:");
     block.setUp(this);
 
@@ -181,9 +173,9 @@ void App_StartCashierShiftDialog::printReceipt() {
     int y = area.y + h;
     auto line = [&](const zekString& left, const zekString& centre, const zekString& right) {
         const zekRect rect(area.x, y, area.width, h);
-        if (left.length() > 0) printer.drawText(left, rect, kLeft, 1, 0);
-        if (centre.length() > 0) printer.drawText(centre, rect, kCentre, 1, 0);
-        if (right.length() > 0) printer.drawText(right, rect, kRight, 1, 0);
+        if (left.length() > 0) printer.drawText(left, rect, kAlignLeft, 1, 0);
+        if (centre.length() > 0) printer.drawText(centre, rect, kAlignCentre, 1, 0);
+        if (right.length() > 0) printer.drawText(right, rect, kAlignRight, 1, 0);
         y += h;
     };
     auto rule = [&] {

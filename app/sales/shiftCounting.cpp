@@ -11,10 +11,6 @@
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"
 
-namespace {
-constexpr int kRight = 2;
-} // namespace
-
 void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons) {
     const zekString images = getApplication().getImagesFolder() + pathSeparator();
     for (const SalesButton& b : buttons) {
@@ -69,7 +65,7 @@ void DenominationBlock::setUp(zekDataChangeHandler* handler) {
         denominations[i].setText(faces[i]);
         counts[i].setDecimalPlaces(0);
         counts[i].setDataChangeHandler(handler);
-        amounts[i].setAlignment(kRight);
+        amounts[i].setAlignment(kAlignRight);
     }
     // Money, unlike the counts: the stored amount is shown with its cents and must be typed so.
     otherTotal.setDecimalPlaces(2);

@@ -14,6 +14,11 @@ class zekComponent;
 class zekDataChangeHandler;
 class zekTablePanel;
 
+// Alignment codes of labels, fields and drawn text.
+inline constexpr int kAlignLeft = 0;
+inline constexpr int kAlignRight = 2;
+inline constexpr int kAlignCentre = 4;
+
 // One button of a screen: its caption and the image file of the images folder.
 struct SalesButton {
     zekButton* button;
