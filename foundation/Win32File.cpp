@@ -594,3 +594,19 @@ std::string Win32File::userName() {
 unsigned Win32File::userId() {
     return static_cast<unsigned>(::getuid());
 }
+
+bool Win32File::isCharacterDevice(const zekString& path) {
+    struct stat info {};
+    return ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+bool Win32File::writeToCharacterDevice(const zekString& path, const void* data, std::size_t count) {
+    // Non-blocking only while opening, so that a serial line without carrier does not hang here.
+    int fd = ::open(path.toUtf8().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISCHR(info.st_mode) && clearNonBlocking(fd);
+    if (ok && count > 0) ok = data != nullptr && writeAll(fd, static_cast<const char*>(data), count);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}

@@ -55,6 +55,12 @@ public:
     static bool replaceWhole(const zekString& path, const void* data, std::size_t count, int createMode,
                              int modeMask, bool overwrite, std::string& error);
 
+    // Writes the bytes to an existing character device (a serial or USB port): opened write-only,
+    // never created and never made the controlling terminal. False when the path is no character
+    // device, cannot be opened or takes fewer bytes.
+    static bool writeToCharacterDevice(const zekString& path, const void* data, std::size_t count);
+    static bool isCharacterDevice(const zekString& path);
+
     // A stdio stream with the sharing rules above (shared lock), for the modes r, w, a with the
     // optional '+', 'b', 't' (text: "\n" is written as CR LF and CR LF reads as "\n") and
     // 'x' (fail when the file exists). Null when the file cannot be opened or is not a regular

@@ -104,6 +104,14 @@ bool zekFile::writeTextFile(const zekString& path, const zekString& text, int cr
     return saveWhole(path, bytes.data(), bytes.size(), createMode);
 }
 
+bool zekFile::writeToDevice(const zekString& path, const void* data, std::size_t count) {
+    return Win32File::writeToCharacterDevice(path, data, count);
+}
+
+bool zekFile::isDevice(const zekString& path) {
+    return Win32File::isCharacterDevice(path);
+}
+
 std::FILE* openFileShared(const zekString& path, const char* mode, int createMode) {
     return Win32File::openStream(path, mode, createMode);
 }

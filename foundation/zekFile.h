@@ -59,6 +59,9 @@ public:
     static bool readBytes(const zekString& path, void* buffer, std::size_t count);
     static bool writeBytes(const zekString& path, const void* buffer, std::size_t count,
                            int createMode = kSharedMode);
+    // The bytes to an existing character device (a port); a plain file or a missing path is refused.
+    static bool writeToDevice(const zekString& path, const void* data, std::size_t count);
+    static bool isDevice(const zekString& path);
     // The text in UTF-8 with "\n" written as CR LF, saved whole as saveWhole does. Pages and
     // exports the program places itself hold customers' data, so a new file is private unless
     // the caller (writing where the user chose) asks for the shared mode.

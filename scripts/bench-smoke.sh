@@ -17,6 +17,7 @@ declare -A small=(
   [find_imei]="300 50"
   [employee_lists]="5 20"
   [sales_report]="2000 50"
+  [shift_close]="300"
   [login_first_paint]="1"
 )
 # Programs the benchmarks start, not benchmarks of their own.

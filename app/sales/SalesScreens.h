@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/shell/screenServices.h"
+
+// The sales screens that the shell opens. Start-up installs one instance.
+class SalesScreens : public ISalesScreens {
+public:
+    int showCashDrawerSetup(zekComponent* owner) override;
+    // Mode 1 finds, shows and deletes stored certificates; the texts are a certificate's NativeID
+    // and a customer id.
+    int showGiftCertificates(zekComponent* owner, int mode, const zekString& first,
+                             const zekString& second) override;
+    // The text is a promotion's NativeID.
+    int showPromotions(zekComponent* owner, int mode, const zekString& text) override;
+    int showCashTips(zekComponent* owner) override;
+    int showStartCashierShift(zekComponent* owner) override;
+    int showCloseCashierShift(zekComponent* owner) override;
+    int reportCashTip(zekComponent* owner, zekString& reportedDate, zekString& error) override;
+    int openCashDrawer(const zekString& userName, const zekString& reason) override;
+    int showPaymentHistory(zekComponent* owner) override;
+    int showReturnsHistory(zekComponent* owner) override;
+    int showOpenOrders(zekComponent* owner, int& picked, zekString& orderNumber) override;
+    int showQuotes(zekComponent* owner) override;
+    int showLayaways(zekComponent* owner) override;
+};

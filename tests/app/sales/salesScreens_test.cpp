@@ -1,0 +1,77 @@
+// The shell's sales operations open their screens over the owner and close with them.
+#include "app/sales/App_CashDrawerSetupDialog.h"
+#include "app/sales/App_CashTipsDialog.h"
+#include "app/sales/App_CloseCashierShiftDialog.h"
+#include "app/sales/App_LayawayDialog.h"
+#include "app/sales/App_OpenOrdersDialog.h"
+#include "app/sales/App_PaymentHistoryDialog.h"
+#include "app/sales/App_QuoteDialog.h"
+#include "app/sales/App_ReturnsHistoryDialog.h"
+#include "app/sales/App_StartCashierShiftDialog.h"
+#include "app/sales/SalesScreens.h"
+#include "shiftsFixture.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class SalesScreensTest : public shiftstest::ShiftsTest {
+protected:
+    void SetUp() override {
+        ShiftsTest::SetUp();
+        setSalesScreens(&screens);
+    }
+    void TearDown() override {
+        setSalesScreens(nullptr);
+        ShiftsTest::TearDown();
+    }
+    template <class T> std::function<bool()> shows() {
+        return [this] { return top<T>() != nullptr; };
+    }
+    SalesScreens screens;
+};
+
+TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
+    logInAdministrator();
+    int picked = 7;
+    zekString number = u"left";
+    struct Case {
+        const char* name;
+        std::function<int()> open;
+        std::function<bool()> isShown;
+    };
+    const std::vector<Case> cases = {
+        {"cash drawer setup", [&] { return salesScreens().showCashDrawerSetup(&owner); },
+         shows<App_CashDrawerSetupDialog>()},
+        {"cash tips", [&] { return salesScreens().showCashTips(&owner); }, shows<App_CashTipsDialog>()},
+        {"start shift", [&] { return salesScreens().showStartCashierShift(&owner); },
+         shows<App_StartCashierShiftDialog>()},
+        {"close shift", [&] { return salesScreens().showCloseCashierShift(&owner); },
+         shows<App_CloseCashierShiftDialog>()},
+        {"payment history", [&] { return salesScreens().showPaymentHistory(&owner); },
+         shows<App_PaymentHistoryDialog>()},
+        {"returns history", [&] { return salesScreens().showReturnsHistory(&owner); },
+         shows<App_ReturnsHistoryDialog>()},
+        {"open orders", [&] { return salesScreens().showOpenOrders(&owner, picked, number); },
+         shows<App_OpenOrdersDialog>()},
+        {"quotes", [&] { return salesScreens().showQuotes(&owner); }, shows<App_QuoteDialog>()},
+        {"layaways", [&] { return salesScreens().showLayaways(&owner); }, shows<App_LayawayDialog>()},
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        then([&] {
+            shown = c.isShown();
+            auto* dialog = top<zekDialog>();
+            ASSERT_NE(dialog, nullptr) << c.name;
+            dialog->closeWindow();
+        });
+        c.open();
+        EXPECT_TRUE(shown) << c.name;
+        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
+    }
+    // Closed without a pick, the open orders say so.
+    EXPECT_EQ(picked, 0);
+}
+
+} // namespace
