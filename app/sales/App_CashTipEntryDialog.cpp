@@ -25,7 +25,7 @@ void App_CashTipEntryDialog::onOpening(WindowEvent&) {
     dateCaption.setText(u"Reported Date:");
     amountCaption.setText(u"Payment Amount:");
     dateField.setEnabled(0);
-    dateField.setAlignment(kAlignCentre);
+    dateField.setAlignment(kAlignCentred);
     amountField.setDecimalPlaces(2);
     zekTablePanel* content = getContentPanel();
     if (content != nullptr) {

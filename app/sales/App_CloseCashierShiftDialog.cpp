@@ -31,10 +31,10 @@ void App_CloseCashierShiftDialog::onOpening(WindowEvent&) {
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&loginButton, u"Login", u"login.gif"}});
     const char16_t* headingTexts[3] = {u"STARTING CASH", u"ENDING MONEY", u"SUMMARY"};
-    for (int i = 0; i < 3; ++i) makeHeading(headings[i], headingTexts[i], kAlignCentre, 1);
+    for (int i = 0; i < 3; ++i) makeHeading(headings[i], headingTexts[i], kAlignCentred, 1);
     for (int block = 0; block < 2; ++block) {
-        makeHeading(columnHeadings[block * 3], u"Denomination", kAlignCentre, 1);
-        makeHeading(columnHeadings[block * 3 + 1], u"Count", kAlignCentre, 1);
+        makeHeading(columnHeadings[block * 3], u"Denomination", kAlignCentred, 1);
+        makeHeading(columnHeadings[block * 3 + 1], u"Count", kAlignCentred, 1);
         makeHeading(columnHeadings[block * 3 + 2], u"Amount", kAlignRight, 1);
         otherCaptions[block].setText(u"Other Denominations Total:");
     }

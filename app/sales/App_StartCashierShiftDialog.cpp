@@ -26,10 +26,10 @@ void App_StartCashierShiftDialog::onOpening(WindowEvent&) {
                              {&loginButton, u"Login", u"login.gif"}});
     makeHeading(dateLabel, formatDateForDisplay(date), kAlignRight, 0);
     makeHeading(timeLabel, joinHourMinute(time.substring(0, 2), time.substring(2, 2)), kAlignLeft, 0);
-    makeHeading(shiftStarted, zekString(), kAlignCentre, 0);
-    makeHeading(heading, u"STARTING CASH", kAlignCentre, 1);
-    makeHeading(denominationHeading, u"Denomination", kAlignCentre, 1);
-    makeHeading(countHeading, u"Count", kAlignCentre, 1);
+    makeHeading(shiftStarted, zekString(), kAlignCentred, 0);
+    makeHeading(heading, u"STARTING CASH", kAlignCentred, 1);
+    makeHeading(denominationHeading, u"Denomination", kAlignCentred, 1);
+    makeHeading(countHeading, u"Count", kAlignCentred, 1);
     makeHeading(amountHeading, u"Amount", kAlignRight, 1);
     otherCaption.setText(u"Other Denominations Total:");
     block.setUp(this);
@@ -174,7 +174,7 @@ void App_StartCashierShiftDialog::printReceipt() {
     auto line = [&](const zekString& left, const zekString& centre, const zekString& right) {
         const zekRect rect(area.x, y, area.width, h);
         if (left.length() > 0) printer.drawText(left, rect, kAlignLeft, 1, 0);
-        if (centre.length() > 0) printer.drawText(centre, rect, kAlignCentre, 1, 0);
+        if (centre.length() > 0) printer.drawText(centre, rect, kAlignCentred, 1, 0);
         if (right.length() > 0) printer.drawText(right, rect, kAlignRight, 1, 0);
         y += h;
     };

@@ -13,7 +13,7 @@ zekString salesImagePath(const zekString& file) {
 void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons) {
     for (const SalesButton& b : buttons) {
         b.button->setText(b.caption);
-        b.button->setImage(salesImagePath(b.image), 0);
+        if (b.image != nullptr) b.button->setImage(salesImagePath(b.image), 0);
         b.button->setActionHandler(handler);
     }
 }

@@ -9,8 +9,9 @@ class zekButton;
 class zekComponent;
 class zekDialog;
 
-// What the quote and layaway screens share in building themselves.
+// What the sales screens share in building themselves.
 
+// Alignment codes of labels, fields and drawn text.
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignRight = 2;
 inline constexpr int kAlignCentred = 4;
@@ -20,7 +21,7 @@ inline constexpr int kWaitCursor = 4;
 // A file of the images folder.
 zekString salesImagePath(const zekString& file);
 
-// A button with its caption and its image from the images folder.
+// A button with its caption and its image from the images folder (none when null).
 struct SalesButton {
     zekButton* button;
     const char16_t* caption;

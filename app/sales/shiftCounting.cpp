@@ -11,15 +11,6 @@
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"
 
-void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons) {
-    const zekString images = getApplication().getImagesFolder() + pathSeparator();
-    for (const SalesButton& b : buttons) {
-        b.button->setText(b.text);
-        if (b.image != nullptr) b.button->setImage(images + b.image, 0);
-        b.button->setActionHandler(handler);
-    }
-}
-
 void makeHeading(zekLabel& label, const zekString& text, int alignment, int underline) {
     label.setText(text);
     label.setAlignment(alignment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sales/salesScreenKit.h"
 #include "foundation/zekString.h"
 #include "ui/widgets/zekButton.h"
 #include "ui/widgets/zekLabel.h"
@@ -14,19 +15,6 @@ class zekComponent;
 class zekDataChangeHandler;
 class zekTablePanel;
 
-// Alignment codes of labels, fields and drawn text.
-inline constexpr int kAlignLeft = 0;
-inline constexpr int kAlignRight = 2;
-inline constexpr int kAlignCentre = 4;
-
-// One button of a screen: its caption and the image file of the images folder.
-struct SalesButton {
-    zekButton* button;
-    const char16_t* text;
-    const char16_t* image;
-};
-// Captions the buttons, gives them their images and the handler of their presses.
-void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons);
 
 // A label in the default font, bold, optionally underlined.
 void makeHeading(zekLabel& label, const zekString& text, int alignment, int underline);
