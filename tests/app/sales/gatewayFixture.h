@@ -49,3 +49,57 @@ protected:
 };
 
 } // namespace gatewaytest
+
+// The payment screens over the shell's schema-built SQLite file with the built-in administrator
+// logged in: the business's payment methods, and the application's payment helper given a fake
+// gateway (FakePaymentGatewayScope) or the loopback one.
+#include "app/employees/editorFixture.h"
+#include "records/core/GiftCertificate.h"
+#include "records/core/PaymentMethod.h"
+#include "ui/windowing/support/FakePaymentGateway.h"
+
+namespace gatewaytest {
+
+class PaymentScreenTest : public editortest::EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        for (const auto& [name, type] :
+             {std::pair{u"Cash", u"Cash"}, std::pair{u"Visa / Mastercard", u"CreditCard"},
+              std::pair{u"Gift Certificate", u"giftcard"}, std::pair{u"Check", u"Check"},
+              std::pair{u"Store Credit", u"Other"}}) {
+            PaymentMethod method;
+            method.Name = name;
+            method.PaymentType = type;
+            zekString message;
+            ASSERT_EQ(method.validateAndSave(message), 1) << message.toUtf8();
+        }
+    }
+    void TearDown() override {
+        // No gateway stays behind for the next test.
+        zekPaymentGatewayHelper::setGatewayFactory(nullptr);
+        getApplication().getPaymentGatewayHelper().SetPaymentGateway(u"Authorize.Net");
+        EditorTest::TearDown();
+    }
+    // The helper's gateway, a fake that answers as the test says.
+    FakePaymentGateway& fakeGateway() {
+        getApplication().getPaymentGatewayHelper().SetPaymentGateway(u"Authorize.Net");
+        return *FakePaymentGatewayScope::made();
+    }
+    // A stored certificate good for the value; answers its NativeID.
+    zekString addCertificate(const zekString& number, double value) {
+        GiftCertificate certificate;
+        certificate.CertificateNumber = number;
+        certificate.PurchaseValue = value;
+        certificate.Value = value;
+        certificate.CustomerID = u"99999999";
+        certificate.IssuedToName = u"Ann Lee";
+        zekString message;
+        EXPECT_EQ(certificate.save(message), 1) << message.toUtf8();
+        return certificate.NativeID;
+    }
+
+    FakePaymentGatewayScope fakes;
+};
+
+} // namespace gatewaytest
