@@ -159,14 +159,7 @@ protected:
         helper.setAccessCredentials(gatewaytest::kLogin, gatewaytest::kKey);
 
         frame = std::make_unique<OwnerFrame>();
-        INativeWindow& native = frame->getNativeWindow();
-        ASSERT_TRUE(native.exists());
-        native.setUserData(frame.get());
-        native.move(0, 0, 800, 600);
-        native.show(false);
-        ASSERT_TRUE(pumpUntil([&] {
-            return native.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(frame->getHandle()));
-        }));
+        ASSERT_TRUE(showMapped(frame->getNativeWindow(), frame.get(), 800, 600));
     }
     void TearDown() override {
         frame.reset();
