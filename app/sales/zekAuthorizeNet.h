@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The Authorize.Net card gateway: each operation posts its "x_" fields, form-encoded, to
 // "/gateway/transact.dll" on the live host, or the test host in test mode, over HTTPS with the
