@@ -6,21 +6,21 @@ int parseCardSwipe(const zekString& swipe, zekString& cardNumber, zekString& exp
     expiration = zekString();
     holderName = zekString();
     if (swipe.length() < 2 || swipe.charAt(0) != u'%' || swipe.charAt(1) != u'B') return 0;
-    enum class Part { Number, Name, Expiry, None };
-    Part part = Part::Number;
+    enum class Field { Number, Name, Expiry, None };
+    Field field = Field::Number;
     int separators = 0;
     for (int i = 2; i < swipe.length(); ++i) {
         const char16_t c = swipe.charAt(i);
         if (c == u'^') {
             ++separators;
-            part = separators == 1 ? Part::Name : separators == 2 ? Part::Expiry : Part::None;
+            field = separators == 1 ? Field::Name : separators == 2 ? Field::Expiry : Field::None;
             continue;
         }
-        if (part == Part::Number)
+        if (field == Field::Number)
             cardNumber.appendChar(c);
-        else if (part == Part::Name)
+        else if (field == Field::Name)
             holderName.appendChar(c);
-        else if (part == Part::Expiry) {
+        else if (field == Field::Expiry) {
             expiration.appendChar(c);
             if (expiration.length() == 4) break;
         }

@@ -2,18 +2,13 @@
 // server reads it, the test and live hosts, refused certificates, and the void of a cancel.
 #include "app/sales/zekAuthorizeNet.h"
 #include "gatewayFixture.h"
+#include "output/support/runCommand.h"
 
 #include <vector>
 
 namespace {
 
 using gatewaytest::GatewayTest;
-
-int countOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 class AuthorizeNet : public GatewayTest {
 protected:
