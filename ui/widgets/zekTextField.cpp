@@ -39,8 +39,8 @@ void zekTextField::setText(const zekString& value) {
     repaint();
 }
 
-void zekTextField::setPassword() {
-    password = 1;
+void zekTextField::setPassword(int flag) {
+    password = flag ? 1 : 0;
     repaint();
 }
 

@@ -29,8 +29,9 @@ public:
     // 0 or less: no limit. The current text is not cut.
     void setMaxLength(int length) { maxLength = length; }
     int getMaxLength() const { return maxLength; }
-    // Cannot be turned off.
-    void setPassword();
+    void setPassword() { setPassword(1); }
+    // A field that holds a secret only for some choices of its form (a card number) turns it off.
+    void setPassword(int flag);
     int isPassword() const { return password; }
     void setHint(const zekString& value);
     void setKeyboardButton(int flag);

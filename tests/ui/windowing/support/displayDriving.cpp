@@ -36,6 +36,18 @@ bool pumpUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+bool isMapped(INativeWindow& window) {
+    return window.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(window.getHandle()));
+}
+
+bool showMapped(INativeWindow& window, zekWindow* component, int width, int height) {
+    if (!window.exists()) return false;
+    window.setUserData(component);
+    window.move(0, 0, width, height);
+    window.show(false);
+    return pumpUntil([&] { return isMapped(window); });
+}
+
 bool waitUntilPlaced(INativeWindow& window, int timeoutMs) {
     int lastX = -1, lastY = -1, still = 0;
     return pumpUntil(

@@ -18,10 +18,17 @@ bool xdotool(std::vector<std::string> args);
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 class INativeWindow;
+class zekWindow;
 
 // The window manager may still be placing a window after it maps, so a click at coordinates
 // read at once can miss it: waits until the window's origin has held still for a while.
 bool waitUntilPlaced(INativeWindow& window, int timeoutMs = 5000);
+
+// Whether the window is shown and mapped by the X server.
+bool isMapped(INativeWindow& window);
+// Links the window to its component, shows it at the top left in the size and waits until it is
+// mapped; false when it did not exist or never mapped.
+bool showMapped(INativeWindow& window, zekWindow* component, int width, int height);
 
 // The context menu on the screen, if one is up.
 GtkWidget* shownMenu();
