@@ -24,7 +24,8 @@ App_CashTips::App_CashTips() {
     grid.addColumn(u"TippedEmployeeID", u"Tipped<br>Employee", 50, kAlignLeft, 0, zekGridType::Lookup,
                    zekString(), 9);
     grid.setLookupColumn(u"TippedEmployeeID", u"Employee", u"zekuid", u"FirstName+LastName");
-    grid.addColumn(u"ReportedDate", u"Reported Date", 25, kAlignCentred, 0, zekGridType::Date, zekString(), 9);
+    grid.addColumn(u"ReportedDate", u"Reported Date", 25, kAlignCentred, 0, zekGridType::Date, zekString(),
+                   9);
     grid.addColumn(u"Amount", u"Amount", 25, kAlignRight, 0, zekGridType::Number, zekString(), 9);
 
     for (int size : {140, 120, 120, FILL, 100, FILL, 120, 120}) addColumn(size, -1);

@@ -1,5 +1,6 @@
 #include "app/sales/App_PaymentHistoryDialog.h"
 
+#include "app/sales/cardVoid.h"
 #include "foundation/cipher.h"
 #include "records/core/Customer.h"
 #include "records/core/OrderHeader.h"
@@ -42,14 +43,13 @@ void App_PaymentHistoryDialog::reloadPayments() {
     reloadGrid(OrderPayment::tableName(), u"CustomerID", u"PaymentDate");
 }
 
-int App_PaymentHistoryDialog::voidCardPayment(const zekString&, const zekString&, const zekString&,
-                                              zekString& reason) {
-    // The application's gateway helper has no void yet: without a gateway nothing can be voided.
-    if (!getApplication().getPaymentGatewayHelper().hasGateway()) {
+int App_PaymentHistoryDialog::voidCardPayment(const zekString& authorizationCode,
+                                              const zekString& transactionId,
+                                              const zekString& authorizationType, zekString& reason) {
+    if (voidAtGateway(authorizationCode, transactionId, authorizationType, reason)) return 1;
+    // Without a gateway nothing can be voided.
+    if (!getApplication().getPaymentGatewayHelper().hasGateway())
         reason = u"Payment Gateway not currently set";
-        return 0;
-    }
-    reason = u"The card gateway cannot void payments";
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/App_LayawayDialog.h"
 #include "app/sales/App_OpenOrdersDialog.h"
+#include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_PromotionDialog.h"
 #include "app/sales/App_QuoteDialog.h"
@@ -82,4 +83,9 @@ int SalesScreens::showQuotes(zekComponent* owner) {
 int SalesScreens::showLayaways(zekComponent* owner) {
     App_LayawayDialog dialog;
     return dialog.showModal(owner);
+}
+
+int SalesScreens::enterPayment(zekComponent* owner, double amountDue, OrderPayment& payment,
+                               const zekString& presetType) {
+    return App_PaymentDialog::enterPayment(owner, amountDue, payment, presetType);
 }

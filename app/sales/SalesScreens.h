@@ -22,4 +22,6 @@ public:
     int showOpenOrders(zekComponent* owner, int& picked, zekString& orderNumber) override;
     int showQuotes(zekComponent* owner) override;
     int showLayaways(zekComponent* owner) override;
+    int enterPayment(zekComponent* owner, double amountDue, OrderPayment& payment,
+                     const zekString& presetType) override;
 };

@@ -1,6 +1,9 @@
 #include "app/sales/cardVoid.h"
 
 #include "records/core/PaymentLine.h"
+#include "ui/windowing/PaymentGatewayBase.h"
+#include "ui/windowing/zekApplication.h"
+#include "ui/windowing/zekPaymentGatewayHelper.h"
 
 namespace {
 
@@ -9,10 +12,13 @@ CardVoidFunction& replacement() {
     return function;
 }
 
-// The application's payment helper voids through its gateway; without one nothing can be
-// voided, so the payment is kept.
-int voidThroughHelper(const PaymentLine&, zekString& reason) {
-    reason = u"Please call SetPaymentGateway in order to do that.";
+// Without a gateway nothing can be voided, so the payment is kept.
+int voidThroughHelper(const PaymentLine& payment, zekString& reason) {
+    if (voidAtGateway(payment.GatewayAuthorizationCode, payment.GatewayTransactionID,
+                      payment.GatewayAuthorizationType, reason))
+        return 1;
+    if (!getApplication().getPaymentGatewayHelper().hasGateway())
+        reason = u"Please call SetPaymentGateway in order to do that.";
     return 0;
 }
 
@@ -26,6 +32,21 @@ int isAuthorizedCardPayment(const PaymentLine& payment) {
 int voidCardAuthorization(const PaymentLine& payment, zekString& reason) {
     if (replacement()) return replacement()(payment, reason);
     return voidThroughHelper(payment, reason);
+}
+
+int voidAtGateway(const zekString& authorizationCode, const zekString& transactionId,
+                  const zekString& authorizationType, zekString& reason) {
+    reason = zekString();
+    zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
+    if (!helper.hasGateway()) return 0;
+    if (!helper.cancelTransaction(authorizationCode, transactionId, authorizationType)) {
+        helper.getResponseReasonText(reason);
+        return 0;
+    }
+    // A type that authorised nothing has nothing to void; a sent void must be approved.
+    if (!PaymentGatewayBase::isAuthorizationType(authorizationType) || helper.isApproved()) return 1;
+    helper.getResponseReasonText(reason);
+    return 0;
 }
 
 void setCardVoidFunction(CardVoidFunction function) {

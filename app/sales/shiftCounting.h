@@ -15,7 +15,6 @@ class zekComponent;
 class zekDataChangeHandler;
 class zekTablePanel;
 
-
 // A label in the default font, bold, optionally underlined.
 void makeHeading(zekLabel& label, const zekString& text, int alignment, int underline);
 

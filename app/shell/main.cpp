@@ -1,6 +1,7 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/employees/EmployeeScreens.h"
 #include "app/sales/SalesScreens.h"
+#include "app/sales/zekAuthorizeNet.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     installDialogServices();
     installLanguageLabelServices();
     installDatabaseExportOpener();
+    // The card gateway that the payment helper makes when the settings name it.
+    installSalesPaymentGateways();
 
     if (!initNativeWindowing()) {
         std::fprintf(stderr, "QuvoPointOfSale: cannot open the display\n");

@@ -4,11 +4,13 @@
 #include "app/sales/App_CloseCashierShiftDialog.h"
 #include "app/sales/App_LayawayDialog.h"
 #include "app/sales/App_OpenOrdersDialog.h"
+#include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_ReturnsHistoryDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
 #include "app/sales/SalesScreens.h"
+#include "records/core/OrderPayment.h"
 #include "shiftsFixture.h"
 
 #include <functional>
@@ -35,6 +37,8 @@ protected:
 TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
     logInAdministrator();
     int picked = 7;
+    OrderPayment payment;
+    payment.PaymentAmount = 3;
     zekString number = u"left";
     struct Case {
         const char* name;
@@ -57,6 +61,8 @@ TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
          shows<App_OpenOrdersDialog>()},
         {"quotes", [&] { return salesScreens().showQuotes(&owner); }, shows<App_QuoteDialog>()},
         {"layaways", [&] { return salesScreens().showLayaways(&owner); }, shows<App_LayawayDialog>()},
+        {"payment entry", [&] { return salesScreens().enterPayment(&owner, 12.5, payment, u""); },
+         shows<App_PaymentDialog>()},
     };
     for (const Case& c : cases) {
         bool shown = false;
@@ -70,8 +76,9 @@ TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
         EXPECT_TRUE(shown) << c.name;
         EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
     }
-    // Closed without a pick, the open orders say so.
+    // Closed without a pick, the open orders say so; a closed payment entry leaves the record.
     EXPECT_EQ(picked, 0);
+    EXPECT_EQ(payment.PaymentAmount, 3);
 }
 
 } // namespace
