@@ -127,6 +127,7 @@ void App_ExpensesFormDialog::loadFrom(const ExpenseFormValues& values) {
     paidToName = values.paidToName;
     invoiceNo = values.invoiceNo;
     paymentType = values.paymentType;
+    paymentDate = values.paymentDate;
     paymentNumber = values.paymentNumber;
     description = values.description;
     paymentAmount = values.paymentAmount;
@@ -137,6 +138,7 @@ void App_ExpensesFormDialog::storeInto(ExpenseFormValues& values) const {
     values.paidToName = paidToName;
     values.invoiceNo = invoiceNo;
     values.paymentType = paymentType;
+    values.paymentDate = paymentDate;
     values.paymentNumber = paymentNumber;
     values.description = description;
     values.paymentAmount = paymentAmount;

@@ -87,28 +87,32 @@ TEST_F(ReportScreensTest, TheExpenseFormHandsItsValuesBothWays) {
     values.paymentType = u"Cash";
     values.paymentAmount = 12.5;
     values.invoiceNo = u"INV-1";
-    std::string shownName, shownAmount;
+    values.paymentDate = u"20261201";
+    std::string shownName, shownAmount, shownDate;
     then([&] {
         auto* form = top<App_ExpensesFormDialog>();
         ASSERT_NE(form, nullptr);
+        shownDate = form->dateField.getText().toUtf8();
         shownName = form->paidToNameField.getText().toUtf8();
         shownAmount = form->amountField.getValue().toUtf8();
         form->getCancelButton().fireAction();
     });
     EXPECT_EQ(reportScreens().showExpenseForm(&owner, values), 0);
+    EXPECT_EQ(shownDate, formatDateForDisplay(u"20261201").toUtf8()) << "opened on the caller's day";
     EXPECT_EQ(shownName, "Acme (old name)");
     EXPECT_EQ(shownAmount, "12.50");
 
     then([&] {
         auto* form = top<App_ExpensesFormDialog>();
         ASSERT_NE(form, nullptr);
-        form->paymentDate = wide(today());
+        form->paymentDate = u"20261202";
         form->paidToNameField.setText(u"Acme Ltd");
         form->descriptionField.setText(u"Fuel filters");
         form->amountField.setValue(u"20");
         form->validateAndClose();
     });
     EXPECT_EQ(reportScreens().showExpenseForm(&owner, values), 1);
+    EXPECT_EQ(values.paymentDate.toUtf8(), "20261202") << "the day chosen";
     EXPECT_EQ(values.paidToId, acme);
     EXPECT_EQ(values.paidToName.toUtf8(), "Acme Ltd");
     EXPECT_EQ(values.paymentType.toUtf8(), "Cash");
