@@ -14,29 +14,6 @@
 
 namespace {
 
-// The day of the current month, or today when that day is still to come.
-zekString dayOfThisMonth(int day) {
-    zekString today;
-    todayYmd(today);
-    const zekString date = today.left(6) + zekString::fromInt(day).padLeft(2, u'0');
-    return date.toLong() > today.toLong() ? today : date;
-}
-
-bool seedEmployees(RenderedProgram& program, std::vector<zekString>& ids) {
-    const char16_t* names[][2] = {{u"Ann", u"Lee"}, {u"Marco", u"Diaz"}, {u"Priya", u"Shah"}};
-    for (const auto& name : names) {
-        Employee employee;
-        employee.FirstName = name[0];
-        employee.LastName = name[1];
-        employee.LocationNumber = u"1";
-        employee.UserName = zekString(name[0]).left(1) + name[1];
-        zekString message;
-        if (!program.saved(employee.save(message), message, "an employee")) return false;
-        ids.push_back(employee.zekuid);
-    }
-    return true;
-}
-
 bool seedRows(RenderedProgram& program, const std::vector<zekString>& ids) {
     zekString message;
     const struct {
@@ -90,15 +67,6 @@ bool seedRows(RenderedProgram& program, const std::vector<zekString>& ids) {
     return true;
 }
 
-// The first row of a list, loaded as its edit would load it.
-template <class Record> Record firstRow(RecordListPanel& panel) {
-    Record record;
-    zekString zekuid;
-    panel.list.getValue(0, u"zekuid", zekuid);
-    record.loadByZekuid(zekuid);
-    return record;
-}
-
 bool paintLists(RenderedProgram& program, const std::string& folder) {
     std::vector<zekString> ids;
     if (!seedEmployees(program, ids) || !seedRows(program, ids)) return false;
@@ -107,21 +75,21 @@ bool paintLists(RenderedProgram& program, const std::string& folder) {
         ClockInOutDialog labor;
         ok &= renderDialog(labor, folder + "/labor-records.png");
         ClockInOutEntryDialog entry;
-        entry.loadFrom(firstRow<ClockInOutRecord>(labor.panel));
+        entry.loadFrom(listedRow<ClockInOutRecord>(labor.panel));
         ok &= renderDialog(entry, folder + "/labor-record-entry.png");
     }
     {
         PayrollDialog payroll;
         ok &= renderDialog(payroll, folder + "/payroll-register.png");
         PayrollEntryDialog entry;
-        entry.loadFrom(firstRow<PayrollRecord>(payroll.panel));
+        entry.loadFrom(listedRow<PayrollRecord>(payroll.panel));
         ok &= renderDialog(entry, folder + "/payroll-entry.png");
     }
     {
         App_CommissionsPaymentsDialog commissions{zekString(), zekString()};
         ok &= renderDialog(commissions, folder + "/commission-payments.png");
         App_CommissionsPaymentFormDialog form;
-        form.loadFrom(firstRow<CommissionsPayment>(commissions.panel));
+        form.loadFrom(listedRow<CommissionsPayment>(commissions.panel));
         ok &= renderDialog(form, folder + "/commissions-payment.png");
     }
     return ok;

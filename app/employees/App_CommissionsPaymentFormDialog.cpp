@@ -4,7 +4,11 @@
 #include "records/operations/CommissionsPayment.h"
 #include "ui/windowing/zekTablePanel.h"
 
-App_CommissionsPaymentFormDialog::App_CommissionsPaymentFormDialog() = default;
+App_CommissionsPaymentFormDialog::App_CommissionsPaymentFormDialog()
+    : App_CommissionsPaymentFormDialog(u"Commissions Payment", 300) {}
+
+App_CommissionsPaymentFormDialog::App_CommissionsPaymentFormDialog(const zekString& title, int height)
+    : formTitle(title), formHeight(height) {}
 
 App_CommissionsPaymentFormDialog::~App_CommissionsPaymentFormDialog() = default;
 
@@ -13,8 +17,9 @@ void App_CommissionsPaymentFormDialog::loadEmployees() {
 }
 
 void App_CommissionsPaymentFormDialog::onOpening(WindowEvent&) {
-    layoutForm(u"Commissions Payment", 550, 300, {180, 120, zekTablePanel::FILL, 100, 100});
+    layoutForm(formTitle, 550, formHeight, {180, 120, zekTablePanel::FILL, 100, 100});
     addFieldRow(amountLabel, u"Payment Amount:", amountField, 1);
+    addOwnRows();
     addFieldRow(referenceLabel, u"Reference Number:", referenceField, 4);
     addFieldRow(noteLabel, u"Note:", noteField, 4);
     addFieldRow(employeeLabel, u"Paid By Employee:", employeeList, 3);
@@ -35,17 +40,9 @@ int App_CommissionsPaymentFormDialog::readForm() {
 }
 
 void App_CommissionsPaymentFormDialog::loadFrom(const CommissionsPayment& payment) {
-    paymentDate = payment.PaymentDate;
-    paymentAmount = payment.PaymentAmount;
-    paidByEmployeeId = payment.PaidByEmployeeID;
-    referenceNumber = payment.ReferenceNumber;
-    note = payment.Note;
+    loadPayment(payment);
 }
 
 void App_CommissionsPaymentFormDialog::storeInto(CommissionsPayment& payment) const {
-    payment.PaymentDate = paymentDate;
-    payment.PaymentAmount = paymentAmount;
-    payment.PaidByEmployeeID = paidByEmployeeId;
-    payment.ReferenceNumber = referenceNumber;
-    payment.Note = note;
+    storePayment(payment);
 }

@@ -30,5 +30,27 @@ public:
     zekComboBox employeeList;
 
 protected:
+    // A payment form of the same fields with rows of its own below the amount.
+    App_CommissionsPaymentFormDialog(const zekString& title, int height);
+    virtual void addOwnRows() {}
+    // The fields that every such payment record has.
+    template <class Payment> void loadPayment(const Payment& payment) {
+        paymentDate = payment.PaymentDate;
+        paymentAmount = payment.PaymentAmount;
+        paidByEmployeeId = payment.PaidByEmployeeID;
+        referenceNumber = payment.ReferenceNumber;
+        note = payment.Note;
+    }
+    template <class Payment> void storePayment(Payment& payment) const {
+        payment.PaymentDate = paymentDate;
+        payment.PaymentAmount = paymentAmount;
+        payment.PaidByEmployeeID = paidByEmployeeId;
+        payment.ReferenceNumber = referenceNumber;
+        payment.Note = note;
+    }
     int readForm() override;
+
+private:
+    zekString formTitle;
+    int formHeight;
 };

@@ -1,5 +1,6 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/employees/EmployeeScreens.h"
+#include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/sales/zekAuthorizeNet.h"
 #include "app/shell/App_Software.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     setEmployeeScreens(&employeeScreenSet);
     SalesScreens salesScreenSet;
     setSalesScreens(&salesScreenSet);
+    ReportScreens reportScreenSet;
+    setReportScreens(&reportScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setReportScreens(nullptr);
     setSalesScreens(nullptr);
     setEmployeeScreens(nullptr);
     application.setRightsServices(nullptr);

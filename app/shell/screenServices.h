@@ -26,6 +26,8 @@ struct EmailSettingsRecord {
 struct ExpenseFormValues {
     zekString paidToId, paidToName, paymentType, paymentNumber, description, invoiceNo;
     double paymentAmount = 0;
+    // The day the form opens on; the day chosen in it once saved.
+    zekString paymentDate;
 };
 struct FuelSaleFormValues {
     zekString positionId, fuelTypeId;

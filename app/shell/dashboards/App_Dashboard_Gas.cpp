@@ -455,9 +455,11 @@ void App_Dashboard_Gas::addEntry(int tableId) {
         if (saveHandEntry(*this, tax)) loadCollectedTaxes();
     } else if (tableId == expensesTable) {
         ExpenseFormValues form;
+        // The form refuses to close without a date: it opens on the day shown.
+        form.paymentDate = day;
         if (!reportScreens().showExpenseForm(this, form)) return;
         Expense expense;
-        expense.PaymentDate = day;
+        expense.PaymentDate = form.paymentDate.length() > 0 ? form.paymentDate : day;
         expense.PaidToID = form.paidToId;
         expense.PaidToName = form.paidToName;
         expense.PaymentType = form.paymentType;
