@@ -1,5 +1,6 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/employees/EmployeeScreens.h"
+#include "app/inventory/InventoryScreens.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     application.setRightsServices(&rights);
     EmployeeScreens employeeScreenSet;
     setEmployeeScreens(&employeeScreenSet);
+    InventoryScreens inventoryScreenSet;
+    setInventoryScreens(&inventoryScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setInventoryScreens(nullptr);
     setEmployeeScreens(nullptr);
     application.setRightsServices(nullptr);
     // Only once the windows are gone, so that what their record sets hold is still written.
