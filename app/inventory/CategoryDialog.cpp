@@ -1,6 +1,5 @@
 #include "app/inventory/CategoryDialog.h"
 
-#include "app/inventory/purchasingKit.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/RecordSelector.h"
 #include "database/sqlForms.h"
@@ -32,114 +31,50 @@ int placeOf(const std::vector<zekProperty>& items, const zekString& key) {
 } // namespace
 
 CategoryDialog::CategoryDialog(const zekString& type, int edit, int select)
-    : editMode(edit), selectMode(select), categoryType(type) {
-    setTitle(u"Category Setup");
-    setDefaultActionOnEnter(1);
-    setCancelActionOnEscape(1);
-}
+    : SetupDialogBase(u"Category Setup", u"Edit Category", edit, select), categoryType(type) {}
 
 CategoryDialog::~CategoryDialog() = default;
 
 void CategoryDialog::onOpening(WindowEvent&) {
-    setTitle(u"Category Setup");
-    setSize(500, 250);
-    setCentered(1);
-    result = 0;
-    setUpPurchasingButtons(this, {{&saveButton, u"Save", u"ok.gif"},
-                                  {&saveAndCloseButton, editMode ? u"Save and Close" : u"Save", u"ok.gif"},
-                                  {&closeButton, u"Close", u"close.gif"},
-                                  {&editButton, u"Edit Category", u"find.gif"},
-                                  {&selectButton, u"Select", u"select.gif"},
-                                  {&deleteButton, u"Delete", u"delete.gif"}});
     nameCaption.setText(u"Category Name:");
     backgroundCaption.setText(u"Background Color:");
     textColorCaption.setText(u"Text Color:");
     sortOrderCaption.setText(u"Sort Order:");
-
     const bool colours = App_Software::getInstance()->isRestaurant();
-    int buttonRow = 0;
-    if (zekTablePanel* content = getContentPanel()) {
-        layOutColumns(content, {180, 180, zekTablePanel::FILL, 100, 100});
-        int row = 0;
-        if (editMode) {
-            content->addRow(30, -1);
-            content->add(&editButton, 1, row, 1, 1);
-            content->add(&deleteButton, 4, row++, 1, 1);
-            content->addRow(10, -1);
-            ++row;
-        }
-        content->addRow(25, -1);
-        content->add(&nameCaption, 0, row, 1, 1);
-        content->add(&nameField, 1, row++, 4, 1);
+    buildContent(20, [&](zekTablePanel& content, int row) {
+        content.addRow(25, -1);
+        content.add(&nameCaption, 0, row, 1, 1);
+        content.add(&nameField, 1, row++, 4, 1);
         if (colours) {
-            content->addRow(25, -1);
-            content->add(&backgroundCaption, 0, row, 1, 1);
-            content->add(&backgroundChooser, 1, row++, 1, 1);
-            content->addRow(25, -1);
-            content->add(&textColorCaption, 0, row, 1, 1);
-            content->add(&textColorChooser, 1, row++, 1, 1);
+            content.addRow(25, -1);
+            content.add(&backgroundCaption, 0, row, 1, 1);
+            content.add(&backgroundChooser, 1, row++, 1, 1);
+            content.addRow(25, -1);
+            content.add(&textColorCaption, 0, row, 1, 1);
+            content.add(&textColorChooser, 1, row++, 1, 1);
         }
-        content->addRow(25, -1);
-        content->add(&sortOrderCaption, 0, row, 1, 1);
-        content->add(&sortOrderField, 1, row++, 1, 1);
-        content->addRow(20, -1);
-        ++row;
-        content->addRow(30, -1);
-        buttonRow = row;
-        if (selectMode) content->add(&selectButton, 0, row, 1, 1);
-        if (editMode) {
-            content->add(&saveAndCloseButton, 1, row, 2, 1);
-            content->add(&saveButton, 3, row, 1, 1);
-        } else {
-            content->add(&saveAndCloseButton, 3, row, 1, 1);
-        }
-        content->add(&closeButton, 4, row, 1, 1);
-    }
-    setSize(500, 25 * (buttonRow + 5));
+        content.addRow(25, -1);
+        content.add(&sortOrderCaption, 0, row, 1, 1);
+        content.add(&sortOrderField, 1, row++, 1, 1);
+        return row;
+    });
 
     nameField.setMaxLength(80);
-    nameField.setText(resultCategoryName);
+    nameField.setText(resultName);
     backgroundChooser.setColor(themePanelColor());
     textColorChooser.setColor(themePanelTextColor());
     sortOrderField.setDecimalPlaces(0);
-    deleteButton.setEnabled(0);
     // A preset category keeps its own colours and order unless the user changes them.
     Category preset;
-    if (resultCategoryId.length() > 0 && preset.loadByZekuid(resultCategoryId)) {
+    if (resultId.length() > 0 && preset.loadByZekuid(resultId)) {
         backgroundChooser.setColor(preset.BackgroundColor);
         textColorChooser.setColor(preset.ForegroundColor);
         sortOrderField.setValue(zekString::fromInt(preset.SortOrder));
     }
 }
 
-void CategoryDialog::defaultAction() {
-    saveCategory(1);
-}
-
-void CategoryDialog::cancelAction() {
-    result = 0;
-    closeWindow();
-}
-
-void CategoryDialog::actionPerformed(ActionEvent* event) {
-    if (event == nullptr) return;
-    const int source = event->getSourceId();
-    if (source == saveButton.getId())
-        saveCategory(0);
-    else if (source == saveAndCloseButton.getId())
-        saveCategory(1);
-    else if (source == closeButton.getId())
-        cancelAction();
-    else if (source == editButton.getId())
-        editCategory();
-    else if (source == selectButton.getId())
-        selectCategory();
-    else if (source == deleteButton.getId())
-        deleteCategory();
-}
-
-int CategoryDialog::saveCategory(int close) {
-    if (resultCategoryId.length() > 0 && !category.loadByZekuid(resultCategoryId)) {
+int CategoryDialog::saveRecord(int close) {
+    if (resultId.length() > 0 && !category.loadByZekuid(resultId)) {
         showErrorMessage(u"Error updating existing category", u"");
         return 0;
     }
@@ -161,10 +96,7 @@ int CategoryDialog::saveCategory(int close) {
     }
     category = edited;
     if (close) {
-        resultCategoryName = category.Name;
-        resultCategoryId = category.zekuid;
-        result = 1;
-        closeWindow();
+        closeWithRecord();
         return 1;
     }
     category.clear();
@@ -180,15 +112,7 @@ void CategoryDialog::clearForm() {
     sortOrderField.setValue(zekString());
 }
 
-void CategoryDialog::showCategory() {
-    nameField.setText(category.Name);
-    backgroundChooser.setColor(category.BackgroundColor);
-    textColorChooser.setColor(category.ForegroundColor);
-    sortOrderField.setValue(zekString::fromInt(category.SortOrder));
-    deleteButton.setEnabled(1);
-}
-
-void CategoryDialog::editCategory() {
+void CategoryDialog::editRecord() {
     RecordSelector selector;
     zekString id, name;
     if (!selector.selectCategory(this, id, name, categoryType)) return;
@@ -200,21 +124,14 @@ void CategoryDialog::editCategory() {
         return;
     }
     category = picked;
-    showCategory();
+    nameField.setText(category.Name);
+    backgroundChooser.setColor(category.BackgroundColor);
+    textColorChooser.setColor(category.ForegroundColor);
+    sortOrderField.setValue(zekString::fromInt(category.SortOrder));
+    deleteButton.setEnabled(1);
 }
 
-void CategoryDialog::selectCategory() {
-    if (category.zekuid.length() == 0) {
-        showWarningMessage(u"No record is currently selected", u"Nothing selected");
-        return;
-    }
-    resultCategoryId = category.zekuid;
-    resultCategoryName = category.Name;
-    result = 1;
-    closeWindow();
-}
-
-void CategoryDialog::deleteCategory() {
+void CategoryDialog::deleteRecord() {
     if (category.zekuid.length() == 0 || isSystemCategory(category.Name)) return;
     const zekString id = category.zekuid;
     zekString replacement;

@@ -39,11 +39,11 @@ int InventoryScreens::showSupplierForm(zekComponent* owner, int mode, zekString&
 int InventoryScreens::showCategoryForm(zekComponent* owner, const zekString& categoryType, zekString& id,
                                        zekString& name) {
     CategoryDialog dialog(categoryType, 0, 0);
-    dialog.resultCategoryId = id;
-    dialog.resultCategoryName = name;
+    dialog.resultId = id;
+    dialog.resultName = name;
     dialog.showModal(owner);
     if (!dialog.result) return 0;
-    id = dialog.resultCategoryId;
-    name = dialog.resultCategoryName;
+    id = dialog.resultId;
+    name = dialog.resultName;
     return 1;
 }

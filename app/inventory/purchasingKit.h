@@ -13,7 +13,7 @@ class zekTablePanel;
 // A button with its caption and its image from the images folder.
 struct PurchasingButton {
     zekButton* button;
-    const char16_t* caption;
+    zekString caption;
     const char16_t* image;
 };
 void setUpPurchasingButtons(zekActionHandler* handler, std::initializer_list<PurchasingButton> buttons);

@@ -79,8 +79,8 @@ TEST_F(CategoryDialogTest, OneSaveButtonClosesWithTheNewCategoryAndAPlainSaveSta
         single.defaultAction();
     });
     EXPECT_EQ(single.result, 1);
-    EXPECT_EQ(utf8(single.resultCategoryName), "Cases");
-    EXPECT_EQ(scalar("SELECT zekuid FROM Category WHERE Name = 'Cases'"), utf8(single.resultCategoryId));
+    EXPECT_EQ(utf8(single.resultName), "Cases");
+    EXPECT_EQ(scalar("SELECT zekuid FROM Category WHERE Name = 'Cases'"), utf8(single.resultId));
     // An empty sort order is stored as 0.
     EXPECT_EQ(scalar("SELECT SortOrder FROM Category WHERE Name = 'Cases'"), "0");
 
@@ -102,16 +102,16 @@ TEST_F(CategoryDialogTest, OneSaveButtonClosesWithTheNewCategoryAndAPlainSaveSta
 TEST_F(CategoryDialogTest, APresetCategoryRenamedKeepsItsColoursAndSortOrder) {
     const zekString id = addCategory(u"Toppings", u"MODIFIER", 4);
     CategoryDialog dialog(u"MODIFIER", 0, 0);
-    dialog.resultCategoryId = id;
-    dialog.resultCategoryName = u"Toppings";
+    dialog.resultId = id;
+    dialog.resultName = u"Toppings";
     inDialog(dialog, [&] {
         EXPECT_EQ(utf8(dialog.nameField.getText()), "Toppings");
         dialog.nameField.setText(u"Extra Toppings");
         dialog.saveAndCloseButton.fireAction();
     });
     EXPECT_EQ(dialog.result, 1);
-    EXPECT_EQ(dialog.resultCategoryId, id);
-    EXPECT_EQ(utf8(dialog.resultCategoryName), "Extra Toppings");
+    EXPECT_EQ(dialog.resultId, id);
+    EXPECT_EQ(utf8(dialog.resultName), "Extra Toppings");
     const std::string where = "zekuid = '" + utf8(id) + "'";
     EXPECT_EQ(scalar("SELECT Name || '/' || SortOrder FROM Category WHERE " + where), "Extra Toppings/4");
     Category stored;
@@ -189,8 +189,8 @@ TEST_F(CategoryDialogTest, SelectNeedsALoadedCategory) {
     });
     EXPECT_EQ(boxes(), "No record is currently selected|Nothing selected");
     EXPECT_EQ(dialog.result, 1);
-    EXPECT_EQ(dialog.resultCategoryId, id);
-    EXPECT_EQ(utf8(dialog.resultCategoryName), "Audio");
+    EXPECT_EQ(dialog.resultId, id);
+    EXPECT_EQ(utf8(dialog.resultName), "Audio");
 }
 
 TEST_F(CategoryDialogTest, RearrangingStoresThePlacesOfStockCategoriesOnly) {
