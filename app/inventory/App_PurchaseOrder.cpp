@@ -55,8 +55,9 @@ App_PurchaseOrder::App_PurchaseOrder() {
     grid.addColumn(u"Sku", u"Sku", 20, kAlignLeft, 1, zekGridType::Text);
     grid.addColumn(u"SupplierSku", u"Supplier<br>Sku", 20, kAlignLeft, 1, zekGridType::Text);
     grid.addColumn(u"Name", u"Name", 30, kAlignLeft, 1, zekGridType::Text);
-    grid.addColumn(u"OrderQuantity", u"Ordered<br>Qty", 10, kAlignCentred, 1, zekGridType::Number);
-    grid.addColumn(u"ReceivedQuantity", u"Received<br>Qty", 10, kAlignCentred, 0, zekGridType::Number);
+    // Quantities are whole numbers; a number column would show them with two decimals.
+    grid.addColumn(u"OrderQuantity", u"Ordered<br>Qty", 10, kAlignCentred, 1, zekGridType::Text);
+    grid.addColumn(u"ReceivedQuantity", u"Received<br>Qty", 10, kAlignCentred, 0, zekGridType::Text);
     grid.addColumn(u"UnitCost", u"Unit Cost", 10, kAlignRight, 1, zekGridType::Number);
     grid.addColumn(u"itemid", u"itemid", 30, kAlignLeft, 0, zekGridType::Text, zekString(), 9, 2,
                    zekColor(255, 255, 255), zekColor(0, 0, 0), 0);
