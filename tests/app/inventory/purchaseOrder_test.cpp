@@ -10,7 +10,6 @@
 #include "records/core/Supplier.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -71,7 +70,6 @@ protected:
         setDocumentOpener(nullptr);
         setSettingsScreens(nullptr);
         setReportScreens(nullptr);
-        std::remove(pagePath().c_str());
         PurchasingTest::TearDown();
     }
     zekString addSupplier(const zekString& name, const zekString& email) {
@@ -142,6 +140,10 @@ protected:
         return out;
     }
 
+    // Each test's own temporary folder: the page has one fixed name.
+    TestFolder temporary;
+    EnvGuard runtimeFolder{"XDG_RUNTIME_DIR", temporary.path()};
+    EnvGuard tmpFolder{"TMPDIR", temporary.path()};
     RecordingReports reports;
     RecordingSettings settings;
     RecordingOpener opener;
