@@ -1,4 +1,5 @@
 #include "app/inventory/CategoryDialog.h"
+#include "app/inventory/InventoryScreens.h"
 
 #include "purchasingFixture.h"
 #include "records/core/Product.h"
@@ -246,6 +247,41 @@ TEST_F(CategoryDialogTest, RearrangingItemsOffersTheCategorysProductsOrEveryActi
     const std::string a = scalar("SELECT SortOrder FROM Product WHERE zekuid = '" + utf8(first) + "'");
     const std::string b = scalar("SELECT SortOrder FROM Product WHERE zekuid = '" + utf8(second) + "'");
     EXPECT_TRUE((a == "1" && b == "2") || (a == "2" && b == "1")) << a << " " << b;
+}
+
+TEST_F(CategoryDialogTest, TheShellsCategoryFormTakesThePresetAndAnswersTheSavedOne) {
+    InventoryScreens screens;
+    const zekString id = addCategory(u"Sauces", u"MODIFIER", 2);
+    struct Case {
+        zekString presetId;
+        const char16_t* typed;
+        int save;
+        int answer;
+        std::string outName;
+    };
+    const std::vector<Case> cases = {
+        {id, u"Dips", 1, 1, "Dips"},
+        {zekString(), u"Sides", 1, 1, "Sides"},
+        {id, u"Ignored", 0, 0, "preset"},
+    };
+    for (const Case& c : cases) {
+        zekString outId = c.presetId, outName = u"preset";
+        then([&] {
+            auto* dialog = top<CategoryDialog>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->nameField.setText(c.typed);
+            if (c.save)
+                dialog->defaultAction();
+            else
+                dialog->cancelAction();
+        });
+        EXPECT_EQ(screens.showCategoryForm(&owner, u"MODIFIER", outId, outName), c.answer) << utf8(c.typed);
+        EXPECT_EQ(utf8(outName), c.outName);
+        if (c.answer) {
+            EXPECT_EQ(scalar("SELECT Name FROM Category WHERE zekuid = '" + utf8(outId) + "'"), c.outName);
+        }
+    }
+    EXPECT_EQ(count("CategoryType = 'MODIFIER'"), "2") << "the preset renamed, one added";
 }
 
 } // namespace
