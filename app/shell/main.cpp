@@ -1,5 +1,6 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/employees/EmployeeScreens.h"
+#include "app/inventory/InventoryScreens.h"
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/sales/zekAuthorizeNet.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     setSalesScreens(&salesScreenSet);
     ReportScreens reportScreenSet;
     setReportScreens(&reportScreenSet);
+    InventoryScreens inventoryScreenSet;
+    setInventoryScreens(&inventoryScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setInventoryScreens(nullptr);
     setReportScreens(nullptr);
     setSalesScreens(nullptr);
     setEmployeeScreens(nullptr);

@@ -149,6 +149,12 @@ public:
     virtual int showSalesCost(zekComponent* owner) { return 0; }
     // The supplier form; 1 with the saved supplier's id and name.
     virtual int showSupplierForm(zekComponent* owner, int mode, zekString& id, zekString& name) { return 0; }
+    // The category form of that type; id and name come in as the category to edit (empty for a
+    // new one) and go out as the saved one. Answers the result flag.
+    virtual int showCategoryForm(zekComponent* owner, const zekString& categoryType, zekString& id,
+                                 zekString& name) {
+        return 0;
+    }
 };
 
 // Customer management and marketing.
