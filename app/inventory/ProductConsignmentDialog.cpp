@@ -49,11 +49,13 @@ int ProductConsignmentDialog::acceptInput() {
 
 int ProductConsignmentDialog::editConsignment(zekComponent* owner, const zekString& productId,
                                               const zekString& partId, int& mark) {
+    // Boxes go over the main window when no owner is given.
+    zekComponent* boxOwner = ownerOrMainWindow(owner);
     ProductPart part;
     const bool forUnit = partId.length() > 0;
     if (forUnit && !part.loadByZekuid(partId)) {
-        if (owner != nullptr)
-            owner->showErrorMessage(u"Error retrieving the selected part record from the database", u"");
+        if (boxOwner != nullptr)
+            boxOwner->showErrorMessage(u"Error retrieving the selected part record from the database", u"");
         return 0;
     }
     Consignment record;
@@ -100,7 +102,7 @@ int ProductConsignmentDialog::editConsignment(zekComponent* owner, const zekStri
     if (!stored) {
         transaction.rollback();
         if (message.length() == 0) recordFailWithLastError(message);
-        if (message.length() > 0 && owner != nullptr) owner->showErrorMessage(message, u"");
+        if (message.length() > 0 && boxOwner != nullptr) boxOwner->showErrorMessage(message, u"");
         return 0;
     }
     mark = dialog.consignmentMark;
