@@ -3,6 +3,8 @@
 #include "app/inventory/App_PurchaseOrderDialog.h"
 #include "app/inventory/CategoryDialog.h"
 #include "app/inventory/DepartmentDialog.h"
+#include "app/inventory/ProductAddOnSetupDialog.h"
+#include "app/inventory/ProductAddOnsDialog.h"
 #include "app/inventory/SupplierDialog.h"
 
 int InventoryScreens::showSuppliers(zekComponent* owner, int mode) {
@@ -46,4 +48,18 @@ int InventoryScreens::showCategoryForm(zekComponent* owner, const zekString& cat
     id = dialog.resultId;
     name = dialog.resultName;
     return 1;
+}
+
+int InventoryScreens::showProductAddOns(zekComponent* owner) {
+    ProductAddOnSetupDialog dialog;
+    dialog.showModal(owner);
+    return dialog.getResult();
+}
+
+int InventoryScreens::selectProductAddOns(zekComponent* owner, const zekString& setName,
+                                          std::vector<SelectedOption>& options) {
+    ProductAddOnsDialog dialog(setName);
+    dialog.showModal(owner);
+    if (dialog.getResult()) options = dialog.getSelectedAddOns();
+    return dialog.getResult();
 }

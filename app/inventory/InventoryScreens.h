@@ -17,4 +17,9 @@ public:
     int showSupplierForm(zekComponent* owner, int mode, zekString& id, zekString& name) override;
     int showCategoryForm(zekComponent* owner, const zekString& categoryType, zekString& id,
                          zekString& name) override;
+    // The add-on sets and their prices; answers the result flag.
+    int showProductAddOns(zekComponent* owner) override;
+    // The add-ons of the set chosen at sale time; 1 with them.
+    int selectProductAddOns(zekComponent* owner, const zekString& setName,
+                            std::vector<SelectedOption>& options) override;
 };
