@@ -236,7 +236,8 @@ void ReportViewerDialog::onOpening(WindowEvent&) {
     zekTablePanel* content = getContentPanel();
     if (content == nullptr) return;
     content->setMargins(20, 20, 20, 20);
-    for (int size : {zekTablePanel::FILL, 120, 120, 120, 120, 120, 10, 120, 120})
+    // The right-hand pair is wider than the others: the longest report names need it.
+    for (int size : {zekTablePanel::FILL, 120, 120, 120, 120, 120, 10, 140, 140})
         content->addColumn(size, -1);
     for (int size : {30, 30, 30, 30, 10, 30, 10, zekTablePanel::FILL, 10, 30}) content->addRow(size, -1);
     content->add(&viewer, 0, 0, 6, 8);

@@ -4,7 +4,11 @@
 #include "app/shell/App_Software.h"
 #include "reportsFixture.h"
 #include "ui/dialogs/zekCalendarDialog.h"
+#include "ui/windowing/support/FontConfig.h"
+#include "ui/windowing/zekDrawable.h"
+#include "ui/windowing/zekFont.h"
 #include "ui/windowing/zekFrame.h"
+#include "ui/windowing/zekTablePanel.h"
 
 #include <algorithm>
 
@@ -96,6 +100,27 @@ TEST_P(ReportViewerDialogTest, TheListFollowsTheEdition) {
         for (const zekString& name : ReportViewerDialog::offeredReports()) names.push_back(name.toUtf8());
         EXPECT_EQ(names, c.names) << zekString(c.edition).toUtf8();
     }
+}
+
+TEST_P(ReportViewerDialogTest, EveryReportNameFitsTheList) {
+    pinTestFonts();
+    // The edition with the longest names.
+    App_Software::getInstance()->setEditionKeyForTesting(u"QuvoCellular");
+    App_Software::getInstance()->setFulfillmentEnabled(1);
+    zekDrawable measure;
+    ASSERT_EQ(1, measure.getNativeGraphic().createImage(10, 10));
+    measure.setFont(defaultFontName, defaultFontSize, 0, 0, 0);
+    ReportViewerDialog dialog;
+    scope.platform.then([&] {
+        dialog.getContentPanel()->repaint();
+        ASSERT_FALSE(dialog.reportList.getRowRects().empty());
+        const int width = dialog.reportList.getRowRects()[0].width;
+        // Each row is drawn with a blank before its name.
+        for (const zekString& name : ReportViewerDialog::offeredReports())
+            EXPECT_LE(measure.getTextWidth(zekString(u" ") + name), width) << name.toUtf8();
+        dialog.closeWindow();
+    });
+    dialog.showModal(&owner);
 }
 
 TEST_P(ReportViewerDialogTest, DisplayWithoutASelectionWarns) {
