@@ -252,6 +252,9 @@ void ReportViewerDialog::onOpening(WindowEvent&) {
     content->add(&exportButton, 5, 9, 1, 1);
     content->add(&printButton, 7, 9, 1, 1);
     content->add(&closeButton, 8, 9, 1, 1);
+    // The viewer's own tool bar prints and pages the preview; the dialog's Print and Export
+    // buttons do nothing.
+    content->add(&viewer.getToolBar(), 0, 9, 5, 1);
     startDateField.setEnabled(0);
     endDateField.setEnabled(0);
     if (reportList.getItemCount() == 0)

@@ -191,6 +191,18 @@ TEST_P(ReportViewerDialogTest, DefaultActionClosesAndUnknownNamesDoNothing) {
     EXPECT_EQ(dialog.result, 1);
 }
 
+// The preview prints and pages through the viewer's own tool bar, which the dialog shows.
+TEST_P(ReportViewerDialogTest, TheViewersToolBarStandsOnTheDialog) {
+    ReportViewerDialog dialog;
+    bool placed = false;
+    scope.platform.then([&] {
+        placed = dialog.viewer.getToolBar().getParent() == dialog.getContentPanel();
+        dialog.closeButton.fireAction();
+    });
+    dialog.showModal(&owner);
+    EXPECT_TRUE(placed);
+}
+
 TEST_P(ReportViewerDialogTest, AFailingCommissionsReportSaysSoTwice) {
     sql("DROP TABLE CommissionsPayment");
     ReportViewerDialog dialog;
