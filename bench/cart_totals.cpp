@@ -2,7 +2,7 @@
 // its tax rates and discount, the totals read after every addition, which works them out over the
 // whole cart), against a
 // bare loop that runs computeLineTaxes over the same lines after each addition and sums them.
-// Prints both times (best of five runs) and their ratio.
+// Prints both times (best of five runs) and their ratio (goal: at most 1.3).
 //
 //   bench_cart_totals [lines]
 //
@@ -83,6 +83,6 @@ int main(int argc, char** argv) {
     }
     std::printf("cart: %d lines added in %.4f s (total %.2f)\n", count, cart, cartTotal);
     std::printf("bare computeLineTaxes loop: %.4f s (total %.2f)\n", bare, bareTotal);
-    std::printf("ratio cart / bare: %.2f\n", bare > 0 ? cart / bare : 0.0);
+    std::printf("ratio cart / bare: %.2f (goal: at most 1.3)\n", bare > 0 ? cart / bare : 0.0);
     return 0;
 }

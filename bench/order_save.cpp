@@ -12,7 +12,8 @@
 // inserts, five stock and five balance updates, payment insert and its balance update) between
 // BEGIN and COMMIT, with statements prepared once, and the reads that the record path makes (each
 // line's product, the order's stored lines, payments and add-ons, the payment method). Both times are printed
-// with their ratio, also over the first and the last 1,000 orders. Numbers are printed with the C locale,
+// with their ratio, also over the first and the last 1,000 orders (goals: at most 1.3 on disk, 1.5 in
+// memory, the last 1,000 no slower than the first). Numbers are printed with the C locale,
 // which this program never changes.
 #include "app/shell/storedValueKey.h"
 #include "database/zekDatabase.h"
@@ -559,7 +560,8 @@ int main(int argc, char** argv) {
                             kLinesPerOrder);
                 std::printf("records       %9.3f s  %10.1f orders/s\n", recordSeconds, recordRate);
                 std::printf("bare sqlite3  %9.3f s  %10.1f orders/s\n", bareSeconds, bareRate);
-                std::printf("ratio         %9.2f x  (records take that many times as long)\n",
+                std::printf("ratio         %9.2f x  (records take that many times as long; goal: at most 1.3 "
+                            "on disk, 1.5 with TMPDIR on a tmpfs)\n",
                             bareRate / recordRate);
                 const size_t n = static_cast<size_t>(orders), window = std::min<size_t>(1000, n);
                 const double firstRecords = spanOf(recordTimes, 0, window),
@@ -569,7 +571,7 @@ int main(int argc, char** argv) {
                 std::printf("first %4zu    records %8.3f s  bare %8.3f s  ratio %6.2f x\n", window,
                             firstRecords, firstBare, firstRecords / firstBare);
                 std::printf("last  %4zu    records %8.3f s  bare %8.3f s  ratio %6.2f x  (records last/first "
-                            "%.2f)\n",
+                            "%.2f; goal: at most 1.00)\n",
                             window, lastRecords, lastBare, lastRecords / lastBare,
                             lastRecords / firstRecords);
                 if (compareShops(records, bare)) {

@@ -1,5 +1,5 @@
 // Pages through a large table once through the record-set layer and once through a bare SQLite
-// statement running the same query, and prints both times and their ratio.
+// statement running the same query, and prints both times and their ratio (goal: at most 1.2).
 //
 //   bench_recordset_paging [rows] [--clause] [--paged]
 //
@@ -237,8 +237,8 @@ int runPasses(const std::string& path, std::int64_t rows, bool alsoClause, bool 
             result = 1;
             break;
         }
-        std::printf("%-8s record set %9.3f s | bare statement %8.3f s | ratio %8.2f\n", kind,
-                    recordsetSeconds, bareSeconds, recordsetSeconds / bareSeconds);
+        std::printf("%-8s record set %9.3f s | bare statement %8.3f s | ratio %8.2f (goal: at most 1.2)\n",
+                    kind, recordsetSeconds, bareSeconds, recordsetSeconds / bareSeconds);
         if (alsoPaged)
             std::printf("%-8s bare paged statements %9.3f s | record set / bare paged %5.2f | "
                         "the layer's own share %8.3f s\n",

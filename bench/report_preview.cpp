@@ -1,7 +1,8 @@
 // Runs a report of many rows through the report viewer's preview and compares it with a bare
 // walk of the same query through a ReadOnlyCursor that reads every column of every row; then
 // times the End key (the last page read back from the row store) against Home (the first page).
-// Prints both measures of each pair and their ratio.
+// Prints both measures of each pair and their ratio (goals: the preview at most 1.5 times the
+// walk, End at most twice Home).
 //
 //   bench_report_preview [rows]
 //
@@ -101,10 +102,10 @@ int main(int argc, char** argv) {
     std::printf("rows: %ld (%lld per page)\n", rows, static_cast<long long>(viewer.getRowsPerPage()));
     std::printf("bare cursor walk: %.3f s\n", bare);
     std::printf("showPreview:      %.3f s\n", preview);
-    std::printf("ratio:            %.2f (goal <= 3)\n", preview / bare);
+    std::printf("ratio:            %.2f (goal: at most 1.5)\n", preview / bare);
     std::printf("Home page:        %.6f s\n", home);
     std::printf("End page:         %.6f s\n", end);
-    std::printf("ratio:            %.2f (goal <= 2)\n", end / home);
+    std::printf("ratio:            %.2f (goal: at most 2)\n", end / home);
     getApplication().setDatabase(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

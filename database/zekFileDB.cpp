@@ -3,6 +3,7 @@
 #include "foundation/zekFile.h"
 
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -91,39 +92,53 @@ bool zekFileDB::appendRecord(const zekString& name, const zekString& text) {
 }
 
 bool zekFileDB::appendRecords(const zekString& name, const std::vector<zekString>& texts) {
-    if (texts.empty() || m_tables.empty()) return false;
+    RecordBatch batch;
+    for (const zekString& text : texts) {
+        batch.m_text.append(text.cStr(), static_cast<std::size_t>(text.length()));
+        batch.endRecord();
+    }
+    return appendBatch(name, batch);
+}
+
+bool zekFileDB::appendBatch(const zekString& name, const RecordBatch& batch) {
+    if (batch.empty() || m_tables.empty()) return false;
     FileDBTable* table = findTable(name);
     if (!table) return false;
 
     std::uint64_t offset = table->detailLength;
-    std::vector<unsigned char> bytes;
-    std::vector<unsigned char> entries(kEntrySize * texts.size());
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-        const zekString& text = texts[r];
-        const std::uint64_t length = 2u * static_cast<std::uint64_t>(text.length());
+    std::vector<unsigned char> entries(kEntrySize * batch.size());
+    std::size_t start = 0;
+    for (std::size_t r = 0; r < batch.size(); ++r) {
+        const std::uint64_t length = 2u * static_cast<std::uint64_t>(batch.m_ends[r] - start);
         if (length == 0 || offset > kLargestOffset - length ||
             table->recordCount + r > kLargestOffset / kEntrySize - 1)
             return false;
-        // UTF-16LE whatever the host's byte order.
-        const std::size_t at = bytes.size();
-        bytes.resize(at + static_cast<std::size_t>(length));
-        const char16_t* units = text.cStr();
-        for (int i = 0; i < text.length(); ++i) {
-            bytes[at + 2 * i] = static_cast<unsigned char>(units[i] & 0xFF);
-            bytes[at + 2 * i + 1] = static_cast<unsigned char>(units[i] >> 8);
-        }
         putUint64(entries.data() + kEntrySize * r, offset);
         putUint64(entries.data() + kEntrySize * r + 8, length);
         offset += length;
+        start = batch.m_ends[r];
+    }
+    // UTF-16LE whatever the host's byte order: a little-endian host writes its units as they are.
+    // Text after the last ended record is no record.
+    const std::u16string_view text(batch.m_text.data(), batch.m_ends.back());
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::vector<unsigned char> swapped;
+    if constexpr (std::endian::native != std::endian::little) {
+        swapped.resize(2 * text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            swapped[2 * i] = static_cast<unsigned char>(text[i] & 0xFF);
+            swapped[2 * i + 1] = static_cast<unsigned char>(text[i] >> 8);
+        }
+        bytes = swapped.data();
     }
     // One write per file for the whole batch; the counts move only when both were written, so
     // a failed batch leaves no record of it.
     if (!table->detail->seek(static_cast<std::int64_t>(table->detailLength))) return false;
-    if (!table->detail->write(bytes.data(), bytes.size())) return false;
+    if (!table->detail->write(bytes, 2 * text.size())) return false;
     if (!table->header->seek(static_cast<std::int64_t>(kEntrySize * table->recordCount))) return false;
     if (!table->header->write(entries.data(), entries.size())) return false;
 
-    table->recordCount += texts.size();
+    table->recordCount += batch.size();
     table->detailLength = offset;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class zekFile;
@@ -24,12 +25,33 @@ public:
     zekFileDB(const zekFileDB&) = delete;
     zekFileDB& operator=(const zekFileDB&) = delete;
 
+    // Records gathered for one write, their texts end to end: a writer appends each record's text
+    // straight into it (no string of its own per record) and ends it.
+    class RecordBatch {
+    public:
+        std::u16string& text() { return m_text; }
+        void endRecord() { m_ends.push_back(m_text.size()); }
+        std::size_t size() const { return m_ends.size(); }
+        bool empty() const { return m_ends.empty(); }
+        // Keeps the room, so that the next batch reuses it.
+        void clear() {
+            m_text.clear();
+            m_ends.clear();
+        }
+
+    private:
+        friend class zekFileDB;
+        std::u16string m_text;
+        std::vector<std::size_t> m_ends;
+    };
+
     // True when the table exists afterwards; a name that exists (ignoring case) keeps its records.
     bool createTable(const zekString& name);
     // True when the record was stored; an empty text is refused.
     bool appendRecord(const zekString& name, const zekString& text);
     // Several records in one write; all are stored or none (an empty text refuses the batch).
     bool appendRecords(const zekString& name, const std::vector<zekString>& texts);
+    bool appendBatch(const zekString& name, const RecordBatch& batch);
     // 0 for an unknown table.
     std::uint64_t getRecordCount(const zekString& name) const;
     // True when record n was read; the out text is left alone otherwise.

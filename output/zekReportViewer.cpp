@@ -45,17 +45,17 @@ namespace {
 
 void appendEscaped(std::u16string& out, const zekString& value) {
     const char16_t* units = value.cStr();
-    for (int i = 0; i < value.length(); ++i) {
+    const int length = value.length();
+    // The runs between the characters that need escaping go in whole.
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
         const char16_t c = units[i];
-        if (c == u'&')
-            out += u"&amp;";
-        else if (c == u'<')
-            out += u"&lt;";
-        else if (c == u'>')
-            out += u"&gt;";
-        else
-            out += c;
+        if (c != u'&' && c != u'<' && c != u'>') continue;
+        out.append(units + run, static_cast<std::size_t>(i - run));
+        out += c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;";
+        run = i + 1;
     }
+    out.append(units + run, static_cast<std::size_t>(length - run));
 }
 
 } // namespace
@@ -228,33 +228,37 @@ int zekReportViewer::showPreview(zekString& errorText) {
                         if (p.key.equalsNoCase(cell.fieldName)) fallback = p.label;
                     defaults.push_back(fallback);
                 }
-                // Rows go to the store in batches of a bounded size: one write for many rows.
-                constexpr std::size_t kBatch = 512;
-                std::vector<zekString> batch;
-                batch.reserve(kBatch);
-                std::u16string row;
+                // Each cell's tags, made once for the whole walk.
+                std::vector<std::u16string> opens, closes;
+                for (const ReportCell& cell : detailLine.cells) {
+                    const std::u16string_view name(cell.fieldName.cStr(),
+                                                   static_cast<std::size_t>(cell.fieldName.length()));
+                    opens.push_back(u"<" + std::u16string(name) + u">");
+                    closes.push_back(u"</" + std::u16string(name) + u">");
+                }
+                // Each row is written once, straight into the batch that goes to the store: one
+                // write for many rows (up to half a megabyte), and no text of its own per row.
+                constexpr std::size_t kBatchUnits = std::size_t(1) << 18;
+                zekFileDB::RecordBatch batch;
+                std::u16string& text = batch.text();
+                const std::size_t cells = detailLine.cells.size();
                 while (cursor.moveNext()) {
-                    row.clear();
-                    for (std::size_t i = 0; i < detailLine.cells.size(); ++i) {
-                        ReportCell& cell = detailLine.cells[i];
+                    for (std::size_t i = 0; i < cells; ++i) {
                         const zekString& read = cursor.fieldValueRefAt(indexes[i]);
                         const zekString& value = read.length() > 0 ? read : defaults[i];
-                        row += u'<';
-                        row.append(cell.fieldName.cStr(), cell.fieldName.length());
-                        row += u'>';
-                        appendEscaped(row, value);
-                        row += u"</";
-                        row.append(cell.fieldName.cStr(), cell.fieldName.length());
-                        row += u'>';
+                        text += opens[i];
+                        appendEscaped(text, value);
+                        text += closes[i];
+                        ReportCell& cell = detailLine.cells[i];
                         if (cell.total) cell.runningTotal += value.toDouble(-1);
                     }
-                    batch.emplace_back(std::u16string_view(row));
-                    if (batch.size() == kBatch) {
-                        rowStore.appendRecords(storeTable, batch);
+                    batch.endRecord();
+                    if (text.size() >= kBatchUnits) {
+                        rowStore.appendBatch(storeTable, batch);
                         batch.clear();
                     }
                 }
-                if (!batch.empty()) rowStore.appendRecords(storeTable, batch);
+                if (!batch.empty()) rowStore.appendBatch(storeTable, batch);
             }
             // A walk broken off by the engine is an error, not a short report.
             const bool broken = cursor.failed();

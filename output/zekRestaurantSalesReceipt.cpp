@@ -51,10 +51,14 @@ int zekRestaurantSalesReceipt::insertLine(int index, const zekString& itemType, 
     if (index < 0) index = 0;
     if (index >= static_cast<int>(m_lines.size())) {
         m_lines.push_back(std::move(line));
+        m_figures.emplace_back();
         index = static_cast<int>(m_lines.size()) - 1;
     } else {
         m_lines.insert(m_lines.begin() + index, std::move(line));
+        m_figures.insert(m_figures.begin() + index, LineFigures());
     }
+    // Inserted between a line and its add-ons, it cuts them off from it.
+    figuresChanged(index - 1);
     // The new line is selected and scrolled into view as the page's last row when below it.
     if (m_rowsPerPage > 0) {
         m_selected = index;
@@ -90,6 +94,11 @@ int zekRestaurantSalesReceipt::insertAddOnLine(const zekString& name, const zekS
     int at = parent + 1;
     while (at < count && m_lines[at].parentId == parentLineId) ++at;
     m_lines.insert(m_lines.begin() + at, std::move(line));
+    LineFigures addOn;
+    addOn.isAddOn = 1;
+    addOn.stale = 0;
+    m_figures.insert(m_figures.begin() + at, addOn);
+    figuresChanged(at);
     totalsChanged();
     return at;
 }
@@ -97,9 +106,15 @@ int zekRestaurantSalesReceipt::insertAddOnLine(const zekString& name, const zekS
 void zekRestaurantSalesReceipt::deleteLine(int index) {
     if (!valid(index)) return;
     int removedId = m_lines[index].id;
-    m_lines.erase(m_lines.begin() + index);
+    // Whatever comes to sit below the line above a removed one may join its add-ons.
+    auto remove = [this](int at) {
+        m_lines.erase(m_lines.begin() + at);
+        m_figures.erase(m_figures.begin() + at);
+        figuresChanged(at - 1);
+    };
+    remove(index);
     for (int i = static_cast<int>(m_lines.size()) - 1; i >= 0; --i)
-        if (m_lines[i].parentId == removedId) m_lines.erase(m_lines.begin() + i);
+        if (m_lines[i].parentId == removedId) remove(i);
     if (m_selected > static_cast<int>(m_lines.size()) - 1) m_selected = static_cast<int>(m_lines.size()) - 1;
     m_modified = 1;
     totalsChanged();
@@ -107,6 +122,7 @@ void zekRestaurantSalesReceipt::deleteLine(int index) {
 
 void zekRestaurantSalesReceipt::clear() {
     m_lines.clear();
+    m_figures.clear();
     m_tipValue = m_surcharge = m_tipAmount = m_subtotal = m_tax = m_discount = 0;
     m_tipIsPercent = 0;
     m_paymentsTotalText = u"0.00";
@@ -145,7 +161,6 @@ ZEK_RECEIPT_SETTER(setSerialNumber, const zekString&, serialNumber, 0)
 ZEK_RECEIPT_SETTER(setName, const zekString&, name, 0)
 ZEK_RECEIPT_SETTER(setLineReservedValue, int, serviceFlag, 0)
 ZEK_RECEIPT_SETTER(setQuantityPrintedToKitchen, int, quantityPrintedToKitchen, 1)
-ZEK_RECEIPT_SETTER(setUnitPrice, double, unitPrice, 1)
 ZEK_RECEIPT_SETTER(setWeight, const zekString&, weight, 0)
 ZEK_RECEIPT_SETTER(setOrderDate, const zekString&, orderDate, 0)
 ZEK_RECEIPT_SETTER(setEntryTime, const zekString&, entryTime, 0)
@@ -153,6 +168,14 @@ ZEK_RECEIPT_SETTER(setEntryDate, const zekString&, entryDate, 0)
 ZEK_RECEIPT_SETTER(setSeatOrCheckNo, const zekString&, seatOrCheckNo, 0)
 
 #undef ZEK_RECEIPT_SETTER
+
+void zekRestaurantSalesReceipt::setUnitPrice(int index, double price) {
+    if (ReceiptLine* line = edit(index)) {
+        line->unitPrice = price;
+        figuresChanged(index);
+        changed(1);
+    }
+}
 
 void zekRestaurantSalesReceipt::setLineKey(int index, const zekString& key) {
     if (ReceiptLine* line = edit(index)) {
@@ -186,6 +209,7 @@ void zekRestaurantSalesReceipt::setTaxes(int index, int isTaxExempt, int vatIncl
         line->tax1Rate = tax1Rate;
         line->tax2Rate = tax2Rate;
         line->tax3Rate = tax3Rate;
+        figuresChanged(index);
         changed(1);
     }
 }
@@ -194,6 +218,7 @@ void zekRestaurantSalesReceipt::setDiscountRate(int index, double rate) {
     ReceiptLine* line = edit(index);
     if (!line || isReturn(*line)) return;
     line->discountRate = rate;
+    figuresChanged(index);
     changed(1);
 }
 
@@ -328,6 +353,7 @@ int zekRestaurantSalesReceipt::incrementQuantity() {
     ReceiptLine* line = edit(m_selected);
     if (!line || line->isAddOn) return 0;
     ++line->quantity;
+    figuresChanged(m_selected);
     changed(1);
     return 1;
 }
@@ -336,6 +362,7 @@ int zekRestaurantSalesReceipt::decrementQuantity() {
     ReceiptLine* line = edit(m_selected);
     if (!line || line->isAddOn || line->quantity <= 1) return 0;
     --line->quantity;
+    figuresChanged(m_selected);
     changed(1);
     return 1;
 }
@@ -371,6 +398,7 @@ void zekRestaurantSalesReceipt::setDiscountRateForAllLines(double rate) {
     if (m_lines.empty()) return;
     for (ReceiptLine& line : m_lines)
         if (!isReturn(line)) line.discountRate = rate;
+    for (LineFigures& figures : m_figures) figures.stale = !figures.isAddOn;
     totalsChanged();
 }
 
@@ -388,33 +416,52 @@ void zekRestaurantSalesReceipt::recalculateTotals() {
     repaintIfShown();
 }
 
+void zekRestaurantSalesReceipt::figuresChanged(int index) {
+    if (index >= static_cast<int>(m_figures.size())) return;
+    while (index >= 0 && m_figures[index].isAddOn) --index;
+    if (index >= 0) m_figures[index].stale = 1;
+}
+
+void zekRestaurantSalesReceipt::computeFigures(int index) {
+    LineFigures& figures = m_figures[index];
+    figures.stale = 0;
+    figures.amount = figures.tax = figures.discount = 0;
+    const ReceiptLine& line = m_lines[index];
+    // The add-ons sit directly below their main line and count with it.
+    double addOns = 0;
+    const int count = static_cast<int>(m_lines.size());
+    for (int next = index + 1; next < count && m_lines[next].isAddOn && m_lines[next].parentId == line.id;
+         ++next)
+        addOns += m_lines[next].unitPrice;
+    double amount = line.quantity * addOns + line.quantity * line.unitPrice;
+    if (amount <= 0) return;
+    double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
+    computeLineTaxes(line.quantity, line.unitPrice, line.quantity * addOns, line.isTaxExempt,
+                     line.vatIncluded, line.vatAmountPerUnit, line.tax1Rate, line.tax2Rate, line.tax3Rate,
+                     line.discountRate, tax1, tax2, tax3, discount);
+    double lineTax = tax1 + tax2 + tax3;
+    if (isReturn(line)) {
+        amount = -amount;
+        lineTax = -lineTax;
+        discount = -discount;
+    }
+    figures.amount = amount;
+    figures.tax = lineTax;
+    figures.discount = discount;
+}
+
 void zekRestaurantSalesReceipt::computeTotals() {
     m_totalsStale = 0;
     m_tipAmount = m_subtotal = m_tax = m_discount = 0;
-    const int count = static_cast<int>(m_lines.size());
+    // Summed in line order, as the stored order sums its lines, so that both agree to the bit.
+    const int count = static_cast<int>(m_figures.size());
     for (int i = 0; i < count; ++i) {
-        const ReceiptLine& line = m_lines[i];
-        if (line.isAddOn) continue;
-        // The add-ons sit directly below their main line and count with it.
-        double addOns = 0;
-        int next = i + 1;
-        for (; next < count && m_lines[next].isAddOn && m_lines[next].parentId == line.id; ++next)
-            addOns += m_lines[next].unitPrice;
-        double amount = line.quantity * addOns + line.quantity * line.unitPrice;
-        if (amount <= 0) continue;
-        double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
-        computeLineTaxes(line.quantity, line.unitPrice, line.quantity * addOns, line.isTaxExempt,
-                         line.vatIncluded, line.vatAmountPerUnit, line.tax1Rate, line.tax2Rate, line.tax3Rate,
-                         line.discountRate, tax1, tax2, tax3, discount);
-        double lineTax = tax1 + tax2 + tax3;
-        if (isReturn(line)) {
-            amount = -amount;
-            lineTax = -lineTax;
-            discount = -discount;
-        }
-        m_subtotal += amount;
-        m_tax += lineTax;
-        m_discount += discount;
+        const LineFigures& figures = m_figures[i];
+        if (figures.isAddOn) continue;
+        if (figures.stale) computeFigures(i);
+        m_subtotal += figures.amount;
+        m_tax += figures.tax;
+        m_discount += figures.discount;
     }
     if (m_tipValue > 0.01) {
         m_tipAmount = m_tipValue;

@@ -199,10 +199,23 @@ private:
     void totalsChanged();
     void refreshTotals();
     void computeTotals();
+    // Marks for working out again the main line whose figures the line at the index counts in:
+    // the line itself, or for an add-on the nearest main line above it.
+    void figuresChanged(int index);
+    void computeFigures(int index);
 
     friend class ReceiptPrinting;
 
     std::vector<ReceiptLine> m_lines;
+    // What the totals add up, one entry for each line at the same index: a main line's signed
+    // amount, tax and discount with its add-ons (zero on add-ons and lines of no amount), worked
+    // out again only when the line or its add-ons change, so that the totals walk no line records.
+    struct LineFigures {
+        double amount = 0, tax = 0, discount = 0;
+        int isAddOn = 0;
+        int stale = 1;
+    };
+    std::vector<LineFigures> m_figures;
     int m_nextLineId = 1;
     int m_modified = 0;
     double m_tipValue = 0;

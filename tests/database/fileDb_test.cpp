@@ -116,6 +116,44 @@ TEST_F(FileDbTest, ABatchIsStoredWholeAfterEarlierRecordsOrNotAtAll) {
     }
 }
 
+// A batch written in place: its records follow the earlier ones, it is reused after clear, and
+// text after its last ended record is no record.
+TEST_F(FileDbTest, ABatchWrittenInPlaceStoresItsEndedRecords) {
+    zekFileDB db(folderText());
+    ASSERT_TRUE(db.createTable(u"t"));
+    ASSERT_TRUE(db.appendRecord(u"t", u"one"));
+    zekFileDB::RecordBatch batch;
+    EXPECT_FALSE(db.appendBatch(u"t", batch));
+    batch.text() += u"two";
+    batch.endRecord();
+    batch.text() += u"th<r>ee\u00e9";
+    batch.endRecord();
+    batch.text() += u"unended";
+    ASSERT_TRUE(db.appendBatch(u"t", batch));
+    batch.clear();
+    batch.text() += u"four";
+    batch.endRecord();
+    batch.endRecord();
+    EXPECT_FALSE(db.appendBatch(u"t", batch)) << "an empty record refuses the batch";
+    batch.clear();
+    batch.text() += u"four";
+    batch.endRecord();
+    ASSERT_TRUE(db.appendBatch(u"t", batch));
+
+    ASSERT_EQ(db.getRecordCount(u"t"), 4u);
+    EXPECT_EQ(bytesOf(detail("t")).size(), 2u * (3 + 3 + 8 + 4));
+    const std::string entries = bytesOf(header("t"));
+    ASSERT_EQ(entries.size(), 64u);
+    EXPECT_EQ(u64At(entries, 32), 12u);
+    EXPECT_EQ(u64At(entries, 40), 16u);
+    zekString text;
+    for (auto [n, expected] :
+         {std::pair<int, const char16_t*>{0, u"one"}, {1, u"two"}, {2, u"th<r>ee\u00e9"}, {3, u"four"}}) {
+        ASSERT_TRUE(db.readRecord(u"t", n, text)) << n;
+        EXPECT_TRUE(text == expected) << n;
+    }
+}
+
 TEST_F(FileDbTest, CreatingANameAgainInOtherCaseKeepsTheFirstTable) {
     zekFileDB db(folderText());
     ASSERT_TRUE(db.createTable(u"Rows"));

@@ -63,6 +63,20 @@ Totals totalsOf(zekRestaurantSalesReceipt& cart) {
     return t;
 }
 
+Totals totalsOf(const OrderHeader& order) {
+    Totals t{};
+    EXPECT_EQ(order.computeTotals(t.subtotal, t.tax, t.discount, t.tip, t.surcharge, t.total), 1);
+    return t;
+}
+
+// To the bit: the cart and the stored order add the same figures in the same order.
+void expectSameTotals(const Totals& actual, const Totals& expected) {
+    EXPECT_EQ(actual.subtotal, expected.subtotal);
+    EXPECT_EQ(actual.tax, expected.tax);
+    EXPECT_EQ(actual.discount, expected.discount);
+    EXPECT_EQ(actual.total, expected.total);
+}
+
 } // namespace
 
 TEST(CartTotals, LinesTipsAndSurcharges) {
@@ -133,12 +147,7 @@ TEST(CartTotals, CartAndStoredOrderAgree) {
     Totals t = totalsOf(cart);
 
     OrderHeader order = asOrder(items, t.tip, 1.75);
-    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
-    ASSERT_EQ(order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total), 1);
-    EXPECT_DOUBLE_EQ(t.subtotal, subtotal);
-    EXPECT_DOUBLE_EQ(t.tax, tax);
-    EXPECT_DOUBLE_EQ(t.discount, discount);
-    EXPECT_DOUBLE_EQ(t.total, total);
+    expectSameTotals(t, totalsOf(order));
 
     // Each line's tax as the order line computes it, add-ons included.
     for (int index = 0, line = 0; line < static_cast<int>(items.size()); ++index) {
@@ -151,6 +160,52 @@ TEST(CartTotals, CartAndStoredOrderAgree) {
         EXPECT_DOUBLE_EQ(lineTax, t1 + t2 + t3) << "line " << line;
         ++line;
     }
+}
+
+// The totals are kept per line: after every kind of edit (a line inserted between a line and its
+// add-ons, add-ons removed and rejoined, prices, quantities, taxes and discounts changed) they are
+// bit for bit those of a cart filled directly with the final lines, and of the stored order.
+TEST(CartTotals, EditedCartAgreesWithOneFilledDirectly) {
+    zekRestaurantSalesReceipt cart;
+    int phone = cart.addLine(u"SALE", 1, u"Phone", 199.99, 0);
+    cart.setTaxes(phone, 0, 0, 0, 8.25, 1.5, 0);
+    int phoneId = cart.getLineId(phone);
+    cart.addAddOn(u"Case", u"12.49", phoneId, 0, 0);
+    cart.addAddOn(u"Film", u"4.99", phoneId, 0, 0);
+    int cable = cart.addLine(u"RETURN", 2, u"Cable", 9.99, 0);
+    cart.setTaxes(cable, 0, 0, 0, 8.25, 0, 0);
+    EXPECT_NEAR(totalsOf(cart).subtotal, 217.47 - 19.98, 1e-9);
+
+    // A line inserted below the phone cuts its add-ons off; removing it joins them again.
+    int charger = cart.insertLine(phone + 1, u"SALE", 1, u"Charger", 19.99, 0);
+    cart.setTaxes(charger, 0, 0, 0, 8.25, 0, 0);
+    EXPECT_NEAR(totalsOf(cart).subtotal, 199.99 + 19.99 - 19.98, 1e-9)
+        << "the parted add-ons count with neither line";
+    cart.deleteLine(charger);
+    EXPECT_NEAR(totalsOf(cart).subtotal, 217.47 - 19.98, 1e-9) << "joined again";
+    cart.deleteLine(phone + 2); // the film, alone
+    cart.selectLine(phone);
+    cart.incrementQuantity();
+    cart.incrementQuantity();
+    cart.decrementQuantity();
+    cart.setUnitPrice(phone, 189.5);
+    cart.setUnitPrice(phone + 1, 11.25); // the case
+    cart.setDiscountRate(phone, 5);
+    int screen = cart.addLine(u"SALE", 3, u"Screen guard", 6.75, 0);
+    cart.setTaxes(screen, 0, 1, 0.41, 0, 0, 0);
+    cart.addAddOn(u"Fitting", u"2.5", cart.getLineId(screen), 0, 0);
+    cart.setDiscountRateForAllLines(7.5);
+    Totals edited = totalsOf(cart);
+
+    const std::vector<Item> items = {
+        {u"SALE", 2, 189.5, 0, 0, 0, 8.25, 1.5, 7.5, {11.25}},
+        {u"RETURN", 2, 9.99, 0, 0, 0, 8.25},
+        {u"SALE", 3, 6.75, 0, 1, 0.41, 0, 0, 7.5, {2.5}},
+    };
+    zekRestaurantSalesReceipt direct;
+    fill(direct, items);
+    expectSameTotals(edited, totalsOf(direct));
+    expectSameTotals(edited, totalsOf(asOrder(items, 0, 0)));
 }
 
 // The totals stay unrounded (they equal the stored order) while the figures shown add up from
