@@ -131,14 +131,20 @@ void App_InventoryAdjustments::addAdjustment() {
     if (!askAdjustment(reason, quantity)) return;
     InventoryAdjustment adjustment;
     adjustment.ProductID = productId;
+    saveAdjustment(adjustment, reason, quantity, u"Error saving the adjustment: ");
+}
+
+void App_InventoryAdjustments::saveAdjustment(InventoryAdjustment& adjustment, const zekString& reason,
+                                              const zekString& quantity, const zekString& errorPrefix) {
     adjustment.AdjustmentReason = reason;
     adjustment.AdjustmentQuantity = quantityOf(quantity);
+    // Whoever saves it last is its author.
     adjustment.EnteredBy = getApplication().getCurrentUserId();
     zekString message;
     if (adjustment.save(message))
         refresh();
     else
-        showErrorMessage(u"Error saving the adjustment: " + message, u"");
+        showErrorMessage(errorPrefix + message, u"");
 }
 
 void App_InventoryAdjustments::editAdjustment() {
@@ -158,15 +164,7 @@ void App_InventoryAdjustments::editAdjustment() {
     zekString reason = adjustment.AdjustmentReason;
     zekString quantity = zekString::fromDouble(adjustment.AdjustmentQuantity, 2);
     if (!askAdjustment(reason, quantity)) return;
-    adjustment.AdjustmentReason = reason;
-    adjustment.AdjustmentQuantity = quantityOf(quantity);
-    // The editor becomes the author.
-    adjustment.EnteredBy = getApplication().getCurrentUserId();
-    zekString message;
-    if (adjustment.save(message))
-        refresh();
-    else
-        showErrorMessage(u"Error updating the adjustment: " + message, u"");
+    saveAdjustment(adjustment, reason, quantity, u"Error updating the adjustment: ");
 }
 
 void App_InventoryAdjustments::deleteAdjustment() {

@@ -10,6 +10,8 @@
 // The stock corrections of one product with their reasons, newest day first, and their addition,
 // change and removal. The product's running count is left alone: corrections reach it when the
 // stock is rebuilt from its movements.
+class InventoryAdjustment;
+
 class App_InventoryAdjustments : public zekTablePanel, public zekActionHandler {
 public:
     // The command menu's item ids.
@@ -44,6 +46,9 @@ private:
     void pickProduct();
     // The reason and quantity asked for; 0 on Cancel.
     int askAdjustment(zekString& reason, zekString& quantity);
+    // Reason, quantity and the user saving it, then the list again; the refusal after the prefix.
+    void saveAdjustment(InventoryAdjustment& adjustment, const zekString& reason, const zekString& quantity,
+                        const zekString& errorPrefix);
 
     // Set by "Select Product".
     zekString productId;
