@@ -167,12 +167,14 @@ void App_ReceivedInventoryDialog::choosePurchaseOrder() {
     zekString number;
     if (!zekGetStringDialog::getString(this, u"Purchase Order Number:", number, 0, zekString(), -1, -1))
         return;
-    PurchaseOrderHeader order;
-    if (!order.loadByNativeId(number)) {
+    if (!showPurchaseOrder(number))
         showWarningMessage(u"Unable to retrieve the specified purchase order number.",
                            u"Purchase order not found");
-        return;
-    }
+}
+
+int App_ReceivedInventoryDialog::showPurchaseOrder(const zekString& number) {
+    PurchaseOrderHeader order;
+    if (!order.loadByNativeId(number)) return 0;
     Supplier supplier;
     const zekString name = supplier.loadByZekuid(order.SupplierID) ? supplier.Name : order.SupplierID;
     startShipment(order.zekuid, order.SupplierID, name);
@@ -196,6 +198,7 @@ void App_ReceivedInventoryDialog::choosePurchaseOrder() {
         grid.setValue(row, kShipmentDate, shipmentDate);
         grid.setValue(row, kOrderLineId, line.zekuid);
     }
+    return 1;
 }
 
 void App_ReceivedInventoryDialog::receiveWithoutOrder() {

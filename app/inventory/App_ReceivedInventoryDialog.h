@@ -22,6 +22,8 @@ public:
     void cancelAction() override;
 
     void choosePurchaseOrder();
+    // The order of that number as a new shipment; 0 when no order has it.
+    int showPurchaseOrder(const zekString& number);
     void receiveWithoutOrder();
     void receiveOrderItem();
     void receiveNonOrderItem();

@@ -142,9 +142,12 @@ void App_SalesCostDialog::filterByProduct() {
     zekString id, text;
     if (!selector.selectProduct(this, id, text, 0)) return;
     Product product;
-    if (!product.loadByZekuid(id)) return;
-    productFilter = product.zekuid;
-    productValue.setText(product.Name);
+    if (product.loadByZekuid(id)) setProductFilter(product.zekuid, product.Name);
+}
+
+void App_SalesCostDialog::setProductFilter(const zekString& productId, const zekString& name) {
+    productFilter = productId;
+    productValue.setText(name);
     clearButton.setEnabled(1);
     refresh();
 }

@@ -23,6 +23,8 @@ public:
     void cancelAction() override;
 
     void refresh();
+    // As "Filter By Product" leaves it once the product is found.
+    void setProductFilter(const zekString& productId, const zekString& name);
     void updateSelectedCost();
     void updateAllShownCosts();
 
