@@ -18,6 +18,7 @@ declare -A small=(
   [employee_lists]="5 20"
   [sales_report]="2000 50"
   [login_first_paint]="1"
+  [stock_adjustment]="50"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

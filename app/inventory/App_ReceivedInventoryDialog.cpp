@@ -1,5 +1,6 @@
 #include "app/inventory/App_ReceivedInventoryDialog.h"
 
+#include "app/inventory/receiptWriting.h"
 #include "app/inventory/receivingScreenKit.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/screenServices.h"
@@ -7,7 +8,6 @@
 #include "records/core/ProductInventory.h"
 #include "records/core/PurchaseOrderHeader.h"
 #include "records/core/Supplier.h"
-#include "records/core/recordSupport.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/grids/zekGridType.h"
@@ -235,9 +235,6 @@ int App_ReceivedInventoryDialog::confirmCost(const zekString& cost) {
 int App_ReceivedInventoryDialog::saveReceipt(const zekString& productId, const zekString& quantity,
                                              const zekString& cost, const zekString& orderId,
                                              const zekString& orderLineId) {
-    // The receipt and the order line's raise stand or fall together, so that the order never
-    // shows less received than the stock rows hold.
-    RecordTransaction transaction;
     ProductInventory receipt;
     receipt.Cost = cost.toDouble();
     receipt.ProductID = productId;
@@ -246,25 +243,20 @@ int App_ReceivedInventoryDialog::saveReceipt(const zekString& productId, const z
     receipt.SupplierID = supplierId;
     receipt.SupplierInvoiceNo = supplierInvoiceNo;
     receipt.ShipmentDate = shipmentDate;
-    zekString message;
-    if (!transaction.begun() || !receipt.save(message)) {
-        transaction.rollback();
+    zekString error;
+    switch (
+        writeReceipt(receipt, orderId.length() > 0 ? orderLineId : zekString(), quantity.toInt(), error)) {
+    case ReceiptWrite::Saved:
+        return 1;
+    case ReceiptWrite::RowRefused:
+        // The row's own refusal is not shown.
         showErrorMessage(kNotSaved, u"");
         return 0;
-    }
-    if (orderId.length() > 0 && orderLineId.length() > 0 &&
-        !PurchaseOrderDetail::addReceivedQuantity(orderLineId, quantity.toInt())) {
-        zekString error;
-        getRecordDatabase()->getLastError(error);
-        transaction.rollback();
+    case ReceiptWrite::LineRefused:
         showErrorMessage(error.length() > 0 ? error : zekString(kNotSaved), u"");
         return 0;
     }
-    if (!transaction.commit()) {
-        showErrorMessage(kNotSaved, u"");
-        return 0;
-    }
-    return 1;
+    return 0;
 }
 
 void App_ReceivedInventoryDialog::receiveOrderItem() {
