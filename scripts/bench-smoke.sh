@@ -19,6 +19,7 @@ declare -A small=(
   [sales_report]="2000 50"
   [shift_close]="300"
   [login_first_paint]="1"
+  [stock_adjustment]="50"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

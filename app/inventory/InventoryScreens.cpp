@@ -1,6 +1,10 @@
 #include "app/inventory/InventoryScreens.h"
 
+#include "app/inventory/App_InventoryAdjustmentsDialog.h"
 #include "app/inventory/App_PurchaseOrderDialog.h"
+#include "app/inventory/App_ReceivedInventoryDialog.h"
+#include "app/inventory/App_ReceivedInventoryHistoryDialog.h"
+#include "app/inventory/App_SalesCostDialog.h"
 #include "app/inventory/CategoryDialog.h"
 #include "app/inventory/DepartmentDialog.h"
 #include "app/inventory/ProductAddOnSetupDialog.h"
@@ -61,5 +65,29 @@ int InventoryScreens::selectProductAddOns(zekComponent* owner, const zekString& 
     ProductAddOnsDialog dialog(setName);
     dialog.showModal(owner);
     if (dialog.getResult()) options = dialog.getSelectedAddOns();
+    return dialog.getResult();
+}
+
+int InventoryScreens::showReceiveInventory(zekComponent* owner) {
+    App_ReceivedInventoryDialog dialog;
+    dialog.showModal(owner);
+    return dialog.getResult();
+}
+
+int InventoryScreens::showReceivedInventoryHistory(zekComponent* owner) {
+    App_ReceivedInventoryHistoryDialog dialog;
+    dialog.showModal(owner);
+    return dialog.getResult();
+}
+
+int InventoryScreens::showInventoryAdjustments(zekComponent* owner) {
+    App_InventoryAdjustmentsDialog dialog;
+    dialog.showModal(owner);
+    return dialog.getResult();
+}
+
+int InventoryScreens::showSalesCost(zekComponent* owner) {
+    App_SalesCostDialog dialog;
+    dialog.showModal(owner);
     return dialog.getResult();
 }

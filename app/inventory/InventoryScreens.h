@@ -17,6 +17,11 @@ public:
     int showSupplierForm(zekComponent* owner, int mode, zekString& id, zekString& name) override;
     int showCategoryForm(zekComponent* owner, const zekString& categoryType, zekString& id,
                          zekString& name) override;
+    // Receiving, its history, the adjustments and the sales cost; each answers the result flag.
+    int showReceiveInventory(zekComponent* owner) override;
+    int showReceivedInventoryHistory(zekComponent* owner) override;
+    int showInventoryAdjustments(zekComponent* owner) override;
+    int showSalesCost(zekComponent* owner) override;
     // The add-on sets and their prices; answers the result flag.
     int showProductAddOns(zekComponent* owner) override;
     // The add-ons of the set chosen at sale time; 1 with them.

@@ -1,9 +1,16 @@
 // The shell's add-on operations open their screens; closing the sale-time choice hands nothing
 // back.
+#include "app/inventory/App_InventoryAdjustmentsDialog.h"
+#include "app/inventory/App_ReceivedInventoryDialog.h"
+#include "app/inventory/App_ReceivedInventoryHistoryDialog.h"
+#include "app/inventory/App_SalesCostDialog.h"
 #include "app/inventory/InventoryScreens.h"
 #include "app/inventory/ProductAddOnSetupDialog.h"
 #include "app/inventory/ProductAddOnsDialog.h"
 #include "stockFixture.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -40,6 +47,35 @@ TEST_F(InventoryScreensTest, TheAddOnOperationsOpenTheirScreens) {
     EXPECT_TRUE(choiceShown);
     EXPECT_EQ(options.size(), 1u) << "a closed choice hands nothing back";
     EXPECT_EQ(top<zekDialog>(), nullptr);
+}
+
+TEST_F(InventoryScreensTest, TheStockOperationsOpenTheirScreens) {
+    logInAdministrator();
+    struct Case {
+        const char* name;
+        std::function<int()> open;
+        std::function<bool()> isShown;
+    };
+    const std::vector<Case> cases = {
+        {"receive", [&] { return inventoryScreens().showReceiveInventory(&owner); },
+         [&] { return top<App_ReceivedInventoryDialog>() != nullptr; }},
+        {"history", [&] { return inventoryScreens().showReceivedInventoryHistory(&owner); },
+         [&] { return top<App_ReceivedInventoryHistoryDialog>() != nullptr; }},
+        {"adjustments", [&] { return inventoryScreens().showInventoryAdjustments(&owner); },
+         [&] { return top<App_InventoryAdjustmentsDialog>() != nullptr; }},
+        {"sales cost", [&] { return inventoryScreens().showSalesCost(&owner); },
+         [&] { return top<App_SalesCostDialog>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        then([&] {
+            shown = c.isShown();
+            top<zekDialog>()->closeWindow();
+        });
+        c.open();
+        EXPECT_TRUE(shown) << c.name;
+        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
+    }
 }
 
 } // namespace
