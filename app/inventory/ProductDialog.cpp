@@ -102,8 +102,8 @@ void ProductDialog::buildControls() {
                             Button{customFieldsButton, u"Custom Fields", u"attach.gif"},
                             Button{comboItemsButton, u"Combo Items", u"edit.gif"}})
         prepareDialogButton(b.button, b.caption, b.image, this);
-    for (zekButton* needsProduct :
-         {&costBreakdownButton, &productInventoryButton, &productPartsButton, &renameSkuButton, &comboItemsButton})
+    for (zekButton* needsProduct : {&costBreakdownButton, &productInventoryButton, &productPartsButton,
+                                    &renameSkuButton, &comboItemsButton})
         needsProduct->setEnabled(0);
 
     for (const char16_t* type : {u"Product", u"Service", u"Rental"}) productType.addItem(type, type, 1);
@@ -173,8 +173,9 @@ void ProductDialog::buildControls() {
     std::vector<const char16_t*> periods = {u"HOURS", u"DAYS", u"WEEKS"};
     if (!edition().isRental()) periods.insert(periods.end(), {u"MONTHS", u"QUARTERS", u"YEARS"});
     for (const char16_t* period : periods) rentalPeriod.addItem(period, period, 1);
-    for (const char16_t* type : {u"128A", u"QRCODE", u"EAN13", u"128B", u"128C", u"CODE39", u"CODE93", u"EAN8",
-                                 u"UPCA", u"UPCE", u"CODABAR", u"I25", u"MSI", u"PLESSEY_UK", u"DATAMATRIX"})
+    for (const char16_t* type :
+         {u"128A", u"QRCODE", u"EAN13", u"128B", u"128C", u"CODE39", u"CODE93", u"EAN8", u"UPCA", u"UPCE",
+          u"CODABAR", u"I25", u"MSI", u"PLESSEY_UK", u"DATAMATRIX"})
         skuType.addItem(type, type, 1);
 
     struct Limit {
@@ -376,8 +377,9 @@ void ProductDialog::layoutPages() {
         styleLines.insert(styleLines.end(),
                           {{&backgroundLabel, &backgroundColor}, {&foregroundLabel, &foregroundColor}});
     else
-        styleLines.insert(styleLines.end(),
-                          {{&sizeLabel, &size}, {&makeLabel, &make}, {&styleLabel, &style}, {&colorLabel, &color}});
+        styleLines.insert(
+            styleLines.end(),
+            {{&sizeLabel, &size}, {&makeLabel, &make}, {&styleLabel, &style}, {&colorLabel, &color}});
     row = 0;
     for (auto [label, input] : styleLines) {
         stylePage.addRow(30, -1);
@@ -411,8 +413,8 @@ void ProductDialog::loadCategories() {
     recordLoadList(rows, {{u"categorytype", zekString(u"STOCK")}, {u"name", zekString(u"System"), u"<>"}},
                    u"SortOrder", 1);
     for (const Category& row : rows) {
-        categoryMenu.addItem(row.Name, row.zekuid, imagePath(u"cat_" + row.Name + u".gif"), row.BackgroundColor,
-                             row.ForegroundColor);
+        categoryMenu.addItem(row.Name, row.zekuid, imagePath(u"cat_" + row.Name + u".gif"),
+                             row.BackgroundColor, row.ForegroundColor);
         category.addItem(row.Name, row.zekuid, 0);
     }
     if (selectedCategoryId.length() > 0) categoryMenu.selectItem(selectedCategoryId);
@@ -437,8 +439,8 @@ void ProductDialog::loadCategoryItems(const zekString& categoryId) {
     for (const Product& row : rows) {
         const zekString image = row.Picture.length() ? imagePath(row.Picture) : zekString();
         // The caption takes the colour the sale screen's buttons use.
-        itemGrid.addItem(row.Name, row.zekuid, zekFile::exists(image) ? image : zekString(), row.BackgroundColor,
-                         row.ForegroundColor);
+        itemGrid.addItem(row.Name, row.zekuid, zekFile::exists(image) ? image : zekString(),
+                         row.BackgroundColor, row.ForegroundColor);
     }
     itemGrid.setRepaintEnabled(1);
 }
@@ -451,8 +453,9 @@ void ProductDialog::loadForm() {
         auto* db = dynamic_cast<zekDatabase*>(getApplication().getDatabase());
         zekString query;
         ReadOnlyCursor cursor;
-        if (db != nullptr && cursor.open(db->getNativeConnection(), db->GetConnectionType(),
-                                         buildProductInventoryQuery(query, p.zekuid)) &&
+        if (db != nullptr &&
+            cursor.open(db->getNativeConnection(), db->GetConnectionType(),
+                        buildProductInventoryQuery(query, p.zekuid)) &&
             cursor.moveNext())
             p.CurrentInventory = std::trunc(cursor.getFieldValue(u"CurrentInventory").toDouble());
     }
@@ -495,7 +498,8 @@ void ProductDialog::loadForm() {
 
     // An existing SKU changes only through "Rename Sku".
     sku.setEnabled(!stored || p.Sku.length() == 0);
-    for (zekButton* button : {&renameSkuButton, &productInventoryButton, &productPartsButton, &costBreakdownButton})
+    for (zekButton* button :
+         {&renameSkuButton, &productInventoryButton, &productPartsButton, &costBreakdownButton})
         button->setEnabled(stored);
     comboItemsButton.setEnabled(p.IsCombo);
     showStockButtons(p.IsSerialized);
@@ -560,15 +564,40 @@ void ProductDialog::onProductTypeSelected(SelectionEvent* event) {
         wholesaleLabel.setText(u"Wholesale Price:");
         returnPriceLabel.setText(u"Return Price:");
     }
-    for (zekComponent* c : std::initializer_list<zekComponent*>{&wholesaleLabel, &wholesalePrice, &returnPriceLabel,
-                                                                &returnPrice})
+    for (zekComponent* c : std::initializer_list<zekComponent*>{&wholesaleLabel, &wholesalePrice,
+                                                                &returnPriceLabel, &returnPrice})
         c->setVisible(plainProduct);
-    for (zekComponent* c : std::initializer_list<zekComponent*>{
-             &serialized, &vendorSkuLabel, &vendorSku, &colorLabel, &color, &sizeLabel, &size, &makeLabel, &make,
-             &styleLabel, &style, &weightLabel, &weight, &releaseDateLabel, &releaseDate, &rentalLengthLabel,
-             &rentalLength, &rentalPeriodLabel, &rentalPeriod, &backgroundLabel, &backgroundColor, &foregroundLabel,
-             &foregroundColor, &minimumLabel, &minimumInventory, &maximumLabel, &maximumInventory, &reorderLabel,
-             &reorderLevel, &currentInventoryLabel, &currentInventory})
+    for (zekComponent* c : std::initializer_list<zekComponent*>{&serialized,
+                                                                &vendorSkuLabel,
+                                                                &vendorSku,
+                                                                &colorLabel,
+                                                                &color,
+                                                                &sizeLabel,
+                                                                &size,
+                                                                &makeLabel,
+                                                                &make,
+                                                                &styleLabel,
+                                                                &style,
+                                                                &weightLabel,
+                                                                &weight,
+                                                                &releaseDateLabel,
+                                                                &releaseDate,
+                                                                &rentalLengthLabel,
+                                                                &rentalLength,
+                                                                &rentalPeriodLabel,
+                                                                &rentalPeriod,
+                                                                &backgroundLabel,
+                                                                &backgroundColor,
+                                                                &foregroundLabel,
+                                                                &foregroundColor,
+                                                                &minimumLabel,
+                                                                &minimumInventory,
+                                                                &maximumLabel,
+                                                                &maximumInventory,
+                                                                &reorderLabel,
+                                                                &reorderLevel,
+                                                                &currentInventoryLabel,
+                                                                &currentInventory})
         c->setVisible(!service);
     showStockButtons(serialized.isChecked());
     serviceDurationLabel.setVisible(service);
@@ -595,11 +624,12 @@ void ProductDialog::saveProduct(int closeAfterSaving) {
     const zekString costCaption = costLabel.getText();
     const zekString priceCaption = priceLabel.getText();
     if (!edition().isRental() && product.ProductCost < 0.01) {
-        if (showQuestionMessage(u"You did not specify the " + costCaption +
-                                    u", by not setting its value, the profit report will not be able to calculate "
-                                    u"the profit correctly, would you like to enter the " +
-                                    costCaption + u" now?",
-                                u"Warning", kQuestionYesNo) == kAnswerYes)
+        if (showQuestionMessage(
+                u"You did not specify the " + costCaption +
+                    u", by not setting its value, the profit report will not be able to calculate "
+                    u"the profit correctly, would you like to enter the " +
+                    costCaption + u" now?",
+                u"Warning", kQuestionYesNo) == kAnswerYes)
             return;
     } else if (product.Price < product.ProductCost) {
         showErrorMessage(u"The " + costCaption + u" cannot be greater than the " + priceCaption,
@@ -611,10 +641,11 @@ void ProductDialog::saveProduct(int closeAfterSaving) {
         return;
     }
     if (product.CommissionRate > 70 &&
-        showQuestionMessage(u"The Commission Rate seems to be fairly high, are you sure you want the commission "
-                            u"rate that your employees receive to be at " +
-                                money(product.CommissionRate) + u" Percent?",
-                            u"Confirm Commission Rate", kQuestionYesNo) != kAnswerYes)
+        showQuestionMessage(
+            u"The Commission Rate seems to be fairly high, are you sure you want the commission "
+            u"rate that your employees receive to be at " +
+                money(product.CommissionRate) + u" Percent?",
+            u"Confirm Commission Rate", kQuestionYesNo) != kAnswerYes)
         return;
     zekString message;
     if (!product.save(message)) {
@@ -720,8 +751,8 @@ void ProductDialog::actionPerformed(ActionEvent* event) {
 void ProductDialog::renameSku() {
     if (product.zekuid.length() == 0) return;
     zekString typed;
-    if (!zekGetStringDialog::getString(this, u"Rename SKU [" + product.Sku + u"] to:", typed, 0, u"Rename SKU", -1,
-                                       -1))
+    if (!zekGetStringDialog::getString(this, u"Rename SKU [" + product.Sku + u"] to:", typed, 0,
+                                       u"Rename SKU", -1, -1))
         return;
     typed.trim();
     zekString message;
@@ -785,7 +816,8 @@ void ProductDialog::editCategories() {
 
 void ProductDialog::renameCategory() {
     if (selectedCategoryId.length() == 0) {
-        showErrorMessage(u"Please select the category you wish to rename.", u"No category is currently selected.");
+        showErrorMessage(u"Please select the category you wish to rename.",
+                         u"No category is currently selected.");
         return;
     }
     Category row;
@@ -832,8 +864,9 @@ void ProductDialog::recalculate() {
 void ProductDialog::editCustomFields() {
     ProductCustomDataDialog fields;
     Product& p = product;
-    zekString* texts[] = {&p.CustomField1Label, &p.CustomField1Value, &p.CustomField2Label, &p.CustomField2Value,
-                          &p.CustomField3Label, &p.CustomField3Value, &p.CustomField4Label, &p.CustomField4Value};
+    zekString* texts[] = {&p.CustomField1Label, &p.CustomField1Value, &p.CustomField2Label,
+                          &p.CustomField2Value, &p.CustomField3Label, &p.CustomField3Value,
+                          &p.CustomField4Label, &p.CustomField4Value};
     for (int i = 0; i < 8; ++i) fields.texts[i] = *texts[i];
     fields.showModal(this);
     if (!fields.result) return;
@@ -842,7 +875,8 @@ void ProductDialog::editCustomFields() {
 
 void ProductDialog::openProductParts() {
     if (product.zekuid.length() == 0) {
-        showErrorMessage(u"You must select an existing product before you can enter/update skus", zekString());
+        showErrorMessage(u"You must select an existing product before you can enter/update skus",
+                         zekString());
         return;
     }
     ProductPartsDialog parts(product.zekuid);
