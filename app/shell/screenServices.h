@@ -10,6 +10,7 @@ class IDatabase;
 class OrderPayment;
 class PurchaseOrderHeader;
 class QuoteHeader;
+struct SelectedOption;
 struct SqlStatement;
 class zekComponent;
 class zekEmail;
@@ -140,6 +141,12 @@ public:
     virtual int showCategories(zekComponent* owner, const zekString& categoryType, int mode) { return 0; }
     virtual int showProduct(zekComponent* owner, int value) { return 0; }
     virtual int showProductAddOns(zekComponent* owner) { return 0; }
+    // The sale screen's choice among the selections of that add-on set; the result flag, with the
+    // chosen options (in the table's order) after OK.
+    virtual int selectProductAddOns(zekComponent* owner, const zekString& setName,
+                                    std::vector<SelectedOption>& options) {
+        return 0;
+    }
     virtual int showInventoryAdjustments(zekComponent* owner) { return 0; }
     virtual int showPurchaseOrders(zekComponent* owner) { return 0; }
     virtual int showReceiveInventory(zekComponent* owner) { return 0; }
