@@ -1,6 +1,10 @@
 #include "app/inventory/ProductDialog.h"
 
+#include "app/inventory/ProductComboItemsDialog.h"
+#include "app/inventory/ProductConsignmentDialog.h"
+#include "app/inventory/ProductCostingDialog.h"
 #include "app/inventory/ProductCustomDataDialog.h"
+#include "app/inventory/ProductInventoryDialog.h"
 #include "app/inventory/ProductPartsDialog.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/RecordSelector.h"
@@ -737,15 +741,24 @@ void ProductDialog::actionPerformed(ActionEvent* event) {
         showWarningMessage(u"Please select a category first", zekString());
     else if (source == selectButton.getId())
         selectProduct();
-    else if (source == productInventoryButton.getId() && !saved)
-        showErrorMessage(u"You must select an existing product before you can enter inventory", zekString());
-    else if (source == comboItemsButton.getId() && !saved)
-        showErrorMessage(u"You must select a product first", zekString());
-    else if (source == costBreakdownButton.getId() && !saved)
-        showErrorMessage(u"You must select an existing product to specify costing information", zekString());
-    else if (source == consignmentDetailButton.getId() && !saved)
-        showWarningMessage(u"You must select an existing product in order to edit the consignment",
-                           u"No product is currently selected");
+    else if (source == productInventoryButton.getId()) {
+        if (!saved)
+            return showErrorMessage(u"You must select an existing product before you can enter inventory",
+                                    zekString());
+        ProductInventoryDialog stock(product.zekuid);
+        stock.showModal(this);
+    } else if (source == comboItemsButton.getId()) {
+        if (!saved) return showErrorMessage(u"You must select a product first", zekString());
+        ProductComboItemsDialog items(product.zekuid, product.Name);
+        items.showModal(this);
+    } else if (source == costBreakdownButton.getId()) {
+        if (!saved)
+            return showErrorMessage(u"You must select an existing product to specify costing information",
+                                    zekString());
+        ProductCostingDialog costing(product.zekuid);
+        costing.showModal(this);
+    } else if (source == consignmentDetailButton.getId())
+        editConsignment();
 }
 
 void ProductDialog::renameSku() {
@@ -859,6 +872,17 @@ void ProductDialog::recalculate() {
         product.loadedCurrentInventory = fresh.CurrentInventory;
     }
     setCursor(kArrowCursor);
+}
+
+void ProductDialog::editConsignment() {
+    if (product.zekuid.length() == 0) {
+        showWarningMessage(u"You must select an existing product in order to edit the consignment",
+                           u"No product is currently selected");
+        return;
+    }
+    int mark = 0;
+    if (ProductConsignmentDialog::editConsignment(this, product.zekuid, zekString(), mark))
+        consignment.setChecked(mark);
 }
 
 void ProductDialog::editCustomFields() {

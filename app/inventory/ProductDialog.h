@@ -98,6 +98,7 @@ private:
     void renameCategory();
     void editDepartments();
     void recalculate();
+    void editConsignment();
     void editCustomFields();
     void openProductParts();
     void selectProduct();

@@ -1,5 +1,7 @@
 #include "app/inventory/ProductPartsDialog.h"
 
+#include "app/inventory/ProductConsignmentDialog.h"
+
 #include "database/sqlForms.h"
 #include "records/core/OrderDetail.h"
 #include "records/core/OrderFullfilment.h"
@@ -258,4 +260,10 @@ void ProductPartsDialog::editConsignment() {
         showWarningMessage(u"Please select a part first", zekString());
         return;
     }
+    zekString partId;
+    parts.getValue(row, kId, partId);
+    int mark = 0;
+    if (ProductConsignmentDialog::editConsignment(this, productId, partId, mark))
+        parts.setValue(row, kConsignment, flagText(mark));
+    parts.repaint();
 }

@@ -1,6 +1,7 @@
 // Serial-numbered parts over a schema-built SQLite file: adding, renaming a serial number in the
 // part and in the product's order lines, returns and fulfilments, and deleting a part with or
 // without them; a failing statement rolls the whole change back.
+#include "app/inventory/ProductConsignmentDialog.h"
 #include "app/inventory/ProductPartsDialog.h"
 #include "productFixture.h"
 #include "records/core/ProductPart.h"
@@ -237,6 +238,42 @@ TEST_F(ProductParts, CommandsWithoutAProductOrASelectedPartAreRefused) {
     EXPECT_EQ(box.joined(), "|Product ID not set / No product is currently selected|You must select an "
                             "existing product in order to edit a part / No product is currently selected|You "
                             "must select an existing product in order to delete a part");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductParts, IsConsignmentMarksThePartsRowByWhatWasStored) {
+    ProductPartsDialog dialog(phone);
+    std::string shown;
+    then([&] {
+        for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
+            zekString serial;
+            dialog.parts.getValue(row, u"SerialNumber", serial);
+            if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
+        }
+        dialog.consignmentButton.fireAction();
+    });
+    then([&] {
+        auto* consignment = top<ProductConsignmentDialog>();
+        ASSERT_NE(consignment, nullptr) << "the consignment editor is open";
+        consignment->getConsignmentCheck().setChecked(1);
+        consignment->getOwnerNameField().setText(u"Ann Lee");
+        consignment->getOwnerIdentificationField().setText(u"ID-7");
+        consignment->getPriceField().setValue(u"20");
+        consignment->getOkButton().fireAction();
+    });
+    then([&] {
+        zekString mark;
+        dialog.parts.getValue(dialog.parts.getSelectedRow(), u"IsConsignment", mark);
+        shown = utf8(mark);
+        dialog.cancelAction();
+    });
+    dialog.showModal(&owner);
+    EXPECT_EQ(box.joined(), "");
+    EXPECT_EQ(shown, "Y");
+    EXPECT_EQ(scalar("SELECT IsConsignment FROM ProductPart WHERE zekuid = '" + utf8(part) + "'"), "Y");
 }
 
 } // namespace
