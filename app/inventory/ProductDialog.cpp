@@ -495,7 +495,8 @@ void ProductDialog::loadForm() {
     releaseDate.setText(p.ReleaseDate);
     backgroundColor.setColor(p.BackgroundColor);
     foregroundColor.setColor(p.ForegroundColor);
-    if (!addOnSet.selectValue(p.ProductAddOn)) addOnSet.selectIndex(0);
+    // "--" stands for no set.
+    if (p.ProductAddOn.length() == 0 || !addOnSet.selectValue(p.ProductAddOn)) addOnSet.selectIndex(0);
     rentalLength.setNumber(p.RentalDurationLength);
     if (p.RentalDurationPeriod.length() == 0 || !rentalPeriod.selectValue(p.RentalDurationPeriod))
         rentalPeriod.selectIndex(-1);
