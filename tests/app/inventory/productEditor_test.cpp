@@ -304,3 +304,82 @@ TEST_F(ProductEditor, CustomFieldsReachTheRowOnlyWithTheNextSave) {
 }
 
 } // namespace
+
+namespace {
+
+using producttest::utf8;
+
+TEST_F(ProductEditor, OnlyActiveStockCategoriesOtherThanSystemAreOffered) {
+    const zekString phones = addCategory(u"Phones");
+    addCategory(u"System");
+    addCategory(u"Modifiers", u"MODIFIER");
+    const zekString old = addCategory(u"Old");
+    sql("UPDATE Category SET isactive = 'N' WHERE zekuid = '" + utf8(old) + "'");
+    ProductDialog dialog;
+    std::string listed;
+    then([&] {
+        for (int i = 0; i < dialog.category.getItemCount(); ++i) {
+            zekString text, value;
+            dialog.category.getItem(i, text, value);
+            listed += (i ? "," : "") + utf8(text) + (value == phones ? "=id" : "");
+        }
+        dialog.closeDialog();
+    });
+    dialog.showModal(&owner);
+    EXPECT_EQ(listed, "Phones=id");
+}
+
+TEST_F(ProductEditor, RestaurantBrowsesCategoryItemsAndSwitchesBetweenGridAndDetail) {
+    App_Software::getInstance()->setEditionKeyForTesting(u"QuvoRestaurant");
+    const zekString drinks = addCategory(u"Drinks");
+    ProductDialog dialog;
+    std::vector<std::string> seen;
+    auto note = [&] {
+        zekString caption;
+        dialog.closeButton.getText(caption);
+        std::string items;
+        for (const zekButtonGridItem& item : dialog.itemGrid.getItems())
+            items += (items.empty() ? "" : ",") +
+                     utf8(item.captions.empty() ? zekString() : item.captions.front());
+        seen.push_back(std::to_string(dialog.itemGrid.isVisible()) + std::to_string(dialog.name.isVisible()) +
+                       " " + utf8(caption) + " [" + items + "] " + utf8(dialog.statusLabel.getText()));
+    };
+    int width = 0, height = 0;
+    then([&] {
+        width = dialog.getWidth();
+        height = dialog.getHeight();
+        note();
+        ActionEvent click;
+        dialog.categoryMenu.selectItem(drinks);
+        click.sourceId = dialog.categoryMenu.getId();
+        dialog.actionPerformed(&click);
+        dialog.newProductButton.fireAction();
+        note();
+        dialog.name.setText(u"Lemonade");
+        dialog.sku.setText(u"LEM");
+        dialog.productCost.setText(u"0.40");
+        dialog.price.setText(u"2.50");
+        dialog.saveButton.fireAction();
+        note();
+        ActionEvent item;
+        item.sourceId = dialog.itemGrid.getId();
+        item.commandText = dialog.itemGrid.getItems().front().id;
+        dialog.actionPerformed(&item);
+        note();
+        dialog.closeButton.fireAction();
+        note();
+        dialog.closeDialog();
+    });
+    dialog.showModal(&owner);
+    // The fake screen keeps the window inside itself; the other editions' editor is 800 wide.
+    EXPECT_GT(width, 1000);
+    EXPECT_GT(height, 800);
+    EXPECT_EQ(box.joined(), "") << "a restaurant save returns to the items without a box";
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "10 Close [] ", "01 Cancel [] New Product", "10 Close [Lemonade] ",
+                        "01 Cancel [Lemonade] Editing Product: Lemonade", "10 Close [Lemonade] "}));
+    EXPECT_EQ(scalar("SELECT CategoryID FROM Product WHERE Name = 'Lemonade'"), utf8(drinks))
+        << "a new item takes the chosen category";
+}
+
+} // namespace
