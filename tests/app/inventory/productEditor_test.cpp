@@ -383,3 +383,61 @@ TEST_F(ProductEditor, RestaurantBrowsesCategoryItemsAndSwitchesBetweenGridAndDet
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductEditor, RenameCategoryRenamesTheChosenOneUnlessOnlyTheCaseDiffers) {
+    App_Software::getInstance()->setEditionKeyForTesting(u"QuvoRestaurant");
+    const zekString drinks = addCategory(u"Drinks");
+    struct Case {
+        const char* typed;
+        std::string stored;
+    };
+    for (const Case& c : {Case{"DRINKS", "Drinks"}, Case{"Cold Drinks", "Cold Drinks"}}) {
+        ProductDialog dialog;
+        std::string shown;
+        then([&] {
+            dialog.categoryMenu.selectItem(drinks);
+            ActionEvent click;
+            click.sourceId = dialog.categoryMenu.getId();
+            dialog.actionPerformed(&click);
+            dialog.renameCategoryButton.fireAction();
+        });
+        thenString(c.typed);
+        then([&] {
+            zekString text, value;
+            dialog.category.getItem(0, text, value);
+            shown = utf8(text);
+            dialog.closeDialog();
+        });
+        dialog.showModal(&owner);
+        EXPECT_EQ(scalar("SELECT Name FROM Category WHERE zekuid = '" + utf8(drinks) + "'"), c.stored)
+            << c.typed;
+        EXPECT_EQ(shown, c.stored) << c.typed;
+    }
+    ProductDialog none;
+    then([&] {
+        none.renameCategoryButton.fireAction();
+        none.rearrangeItemsButton.fireAction();
+        none.closeDialog();
+    });
+    box.boxes.clear();
+    none.showModal(&owner);
+    EXPECT_EQ(box.joined(),
+              "No category is currently selected.|Please select the category you wish to rename. / "
+              "|Please select a category first");
+}
+
+TEST_F(ProductEditor, SelectHandsTheOpenProductBack) {
+    const zekString id = addProduct(u"SEL", u"Chosen One");
+    ProductDialog dialog(1);
+    then([&] { dialog.editProductButton.fireAction(); });
+    thenPick(id);
+    then([&] { dialog.selectButton.fireAction(); });
+    dialog.showModal(&owner);
+    EXPECT_EQ(dialog.result, 1);
+    EXPECT_EQ(utf8(dialog.chosenProductId), utf8(id));
+    EXPECT_EQ(utf8(dialog.chosenProductName), "Chosen One");
+}
+
+} // namespace
