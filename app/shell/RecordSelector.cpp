@@ -39,15 +39,19 @@ void configure(zekIncrementalSearchDialog& dialog, const Picker& picker) {
 }
 
 // Shows the picker; 1 with the outputs filled when a row was chosen.
-int runIncremental(zekIncrementalSearchDialog& dialog, zekComponent* owner, const Picker& picker,
-                   zekString& key, zekString& text) {
-    dialog.setResultColumns(picker.key, picker.display);
+int runPicker(zekIncrementalSearchDialog& dialog, zekComponent* owner, zekString& key, zekString& text) {
     dialog.showModal(owner);
     zekString chosenKey, chosenText;
     if (!dialog.getSelection(chosenKey, chosenText)) return 0;
     key = chosenKey;
     text = chosenText;
     return 1;
+}
+
+int runIncremental(zekIncrementalSearchDialog& dialog, zekComponent* owner, const Picker& picker,
+                   zekString& key, zekString& text) {
+    dialog.setResultColumns(picker.key, picker.display);
+    return runPicker(dialog, owner, key, text);
 }
 
 int runClassic(SearchDialog& dialog, zekComponent* owner, zekString& key, zekString& text) {
@@ -175,6 +179,11 @@ int RecordSelector::selectProduct(zekComponent* owner, zekString& key, zekString
         return runClassic(dialog, owner, key, text);
     }
     zekIncrementalSearchDialog dialog;
+    prepareProductPicker(dialog, leaveOutServiceAndRental);
+    return runPicker(dialog, owner, key, text);
+}
+
+void RecordSelector::prepareProductPicker(zekIncrementalSearchDialog& dialog, int leaveOutServiceAndRental) {
     const Picker picker{u"Product Selection",
                         u"Product",
                         u"Name",
@@ -195,7 +204,7 @@ int RecordSelector::selectProduct(zekComponent* owner, zekString& key, zekString
         values.push_back(systemId);
     }
     dialog.setFilter(condition, values);
-    return runIncremental(dialog, owner, picker, key, text);
+    dialog.setResultColumns(picker.key, picker.display);
 }
 
 int RecordSelector::selectCategory(zekComponent* owner, zekString& key, zekString& text,

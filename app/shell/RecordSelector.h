@@ -4,6 +4,7 @@
 
 class Customer;
 class zekComponent;
+class zekIncrementalSearchDialog;
 
 // Lets the user pick one record in a modal picker over the owner. Each operation answers 1 with
 // the chosen record's key and display text, or 0 with both left as they were.
@@ -31,6 +32,10 @@ public:
     int selectGiftCertificate(zekComponent* owner, zekString& key, zekString& text);
     int selectDepartment(zekComponent* owner, zekString& key, zekString& text);
     int selectFuelTank(zekComponent* owner, zekString& key, zekString& text);
+
+    // The product picker as selectProduct shows it: columns, search fields, the active products
+    // outside the "System" category and the result columns.
+    static void prepareProductPicker(zekIncrementalSearchDialog& dialog, int leaveOutServiceAndRental);
 
     // 1 = search-as-you-type picker, 0 = classic search dialog.
     int mode = 1;

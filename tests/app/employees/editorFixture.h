@@ -7,6 +7,7 @@
 #include "app/shell/screenServices.h"
 #include "app/shell/shellFixture.h"
 #include "database/ReadOnlyCursor.h"
+#include "ui/dialogs/zekIncrementalSearchDialog.h"
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/zekFrame.h"
 
@@ -74,6 +75,25 @@ protected:
     }
     // Runs the step once the next modal loop pumps.
     void then(std::function<void()> step) { scope.platform.then(std::move(step)); }
+
+    // The next step picks the record of that key in the picker the step before opened.
+    void thenPick(const zekString& key) {
+        then([this, key] {
+            auto* picker = top<zekIncrementalSearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the picker is open";
+            picker->showAllRecords();
+            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
+                zekString id;
+                picker->grid.getValue(row, u"zekuid", id);
+                if (id != key) continue;
+                picker->grid.selectRow(row);
+                picker->selectCurrentRow();
+                return;
+            }
+            ADD_FAILURE() << "record not listed in the picker";
+            picker->cancelAction();
+        });
+    }
 
     // The first column of the first row as text; "<none>" without a row.
     std::string scalar(const std::string& query) {

@@ -141,25 +141,6 @@ protected:
             dialog->getOkButton().fireAction();
         });
     }
-    // The next step picks the record of that key in the picker the step before opened.
-    void thenPick(const zekString& key) {
-        then([this, key] {
-            auto* picker = top<zekIncrementalSearchDialog>();
-            ASSERT_NE(picker, nullptr) << "the picker is open";
-            picker->showAllRecords();
-            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
-                zekString id;
-                picker->grid.getValue(row, u"zekuid", id);
-                if (id != key) continue;
-                picker->grid.selectRow(row);
-                picker->selectCurrentRow();
-                return;
-            }
-            ADD_FAILURE() << "record not listed in the picker";
-            picker->cancelAction();
-        });
-    }
-
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const apptest::MessageLog::Box& box : messages.boxes) out.push_back(box.text);

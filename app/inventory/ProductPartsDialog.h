@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/grids/zekGridMemory.h"
+#include "ui/widgets/zekButton.h"
+#include "ui/windowing/zekDialog.h"
+
+// "Product Parts": the serial-numbered units of one product. A rename carries the new serial
+// number into the product's order lines, returns and fulfilments; a full delete removes those
+// rows; either is one transaction.
+class ProductPartsDialog : public zekDialog {
+public:
+    explicit ProductPartsDialog(const zekString& productId);
+    ~ProductPartsDialog() override;
+
+    void onOpening(WindowEvent& event) override;
+    void defaultAction() override;
+    void cancelAction() override;
+    void actionPerformed(ActionEvent* event) override;
+
+    void addPart();
+    void editPart();
+    void deletePart();
+    void editConsignment();
+
+    // The product's zekuid, from the opener.
+    zekString productId;
+    zekGridMemory parts;
+    zekButton addButton, editButton, deleteButton, consignmentButton, closeButton;
+    // 1 after the default action.
+    int result = 0;
+
+private:
+    void loadParts();
+    // The selected row's part; 0 after the box that says why there is none.
+    int selectedPart(class ProductPart& part, const zekString& noneText);
+};

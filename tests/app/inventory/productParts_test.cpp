@@ -1,0 +1,279 @@
+// Serial-numbered parts over a schema-built SQLite file: adding, renaming a serial number in the
+// part and in the product's order lines, returns and fulfilments, and deleting a part with or
+// without them; a failing statement rolls the whole change back.
+#include "app/inventory/ProductConsignmentDialog.h"
+#include "app/inventory/ProductPartsDialog.h"
+#include "productFixture.h"
+#include "records/core/ProductPart.h"
+
+namespace {
+
+using producttest::utf8;
+
+class ProductParts : public producttest::ProductTest {
+protected:
+    void SetUp() override {
+        ProductTest::SetUp();
+        phone = addProduct(u"PH1", u"Phone One");
+        other = addProduct(u"PH2", u"Phone Two");
+        part = addPart(phone, u"SN-1");
+        addPart(phone, u"SN-2");
+        addSales();
+    }
+    // The other product sold a unit under the same serial number text.
+    void addSales() {
+        for (const char* table : {"OrderDetail", "Returns", "OrderFullfilment"}) {
+            sql(std::string("DELETE FROM ") + table);
+            sale(table, "A", phone, "SN-1");
+            sale(table, "B", other, "SN-1");
+            sale(table, "C", phone, "SN-2");
+        }
+    }
+    zekString addPart(const zekString& productId, const zekString& serial) {
+        ProductPart p;
+        p.ProductID = productId;
+        p.SerialNumber = serial;
+        zekString message;
+        EXPECT_EQ(p.save(message), 1) << utf8(message);
+        return p.zekuid;
+    }
+    void sale(const std::string& table, const std::string& key, const zekString& productId,
+              const std::string& serial) {
+        sql("INSERT INTO " + table + " (zekuid, isactive, ProductID, SerialNumber) VALUES ('" + table + key +
+            "', 'Y', '" + utf8(productId) + "', '" + serial + "')");
+    }
+    // "A:SN-1,B:SN-1,..." of one table's rows.
+    std::string serials(const std::string& table) {
+        return scalar("SELECT COALESCE(group_concat(k, ','), '') FROM (SELECT substr(zekuid, length('" +
+                      table + "') + 1) || ':' || SerialNumber AS k FROM " + table + " ORDER BY zekuid)");
+    }
+    std::string allSerials() {
+        return serials("OrderDetail") + " " + serials("Returns") + " " + serials("OrderFullfilment");
+    }
+    std::string partRow() {
+        return scalar("SELECT SerialNumber || ' ' || isactive FROM ProductPart WHERE zekuid = '" +
+                      utf8(part) + "'");
+    }
+    // Runs the step on the open dialog with the first part selected; answers what the list shows.
+    // A typed text answers the prompt the step opens ("" cancels it); null opens none.
+    std::string run(std::function<void(ProductPartsDialog&)> step, const char* typed = nullptr,
+                    const zekString* productId = nullptr) {
+        ProductPartsDialog dialog(productId ? *productId : phone);
+        std::string shown;
+        then([&] {
+            for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
+                zekString serial;
+                dialog.parts.getValue(row, u"SerialNumber", serial);
+                if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
+            }
+            step(dialog);
+        });
+        if (typed) thenString(typed);
+        then([&] {
+            for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
+                zekString serial, stock, consignment;
+                dialog.parts.getValue(row, u"SerialNumber", serial);
+                dialog.parts.getValue(row, u"IsInStock", stock);
+                dialog.parts.getValue(row, u"IsConsignment", consignment);
+                shown += (row ? "," : "") + utf8(serial) + " " + utf8(stock) + utf8(consignment);
+            }
+            dialog.cancelAction();
+        });
+        dialog.showModal(&owner);
+        return shown;
+    }
+
+    zekString phone, other, part;
+};
+
+const std::string kUntouched = "A:SN-1,B:SN-1,C:SN-2 A:SN-1,B:SN-1,C:SN-2 A:SN-1,B:SN-1,C:SN-2";
+
+TEST_F(ProductParts, ListsTheProductsActivePartsAndAddsOnlyNewSerialNumbers) {
+    struct Case {
+        const char* serial;
+        std::string boxes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"SN-3", "", "SN-2 YN,SN-1 YN,SN-3 YN"},
+        {"SN-2", "Duplicate serial number|The serial number you have entered already exists for this product",
+         "SN-2 YN,SN-1 YN"},
+        {"", "", "SN-2 YN,SN-1 YN"},
+    };
+    for (const Case& c : cases) {
+        box.boxes.clear();
+        EXPECT_EQ(run([&](ProductPartsDialog& d) { d.addButton.fireAction(); }, c.serial), c.shown)
+            << c.serial;
+        EXPECT_EQ(box.joined(), c.boxes) << c.serial;
+        sql("UPDATE ProductPart SET isactive = 'N' WHERE SerialNumber = 'SN-3'");
+    }
+    addPart(other, u"OT-1");
+    run([&](ProductPartsDialog& d) { d.addButton.fireAction(); }, "OT-1");
+    EXPECT_EQ(box.joined(), "|This Serial Number is assigned to another product")
+        << "another product's serial number is refused by the part's own save";
+}
+
+TEST_F(ProductParts, RenameCarriesTheSerialNumberIntoThisProductsRowsOnly) {
+    EXPECT_EQ(run([&](ProductPartsDialog& d) { d.editButton.fireAction(); }, "SN-9"), "SN-2 YN,SN-9 YN");
+    EXPECT_EQ(partRow(), "SN-9 Y");
+    EXPECT_EQ(allSerials(), "A:SN-9,B:SN-1,C:SN-2 A:SN-9,B:SN-1,C:SN-2 A:SN-9,B:SN-1,C:SN-2");
+    EXPECT_EQ(box.joined(), "Confirm renaming of the part serial number|Are you sure you want to rename the "
+                            "serial number of this part to SN-9? This action cannot be reversed!");
+}
+
+TEST_F(ProductParts, RenameThatIsRefusedOrFailsChangesNothing) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        int answer;
+        const char* trigger;
+        std::string boxes;
+    };
+    const std::string question =
+        "Confirm renaming of the part serial number|Are you sure you want to rename the "
+        "serial number of this part to ";
+    const Case cases[] = {
+        {"same text in other case", "sn-1", kAnswerYes, nullptr, ""},
+        {"cancelled prompt", "", kAnswerYes, nullptr, ""},
+        {"No to the question", "SN-9", kAnswerNo, nullptr,
+         question + "SN-9? This action cannot be reversed!"},
+        {"serial of another part", "SN-2", kAnswerYes, nullptr,
+         question +
+             "SN-2? This action cannot be reversed! / Duplicate serial number|The serial number you have "
+             "entered already exists for this product"},
+        {"fulfilment update refused", "SN-9", kAnswerYes,
+         "CREATE TRIGGER refuse BEFORE UPDATE ON OrderFullfilment BEGIN SELECT RAISE(ABORT, 'fulfilment "
+         "locked'); END",
+         question + "SN-9? This action cannot be reversed! / |fulfilment locked"},
+    };
+    for (const Case& c : cases) {
+        box.boxes.clear();
+        box.answers = {c.answer};
+        if (c.trigger) sql(c.trigger);
+        EXPECT_EQ(run([&](ProductPartsDialog& d) { d.editButton.fireAction(); }, c.typed.c_str()),
+                  "SN-2 YN,SN-1 YN")
+            << c.name;
+        EXPECT_EQ(box.joined(), c.boxes) << c.name;
+        EXPECT_EQ(partRow(), "SN-1 Y") << c.name;
+        EXPECT_EQ(allSerials(), kUntouched) << c.name;
+    }
+}
+
+TEST_F(ProductParts, DeleteRemovesThePartAndOnYesItsSalesOfThisProduct) {
+    struct Case {
+        const char* name;
+        std::deque<int> answers;
+        const char* trigger;
+        std::string shown;
+        std::string part;
+        std::string serials;
+        std::string lastBox;
+    };
+    const Case cases[] = {
+        {"part only", {kAnswerNo, kAnswerYes}, nullptr, "SN-2 YN", "SN-1 N", kUntouched, ""},
+        {"with its sales",
+         {kAnswerYes, kAnswerYes},
+         nullptr,
+         "SN-2 YN",
+         "SN-1 N",
+         "B:SN-1,C:SN-2 B:SN-1,C:SN-2 B:SN-1,C:SN-2",
+         ""},
+        {"No to the second question",
+         {kAnswerYes, kAnswerNo},
+         nullptr,
+         "SN-2 YN,SN-1 YN",
+         "SN-1 Y",
+         kUntouched,
+         ""},
+        {"a return's delete refused",
+         {kAnswerYes, kAnswerYes},
+         "CREATE TRIGGER refuse BEFORE DELETE ON Returns BEGIN SELECT RAISE(ABORT, 'returns locked'); END",
+         "SN-2 YN,SN-1 YN",
+         "SN-1 Y",
+         kUntouched,
+         "|returns locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DROP TRIGGER IF EXISTS refuse");
+        sql("UPDATE ProductPart SET isactive = 'Y'");
+        addSales();
+        box.boxes.clear();
+        box.answers = c.answers;
+        if (c.trigger) sql(c.trigger);
+        EXPECT_EQ(run([&](ProductPartsDialog& d) { d.deleteButton.fireAction(); }), c.shown);
+        EXPECT_EQ(partRow(), c.part);
+        EXPECT_EQ(allSerials(), c.serials);
+        ASSERT_GE(box.boxes.size(), 2u);
+        const auto& last = box.boxes.back();
+        EXPECT_EQ(last.question ? "" : last.caption + "|" + last.text, c.lastBox);
+    }
+}
+
+TEST_F(ProductParts, CommandsWithoutAProductOrASelectedPartAreRefused) {
+    struct Case {
+        zekButton ProductPartsDialog::*button;
+        std::string boxes;
+    };
+    const Case cases[] = {
+        {&ProductPartsDialog::editButton, "|Please select the part you wish to edit"},
+        {&ProductPartsDialog::deleteButton, "|Please select the part you wish to delete"},
+        {&ProductPartsDialog::consignmentButton, "|Please select a part first"},
+    };
+    for (const Case& c : cases) {
+        box.boxes.clear();
+        // The other product has no parts, so no row can be selected.
+        run([&](ProductPartsDialog& d) { (d.*c.button).fireAction(); }, nullptr, &other);
+        EXPECT_EQ(box.joined(), c.boxes);
+    }
+    ProductPartsDialog unsaved{zekString()};
+    then([&] {
+        unsaved.addButton.fireAction();
+        unsaved.editButton.fireAction();
+        unsaved.deleteButton.fireAction();
+        unsaved.cancelAction();
+    });
+    box.boxes.clear();
+    unsaved.showModal(&owner);
+    EXPECT_EQ(box.joined(), "|Product ID not set / No product is currently selected|You must select an "
+                            "existing product in order to edit a part / No product is currently selected|You "
+                            "must select an existing product in order to delete a part");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductParts, IsConsignmentMarksThePartsRowByWhatWasStored) {
+    ProductPartsDialog dialog(phone);
+    std::string shown;
+    then([&] {
+        for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
+            zekString serial;
+            dialog.parts.getValue(row, u"SerialNumber", serial);
+            if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
+        }
+        dialog.consignmentButton.fireAction();
+    });
+    then([&] {
+        auto* consignment = top<ProductConsignmentDialog>();
+        ASSERT_NE(consignment, nullptr) << "the consignment editor is open";
+        consignment->getConsignmentCheck().setChecked(1);
+        consignment->getOwnerNameField().setText(u"Ann Lee");
+        consignment->getOwnerIdentificationField().setText(u"ID-7");
+        consignment->getPriceField().setValue(u"20");
+        consignment->getOkButton().fireAction();
+    });
+    then([&] {
+        zekString mark;
+        dialog.parts.getValue(dialog.parts.getSelectedRow(), u"IsConsignment", mark);
+        shown = utf8(mark);
+        dialog.cancelAction();
+    });
+    dialog.showModal(&owner);
+    EXPECT_EQ(box.joined(), "");
+    EXPECT_EQ(shown, "Y");
+    EXPECT_EQ(scalar("SELECT IsConsignment FROM ProductPart WHERE zekuid = '" + utf8(part) + "'"), "Y");
+}
+
+} // namespace
