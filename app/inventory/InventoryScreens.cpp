@@ -9,6 +9,7 @@
 #include "app/inventory/DepartmentDialog.h"
 #include "app/inventory/ProductAddOnSetupDialog.h"
 #include "app/inventory/ProductAddOnsDialog.h"
+#include "app/inventory/ProductDialog.h"
 #include "app/inventory/SupplierDialog.h"
 
 int InventoryScreens::showSuppliers(zekComponent* owner, int mode) {
@@ -90,4 +91,10 @@ int InventoryScreens::showSalesCost(zekComponent* owner) {
     App_SalesCostDialog dialog;
     dialog.showModal(owner);
     return dialog.getResult();
+}
+
+int InventoryScreens::showProduct(zekComponent* owner, int value) {
+    ProductDialog dialog(value);
+    dialog.showModal(owner);
+    return dialog.result;
 }

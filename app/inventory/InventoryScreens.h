@@ -5,6 +5,8 @@
 // The inventory and purchasing screens that the shell opens. Start-up installs one instance.
 class InventoryScreens : public IInventoryScreens {
 public:
+    // The product editor (value 1: selection mode); answers the result flag.
+    int showProduct(zekComponent* owner, int value) override;
     // The supplier set-up in that mode; answers the result flag.
     int showSuppliers(zekComponent* owner, int mode) override;
     // The department set-up with its edit and select modes; answers the result flag.

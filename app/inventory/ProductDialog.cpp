@@ -1,5 +1,7 @@
 #include "app/inventory/ProductDialog.h"
 
+#include "app/inventory/CategoryDialog.h"
+#include "app/inventory/DepartmentDialog.h"
 #include "app/inventory/ProductComboItemsDialog.h"
 #include "app/inventory/ProductConsignmentDialog.h"
 #include "app/inventory/ProductCostingDialog.h"
@@ -738,9 +740,17 @@ void ProductDialog::actionPerformed(ActionEvent* event) {
         showStockButtons(serialized.isChecked());
     else if (source == combo.getId())
         comboItemsButton.setEnabled(combo.isChecked());
-    else if (source == rearrangeItemsButton.getId() && selectedCategoryId.length() == 0)
-        showWarningMessage(u"Please select a category first", zekString());
-    else if (source == selectButton.getId())
+    else if (source == rearrangeItemsButton.getId()) {
+        if (selectedCategoryId.length() == 0)
+            return showWarningMessage(u"Please select a category first", zekString());
+        if (CategoryDialog::RearrangeCategoryItems(this, selectedCategoryId))
+            loadCategoryItems(selectedCategoryId);
+    } else if (source == rearrangeCategoriesButton.getId()) {
+        if (CategoryDialog::RearrangeCategories(this)) {
+            loadCategories();
+            itemGrid.removeAllItems();
+        }
+    } else if (source == selectButton.getId())
         selectProduct();
     else if (source == productInventoryButton.getId()) {
         if (!saved)
@@ -822,8 +832,9 @@ void ProductDialog::chooseCategory() {
 }
 
 void ProductDialog::editCategories() {
-    inventoryScreens().showCategories(this, u"STOCK", 0);
-    const zekString chosen = selectedValue(category);
+    CategoryDialog editor(u"STOCK", 0, 0);
+    editor.showModal(this);
+    const zekString chosen = editor.resultId.length() > 0 ? editor.resultId : selectedValue(category);
     loadCategories();
     if (chosen.length() > 0) category.selectValue(chosen);
 }
@@ -854,8 +865,11 @@ void ProductDialog::renameCategory() {
 }
 
 void ProductDialog::editDepartments() {
-    inventoryScreens().showDepartments(this, 0, 0);
+    DepartmentDialog editor(0, 0);
+    editor.showModal(this);
+    const zekString chosen = editor.resultId.length() > 0 ? editor.resultId : selectedValue(department);
     loadDepartments();
+    if (chosen.length() > 0) department.selectValue(chosen);
 }
 
 void ProductDialog::recalculate() {

@@ -7,6 +7,7 @@
 #include "app/inventory/InventoryScreens.h"
 #include "app/inventory/ProductAddOnSetupDialog.h"
 #include "app/inventory/ProductAddOnsDialog.h"
+#include "app/inventory/ProductDialog.h"
 #include "stockFixture.h"
 
 #include <functional>
@@ -57,6 +58,8 @@ TEST_F(InventoryScreensTest, TheStockOperationsOpenTheirScreens) {
         std::function<bool()> isShown;
     };
     const std::vector<Case> cases = {
+        {"product", [&] { return inventoryScreens().showProduct(&owner, 0); },
+         [&] { return top<ProductDialog>() != nullptr; }},
         {"receive", [&] { return inventoryScreens().showReceiveInventory(&owner); },
          [&] { return top<App_ReceivedInventoryDialog>() != nullptr; }},
         {"history", [&] { return inventoryScreens().showReceivedInventoryHistory(&owner); },
