@@ -11,6 +11,7 @@
 #include "app/employees/EmployeeScreens.h"
 #include "app/employees/PayrollDialog.h"
 #include "app/shell/App_LoginPanel.h"
+#include "app/shell/support/openedScreens.h"
 #include "editorFixture.h"
 
 #include <functional>
@@ -72,12 +73,7 @@ TEST_F(EmployeeScreensTest, ANewEmployeeLogsInWithTheDefaultPasswordAndThenWithT
 // Each of the shell's other operations opens its own screen over the owner.
 TEST_F(EmployeeScreensTest, EveryOperationOpensItsScreen) {
     logInAdministrator();
-    struct Case {
-        const char* name;
-        std::function<int()> open;
-        std::function<bool()> isShown;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<shelltest::OpenedScreen> cases = {
         {"schedule", [&] { return employeeScreens().showEmployeeSchedule(&owner); },
          [&] { return top<EmployeeScheduleDialog>() != nullptr; }},
         {"time off", [&] { return employeeScreens().showTimeOff(&owner); },
@@ -93,18 +89,8 @@ TEST_F(EmployeeScreensTest, EveryOperationOpensItsScreen) {
         {"commissions", [&] { return employeeScreens().showCommissionPayments(&owner, u"", u""); },
          [&] { return top<App_CommissionsPaymentsDialog>() != nullptr; }},
     };
-    for (const Case& c : cases) {
-        bool shown = false;
-        then([&] {
-            shown = c.isShown();
-            auto* dialog = top<zekDialog>();
-            ASSERT_NE(dialog, nullptr) << c.name;
-            dialog->closeWindow();
-        });
-        c.open();
-        EXPECT_TRUE(shown) << c.name;
-        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
-    }
+    shelltest::expectEachOpens(
+        cases, [&](std::function<void()> step) { then(std::move(step)); }, [&] { return top<zekDialog>(); });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/inventory/ProductAddOnSetupDialog.h"
 #include "app/inventory/ProductAddOnsDialog.h"
 #include "app/inventory/ProductDialog.h"
+#include "app/shell/support/openedScreens.h"
 #include "stockFixture.h"
 
 #include <functional>
@@ -52,12 +53,7 @@ TEST_F(InventoryScreensTest, TheAddOnOperationsOpenTheirScreens) {
 
 TEST_F(InventoryScreensTest, TheStockOperationsOpenTheirScreens) {
     logInAdministrator();
-    struct Case {
-        const char* name;
-        std::function<int()> open;
-        std::function<bool()> isShown;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<shelltest::OpenedScreen> cases = {
         {"product", [&] { return inventoryScreens().showProduct(&owner, 0); },
          [&] { return top<ProductDialog>() != nullptr; }},
         {"receive", [&] { return inventoryScreens().showReceiveInventory(&owner); },
@@ -69,16 +65,8 @@ TEST_F(InventoryScreensTest, TheStockOperationsOpenTheirScreens) {
         {"sales cost", [&] { return inventoryScreens().showSalesCost(&owner); },
          [&] { return top<App_SalesCostDialog>() != nullptr; }},
     };
-    for (const Case& c : cases) {
-        bool shown = false;
-        then([&] {
-            shown = c.isShown();
-            top<zekDialog>()->closeWindow();
-        });
-        c.open();
-        EXPECT_TRUE(shown) << c.name;
-        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
-    }
+    shelltest::expectEachOpens(
+        cases, [&](std::function<void()> step) { then(std::move(step)); }, [&] { return top<zekDialog>(); });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/reports/ReportViewerDialog.h"
 #include "app/reports/TaxRateDialog.h"
 #include "app/reports/htmlPages.h"
+#include "app/shell/support/openedScreens.h"
 #include "database/sqlForms.h"
 #include "records/core/PurchaseOrderHeader.h"
 #include "records/core/QuoteHeader.h"
@@ -36,13 +37,7 @@ protected:
 TEST_F(ReportScreensTest, EveryOperationOpensItsScreen) {
     zekString date, error;
     ExpenseFormValues values;
-    struct Case {
-        const char* name;
-        std::function<int()> open;
-        std::function<bool()> isShown;
-        std::string title;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<shelltest::OpenedScreen> cases = {
         {"tax rates", [&] { return reportScreens().showTaxRates(&owner); },
          [&] { return top<TaxRateDialog>() != nullptr; }, "Tax Rate Setup"},
         {"expenses", [&] { return reportScreens().showExpenses(&owner, u"", u""); },
@@ -63,21 +58,8 @@ TEST_F(ReportScreensTest, EveryOperationOpensItsScreen) {
          },
          [&] { return top<QueryViewerDialog>() != nullptr; }, "Sums"},
     };
-    for (const Case& c : cases) {
-        bool shown = false;
-        std::string title;
-        then([&] {
-            shown = c.isShown();
-            auto* dialog = top<zekDialog>();
-            ASSERT_NE(dialog, nullptr) << c.name;
-            title = dialog->getTitle().toUtf8();
-            dialog->closeWindow();
-        });
-        c.open();
-        EXPECT_TRUE(shown) << c.name;
-        EXPECT_EQ(title, c.title) << c.name;
-        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
-    }
+    shelltest::expectEachOpens(
+        cases, [&](std::function<void()> step) { then(std::move(step)); }, [&] { return top<zekDialog>(); });
     EXPECT_EQ(error.toUtf8(), "") << "a closed form is no failure";
 }
 

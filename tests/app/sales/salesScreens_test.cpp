@@ -10,6 +10,7 @@
 #include "app/sales/App_ReturnsHistoryDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
 #include "app/sales/SalesScreens.h"
+#include "app/shell/support/openedScreens.h"
 #include "records/core/OrderPayment.h"
 #include "shiftsFixture.h"
 
@@ -40,12 +41,7 @@ TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
     OrderPayment payment;
     payment.PaymentAmount = 3;
     zekString number = u"left";
-    struct Case {
-        const char* name;
-        std::function<int()> open;
-        std::function<bool()> isShown;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<shelltest::OpenedScreen> cases = {
         {"cash drawer setup", [&] { return salesScreens().showCashDrawerSetup(&owner); },
          shows<App_CashDrawerSetupDialog>()},
         {"cash tips", [&] { return salesScreens().showCashTips(&owner); }, shows<App_CashTipsDialog>()},
@@ -64,18 +60,8 @@ TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
         {"payment entry", [&] { return salesScreens().enterPayment(&owner, 12.5, payment, u""); },
          shows<App_PaymentDialog>()},
     };
-    for (const Case& c : cases) {
-        bool shown = false;
-        then([&] {
-            shown = c.isShown();
-            auto* dialog = top<zekDialog>();
-            ASSERT_NE(dialog, nullptr) << c.name;
-            dialog->closeWindow();
-        });
-        c.open();
-        EXPECT_TRUE(shown) << c.name;
-        EXPECT_EQ(top<zekDialog>(), nullptr) << c.name << " stays open";
-    }
+    shelltest::expectEachOpens(
+        cases, [&](std::function<void()> step) { then(std::move(step)); }, [&] { return top<zekDialog>(); });
     // Closed without a pick, the open orders say so; a closed payment entry leaves the record.
     EXPECT_EQ(picked, 0);
     EXPECT_EQ(payment.PaymentAmount, 3);
