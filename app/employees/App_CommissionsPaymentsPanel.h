@@ -18,9 +18,9 @@ public:
 
     // The layout, columns, captions and messages that the payment lists share; the table, title
     // and columns are the list's own.
-    static RecordListSpec paymentListSpec(const zekString& table, const zekString& titleWords,
-                                          const zekString& filterColumn,
-                                          std::vector<RecordListColumn> columns);
+    static RecordListShape paymentListShape(const zekString& table, const zekString& titleWords,
+                                            const zekString& filterColumn,
+                                            std::vector<RecordListColumn> columns);
 
 private:
     RecordFormEntries<CommissionsPayment, App_CommissionsPaymentFormDialog> payments;

@@ -5,29 +5,29 @@
 
 namespace {
 
-RecordListSpec laborRecordsSpec() {
-    RecordListSpec spec;
-    spec.table = u"ClockInOutRecord";
-    spec.titleWords = u"Labor Records";
-    spec.dateColumn = u"ClockInDate";
-    spec.ascending = 1;
-    spec.columns = {{u"ClockedInEmployeeID", u"Employee", 40, 0, zekGridType::Lookup, u"FirstName"},
-                    {u"ClockInDate", u"In-Date", 15, 4, zekGridType::Date},
-                    {u"ClockInTime", u"In-Time", 15, 4, zekGridType::Time},
-                    // Computed so that an open shift shows no clock-out: as a date or time column
-                    // the empty texts would read as today and 00:00.
-                    {u"ClockOutDate", u"Out-Date", 15, 4, zekGridType::Computed},
-                    {u"ClockOutTime", u"Out-Time", 15, 4, zekGridType::Computed},
-                    {u"TotalMinutes", u"Total Minutes", 15, 4, zekGridType::Computed}};
-    spec.range = RecordListRange::MonthAtFilter;
-    spec.layoutColumns = {120, 120, 140, 120, 120, 140, zekTablePanel::FILL, 120, 10, 140};
-    spec.reloadNewOnlyInRange = 0;
-    spec.selectToModify = u"Please select the labor record you wish to modify";
-    spec.selectToDelete = u"Please select the labor record you wish to delete";
-    spec.deleteQuestion = u"Are you sure you want to delete the selected labor record?";
-    spec.retrieveFailed = u"Error retrieving the selected labor record from the database";
-    spec.updateFailed = u"Error updating the labor record: ";
-    return spec;
+RecordListShape laborRecordsShape() {
+    RecordListShape shape;
+    shape.table = u"ClockInOutRecord";
+    shape.titleWords = u"Labor Records";
+    shape.dateColumn = u"ClockInDate";
+    shape.ascending = 1;
+    shape.columns = {{u"ClockedInEmployeeID", u"Employee", 40, 0, zekGridType::Lookup, u"FirstName"},
+                     {u"ClockInDate", u"In-Date", 15, 4, zekGridType::Date},
+                     {u"ClockInTime", u"In-Time", 15, 4, zekGridType::Time},
+                     // Computed so that an open shift shows no clock-out: as a date or time column
+                     // the empty texts would read as today and 00:00.
+                     {u"ClockOutDate", u"Out-Date", 15, 4, zekGridType::Computed},
+                     {u"ClockOutTime", u"Out-Time", 15, 4, zekGridType::Computed},
+                     {u"TotalMinutes", u"Total Minutes", 15, 4, zekGridType::Computed}};
+    shape.range = RecordListRange::MonthAtFilter;
+    shape.layoutColumns = {120, 120, 140, 120, 120, 140, zekTablePanel::FILL, 120, 10, 140};
+    shape.reloadNewOnlyInRange = 0;
+    shape.selectToModify = u"Please select the labor record you wish to modify";
+    shape.selectToDelete = u"Please select the labor record you wish to delete";
+    shape.deleteQuestion = u"Are you sure you want to delete the selected labor record?";
+    shape.retrieveFailed = u"Error retrieving the selected labor record from the database";
+    shape.updateFailed = u"Error updating the labor record: ";
+    return shape;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ zekString shiftLengthText(const zekString& inDate, const zekString& inTime, cons
 
 ClockInOutDialog::ClockInOutDialog()
     : RecordListDialog(u"Labor Records", panel, 140), shifts(&ClockInOutRecord::ClockInDate),
-      panel(laborRecordsSpec(), shifts) {
+      panel(laborRecordsShape(), shifts) {
     // Computed texts are asked for when rows are shown, so the first load needs no listener.
     panel.list.setComputedColumnListener(this);
 }

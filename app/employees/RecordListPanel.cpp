@@ -26,9 +26,9 @@ zekString spacedTitle(const zekString& words) {
     return spaced;
 }
 
-RecordListPanel::RecordListPanel(RecordListSpec listSpec, RecordListEntries& listEntries)
-    : spec(std::move(listSpec)), entries(listEntries) {
-    const bool monthly = spec.range == RecordListRange::MonthAtFilter;
+RecordListPanel::RecordListPanel(RecordListShape listShape, RecordListEntries& listEntries)
+    : shape(std::move(listShape)), entries(listEntries) {
+    const bool monthly = shape.range == RecordListRange::MonthAtFilter;
     startLabel.setText(monthly ? u"Start Date:" : u"Filter Start Date:");
     endLabel.setText(monthly ? u"End Date:" : u"Filter End Date:");
     for (zekTextField* field : {&startField, &endField}) {
@@ -42,17 +42,18 @@ RecordListPanel::RecordListPanel(RecordListSpec listSpec, RecordListEntries& lis
     commandMenu.setItemHeight(40);
     const zekColor back = themePanelColor();
     const zekColor text = themePanelTextColor();
-    commandMenu.addItem(spec.addCaption, zekString::fromInt(RecordListCommand::Add), zekString(), back, text);
-    commandMenu.addSeparator();
-    commandMenu.addItem(spec.editCaption, zekString::fromInt(RecordListCommand::Edit), zekString(), back,
+    commandMenu.addItem(shape.addCaption, zekString::fromInt(RecordListCommand::Add), zekString(), back,
                         text);
-    commandMenu.addItem(spec.deleteCaption, zekString::fromInt(RecordListCommand::Delete), zekString(), back,
+    commandMenu.addSeparator();
+    commandMenu.addItem(shape.editCaption, zekString::fromInt(RecordListCommand::Edit), zekString(), back,
+                        text);
+    commandMenu.addItem(shape.deleteCaption, zekString::fromInt(RecordListCommand::Delete), zekString(), back,
                         text);
     commandMenu.setActionHandler(this);
 
-    list.setTitle(spacedTitle(spec.titleWords));
+    list.setTitle(spacedTitle(shape.titleWords));
     list.setShowRowNumbers(0);
-    for (const RecordListColumn& column : spec.columns) {
+    for (const RecordListColumn& column : shape.columns) {
         list.addColumn(column.name, column.caption, column.weight, column.alignment, 0, column.typeCode);
         if (column.employeeLookup != nullptr)
             list.setLookupColumn(column.name, u"Employee", u"zekuid", column.employeeLookup);
@@ -65,7 +66,7 @@ RecordListPanel::RecordListPanel(RecordListSpec listSpec, RecordListEntries& lis
     toDate = today;
     showRange();
 
-    for (int width : spec.layoutColumns) addColumn(width, -1);
+    for (int width : shape.layoutColumns) addColumn(width, -1);
     for (int height : {30, 10, FILL}) addRow(height, -1);
     add(&startLabel, 0, 0, 1, 1);
     add(&startField, 1, 0, 1, 1);
@@ -105,13 +106,13 @@ void RecordListPanel::setFilter(const zekString& date, const zekString& id) {
 void RecordListPanel::refreshList() {
     list.setRepaintEnabled(0);
     list.clearFilters();
-    if (fromDate.length() > 0) list.addFilter(spec.dateColumn, u">=", fromDate, 0, 0);
-    if (toDate.length() > 0) list.addFilter(spec.dateColumn, u"<=", toDate, 0, 0);
-    if (spec.filterColumn.length() > 0 && filterId.length() > 0)
-        list.addFilter(spec.filterColumn, u"=", filterId, 0, 0);
-    list.load(spec.table, spec.dateColumn, spec.ascending);
+    if (fromDate.length() > 0) list.addFilter(shape.dateColumn, u">=", fromDate, 0, 0);
+    if (toDate.length() > 0) list.addFilter(shape.dateColumn, u"<=", toDate, 0, 0);
+    if (shape.filterColumn.length() > 0 && filterId.length() > 0)
+        list.addFilter(shape.filterColumn, u"=", filterId, 0, 0);
+    list.load(shape.table, shape.dateColumn, shape.ascending);
     ++loadCount;
-    list.setTitle(spacedTitle(spec.titleWords) + u"  -  " + formatDateForDisplay(fromDate) + u"-" +
+    list.setTitle(spacedTitle(shape.titleWords) + u"  -  " + formatDateForDisplay(fromDate) + u"-" +
                   formatDateForDisplay(toDate));
     list.setRepaintEnabled(1);
 }
@@ -127,7 +128,8 @@ void RecordListPanel::addEntry() {
     zekString date, error;
     if (entries.enterNewEntry(this, date, error)) {
         const long day = date.toLong();
-        if (!spec.reloadNewOnlyInRange || (fromDate.toLong() <= day && toDate.toLong() >= day)) refreshList();
+        if (!shape.reloadNewOnlyInRange || (fromDate.toLong() <= day && toDate.toLong() >= day))
+            refreshList();
     } else if (error.length() > 0) {
         showErrorMessage(u"Error adding entry to the database: " + error, zekString());
     }
@@ -135,7 +137,7 @@ void RecordListPanel::addEntry() {
 
 void RecordListPanel::editSelectedEntry() {
     if (list.getSelectedRow() < 0) {
-        showErrorMessage(spec.selectToModify, zekString());
+        showErrorMessage(shape.selectToModify, zekString());
         return;
     }
     const zekString zekuid = selectedZekuid();
@@ -146,10 +148,10 @@ void RecordListPanel::editSelectedEntry() {
         refreshList();
         break;
     case RecordEntryOutcome::Failed:
-        showErrorMessage(spec.updateFailed + error, zekString());
+        showErrorMessage(shape.updateFailed + error, zekString());
         break;
     case RecordEntryOutcome::Missing:
-        showErrorMessage(spec.retrieveFailed, zekString());
+        showErrorMessage(shape.retrieveFailed, zekString());
         break;
     case RecordEntryOutcome::Cancelled:
         break;
@@ -158,10 +160,10 @@ void RecordListPanel::editSelectedEntry() {
 
 void RecordListPanel::deleteSelectedEntry() {
     if (list.getSelectedRow() < 0) {
-        showErrorMessage(spec.selectToDelete, zekString());
+        showErrorMessage(shape.selectToDelete, zekString());
         return;
     }
-    if (showQuestionMessage(spec.deleteQuestion, u"Confirm Deletion", 5) != 1) return;
+    if (showQuestionMessage(shape.deleteQuestion, u"Confirm Deletion", 5) != 1) return;
     const zekString zekuid = selectedZekuid();
     if (zekuid.length() > 0 && entries.deleteEntry(zekuid)) refreshList();
 }
@@ -170,7 +172,7 @@ void RecordListPanel::pickDate(zekString& date, zekTextField& field) {
     int day = 0, month = 0, year = 0;
     if (!zekCalendarDialog::getDate(this, date, day, month, year, zekString())) return;
     field.setText(formatDateForDisplay(date));
-    if (spec.range == RecordListRange::YearAtOnce) refreshList();
+    if (shape.range == RecordListRange::YearAtOnce) refreshList();
 }
 
 void RecordListPanel::actionPerformed(ActionEvent* event) {

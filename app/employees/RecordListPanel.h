@@ -48,7 +48,7 @@ struct RecordListColumn {
 enum class RecordListRange { MonthAtFilter, YearAtOnce };
 
 // Everything that tells one record list from another.
-struct RecordListSpec {
+struct RecordListShape {
     zekString table;
     // Shown spaced out: "Labor Records" gives "L A B O R   R E C O R D S".
     zekString titleWords;
@@ -82,7 +82,7 @@ zekString spacedTitle(const zekString& words);
 class RecordListPanel : public zekTablePanel, public zekActionHandler, public zekMouseHandler {
 public:
     // Builds the controls and columns, sets the range of its kind and loads the list.
-    RecordListPanel(RecordListSpec spec, RecordListEntries& entries);
+    RecordListPanel(RecordListShape shape, RecordListEntries& entries);
     ~RecordListPanel() override;
 
     // A non-empty date makes the range that single day; the filter id always follows id.
@@ -97,7 +97,7 @@ public:
     void actionPerformed(ActionEvent* event) override;
     void mousePerformed(MouseEvent* event) override;
 
-    const RecordListSpec& getSpec() const { return spec; }
+    const RecordListShape& getShape() const { return shape; }
     // Counts the loads, so that what a screen keeps of a row is known to be of this load.
     int getLoadCount() const { return loadCount; }
 
@@ -121,7 +121,7 @@ private:
     void pickDate(zekString& date, zekTextField& field);
     void showRange();
 
-    RecordListSpec spec;
+    RecordListShape shape;
     RecordListEntries& entries;
     int loadCount = 0;
 };

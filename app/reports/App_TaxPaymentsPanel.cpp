@@ -10,7 +10,7 @@ bool enterNewTaxPayment(zekComponent* owner, zekString& date, zekString& error) 
 
 App_TaxPaymentsPanel::App_TaxPaymentsPanel(const zekString& date, const zekString& employeeId)
     : RecordListPanel(
-          App_CommissionsPaymentsPanel::paymentListSpec(
+          App_CommissionsPaymentsPanel::paymentListShape(
               u"TaxPayment", u"Tax Payments", u"PaidByEmployeeID",
               {{u"PaymentDate", u"Payment Date", 15, 4, zekGridType::Date},
                {u"PaymentAmount", u"Amount", 15, 0, zekGridType::Text},
