@@ -9,6 +9,7 @@
 // rows: products (default 100000). Each side takes the best of seven look-ups, the two sides
 // taking turns. Numbers are printed with the C locale, which this program never changes.
 #include "app/shell/RecordSelector.h"
+#include "app/shell/startupSteps.h"
 #include "bench/benchClock.h"
 #include "bench/benchFailure.h"
 #include "bench/benchFolder.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
         std::printf("%lld products seeded in %.0f ms\n", static_cast<long long>(rows),
                     millisecondsSince(start));
         getApplication().setDatabase(&db);
+        // The record layer as the program's start sets it up: the picker finds the System category.
+        configureRecordLayer();
         {
             zekIncrementalSearchDialog dialog;
             RecordSelector::prepareProductPicker(dialog, 0);
