@@ -1,7 +1,7 @@
 #include "app/employees/App_TimeoffEntryDialog.h"
 
-#include "app/employees/imageButtons.h"
 #include "app/shell/RecordSelector.h"
+#include "app/shell/imageButtons.h"
 #include "foundation/dates.h"
 #include "foundation/paths.h"
 #include "records/core/Employee.h"

@@ -1,7 +1,7 @@
 #include "app/employees/EmployeeScheduleDialog.h"
 
-#include "app/employees/imageButtons.h"
 #include "app/shell/RecordSelector.h"
+#include "app/shell/imageButtons.h"
 #include "database/IDatabase.h"
 #include "foundation/paths.h"
 #include "records/core/Department.h"

@@ -12,7 +12,7 @@ void App_InventoryAdjustmentsDialog::onOpening(WindowEvent&) {
     setSize(1200, 720);
     setCentered(1);
     result = 0;
-    setUpReceivingButtons(this, {{&closeButton, u"Close", u"close.gif"}});
+    setUpImageButtons(this, {{&closeButton, u"Close", u"close.gif"}});
     zekTablePanel* content = getContentPanel();
     if (content == nullptr) return;
     content->setMargins(20, 20, 20, 20);

@@ -15,9 +15,9 @@ void App_PurchaseOrderDialog::onOpening(WindowEvent&) {
     setSize(1200, 720);
     setCentered(1);
     result = 0;
-    setUpPurchasingButtons(this, {{&saveAndCloseButton, u"Save and Close", u"ok.gif"},
-                                  {&closeButton, u"Close", u"cancel.gif"},
-                                  {&deleteButton, u"Delete Order", u"delete.gif"}});
+    setUpImageButtons(this, {{&saveAndCloseButton, u"Save and Close", u"ok.gif"},
+                             {&closeButton, u"Close", u"cancel.gif"},
+                             {&deleteButton, u"Delete Order", u"delete.gif"}});
     if (zekTablePanel* content = getContentPanel()) {
         layOutColumns(content, {180, zekTablePanel::FILL, 180, 100});
         for (int size : {zekTablePanel::FILL, 15, 30}) content->addRow(size, -1);

@@ -40,11 +40,11 @@ zekString twoDecimals(double value) {
 } // namespace
 
 App_ReceivedInventoryDialog::App_ReceivedInventoryDialog() {
-    setUpReceivingButtons(this, {{&purchaseOrderButton, u"Purchase Order", u"select.gif"},
-                                 {&noPurchaseOrderButton, u"No Purchase Order", u"select.gif"},
-                                 {&receiveOrderItemButton, u"Receive PO Item", u"add.gif"},
-                                 {&receiveNonOrderItemButton, u"Receive Non-PO Item", u"add.gif"},
-                                 {&doneButton, u"Done", u"ok.gif"}});
+    setUpImageButtons(this, {{&purchaseOrderButton, u"Purchase Order", u"select.gif"},
+                             {&noPurchaseOrderButton, u"No Purchase Order", u"select.gif"},
+                             {&receiveOrderItemButton, u"Receive PO Item", u"add.gif"},
+                             {&receiveNonOrderItemButton, u"Receive Non-PO Item", u"add.gif"},
+                             {&doneButton, u"Done", u"ok.gif"}});
     receiveOrderItemButton.setEnabled(0);
     receiveNonOrderItemButton.setEnabled(0);
 

@@ -21,12 +21,12 @@ void App_ReceivedInventoryHistoryDialog::onOpening(WindowEvent&) {
     supplierLabel.setText(u"Supplier:");
     endLabel.setText(u"Filter End Date:");
     purchaseOrderLabel.setText(u"Purchase Order#:");
-    setUpReceivingButtons(this, {{&startButton, u"Start Date", u"calendar.gif"},
-                                 {&endButton, u"End Date", u"calendar.gif"},
-                                 {&supplierButton, u"Filter By Supplier", u"select.gif"},
-                                 {&editButton, u"Edit Item", u"edit.gif"},
-                                 {&deleteButton, u"Delete Item", u"delete.gif"},
-                                 {&closeButton, u"Close", u"close.gif"}});
+    setUpImageButtons(this, {{&startButton, u"Start Date", u"calendar.gif"},
+                             {&endButton, u"End Date", u"calendar.gif"},
+                             {&supplierButton, u"Filter By Supplier", u"select.gif"},
+                             {&editButton, u"Edit Item", u"edit.gif"},
+                             {&deleteButton, u"Delete Item", u"delete.gif"},
+                             {&closeButton, u"Close", u"close.gif"}});
     for (zekTextField* field : {&startField, &endField, &supplierField}) field->setEnabled(0);
     startField.setAlignment(kReceivingCentred);
     endField.setAlignment(kReceivingCentred);

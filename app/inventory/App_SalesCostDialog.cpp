@@ -36,12 +36,12 @@ int askCost(zekComponent* owner, zekString& cost) {
 } // namespace
 
 App_SalesCostDialog::App_SalesCostDialog() {
-    setUpReceivingButtons(this, {{&productButton, u"Filter By Product", u"select.gif"},
-                                 {&dateButton, u"Filter By Date", u"calendar.gif"},
-                                 {&clearButton, u"Clear Filters", u"clear.gif"},
-                                 {&updateSelectedButton, u"Update Cost of Selected Item", u"update.gif"},
-                                 {&updateAllButton, u"Update Cost of ALL Shown Items", u"update.gif"},
-                                 {&closeButton, u"Close", u"close.gif"}});
+    setUpImageButtons(this, {{&productButton, u"Filter By Product", u"select.gif"},
+                             {&dateButton, u"Filter By Date", u"calendar.gif"},
+                             {&clearButton, u"Clear Filters", u"clear.gif"},
+                             {&updateSelectedButton, u"Update Cost of Selected Item", u"update.gif"},
+                             {&updateAllButton, u"Update Cost of ALL Shown Items", u"update.gif"},
+                             {&closeButton, u"Close", u"close.gif"}});
     clearButton.setEnabled(0);
     productCaption.setText(u"Product:");
     fromCaption.setText(u"From Date:");

@@ -22,12 +22,12 @@ void SetupDialogBase::buildContent(int spacerBeforeButtons,
     result = 0;
     zekString findCaption;
     editButton.getText(findCaption);
-    setUpPurchasingButtons(this, {{&saveButton, u"Save", u"ok.gif"},
-                                  {&saveAndCloseButton, editMode ? u"Save and Close" : u"Save", u"ok.gif"},
-                                  {&closeButton, u"Close", u"close.gif"},
-                                  {&editButton, findCaption, u"find.gif"},
-                                  {&selectButton, u"Select", u"select.gif"},
-                                  {&deleteButton, u"Delete", u"delete.gif"}});
+    setUpImageButtons(this, {{&saveButton, u"Save", u"ok.gif"},
+                             {&saveAndCloseButton, editMode ? u"Save and Close" : u"Save", u"ok.gif"},
+                             {&closeButton, u"Close", u"close.gif"},
+                             {&editButton, findCaption, u"find.gif"},
+                             {&selectButton, u"Select", u"select.gif"},
+                             {&deleteButton, u"Delete", u"delete.gif"}});
     deleteButton.setEnabled(0);
     zekTablePanel* content = getContentPanel();
     if (content == nullptr) return;

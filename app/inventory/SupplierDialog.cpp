@@ -22,11 +22,11 @@ void SupplierDialog::onOpening(WindowEvent&) {
     setSize(600, 450);
     setCentered(1);
     result = 0;
-    setUpPurchasingButtons(
-        this, {{&findButton, cellular ? u"Find Supplier/Carrier" : u"Find Supplier", u"find.gif"},
-               {&saveButton, u"Save", u"ok.gif"},
-               {&closingSaveButton, mode == 1 ? u"Save/Select" : u"Save and Close", u"ok.gif"},
-               {&closeButton, mode == 1 ? u"Cancel" : u"Close", u"close.gif"}});
+    setUpImageButtons(this,
+                      {{&findButton, cellular ? u"Find Supplier/Carrier" : u"Find Supplier", u"find.gif"},
+                       {&saveButton, u"Save", u"ok.gif"},
+                       {&closingSaveButton, mode == 1 ? u"Save/Select" : u"Save and Close", u"ok.gif"},
+                       {&closeButton, mode == 1 ? u"Cancel" : u"Close", u"close.gif"}});
     struct Line {
         zekLabel* caption;
         const char16_t* text;

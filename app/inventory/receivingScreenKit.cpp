@@ -4,15 +4,6 @@
 #include "ui/widgets/zekButton.h"
 #include "ui/windowing/zekApplication.h"
 
-void setUpReceivingButtons(zekActionHandler* handler, std::initializer_list<ReceivingButton> buttons) {
-    const zekString images = getApplication().getImagesFolder() + pathSeparator();
-    for (const ReceivingButton& b : buttons) {
-        b.button->setText(b.caption);
-        b.button->setImage(images + b.image, 0);
-        b.button->setActionHandler(handler);
-    }
-}
-
 int isDecimalNumberText(const zekString& text) {
     const int length = text.length();
     int index = 0;

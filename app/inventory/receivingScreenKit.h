@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/imageButtons.h"
 #include "foundation/zekString.h"
 
 #include <initializer_list>
@@ -13,14 +14,6 @@ class zekComponent;
 inline constexpr int kReceivingLeft = 0;
 inline constexpr int kReceivingRight = 2;
 inline constexpr int kReceivingCentred = 4;
-
-struct ReceivingButton {
-    zekButton* button;
-    const char16_t* caption;
-    const char16_t* image;
-};
-// Captions the buttons, gives them their images of the images folder and the handler.
-void setUpReceivingButtons(zekActionHandler* handler, std::initializer_list<ReceivingButton> buttons);
 
 // 1 when the text is a plain decimal number ("12", "-3", "12.5", ".5"): no comma, no letters.
 int isDecimalNumberText(const zekString& text);

@@ -15,7 +15,7 @@ App_CashDrawerSetupDialog::~App_CashDrawerSetupDialog() = default;
 void App_CashDrawerSetupDialog::onOpening(WindowEvent&) {
     setSize(1000, 400);
     setCentered(1);
-    setUpSalesButtons(this, {{&okButton, u"OK", u"ok.gif"},
+    setUpImageButtons(this, {{&okButton, u"OK", u"ok.gif"},
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&testButton, u"Test Connection", u"testconnection.gif"}});
     printerBox.setText(

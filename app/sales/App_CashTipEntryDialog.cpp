@@ -19,7 +19,7 @@ void App_CashTipEntryDialog::onOpening(WindowEvent&) {
     accepted = 0;
     setSize(500, 200);
     setCentered(1);
-    setUpSalesButtons(this, {{&okButton, u"OK", u"ok.gif"},
+    setUpImageButtons(this, {{&okButton, u"OK", u"ok.gif"},
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&selectDateButton, u"Select Date", u"calendar.gif"}});
     dateCaption.setText(u"Reported Date:");

@@ -15,7 +15,7 @@ App_CashTips::App_CashTips() {
         field->setEnabled(0);
         field->setAlignment(kAlignCentred);
     }
-    setUpSalesButtons(
+    setUpImageButtons(
         this, {{&startButton, u"Start Date", u"calendar.gif"}, {&endButton, u"End Date", u"calendar.gif"}});
     grid.setTitle(u"C A S H   T I P S");
     grid.setShowRowNumbers(0);

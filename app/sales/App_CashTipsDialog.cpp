@@ -13,7 +13,7 @@ App_CashTipsDialog::~App_CashTipsDialog() = default;
 void App_CashTipsDialog::onOpening(WindowEvent&) {
     setSize(1200, 720);
     setCentered(1);
-    setUpSalesButtons(this,
+    setUpImageButtons(this,
                       {{&deleteButton, u"Delete", u"delete.gif"}, {&closeButton, u"Close", u"close.gif"}});
     zekTablePanel* content = getContentPanel();
     if (content == nullptr) return;

@@ -27,7 +27,7 @@ App_CloseCashierShiftDialog::~App_CloseCashierShiftDialog() = default;
 void App_CloseCashierShiftDialog::onOpening(WindowEvent&) {
     setSize(1000, 685);
     setCentered(1);
-    setUpSalesButtons(this, {{&closeShiftButton, u"Close Shift", u"closeshift.gif"},
+    setUpImageButtons(this, {{&closeShiftButton, u"Close Shift", u"closeshift.gif"},
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&loginButton, u"Login", u"login.gif"}});
     const char16_t* headingTexts[3] = {u"STARTING CASH", u"ENDING MONEY", u"SUMMARY"};

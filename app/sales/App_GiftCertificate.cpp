@@ -114,7 +114,7 @@ App_GiftCertificate::~App_GiftCertificate() = default;
 void App_GiftCertificate::onOpening(WindowEvent&) {
     setSize(850, mode == 1 ? 650 : 625);
     setCentered(1);
-    setUpSalesButtons(this, {{&newButton, u"New Certificate", u"find.gif"},
+    setUpImageButtons(this, {{&newButton, u"New Certificate", u"find.gif"},
                              {&selectButton, u"Select Certificate", u"find.gif"},
                              {&findButton, u"Find Certificate#", u"find.gif"},
                              {&selectCustomerButton, u"Select Customer", u"select.gif"},

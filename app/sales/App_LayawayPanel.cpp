@@ -23,7 +23,7 @@ App_LayawayPanel::App_LayawayPanel() {
 App_LayawayPanel::~App_LayawayPanel() = default;
 
 void App_LayawayPanel::buildComponents() {
-    setUpSalesButtons(this, {{&findButton, u"Find", u"find.gif"},
+    setUpImageButtons(this, {{&findButton, u"Find", u"find.gif"},
                              {&saveNoteButton, u"Save Note", u"save.gif"},
                              {&selectCustomerButton, u"Select Customer", u"select.gif"}});
     noteCaption.setText(u"CUSTOMER NOTE:");

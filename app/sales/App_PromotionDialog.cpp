@@ -23,7 +23,7 @@ App_PromotionDialog::~App_PromotionDialog() = default;
 void App_PromotionDialog::onOpening(WindowEvent&) {
     setSize(750, mode == 1 ? 400 : 375);
     setCentered(1);
-    setUpSalesButtons(this, {{&newButton, u"New Promotion", u"find.gif"},
+    setUpImageButtons(this, {{&newButton, u"New Promotion", u"find.gif"},
                              {&selectButton, u"Select Promotion", u"find.gif"},
                              {&findButton, u"Find Promotion#", u"find.gif"},
                              {&saveButton, u"Save", u"ok.gif"},

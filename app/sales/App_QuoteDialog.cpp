@@ -18,7 +18,7 @@ void App_QuoteDialog::onOpening(WindowEvent&) {
     setSize(1400, 1000);
     setFullScreen();
     setCentered(1);
-    setUpSalesButtons(this, {{&saveButton, u"Save", u"ok.gif"},
+    setUpImageButtons(this, {{&saveButton, u"Save", u"ok.gif"},
                              {&closeButton, u"Close", u"cancel.gif"},
                              {&printButton, u"Print", u"print.gif"}});
     zekTablePanel* content = getContentPanel();

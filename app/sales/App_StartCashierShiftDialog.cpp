@@ -20,7 +20,7 @@ App_StartCashierShiftDialog::~App_StartCashierShiftDialog() = default;
 void App_StartCashierShiftDialog::onOpening(WindowEvent&) {
     setSize(450, 585);
     setCentered(1);
-    setUpSalesButtons(this, {{&saveButton, u"Save", u"save.gif"},
+    setUpImageButtons(this, {{&saveButton, u"Save", u"save.gif"},
                              {&cancelButton, u"Cancel", u"cancel.gif"},
                              {&printButton, u"Print", u"print.gif"},
                              {&loginButton, u"Login", u"login.gif"}});

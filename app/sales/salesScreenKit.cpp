@@ -10,16 +10,8 @@ zekString salesImagePath(const zekString& file) {
     return getApplication().getImagesFolder() + pathSeparator() + file;
 }
 
-void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons) {
-    for (const SalesButton& b : buttons) {
-        b.button->setText(b.caption);
-        if (b.image != nullptr) b.button->setImage(salesImagePath(b.image), 0);
-        b.button->setActionHandler(handler);
-    }
-}
-
 void layOutBodyAndClose(zekDialog& dialog, zekComponent& body, zekButton& closeButton) {
-    setUpSalesButtons(&dialog, {{&closeButton, u"Close", u"close.gif"}});
+    setUpImageButtons(&dialog, {{&closeButton, u"Close", u"close.gif"}});
     zekTablePanel* content = dialog.getContentPanel();
     if (content == nullptr) return;
     content->setMargins(20, 20, 20, 20);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/imageButtons.h"
 #include "foundation/zekString.h"
 
 #include <initializer_list>
@@ -20,14 +21,6 @@ inline constexpr int kWaitCursor = 4;
 
 // A file of the images folder.
 zekString salesImagePath(const zekString& file);
-
-// A button with its caption and its image from the images folder (none when null).
-struct SalesButton {
-    zekButton* button;
-    const char16_t* caption;
-    const char16_t* image;
-};
-void setUpSalesButtons(zekActionHandler* handler, std::initializer_list<SalesButton> buttons);
 
 // A dialog whose body fills the window above a "Close" button at the bottom right (margins 20).
 void layOutBodyAndClose(zekDialog& dialog, zekComponent& body, zekButton& closeButton);

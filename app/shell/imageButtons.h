@@ -8,9 +8,10 @@ class zekActionHandler;
 class zekButton;
 
 // One button of a screen: its caption and the image file of the images folder (null for none).
+// Every screen subsystem builds its buttons through this.
 struct ImageButton {
     zekButton* button;
-    const char16_t* text;
+    zekString text;
     const char16_t* image;
 };
 

@@ -1,4 +1,4 @@
-#include "app/employees/imageButtons.h"
+#include "app/shell/imageButtons.h"
 
 #include "foundation/paths.h"
 #include "ui/widgets/zekButton.h"
