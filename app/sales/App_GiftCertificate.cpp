@@ -1,5 +1,6 @@
 #include "app/sales/App_GiftCertificate.h"
 
+#include "app/sales/giftCertificateBalance.h"
 #include "app/sales/periodSums.h"
 #include "app/sales/shiftCounting.h"
 #include "app/shell/RecordSelector.h"
@@ -61,29 +62,6 @@ zekString maskedDateToYmd(const zekString& value) {
 zekString ymdToMaskedDate(const zekString& ymd) {
     if (ymd.length() < 8) return zekString();
     return ymd.substring(4, 2) + u"/" + ymd.substring(6, 2) + u"/" + ymd.substring(0, 4);
-}
-
-int getGiftCertificateBalance(const zekString& nativeId, double& balance) {
-    balance = 0;
-    PaymentMethod method;
-    if (!PaymentMethod::loadGiftCardMethod(method) || method.PaymentType.length() == 0) return 0;
-    GiftCertificate certificate;
-    if (nativeId.length() == 0 || !certificate.loadByNativeId(nativeId)) return 0;
-    // Payments keep the number enciphered; equal texts give equal cipher texts.
-    zekString storedNumber;
-    if (!encipherForStorage(certificate.CertificateNumber, storedNumber)) return 0;
-    SqlStatement sql(
-        zekString(u"select sum(PaymentAmount) as amountUsed FROM OrderPayment WHERE PaymentType=? "
-                  u"AND PaymentReferenceNo=? AND locationid=?"));
-    sql.values = {SqlValue::ofText(method.PaymentType), SqlValue::ofText(storedNumber),
-                  SqlValue::ofText(salesLocationId())};
-    ReadOnlyCursor cursor;
-    if (!openSalesCursor(cursor, sql)) return 0;
-    double used = 0;
-    if (cursor.moveNext()) used = cursor.getFieldValueAt(0).toDouble();
-    if (cursor.failed()) return 0;
-    balance = certificate.Value - used;
-    return 1;
 }
 
 void printGiftCertificate(const zekString& nativeId) {

@@ -16,8 +16,6 @@ zekString maskedDateToYmd(const zekString& value);
 // A stored date as the date fields show it, MM/DD/YYYY.
 zekString ymdToMaskedDate(const zekString& ymd);
 
-// The balance left on a certificate at this location; 0 when none can be worked out.
-int getGiftCertificateBalance(const zekString& nativeId, double& balance);
 // Prints a stored certificate on the report printer; nothing for an unknown id.
 void printGiftCertificate(const zekString& nativeId);
 

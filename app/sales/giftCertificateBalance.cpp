@@ -11,9 +11,9 @@
 int getGiftCertificateBalance(const zekString& certificateNativeId, double& balance) {
     balance = 0;
     PaymentMethod giftCard;
-    if (!PaymentMethod::loadGiftCardMethod(giftCard)) return 0;
+    if (!PaymentMethod::loadGiftCardMethod(giftCard) || giftCard.PaymentType.length() == 0) return 0;
     GiftCertificate certificate;
-    if (!certificate.loadByNativeId(certificateNativeId)) return 0;
+    if (certificateNativeId.length() == 0 || !certificate.loadByNativeId(certificateNativeId)) return 0;
     auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase());
     NativeConnection* connection = recordNativeConnection();
     if (!db || !connection) return 0;
@@ -27,6 +27,7 @@ int getGiftCertificateBalance(const zekString& certificateNativeId, double& bala
     if (!cursor.open(connection, db->GetConnectionType(), query)) return 0;
     double used = 0;
     if (cursor.moveNext()) used = cursor.getFieldValue(u"amountUsed").toDouble();
+    if (cursor.failed()) return 0;
     cursor.close();
     balance = certificate.Value - used;
     return 1;

@@ -1,10 +1,14 @@
-// A card payment on a real display (Xvfb in the test run): the payment entry dialog opens the card
-// scanner, xdotool types a swipe into it as a card reader does, and the card is authorised on the
-// loopback gateway. The payment saved afterwards keeps its card number and transaction id
-// enciphered and "AUTH_ONLY".
+// A layaway payment by card on a real display (Xvfb in the test run): on the layaway screen a
+// product is found and placed for the customer, its payments dialog adds a payment, which opens the
+// payment entry through the sales screens; that opens the card scanner, xdotool types a swipe into
+// it as a card reader does, and the card is authorised on the loopback gateway. The payment row
+// written for the item keeps its card number and transaction id enciphered and "AUTH_ONLY".
 
 #include "app/sales/App_CreditCardScannerReaderDialog.h"
+#include "app/sales/App_LayawayDialog.h"
+#include "app/sales/App_LayawayPanelPaymentsDialog.h"
 #include "app/sales/App_PaymentDialog.h"
+#include "app/sales/SalesScreens.h"
 #include "app/sales/support/gatewayServer.h"
 #include "app/sales/zekAuthorizeNet.h"
 #include "app/shell/startupSteps.h"
@@ -12,10 +16,13 @@
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
 #include "foundation/support/fileTestSupport.h"
+#include "records/core/Customer.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/PaymentMethod.h"
+#include "records/core/Product.h"
 #include "records/core/recordContext.h"
 #include "records/operations/schemaBuilder.h"
+#include "ui/dialogs/zekGetNumberDialog.h"
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/support/applicationFixtures.h"
@@ -47,78 +54,162 @@ template <class T> T* shown() {
     return nullptr;
 }
 
-bool clickOn(zekWindow& window, zekComponent& component) {
-    zekPoint at(component.getX() + component.getWidth() / 2, component.getY() + component.getHeight() / 2);
+bool clickAt(zekWindow& window, int x, int y) {
+    zekPoint at(x, y);
     window.clientToScreen(at);
     return xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
 }
 
-// While the payment dialog's loop runs: chooses the card, opens the scanner with a click, types
-// the swipe and Return twice (parse, accept) into it, then clicks "Authorize and Save". What the
-// payment dialog's fields held after the scan is noted. Anything still up at the deadline is
-// closed so that the test cannot hang.
-class PaymentDriver {
+bool clickOn(zekWindow& window, zekComponent& component) {
+    return clickAt(window, component.getX() + component.getWidth() / 2,
+                   component.getY() + component.getHeight() / 2);
+}
+
+bool clickRect(zekWindow& window, const zekRect& rect) {
+    return rect.width > 0 && clickAt(window, rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+// The middle of the row's cell in the named column as last painted; empty when not painted.
+zekRect cellRect(zekGrid& grid, std::int64_t row, const char16_t* column) {
+    const int index = grid.findColumnIndex(column);
+    for (const zekGridCellRect& cell : grid.getCellRects())
+        if (cell.row == row && cell.column == index) return cell.rect;
+    return zekRect();
+}
+
+// While the layaway screen's loop runs: chooses the customer, finds the product by its SKU and
+// places one on layaway with clicks and keys, opens the item's payments and adds a payment. In the
+// payment entry it chooses the card, opens the scanner with a click, types the swipe and Return
+// twice (parse, accept) into it, then clicks "Authorize and Save"; back in the item's payments it
+// closes both screens. What the screens held on the way is noted. Anything still up at the
+// deadline is closed so that the test cannot hang.
+class LayawayDriver {
 public:
-    PaymentDriver() : deadline(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {
-        source = g_timeout_add(50, &PaymentDriver::poll, this);
+    explicit LayawayDriver(const zekString& customer)
+        : customerId(customer), deadline(std::chrono::steady_clock::now() + std::chrono::seconds(30)) {
+        source = g_timeout_add(50, &LayawayDriver::poll, this);
     }
-    ~PaymentDriver() {
+    ~LayawayDriver() {
         if (source) g_source_remove(source);
     }
-    PaymentDriver(const PaymentDriver&) = delete;
-    PaymentDriver& operator=(const PaymentDriver&) = delete;
+    LayawayDriver(const LayawayDriver&) = delete;
+    LayawayDriver& operator=(const LayawayDriver&) = delete;
 
     int step = 0;
-    std::string reference, name, expiry, scannerNumber;
+    std::string reference, name, expiry, scannerNumber, shownReference, itemPayments;
 
 private:
-    static int poll(void* data) {
-        auto* self = static_cast<PaymentDriver*>(data);
+    static int poll(void* data) { return static_cast<LayawayDriver*>(data)->next(); }
+
+    int next() {
+        App_LayawayDialog* layaway = shown<App_LayawayDialog>();
+        auto* quantity = shown<zekGetNumberDialog>();
+        App_LayawayPanelPaymentsDialog* payments = shown<App_LayawayPanelPaymentsDialog>();
         App_PaymentDialog* payment = shown<App_PaymentDialog>();
         App_CreditCardScannerReaderDialog* scanner = shown<App_CreditCardScannerReaderDialog>();
-        if (std::chrono::steady_clock::now() > self->deadline) {
-            ADD_FAILURE() << "stuck at step " << self->step;
-            if (scanner) scanner->closeWindow();
-            if (payment) payment->closeWindow();
-            self->source = 0;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "stuck at step " << step;
+            for (zekDialog* dialog :
+                 std::initializer_list<zekDialog*>{scanner, payment, quantity, payments, layaway})
+                if (dialog) dialog->closeWindow();
+            source = 0;
             return G_SOURCE_REMOVE;
         }
-        switch (self->step) {
-        case 0: // the payment dialog is up
+        switch (step) {
+        case 0: { // the layaway screen is up: the customer, then the product by its SKU
+            if (!layaway || !waitUntilPlaced(layaway->getNativeWindow())) break;
+            App_LayawayPanel& panel = layaway->getPanel();
+            EXPECT_EQ(panel.chooseCustomer(customerId), 1);
+            EXPECT_TRUE(clickOn(*layaway, panel.getSkuField()));
+            EXPECT_TRUE(xdotool({"type", "--delay", "15", "TAB-1"}));
+            EXPECT_TRUE(clickOn(*layaway, panel.getFindButton()));
+            step = 1;
+            break;
+        }
+        case 1: { // found: "Place on Layaway" on its row
+            if (!layaway) break;
+            zekGrid& found = layaway->getPanel().getSearchGrid();
+            const zekRect button = cellRect(found, 0, u"PlaceOnLayway");
+            if (found.getRowCount() != 1 || button.width == 0) break;
+            EXPECT_TRUE(clickRect(*layaway, button));
+            step = 2;
+            break;
+        }
+        case 2: // the quantity prompt, 1 as it comes
+            if (!quantity || !waitUntilPlaced(quantity->getNativeWindow())) break;
+            EXPECT_TRUE(xdotool({"key", "Return"}));
+            step = 3;
+            break;
+        case 3: { // placed: the item's payments
+            if (quantity || !layaway) break;
+            zekGrid& items = layaway->getPanel().getItemsGrid();
+            const zekRect button = cellRect(items, 0, u"ShowItemPayments");
+            if (items.getRowCount() != 1 || button.width == 0) break;
+            EXPECT_TRUE(clickRect(*layaway, button));
+            step = 4;
+            break;
+        }
+        case 4: // the item's payments: add one
+            if (!payments || !waitUntilPlaced(payments->getNativeWindow())) break;
+            if (payments->getGrid().getAddButtonRect().width == 0) break;
+            EXPECT_TRUE(clickRect(*payments, payments->getGrid().getAddButtonRect()));
+            step = 5;
+            break;
+        case 5: // the payment entry is up
             if (!payment || !waitUntilPlaced(payment->getNativeWindow())) break;
             payment->paymentTypeCombo.selectText(u"Visa / Mastercard");
             payment->amountField.setText(u"42.5");
             EXPECT_TRUE(clickOn(*payment, payment->scanButton));
-            self->step = 1;
+            step = 6;
             break;
-        case 1: // the scanner is up, its swipe field focused
+        case 6: // the scanner is up, its swipe field focused
             if (!scanner || !waitUntilPlaced(scanner->getNativeWindow())) break;
             EXPECT_TRUE(xdotool({"type", "--delay", "15", "%B4111111111111111^LEE/ANN^2512101?"}));
             EXPECT_TRUE(xdotool({"key", "Return"}));
-            self->step = 2;
+            step = 7;
             break;
-        case 2: { // parsed: "Accept" with Return
+        case 7: { // parsed: "Accept" with Return
             zekString caption;
             if (!scanner || scanner->okButton.getText(caption).toUtf8() != "Accept") break;
-            self->scannerNumber = scanner->cardNumberField.getText().toUtf8();
+            scannerNumber = scanner->cardNumberField.getText().toUtf8();
             EXPECT_TRUE(xdotool({"key", "Return"}));
-            self->step = 3;
+            step = 8;
             break;
         }
-        case 3: // back in the payment dialog
+        case 8: // back in the payment entry
             if (scanner || !payment || payment->referenceField.getText().length() == 0) break;
-            self->reference = payment->referenceField.getText().toUtf8();
-            self->name = payment->nameField.getText().toUtf8();
-            self->expiry = payment->expirationField.getText().toUtf8();
+            reference = payment->referenceField.getText().toUtf8();
+            name = payment->nameField.getText().toUtf8();
+            expiry = payment->expirationField.getText().toUtf8();
             EXPECT_TRUE(clickOn(*payment, payment->authorizeButton));
-            self->step = 4;
+            step = 9;
             break;
+        case 9: { // authorised and saved: the item's payments list it
+            if (payment || !payments || payments->getGrid().getRowCount() != 1) break;
+            zekString text;
+            payments->getGrid().getValue(0, u"PaymentReference", text);
+            shownReference = text.toUtf8();
+            EXPECT_TRUE(clickOn(*payments, payments->getCloseButton()));
+            step = 10;
+            break;
+        }
+        case 10: { // the layaway screen shows what was paid on the item
+            if (payments || !layaway) break;
+            zekString text;
+            layaway->getPanel().getItemsGrid().getValue(0, u"PaymentsTotal", text);
+            if (text.length() == 0) break;
+            itemPayments = text.toUtf8();
+            EXPECT_TRUE(clickOn(*layaway, layaway->getCloseButton()));
+            step = 11;
+            break;
+        }
         default:
             break;
         }
         return G_SOURCE_CONTINUE;
     }
 
+    zekString customerId;
     std::chrono::steady_clock::time_point deadline;
     guint source = 0;
 };
@@ -152,6 +243,19 @@ protected:
         zekString message;
         ASSERT_EQ(card.validateAndSave(message), 1) << message.toUtf8();
 
+        Customer customer;
+        customer.FirstName = u"Ann";
+        customer.LastName = u"Lee";
+        ASSERT_EQ(customer.save(message), 1) << message.toUtf8();
+        customerId = customer.zekuid;
+        Product product;
+        product.Sku = u"TAB-1";
+        product.Name = u"Tablet";
+        product.CategoryID = u"CAT-1";
+        product.Price = 250;
+        ASSERT_EQ(product.save(message), 1) << message.toUtf8();
+        setSalesScreens(&sales);
+
         installSalesPaymentGateways();
         zekPaymentGatewayHelper& helper = application.getPaymentGatewayHelper();
         helper.SetPaymentGateway(u"Authorize.Net");
@@ -163,6 +267,7 @@ protected:
     }
     void TearDown() override {
         frame.reset();
+        setSalesScreens(nullptr);
         zekApplication& application = getApplication();
         zekPaymentGatewayHelper::setGatewayFactory(nullptr);
         application.getPaymentGatewayHelper().SetPaymentGateway(u"Authorize.Net");
@@ -189,27 +294,21 @@ protected:
     std::unique_ptr<gatewaytest::GatewayServer> server;
     zekDatabase db;
     std::unique_ptr<OwnerFrame> frame;
+    SalesScreens sales;
+    zekString customerId;
 };
 bool CardPaymentDisplayTest::s_ready = false;
 
-TEST_F(CardPaymentDisplayTest, ASwipeTypedIntoTheScannerIsAuthorisedAndStoredEnciphered) {
-    OrderPayment payment;
-    PaymentDriver driver;
-    ASSERT_EQ(App_PaymentDialog::enterPayment(frame.get(), 0, payment, u""), 1)
-        << "stopped at step " << driver.step;
+TEST_F(CardPaymentDisplayTest, ASwipeTypedIntoTheScannerPaysALayawayItemAuthorisedAndEnciphered) {
+    LayawayDriver driver(customerId);
+    salesScreens().showLayaways(frame.get());
+    ASSERT_EQ(driver.step, 11) << "stopped at step " << driver.step;
     EXPECT_EQ(driver.scannerNumber, "************1111") << "the scanner shows the last four only";
     EXPECT_EQ(driver.reference, "4111111111111111");
     EXPECT_EQ(driver.name, "LEE ANN");
     EXPECT_EQ(driver.expiry, "1225") << "the track's YYMM as MMYY";
-
-    EXPECT_DOUBLE_EQ(payment.PaymentAmount, 42.5);
-    EXPECT_EQ(payment.PaymentType.toUtf8(), "CreditCard");
-    EXPECT_EQ(payment.GatewayAuthorizationType.toUtf8(), "AUTH_ONLY");
-    EXPECT_EQ(payment.GatewayID.toUtf8(), "Authorize.Net");
-    EXPECT_EQ(payment.GatewayStatusCode.toUtf8(), "1");
-    EXPECT_EQ(payment.GatewayAuthorizationCode.toUtf8(), "AUTH42");
-    const std::string transaction = payment.GatewayTransactionID.toUtf8();
-    EXPECT_EQ(transaction.size(), 10u);
+    EXPECT_EQ(driver.shownReference, "****1111") << "the item's payments show the last four only";
+    EXPECT_EQ(driver.itemPayments, "42.5");
 
     const std::vector<std::string> requests = server->requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -218,16 +317,28 @@ TEST_F(CardPaymentDisplayTest, ASwipeTypedIntoTheScannerIsAuthorisedAndStoredEnc
               std::string::npos)
         << requests[0];
 
-    // The opener saves the payment: what is secret is stored enciphered.
-    zekString message;
-    ASSERT_EQ(payment.save(message), 1) << message.toUtf8();
+    // The item's one payment row, its secrets enciphered.
+    ASSERT_EQ(stored("COUNT(*)"), "1");
+    EXPECT_EQ(stored("LayawayItemID"), stored("(SELECT zekuid FROM Layaway)"));
+    EXPECT_EQ(stored("CustomerID"), customerId.toUtf8());
+    EXPECT_EQ(stored("printf('%.2f', PaymentAmount)"), "42.50");
+    EXPECT_EQ(stored("PaymentType"), "CreditCard");
     EXPECT_EQ(stored("GatewayAuthorizationType"), "AUTH_ONLY");
+    EXPECT_EQ(stored("GatewayID"), "Authorize.Net");
+    EXPECT_EQ(stored("GatewayStatusCode"), "1");
     zekString reference = zekString::utf8ToWide(stored("PaymentReferenceNo"));
     zekString id = zekString::utf8ToWide(stored("GatewayTransactionID"));
+    const std::string storedId = id.toUtf8();
     EXPECT_NE(reference.toUtf8(), "4111111111111111");
-    EXPECT_NE(id.toUtf8(), transaction);
     EXPECT_EQ(decryptString(reference).toUtf8(), "4111111111111111");
-    EXPECT_EQ(decryptString(id).toUtf8(), transaction);
+    const std::string transaction = decryptString(id).toUtf8();
+    EXPECT_EQ(transaction.size(), 10u);
+    EXPECT_NE(storedId, transaction);
+    OrderPayment loaded;
+    ASSERT_TRUE(loaded.loadByZekuid(zekString::utf8ToWide(stored("zekuid"))));
+    EXPECT_EQ(loaded.GatewayTransactionID.toUtf8(), transaction) << "read back deciphered";
+    EXPECT_EQ(loaded.GatewayAuthorizationCode.toUtf8(), "AUTH42");
+    EXPECT_EQ(stored("(SELECT printf('%.2f', PaymentsTotal) FROM Layaway)"), "42.50");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // from this location's gift-card payments (numbers stored enciphered), what may be deleted, and
 // the printed certificate read back from its PDF.
 #include "app/sales/App_GiftCertificate.h"
+#include "app/sales/giftCertificateBalance.h"
 #include "foundation/cipher.h"
 #include "output/support/pdfOutput.h"
 #include "records/core/GiftCertificate.h"

@@ -218,6 +218,23 @@ protected:
         click(window, left + 47, top + 195);
         onscreen::pause(1000);
     }
+    // The login goes through when the program writes the user's name anew.
+    void logInAs(const std::string& window, const std::string& userName, const std::string& password) {
+        std::filesystem::remove(data + "/defaultuser.dat");
+        logIn(window, userName, password);
+        ASSERT_EQ(savedUser(onscreen::utf16le(userName)), onscreen::utf16le(userName))
+            << userName << "'s login did not go through";
+    }
+    // Starts the program and logs the user in on its 1280-pixel wide frame, whose positions the
+    // tests click; the frame's window, empty when it did not come.
+    void startAndLogIn(std::string& window, const std::string& userName, const std::string& password) {
+        start();
+        window = waitForFrame();
+        ASSERT_FALSE(window.empty());
+        ASSERT_EQ(windowSize(window, "WIDTH"), 1280)
+            << "the positions clicked are those of a 1280-pixel wide frame";
+        logInAs(window, userName, password);
+    }
     // The credentials box: its column starts 550 pixels into the centred 900-pixel login box,
     // its rows 40 pixels into the 250-pixel row below the filling top row.
     int loginColumn(const std::string& window) { return (windowSize(window, "WIDTH") - 900) / 2 + 550; }
