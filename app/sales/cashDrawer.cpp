@@ -73,8 +73,12 @@ void printerOpening() {
     }
     zekString now;
     formatNowForDisplay(now);
-    // One line: the rectangle is narrow in printer dots, and a wrapped line would lose its date.
-    printer.drawText(u"Cash Drawer Opened at " + now, zekRect(0, 0, 500, 100), 0, 1, 0);
+    // One line across the page inside the line printer's 5 % margins: 500 dots are under two
+    // inches on a receipt printer, and the line cut there lost its date.
+    zekRect line(0, 0, 500, 100);
+    zekRect page;
+    if (printer.getPrintableArea(page, 5, 5, 5, 5) && page.width > line.width) line = page;
+    printer.drawText(u"Cash Drawer Opened at " + now, line, 0, 1, 0);
     printer.endPage();
     appendDrawerLog(zekString(), zekString());
     printer.endDoc();

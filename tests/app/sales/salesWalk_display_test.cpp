@@ -327,10 +327,10 @@ TEST_F(SalesWalkOnScreen, TheBackOfficeAndAShiftAsAShopOwnerTriesThem) {
         EXPECT_NE(drawerText, "<none>") << "the drawer's test reached no printer";
         for (const char* shown : {"STARTING CASH", "5.00", "20.00", "Total:", "90.00"})
             EXPECT_NE(receipt.find(shown), std::string::npos) << shown << "\n" << receipt;
-        // Through a real queue the certificate's text does not come out as text and the drawer's
-        // line is cut to its middle: kept in the log until the printouts are mended.
-        std::cerr << "certificate printout: [" << certificateText << "]\ndrawer printout: [" << drawerText
-                  << "]\n";
+        EXPECT_NE(drawerText.find("Cash Drawer Opened at"), std::string::npos) << drawerText;
+        // Through a real queue the certificate's text does not come out as text: kept in the log
+        // until the printout is mended.
+        std::cerr << "certificate printout: [" << certificateText << "]\n";
     }
     EXPECT_EQ(errors().find("CRITICAL"), std::string::npos) << errors();
 }
