@@ -1,10 +1,13 @@
 // The program on a display, tried as a shop owner setting up the first product: the administrator
-// opens "Product Setup" from the administration page, types a product, saves it, finds it again
-// through "Edit Product" and sees its values back in the form. The stored row is read from the
-// database file once the program has stopped.
+// adds a category in "Category Setup", types a product in "Product Setup", saves it, finds it
+// again through "Edit Product" and sees its values back in the form, then orders it from a new
+// supplier in "Purchase Orders". The stored rows are read from the database file once the program
+// has stopped.
 #include "app/shell/support/programOnScreen.h"
 #include "records/core/Category.h"
 #include "records/core/Product.h"
+#include "records/core/PurchaseOrderHeader.h"
+#include "records/core/Supplier.h"
 
 #include <filesystem>
 #include <string>
@@ -21,7 +24,8 @@ protected:
     // Client positions in the maximised 1280-pixel frame: the tool bar's "Settings" and the
     // administration page's last column of buttons.
     static constexpr int toolBarY = 30, settingsX = 68;
-    static constexpr int setupColumnX = 1136, categorySetupY = 205, productSetupY = 290;
+    static constexpr int setupColumnX = 1136, categorySetupY = 205, productSetupY = 290,
+                         purchaseOrdersY = 630;
 
     void logInAsAdministrator(const std::string& window) {
         std::filesystem::remove(data + "/defaultuser.dat");
@@ -43,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(ProductOnScreen, AProductIsSavedAndFoundAgainWithItsValues) {
+TEST_F(ProductOnScreen, AProductIsSavedFoundAgainWithItsValuesAndOrdered) {
     firstStart();
     start();
     const std::string window = waitForFrame();
@@ -120,6 +124,49 @@ TEST_F(ProductOnScreen, AProductIsSavedAndFoundAgainWithItsValues) {
     EXPECT_EQ(shown, expected) << "the found product does not show what was saved";
     click(editor, 735, 764); // "Close"
     EXPECT_TRUE(windowGone("Product Setup"));
+    // "Purchase Orders": a new order for a supplier set up from the picker, the product added
+    // and its quantity and cost typed into the grid. Tab leaves a cell: Return would press the
+    // dialog's "Save and Close".
+    click(window, setupColumnX, purchaseOrdersY);
+    const std::string order = visibleWindow("Purchase Order");
+    ASSERT_FALSE(order.empty()) << "\"Purchase Orders\" opened nothing";
+    pause(1000);
+    click(order, 1088, 112); // "New Order"
+    const std::string suppliers = visibleWindow("Supplier/Carrier Selection");
+    ASSERT_FALSE(suppliers.empty()) << "\"New Order\" offered no supplier";
+    pause(1000);
+    click(suppliers, 689, 35); // "New Supplier"
+    const std::string supplierForm = visibleWindow("Supplier and Carriers Setup");
+    ASSERT_FALSE(supplierForm.empty()) << "\"New Supplier\" opened no form";
+    pause(1000);
+    EXPECT_EQ(typeInto(supplierForm, 328, 75, "Acme Wholesale"), "Acme Wholesale");
+    screenshot("supplier-form", supplierForm);
+    click(supplierForm, 268, 322); // "Save/Select"
+    ASSERT_TRUE(windowGone("Supplier and Carriers Setup"));
+    pause(500);
+    click(order, 1088, 292); // "Add Item"
+    const std::string items = visibleWindow("Product Selection");
+    ASSERT_FALSE(items.empty()) << "\"Add Item\" opened no picker";
+    pause(500);
+    EXPECT_EQ(typeInto(items, 268, 66, "Phone"), "Phone");
+    pause(1500);
+    click(items, 210, 242);
+    click(items, 643, 564); // "Select"
+    ASSERT_TRUE(windowGone("Product Selection"));
+    pause(500);
+    for (const auto& [x, text] : {std::pair{744, "10"}, std::pair{936, "7.25"}}) {
+        focus(order);
+        click(order, x, 144);
+        type(text);
+        key("Tab");
+        pause(300);
+    }
+    click(order, 1088, 427); // "Save"
+    EXPECT_TRUE(answerBox("", "purchase-order-saved")) << "no \"Purchase order saved!\" box";
+    pause(500);
+    screenshot("purchase-order-saved", order);
+    click(order, 1130, 684); // "Close"
+    EXPECT_TRUE(windowGone("Purchase Order"));
     EXPECT_EQ(stop(SIGTERM), 0);
 
     withDatabase([&] {
@@ -134,6 +181,16 @@ TEST_F(ProductOnScreen, AProductIsSavedAndFoundAgainWithItsValues) {
         Category category;
         ASSERT_TRUE(category.loadByZekuid(stored.CategoryID)) << "the product has no stored category";
         EXPECT_EQ(category.Name.toUtf8(), "Cases");
+
+        PurchaseOrderHeader order;
+        ASSERT_TRUE(order.loadByNativeId(u"1")) << "no purchase order 1 was stored";
+        Supplier supplier;
+        ASSERT_TRUE(supplier.loadByZekuid(order.SupplierID)) << "the order has no stored supplier";
+        EXPECT_EQ(supplier.Name.toUtf8(), "Acme Wholesale");
+        ASSERT_EQ(order.lines.size(), 1u);
+        EXPECT_EQ(order.lines[0].ProductID.toUtf8(), stored.zekuid.toUtf8());
+        EXPECT_DOUBLE_EQ(order.lines[0].OrderQuantity, 10);
+        EXPECT_DOUBLE_EQ(order.lines[0].UnitCost, 7.25);
     });
     EXPECT_EQ(errors().find("CRITICAL"), std::string::npos) << errors();
 }
