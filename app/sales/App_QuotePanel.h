@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sales/App_OrderSavelistener.h"
+#include "app/shell/screenServices.h"
 #include "app/sales/SelectedCustomerPanel.h"
 #include "ui/grids/zekGridCache.h"
 #include "ui/grids/zekGridMemory.h"

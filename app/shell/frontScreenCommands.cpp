@@ -65,7 +65,8 @@ int sendAppointmentReminders(zekComponent* owner) {
                 const zekString message = u"This is a reminder that you have an appointment for a " +
                                           service + u" on " + shownDate + u" at " + formatHhmm(time) +
                                           u" with " + business;
-                settingsScreens().sendSmsToCustomer(customerId, message);
+                zekString smsError;
+                settingsScreens().sendSmsToCustomer(customerId, message, smsError);
                 settingsScreens().emailCustomer(sender, customerId, u"Appointment Reminder", message);
                 ++count;
             } while (db->RecordsetMoveNext(handle));

@@ -12,6 +12,7 @@ class PurchaseOrderHeader;
 class QuoteHeader;
 struct SelectedOption;
 struct SqlStatement;
+class zekComboBox;
 class zekComponent;
 class zekEmail;
 
@@ -60,6 +61,20 @@ struct CollectedTaxFormValues {
 // with. The shell keeps one instance of each, and every subsystem installs its own at start-up.
 // Until then an operation opens nothing and answers 0, leaving its outs untouched.
 
+// Told by the sale screen after each successful save of its order: the order's zekuid and
+// its number.
+class App_OrderSavelistener {
+public:
+    virtual ~App_OrderSavelistener() = default;
+    virtual void orderSaved(const zekString& orderId, const zekString& orderNumber) = 0;
+};
+
+// A modifier chosen for a sale line: its name and its price as typed or stored.
+struct ChosenModifier {
+    zekString name;
+    zekString price;
+};
+
 // Sales and payments.
 // A column of the query viewer: the result column shown (matched without regard to case), its
 // caption, its width weight and its grid type.
@@ -104,20 +119,29 @@ public:
     // per product id and the two texts it records; the order id out.
     virtual int newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
                          const zekString& customerId, const std::vector<zekString>& productIds,
-                         const zekString& firstText, const zekString& secondText) {
+                         const zekString& firstText, const zekString& secondText,
+                         App_OrderSavelistener* listener = nullptr) {
         return 0;
     }
     // The sale screen on a stored order, by its zekuid or else by its number.
-    virtual int openOrder(zekComponent* owner, const zekString& orderId) { return 0; }
+    virtual int openOrder(zekComponent* owner, const zekString& orderId,
+                          App_OrderSavelistener* listener = nullptr) {
+        return 0;
+    }
     // The sale screen on a stored order, by its number only.
-    virtual int openOrderByNumber(zekComponent* owner, const zekString& orderNumber) { return 0; }
+    virtual int openOrderByNumber(zekComponent* owner, const zekString& orderNumber,
+                                  App_OrderSavelistener* listener = nullptr) {
+        return 0;
+    }
     // The sale screen, made for the customer (empty: none), on a new "Pickup" order with a line
     // per product id and the reference recorded on it; 1 with the order id when it was saved.
     virtual int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
                                const std::vector<zekString>& productIds, const zekString& referenceId,
-                               const zekString& referenceType) {
+                               const zekString& referenceType, App_OrderSavelistener* listener = nullptr) {
         return 0;
     }
+    // A refund for the customer entered and saved (the refund right checked); 1 when saved.
+    virtual int enterRefund(zekComponent* owner, const zekString& customerId) { return 0; }
     virtual int showQuotes(zekComponent* owner) { return 0; }
     virtual int showLayaways(zekComponent* owner) { return 0; }
     // The open orders list; picked 1 with the chosen order's number.
@@ -253,8 +277,15 @@ public:
                               const zekString& message) {
         return 0;
     }
-    // Sends the text as e-mail to the gateway of the customer's mobile carrier.
-    virtual int sendSmsToCustomer(const zekString& customerId, const zekString& message) { return 0; }
+    // Sends the text as e-mail to the gateway of the customer's mobile carrier: 1 when a send was
+    // tried (its outcome shown), 0 with the reason when nothing was sent.
+    virtual int sendSmsToCustomer(const zekString& customerId, const zekString& message, zekString& error) {
+        return 0;
+    }
+    // Lists every active SMS carrier in the combo box (text the name, value the key).
+    virtual int fillSmsCarrierCombo(zekComboBox& combo) { return 0; }
+    // The send e-mail dialog on that address.
+    virtual int showSendEmail(zekComponent* owner, const zekString& address) { return 0; }
     // Reads the company profile, saving a default one when the database holds none.
     virtual int loadCompanyProfile(IDatabase* database) { return 0; }
     // The same, into the caller's block.
@@ -317,6 +348,14 @@ public:
     virtual int showRepairOrder(zekComponent* owner, const zekString& repairNumber) { return 0; }
     // The general repair order entry.
     virtual int showGeneralRepair(zekComponent* owner, const zekString& first, const zekString& second) {
+        return 0;
+    }
+    // The modifier selection for a sale line; 1 after OK with the chosen modifiers.
+    virtual int selectModifiers(zekComponent* owner, std::vector<ChosenModifier>& chosen) { return 0; }
+    // Checks a product put on a sale for the customer: 0 refuses it; a warning text when the
+    // unit was not yet returned by its last renter.
+    virtual int checkRentalLine(zekComponent* owner, int isRental, const zekString& productId,
+                                const zekString& serialNumber, const zekString& customerId, zekString& warning) {
         return 0;
     }
     // Takes back a rented unit of the product.

@@ -36,16 +36,16 @@ public:
     }
     int newPickupOrder(zekComponent*, const zekString& customerId, zekString&,
                        const std::vector<zekString>& lines, const zekString& referenceId,
-                       const zekString& referenceType) override {
+                       const zekString& referenceType, App_OrderSavelistener*) override {
         calls.push_back("pickup:" + customerId.toUtf8() + std::to_string(lines.size()) +
                         referenceId.toUtf8() + referenceType.toUtf8());
         return 1;
     }
-    int openOrder(zekComponent*, const zekString& id) override {
+    int openOrder(zekComponent*, const zekString& id, App_OrderSavelistener*) override {
         calls.push_back("order:" + id.toUtf8());
         return 1;
     }
-    int openOrderByNumber(zekComponent*, const zekString& number) override {
+    int openOrderByNumber(zekComponent*, const zekString& number, App_OrderSavelistener*) override {
         calls.push_back("number:" + number.toUtf8());
         return 1;
     }

@@ -32,7 +32,7 @@ public:
         emails.push_back(customerId.toUtf8() + "|" + subject.toUtf8() + "|" + message.toUtf8());
         return 1;
     }
-    int sendSmsToCustomer(const zekString& customerId, const zekString& message) override {
+    int sendSmsToCustomer(const zekString& customerId, const zekString& message, zekString&) override {
         sms.push_back(customerId.toUtf8() + "|" + message.toUtf8());
         return 1;
     }

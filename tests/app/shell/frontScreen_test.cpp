@@ -55,7 +55,7 @@ class RecordingScreens : public ISalesScreens {
 public:
     RecordingScreens() { setSalesScreens(this); }
     ~RecordingScreens() override { setSalesScreens(nullptr); }
-    int openOrder(zekComponent*, const zekString& orderId) override {
+    int openOrder(zekComponent*, const zekString& orderId, App_OrderSavelistener*) override {
         opened.push_back(orderId.toUtf8());
         return 1;
     }

@@ -48,15 +48,15 @@ public:
     }
     int newOrder(zekComponent* owner, const zekString& type, zekString&, const zekString& customerId,
                  const std::vector<zekString>& lines, const zekString& first,
-                 const zekString& second) override {
+                 const zekString& second, App_OrderSavelistener*) override {
         return note(owner,
                     "new:" + type.toUtf8() + ":" + customerId.toUtf8() +
                         (lines.empty() && first.length() == 0 && second.length() == 0 ? "" : " and more"));
     }
-    int openOrder(zekComponent* owner, const zekString& id) override {
+    int openOrder(zekComponent* owner, const zekString& id, App_OrderSavelistener*) override {
         return note(owner, "order:" + id.toUtf8());
     }
-    int openOrderByNumber(zekComponent* owner, const zekString& number) override {
+    int openOrderByNumber(zekComponent* owner, const zekString& number, App_OrderSavelistener*) override {
         return note(owner, "number:" + number.toUtf8());
     }
     int showQuotes(zekComponent* owner) override { return note(owner, "quote"); }

@@ -26,14 +26,14 @@ public:
     }
     int newOrder(zekComponent* owner, const zekString& type, zekString&, const zekString& customerId,
                  const std::vector<zekString>& lines, const zekString& first,
-                 const zekString& second) override {
+                 const zekString& second, App_OrderSavelistener*) override {
         owners.insert(owner);
         return note("new:" + type.toUtf8() + ":" + customerId.toUtf8() + ":" + std::to_string(lines.size()) +
                     first.toUtf8() + second.toUtf8());
     }
     int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString&,
                        const std::vector<zekString>& lines, const zekString& id,
-                       const zekString& type) override {
+                       const zekString& type, App_OrderSavelistener*) override {
         owners.insert(owner);
         return note("pickup:" + customerId.toUtf8() + ":" + std::to_string(lines.size()) + id.toUtf8() +
                     type.toUtf8());
@@ -44,7 +44,7 @@ public:
         number = pickedNumber;
         return note("open orders");
     }
-    int openOrderByNumber(zekComponent* owner, const zekString& number) override {
+    int openOrderByNumber(zekComponent* owner, const zekString& number, App_OrderSavelistener*) override {
         owners.insert(owner);
         return note("number:" + number.toUtf8());
     }

@@ -38,7 +38,7 @@ public:
     }
     int newPickupOrder(zekComponent*, const zekString& customerId, zekString&,
                        const std::vector<zekString>& lines, const zekString& referenceId,
-                       const zekString& referenceType) override {
+                       const zekString& referenceType, App_OrderSavelistener*) override {
         std::string joined;
         for (const zekString& line : lines) joined += (joined.empty() ? "" : ",") + line.toUtf8();
         calls.push_back("pickup:" + customerId.toUtf8() + ":" + joined + ":" + referenceId.toUtf8() + ":" +
@@ -46,7 +46,7 @@ public:
         if (onSale) onSale(referenceId, referenceType);
         return 1;
     }
-    int openOrder(zekComponent*, const zekString& id) override { return note("order:" + id.toUtf8()); }
+    int openOrder(zekComponent*, const zekString& id, App_OrderSavelistener*) override { return note("order:" + id.toUtf8()); }
     int showCustomerHistoryReport(zekComponent*, const zekString& id) override {
         return note("history:" + id.toUtf8());
     }
