@@ -355,7 +355,8 @@ public:
     // Checks a product put on a sale for the customer: 0 refuses it; a warning text when the
     // unit was not yet returned by its last renter.
     virtual int checkRentalLine(zekComponent* owner, int isRental, const zekString& productId,
-                                const zekString& serialNumber, const zekString& customerId, zekString& warning) {
+                                const zekString& serialNumber, const zekString& customerId,
+                                zekString& warning) {
         return 0;
     }
     // Takes back a rented unit of the product.

@@ -40,6 +40,14 @@ public:
     // folder; 0 when not confirmed, folder unchanged. The default is the desktop's folder
     // chooser.
     virtual int chooseFolder(zekComponent* owner, zekString& folder);
+
+    // The choice of one file to open (mustExist) or to save, modal over the owner's window,
+    // with its title, suggested file name, default extension and starting folder: 1 with the
+    // chosen path in path; 0 when not confirmed, path unchanged. The default is the desktop's
+    // file chooser.
+    virtual int chooseFile(zekComponent* owner, bool mustExist, const zekString& title,
+                           const zekString& fileName, const zekString& defaultExtension,
+                           const zekString& initialFolder, zekString& path);
 };
 
 // Installs the provider (a non-owning link; it must outlive its use). Null restores the default.

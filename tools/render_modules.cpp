@@ -1,0 +1,10 @@
+// render-modules: the restaurant, salon, cellular and rental screens as a shop owner sees them, each painted to a PNG from a
+// schema-built database seeded through the records.
+//
+//     render-modules [output folder] [theme]
+
+#include "tools/screenPainters.h"
+
+int main(int argc, char** argv) {
+    return runScreenPainters("render-modules", argc, argv);
+}
