@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -364,6 +365,9 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     if (!recordWriteRow(tableName(), key, nativeId, values, message)) return 0;
 
     // The stored lines: what each did is taken back on the customer it was charged to, then they go.
+    // The kitchen's strike-offs live only in the stored rows: each replacing line takes them over
+    // from the row it was loaded from, so a save never brings struck units back.
+    std::map<zekString, double> fulfilled;
     int handle = recordOpen(OrderDetail::tableName(), {{u"OrderID", key}});
     if (!handle) return recordFailWithLastError(message);
     if (db->RecordsetMoveFirst(handle)) {
@@ -371,6 +375,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         do {
             OrderDetail stored;
             stored.loadFromRecordset(handle);
+            fulfilled[stored.zekuid] = stored.FullfilledQuantity;
             const zekString& charged = stored.CustomerID.length() > 0 ? stored.CustomerID : storedCustomer;
             undone = moveLineEffects(stored, productOf(stored), charged, true, message);
         } while (undone && db->RecordsetMoveNext(handle));
@@ -386,6 +391,10 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     const zekString currentUser = getRecordCurrentUserId();
     for (OrderDetail& line : lines) {
         const Product product = productOf(line);
+        if (line.zekuid.length() > 0) {
+            const auto carried = fulfilled.find(line.zekuid);
+            if (carried != fulfilled.end()) line.FullfilledQuantity = carried->second;
+        }
         if (!isOrderFulfillmentEnabled()) line.ShippedQuantity = line.OrderQuantity;
         line.OrderID = key;
         line.CustomerID = CustomerID;

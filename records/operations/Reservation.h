@@ -16,6 +16,8 @@ public:
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     // Requires ReservationDate, then ReservationName.
     int save(zekString& message);
+    // Marks the row inactive; record sets leave it out from then on.
+    static int deactivate(const zekString& id) { return recordDeactivateRow(tableName(), id); }
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

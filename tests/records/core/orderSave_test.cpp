@@ -227,6 +227,39 @@ TEST_F(MoneyPathTest, SavingAgainMovesNothing) {
     }
 }
 
+TEST_F(MoneyPathTest, ASaveAgainKeepsWhatTheKitchenStruckOff) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addSale(order, widget, 3);
+    addSale(order, phone, 1, 0, 0, u"SN-1");
+    ASSERT_EQ(save(order, {}), 1) << lastMessage;
+    // The kitchen strikes off two widgets while the sale screen still holds the order.
+    ASSERT_TRUE(db.exec("UPDATE OrderDetail SET FullfilledQuantity = 2 WHERE zekuid = '" +
+                        utf8(order.lines[0].zekuid) + "'"));
+
+    // The screen's own copy (0 struck) with a line added to it.
+    order.lines[1].FullfilledQuantity = 1; // a stale value on a line the kitchen has not touched
+    addSale(order, widget, 1);
+    order.lines[2].FullfilledQuantity = 0;
+    ASSERT_EQ(save(order, {}), 1) << lastMessage;
+    auto struck = [&](int index) {
+        return std::stod(
+            db.column("OrderDetail", order.lines[index].zekuid, "COALESCE(FullfilledQuantity, 0)"));
+    };
+    EXPECT_DOUBLE_EQ(struck(0), 2);
+    EXPECT_DOUBLE_EQ(struck(1), 0) << "the stored value wins over the caller's";
+    EXPECT_DOUBLE_EQ(struck(2), 0) << "a new line starts unstruck";
+    EXPECT_EQ(db.count("OrderDetail"), 3);
+
+    // An order loaded again, struck once more after the load: the save keeps the newer strike.
+    OrderHeader loaded;
+    ASSERT_EQ(loaded.loadByZekuid(order.zekuid), 1);
+    ASSERT_TRUE(db.exec("UPDATE OrderDetail SET FullfilledQuantity = 3 WHERE zekuid = '" +
+                        utf8(order.lines[0].zekuid) + "'"));
+    ASSERT_EQ(save(loaded, {}), 1) << lastMessage;
+    EXPECT_DOUBLE_EQ(std::stod(db.column("OrderDetail", loaded.lines[0].zekuid, "FullfilledQuantity")), 3);
+}
+
 TEST_F(MoneyPathTest, EachKindOfLineMovesBalanceAndStock) {
     struct Case {
         const char* what;
