@@ -7,13 +7,18 @@
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/App_LayawayDialog.h"
 #include "app/sales/App_OpenOrdersDialog.h"
+#include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_PromotionDialog.h"
 #include "app/sales/App_QuoteDialog.h"
+#include "app/sales/App_RefundEntryDialog.h"
+#include "app/sales/App_RefundsDialog.h"
 #include "app/sales/App_ReturnsHistoryDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
 #include "app/sales/cashDrawer.h"
+#include "app/shell/currentUserRights.h"
+#include "records/core/Refund.h"
 
 int SalesScreens::showCashDrawerSetup(zekComponent* owner) {
     App_CashDrawerSetupDialog dialog;
@@ -88,4 +93,20 @@ int SalesScreens::showLayaways(zekComponent* owner) {
 int SalesScreens::enterPayment(zekComponent* owner, double amountDue, OrderPayment& payment,
                                const zekString& presetType) {
     return App_PaymentDialog::enterPayment(owner, amountDue, payment, presetType);
+}
+
+int SalesScreens::showRefunds(zekComponent* owner) {
+    App_RefundsDialog dialog;
+    return dialog.showModal(owner);
+}
+
+int SalesScreens::enterRefund(zekComponent* owner, const zekString& customerId) {
+    if (!requireRight(owner, u"EditRefunds")) return 0;
+    Refund refund;
+    return enterNewRefund(owner, customerId, refund);
+}
+
+int SalesScreens::showOrderFulfillment(zekComponent* owner) {
+    App_OrderFullfilmentDialog dialog;
+    return dialog.showModal(owner);
 }

@@ -24,4 +24,8 @@ public:
     int showLayaways(zekComponent* owner) override;
     int enterPayment(zekComponent* owner, double amountDue, OrderPayment& payment,
                      const zekString& presetType) override;
+    int showRefunds(zekComponent* owner) override;
+    // Refused with "Unauthorized" without the right to edit refunds.
+    int enterRefund(zekComponent* owner, const zekString& customerId) override;
+    int showOrderFulfillment(zekComponent* owner) override;
 };

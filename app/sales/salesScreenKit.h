@@ -7,6 +7,7 @@
 
 class zekActionHandler;
 class zekButton;
+class zekButtonMenu;
 class zekComponent;
 class zekDialog;
 
@@ -24,3 +25,13 @@ zekString salesImagePath(const zekString& file);
 
 // A dialog whose body fills the window above a "Close" button at the bottom right (margins 20).
 void layOutBodyAndClose(zekDialog& dialog, zekComponent& body, zekButton& closeButton);
+
+// One item of a side command menu; a null caption is a separator.
+struct CommandMenuItem {
+    int id;
+    const char16_t* caption;
+};
+
+// A side command menu: items 40 high in the theme's panel colours, reporting to the handler.
+void fillCommandMenu(zekButtonMenu& menu, zekActionHandler* handler,
+                     std::initializer_list<CommandMenuItem> items);

@@ -4,6 +4,7 @@
 // authorised here that is not handed back.
 #include "app/sales/App_OrderPaymentsDialog.h"
 #include "app/sales/App_PaymentDialog.h"
+#include "app/sales/zekAuthorizeNet.h"
 #include "gatewayFixture.h"
 
 #include <functional>
@@ -325,6 +326,45 @@ TEST_F(OrderPayments, ARefusedVoidKeepsTheTenderThatHoldsTheCard) {
     EXPECT_EQ(messages.boxes.back().caption, "Payment Processing Error");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(utf8(lines[0].GatewayTransactionID), "T-1");
+}
+
+// The card's authorisation and its void across the loopback HTTPS gateway.
+class OrderPaymentsAtTheGateway : public OrderPayments {
+protected:
+    void SetUp() override {
+        OrderPayments::SetUp();
+        server = std::make_unique<gatewaytest::GatewayServer>(serverFolder.path());
+        if (server->port() == 0) GTEST_SKIP() << "python3 or openssl missing";
+        writeRaw(folder.file("QuvoCellular.ini"), server->settingsSection(true));
+        installSalesPaymentGateways();
+        zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
+        helper.SetPaymentGateway(u"Authorize.Net");
+        helper.setTestAccount(1);
+        helper.setAccessCredentials(gatewaytest::kLogin, gatewaytest::kKey);
+    }
+    TestFolder serverFolder;
+    std::unique_ptr<gatewaytest::GatewayServer> server;
+};
+
+TEST_F(OrderPaymentsAtTheGateway, AnAbandonedAuthorisationIsVoidedThere) {
+    std::string transaction;
+    EXPECT_EQ(run(30, {}, 0,
+                  [&](App_OrderPaymentsDialog& d) {
+                      enter(d, u"CreditCard", u"12.50", gatewaytest::kApprovedCard, true);
+                      const PaymentLine* card = d.newTenderAt(rowOf(d, u"CreditCard"));
+                      ASSERT_NE(card, nullptr) << (messages.boxes.empty() ? "" : messages.boxes.back().text);
+                      EXPECT_EQ(utf8(card->GatewayAuthorizationType), "AUTH_ONLY");
+                      transaction = utf8(card->GatewayTransactionID);
+                      d.cancelButton.fireAction();
+                  }),
+              0);
+    const std::vector<std::string> requests = server->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[0].find("[\"x_type\", \"AUTH_ONLY\"]"), std::string::npos) << requests[0];
+    EXPECT_NE(requests[1].find("[\"x_type\", \"VOID\"], [\"x_trans_id\", \"" + transaction + "\"]"),
+              std::string::npos)
+        << requests[1];
+    EXPECT_FALSE(transaction.empty());
 }
 
 } // namespace

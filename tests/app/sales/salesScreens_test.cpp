@@ -4,9 +4,12 @@
 #include "app/sales/App_CloseCashierShiftDialog.h"
 #include "app/sales/App_LayawayDialog.h"
 #include "app/sales/App_OpenOrdersDialog.h"
+#include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_QuoteDialog.h"
+#include "app/sales/App_RefundEntryDialog.h"
+#include "app/sales/App_RefundsDialog.h"
 #include "app/sales/App_ReturnsHistoryDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
 #include "app/sales/SalesScreens.h"
@@ -59,6 +62,12 @@ TEST_F(SalesScreensTest, EveryOperationOpensItsScreen) {
         {"layaways", [&] { return salesScreens().showLayaways(&owner); }, shows<App_LayawayDialog>()},
         {"payment entry", [&] { return salesScreens().enterPayment(&owner, 12.5, payment, u""); },
          shows<App_PaymentDialog>()},
+        {"refund history", [&] { return salesScreens().showRefunds(&owner); }, shows<App_RefundsDialog>(),
+         "Refund History"},
+        {"refund entry", [&] { return salesScreens().enterRefund(&owner, u"99999999"); },
+         shows<App_RefundEntryDialog>(), "Refund Entry"},
+        {"order fulfilment", [&] { return salesScreens().showOrderFulfillment(&owner); },
+         shows<App_OrderFullfilmentDialog>(), "Order Fullfilment"},
     };
     shelltest::expectEachOpens(
         cases, [&](std::function<void()> step) { then(std::move(step)); }, [&] { return top<zekDialog>(); });
