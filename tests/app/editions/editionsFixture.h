@@ -42,6 +42,10 @@ protected:
         EXPECT_EQ(o.saveWithLines({}, 0, message), 1) << utf8(message);
         return o;
     }
+    // Places the panel in the owner's window, as its screen does, so that its forms have an owner.
+    void onOwner(zekComponent& panel) {
+        if (zekTablePanel* content = owner.getContentPanel()) content->add(&panel, 0, 0, 1, 1);
+    }
     std::string fulfilled(const zekString& lineId) {
         return scalar("SELECT COALESCE(FullfilledQuantity, 0) FROM OrderDetail WHERE zekuid = '" +
                       utf8(lineId) + "'");
