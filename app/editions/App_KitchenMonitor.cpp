@@ -132,11 +132,13 @@ int App_KitchenMonitor::confirmLineChange(int, const zekFulfillmentQueueOrder& o
                         u"OrderQuantity");
     strike.values.push_back(SqlValue::ofText(line.id));
     std::int64_t changed = 0;
-    if (!recordExecuteCounted(strike, changed) || changed != 1 || !readLine(line.id, ordered, fulfilled)) {
+    if (!recordExecuteCounted(strike, changed) || changed != 1) {
         busy = 0;
         return 0;
     }
-    if (quantity <= 0 || ordered - fulfilled <= 0) {
+    // The line goes once it is done, here or on another kitchen screen.
+    const int open = readLine(line.id, ordered, fulfilled) ? ordered - fulfilled : quantity;
+    if (quantity <= 0 || open <= 0) {
         board.removeLine(order.id, line.id);
         if (board.getMainLineCount(order.id) <= 0) board.removeOrder(order.id);
     }

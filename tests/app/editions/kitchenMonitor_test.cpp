@@ -142,7 +142,14 @@ TEST_F(KitchenMonitorTest, TheTimerRebuildsTheBoardExceptWhileTheQuestionIsOpen)
     EXPECT_TRUE(mainFake().tick(id));
     EXPECT_EQ(monitor.getBoard().getOrders().size(), 2u);
 
-    inDialog(dialog, [&] { dialog.getCloseButton().fireAction(); });
+    // Refresh reloads at once; Close stops the timer.
+    order({{u"Tea", 1}});
+    inDialog(dialog, [&] {
+        EXPECT_EQ(utf8(dialog.getTitle()), "Active Orders");
+        dialog.getRefreshButton().fireAction();
+        EXPECT_EQ(monitor.getBoard().getOrders().size(), 3u);
+        dialog.getCloseButton().fireAction();
+    });
     EXPECT_EQ(dialog.result, 0);
     EXPECT_TRUE(timer.isStopped());
     EXPECT_FALSE(mainFake().tick(id)) << "no refresh after the dialog is gone";
