@@ -364,6 +364,11 @@ public:
                              const zekString& text) {
         return 0;
     }
+    // The salon's appointment request form; a request that books no slot is saved on the
+    // waiting list for the logged-in employee. 1 when a request was saved or a slot booked.
+    virtual int showAppointmentRequest(zekComponent* owner) { return 0; }
+    // The waiting list of appointment requests.
+    virtual int showRequestedAppointments(zekComponent* owner) { return 0; }
 };
 
 // The shell's instances. A setter takes a non-owning link that must outlive its use; null
