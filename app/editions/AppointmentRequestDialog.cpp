@@ -9,6 +9,7 @@
 #include "records/operations/AppointmentRequest.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/messageServices.h"
+#include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"
 
 AppointmentRequestValues requestValuesOf(const AppointmentRequest& r) {
@@ -180,4 +181,20 @@ void AppointmentRequestDialog::actionPerformed(ActionEvent* event) {
         values.customerName = name;
         customerField.setText(name);
     }
+}
+
+int requestAppointment(zekComponent* owner) {
+    AppointmentRequestDialog form;
+    form.showModal(owner);
+    if (form.isBooked()) return 1;
+    if (form.getResult() != 1) return 0;
+    AppointmentRequest request;
+    copyRequestValues(form.values, request);
+    request.EmployeeID = getApplication().getCurrentUserId();
+    zekString message;
+    if (!request.save(message)) {
+        showErrorMessage(owner, message, zekString());
+        return 0;
+    }
+    return 1;
 }

@@ -75,3 +75,7 @@ private:
     int booked = 0;
     std::array<zekLabel, 10> labels;
 };
+
+// Shows the form over the owner; a request that booked nothing goes on the waiting list, stamped
+// with the logged-in employee. 1 when a request was saved or a slot booked.
+int requestAppointment(zekComponent* owner);

@@ -6,9 +6,6 @@
 #include "app/editions/LoanCalculator.h"
 #include "app/editions/RequestedAppointmentsDialog.h"
 #include "app/editions/rentals.h"
-#include "records/operations/AppointmentRequest.h"
-#include "ui/windowing/messageServices.h"
-#include "ui/windowing/zekApplication.h"
 
 int EditionModuleScreens::showLoanCalculator(zekComponent* owner) {
     LoanCalculator calculator;
@@ -47,19 +44,7 @@ int EditionModuleScreens::checkRentalLine(zekComponent* owner, int isRental, con
 }
 
 int EditionModuleScreens::showAppointmentRequest(zekComponent* owner) {
-    AppointmentRequestDialog form;
-    form.showModal(owner);
-    if (form.isBooked()) return 1;
-    if (form.getResult() != 1) return 0;
-    AppointmentRequest request;
-    copyRequestValues(form.values, request);
-    request.EmployeeID = getApplication().getCurrentUserId();
-    zekString message;
-    if (!request.save(message)) {
-        showErrorMessage(owner, message, zekString());
-        return 0;
-    }
-    return 1;
+    return requestAppointment(owner);
 }
 
 int EditionModuleScreens::showRequestedAppointments(zekComponent* owner) {
