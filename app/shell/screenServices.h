@@ -352,8 +352,8 @@ public:
     }
     // The modifier selection for a sale line; 1 after OK with the chosen modifiers.
     virtual int selectModifiers(zekComponent* owner, std::vector<ChosenModifier>& chosen) { return 0; }
-    // Checks a product put on a sale for the customer: 0 refuses it; a warning text when the
-    // unit was not yet returned by its last renter.
+    // Checks a product put on a sale for the customer: the warning is set when a rental goes to
+    // the walk-in customer; a unit its last renter never returned asks, and 0 leaves it out.
     virtual int checkRentalLine(zekComponent* owner, int isRental, const zekString& productId,
                                 const zekString& serialNumber, const zekString& customerId,
                                 zekString& warning) {
