@@ -25,4 +25,6 @@ public:
     int checkRentalLine(zekComponent* owner, int isRental, const zekString& productId,
                         const zekString& serialNumber, const zekString& customerId,
                         zekString& warning) override;
+    int showAppointmentRequest(zekComponent* owner) override;
+    int showRequestedAppointments(zekComponent* owner) override;
 };

@@ -352,8 +352,8 @@ public:
     }
     // The modifier selection for a sale line; 1 after OK with the chosen modifiers.
     virtual int selectModifiers(zekComponent* owner, std::vector<ChosenModifier>& chosen) { return 0; }
-    // Checks a product put on a sale for the customer: 0 refuses it; a warning text when the
-    // unit was not yet returned by its last renter.
+    // Checks a product put on a sale for the customer: the warning is set when a rental goes to
+    // the walk-in customer; a unit its last renter never returned asks, and 0 leaves it out.
     virtual int checkRentalLine(zekComponent* owner, int isRental, const zekString& productId,
                                 const zekString& serialNumber, const zekString& customerId,
                                 zekString& warning) {
@@ -364,6 +364,11 @@ public:
                              const zekString& text) {
         return 0;
     }
+    // The salon's appointment request form; a request that books no slot is saved on the
+    // waiting list for the logged-in employee. 1 when a request was saved or a slot booked.
+    virtual int showAppointmentRequest(zekComponent* owner) { return 0; }
+    // The waiting list of appointment requests.
+    virtual int showRequestedAppointments(zekComponent* owner) { return 0; }
 };
 
 // The shell's instances. A setter takes a non-owning link that must outlive its use; null

@@ -17,6 +17,9 @@ public:
         return 1;
     }
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
+    // Removes the row itself: a request leaves the waiting list for good once booked or dropped.
+    static int deleteRow(const zekString& id) { return recordDeleteOneRow(tableName(), id); }
     int save(zekString& message);
 
     zekString getRecordZekuid() const { return zekuid; }
