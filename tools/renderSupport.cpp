@@ -1,6 +1,7 @@
 #include "tools/renderSupport.h"
 
 #include "foundation/themes.h"
+#include "foundation/zekFile.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekDialog.h"
@@ -17,6 +18,11 @@ bool startRendering(int argc, char** argv, const char* usage, std::string& folde
         return false;
     }
     folder = argc > 1 ? argv[1] : defaultFolder;
+    // A fresh output folder is made, so that no painter fails for want of it.
+    if (!zekFile::createFolders(zekString::utf8ToWide(folder))) {
+        std::fprintf(stderr, "%s: cannot make the folder %s\n", argv[0], folder.c_str());
+        return false;
+    }
     setColorTheme(argc > 2 ? zekString::utf8ToWide(argv[2]) : zekString(u"taupe"));
     return true;
 }
