@@ -1,4 +1,5 @@
 // Start-up and shutdown of the cellular-store edition.
+#include "app/customers/CustomerScreens.h"
 #include "app/employees/EmployeeScreens.h"
 #include "app/inventory/InventoryScreens.h"
 #include "app/reports/ReportScreens.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     setReportScreens(&reportScreenSet);
     InventoryScreens inventoryScreenSet;
     setInventoryScreens(&inventoryScreenSet);
+    CustomerScreens customerScreenSet;
+    setCustomerScreens(&customerScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setCustomerScreens(nullptr);
     setInventoryScreens(nullptr);
     setReportScreens(nullptr);
     setSalesScreens(nullptr);
