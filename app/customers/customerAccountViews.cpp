@@ -79,12 +79,12 @@ void App_CustomerProfilePanel::refresh() {
         grid->setRepaintEnabled(0);
     loadSummary();
 
-    // Column against column and the record set's own conditions: a where clause replaces them all.
+    // Column against column: a where clause, which replaces the filters and the record set's location
+    // and isactive conditions, so it carries those too. The sort stays the load's.
     const zekString location = customerLocationId();
     unshippedGrid.setWhereClause(
         u"CustomerID = ? AND locationid = ? AND isactive <> 'N' AND "
-        u"CAST(OrderQuantity AS FLOAT) > CAST(COALESCE(ShippedQuantity, 0) AS FLOAT) "
-        u"ORDER BY updatedatetime DESC",
+        u"CAST(OrderQuantity AS FLOAT) > CAST(COALESCE(ShippedQuantity, 0) AS FLOAT)",
         {customerId, location});
     unshippedGrid.load(u"OrderDetail", u"updatedatetime", 0);
 
@@ -96,8 +96,7 @@ void App_CustomerProfilePanel::refresh() {
     if (software->isRental()) {
         rentedGrid.setRepaintEnabled(0);
         rentedGrid.setWhereClause(u"RentedByCustomerID = ? AND locationid = ? AND isactive <> 'N' AND "
-                                  u"RentalStartDateTime > COALESCE(RentalLastReturnDateTime, '') "
-                                  u"ORDER BY RentalStartDateTime DESC",
+                                  u"RentalStartDateTime > COALESCE(RentalLastReturnDateTime, '')",
                                   {customerId, location});
         rentedGrid.load(u"ProductPart", u"RentalStartDateTime", 0);
         rentedGrid.setRepaintEnabled(1);
