@@ -44,6 +44,11 @@ void App_MarketingDialog::onOpening(WindowEvent&) {
         content->add(&sendSmsButton, 4, 6, 1, 1);
         content->add(&closeButton, 7, 6, 1, 1);
     }
+    prepareTargets();
+    loadTargets();
+}
+
+void App_MarketingDialog::prepareTargets() {
     targets.setTitle(u"Marketing Campaign Targets");
     targets.setShowRowNumbers(0);
     struct Column {
@@ -55,7 +60,6 @@ void App_MarketingDialog::onOpening(WindowEvent&) {
          {Column{u"Name", u"Customer Name", 30}, Column{u"FirstName", u"First Name", 30},
           Column{u"LastName", u"Last Name", 30}, Column{u"AddressLine2", u"City and State", 40}})
         targets.addColumn(c.name, c.caption, c.width, kAlignLeft, 0, zekGridType::Text);
-    loadTargets();
 }
 
 void App_MarketingDialog::actionPerformed(ActionEvent* event) {

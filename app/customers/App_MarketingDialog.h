@@ -18,6 +18,8 @@ public:
     void cancelAction() override { closeWindow(); }
     void actionPerformed(ActionEvent* event) override;
 
+    // The list's title and columns, before its first load.
+    void prepareTargets();
     // Rebuilds the list from the filter fields.
     void loadTargets();
     void sendEmail();
