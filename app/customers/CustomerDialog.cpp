@@ -223,12 +223,16 @@ void CustomerDialog::actionPerformed(ActionEvent* event) {
 }
 
 int CustomerDialog::showForCustomer(zekComponent* owner, const zekString& customerId) {
-    if (customerId.length() > 0 && !customer.loadByZekuid(customerId)) {
-        customer.clear();
-        customer.IncludeInMarketing = 1;
-    }
+    if (customerId.length() > 0) loadCustomer(customerId);
     showModal(owner);
     return result;
+}
+
+int CustomerDialog::loadCustomer(const zekString& customerId) {
+    if (customer.loadByZekuid(customerId)) return 1;
+    customer.clear();
+    customer.IncludeInMarketing = 1;
+    return 0;
 }
 
 int CustomerDialog::getSelectedCustomer(zekString& customerId, zekString& customerName) const {

@@ -27,6 +27,8 @@ public:
     // Loads that customer (a key not found leaves the form new) and shows the dialog over owner;
     // the result flag.
     int showForCustomer(zekComponent* owner, const zekString& customerId);
+    // The working record becomes that customer, or a new one for a key not found; 1 when found.
+    int loadCustomer(const zekString& customerId);
     // 0 while no customer was loaded or saved; else the key and "first last".
     int getSelectedCustomer(zekString& customerId, zekString& customerName) const;
 

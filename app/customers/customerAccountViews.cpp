@@ -12,10 +12,11 @@
 
 namespace {
 
-// A column of font size 9, black on white, read-only.
+// A column of font size 9, black on white, read-only; a key column is kept but never drawn.
 void addViewColumn(zekGrid& grid, const char16_t* name, const char16_t* caption, int width, int alignment,
-                   int type) {
-    grid.addColumn(name, caption, width, alignment, 0, type);
+                   int type, int visible = 1) {
+    grid.addColumn(name, caption, width, alignment, 0, type, zekString(), 9, 2, zekColor(255, 255, 255),
+                   zekColor(0, 0, 0), visible);
 }
 
 void prepareGrid(zekGrid& grid, const char16_t* title) {
@@ -65,7 +66,7 @@ void App_CustomerProfilePanel::buildAccountViews() {
         addViewColumn(repairsGrid, u"EntryDate", u"Date", 20, kAlignCenter, Date);
         addViewColumn(repairsGrid, u"Status", u"Status", 15, kAlignCenter, Text);
         addViewColumn(repairsGrid, u"Details", u"Details", 15, kAlignCenter, Button);
-        addViewColumn(repairsGrid, u"itemid", u"itemid", 1, kAlignCenter, Text);
+        addViewColumn(repairsGrid, u"itemid", u"itemid", 1, kAlignCenter, Text, 0);
         repairsGrid.setActionHandler(this);
         third = &repairsGrid;
     }
