@@ -9,6 +9,7 @@
 // The output folder is the current one when none is given. The window's title bar and menu bar
 // are the desktop's and are not drawn.
 
+#include "app/customers/CustomerScreens.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -314,10 +315,14 @@ int main(int argc, char** argv) {
     RenderedProgram rendered("render-shell", QUVO_PROGRAM_FOLDER);
     if (!rendered.ready()) return 1;
     program = &rendered;
+    // The profile dashboards show the real customer panel.
+    CustomerScreens customerScreenSet;
+    setCustomerScreens(&customerScreenSet);
     rendered.logInAdministrator();
     bool ok = seedCellularStore() && seedGasStationDay() && seedSalonDay();
     rendered.logOut();
     ok = ok && renderPages(output);
+    setCustomerScreens(nullptr);
     program = nullptr;
     return ok ? 0 : 1;
 }

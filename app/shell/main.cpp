@@ -1,6 +1,7 @@
 // Start-up and shutdown of the cellular-store edition.
-#include "app/employees/EmployeeScreens.h"
+#include "app/customers/CustomerScreens.h"
 #include "app/editions/EditionModuleScreens.h"
+#include "app/employees/EmployeeScreens.h"
 #include "app/inventory/InventoryScreens.h"
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     setInventoryScreens(&inventoryScreenSet);
     EditionModuleScreens editionModuleScreenSet;
     setEditionModuleScreens(&editionModuleScreenSet);
+    CustomerScreens customerScreenSet;
+    setCustomerScreens(&customerScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setCustomerScreens(nullptr);
     setEditionModuleScreens(nullptr);
     setInventoryScreens(nullptr);
     setReportScreens(nullptr);

@@ -1,0 +1,38 @@
+#include "app/customers/customerScreenKit.h"
+
+#include "database/ReadOnlyCursor.h"
+#include "database/zekDatabase.h"
+#include "foundation/paths.h"
+#include "foundation/textRoutines.h"
+#include "records/core/accountQueries.h"
+#include "ui/windowing/zekApplication.h"
+
+zekString customerImagePath(const zekString& file) {
+    return getApplication().getImagesFolder() + pathSeparator() + file;
+}
+
+int isWalkInCustomer(const zekString& customerId) {
+    zekString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    return customerId.equalsNoCase(walkIn) ? 1 : 0;
+}
+
+zekString customerLocationId() {
+    if (auto* db = dynamic_cast<zekDatabase*>(getApplication().getDatabase())) return db->getLocationId();
+    return zekString(u"1");
+}
+
+int openCustomerCursor(ReadOnlyCursor& cursor, const SqlStatement& sql) {
+    auto* db = dynamic_cast<zekDatabase*>(getApplication().getDatabase());
+    if (db == nullptr || db->getNativeConnection() == nullptr) return 0;
+    return cursor.open(db->getNativeConnection(), db->GetConnectionType(), sql);
+}
+
+int computeCustomerBalance(const zekString& customerId, double& balance) {
+    zekString sql;
+    buildCustomerSummaryQuery(sql, customerId, zekString(), zekString());
+    ReadOnlyCursor cursor;
+    if (!openCustomerCursor(cursor, SqlStatement(sql)) || !cursor.moveNext()) return 0;
+    balance = roundToDecimals(cursor.getFieldValue(u"Balance").toDouble(), 2);
+    return 1;
+}
