@@ -1,0 +1,88 @@
+#pragma once
+
+// The settings screens over the shell's schema-built SQLite file with the built-in administrator
+// logged in: a defaults file of the test's own (the default company profile and the location
+// file markers), scripted file choices and recorded boxes.
+
+#include "app/inventory/purchasingFixture.h"
+#include "app/settings/unitRecord.h"
+#include "foundation/cipher.h"
+#include "foundation/zekFile.h"
+#include "ui/dialogs/zekMultipleInputDialog.h"
+#include "ui/windowing/dialogServices.h"
+#include "ui/windowing/programDefaults.h"
+
+#include <string>
+#include <vector>
+
+namespace settingstest {
+
+using shelltest::utf8;
+
+inline constexpr const char16_t* kStartMarker = u"QUVO-LOCATION-BEGIN";
+inline constexpr const char16_t* kEndMarker = u"QUVO-LOCATION-END";
+
+// Answers each file choice with the next path of the list; an empty one (or none left) cancels.
+class FileChoices : public IDialogServices {
+public:
+    FileChoices() { setDialogServices(this); }
+    ~FileChoices() override { setDialogServices(nullptr); }
+    int chooseFile(zekComponent*, bool mustExist, const zekString& title, const zekString&, const zekString&,
+                   const zekString&, zekString& path) override {
+        titles.push_back(utf8(title) + (mustExist ? "" : " (save)"));
+        if (answers.empty()) return 0;
+        const zekString next = answers.front();
+        answers.erase(answers.begin());
+        if (next.length() == 0) return 0;
+        path = next;
+        return 1;
+    }
+    std::vector<zekString> answers;
+    std::vector<std::string> titles;
+};
+
+class SettingsTest : public purchasingtest::PurchasingTest {
+protected:
+    void SetUp() override {
+        PurchasingTest::SetUp();
+        previousDefaults = getProgramDefaultsFile();
+        writeDefaults("");
+    }
+    void TearDown() override {
+        setProgramDefaultsFile(previousDefaults);
+        PurchasingTest::TearDown();
+    }
+    // The test's defaults file with the extra lines after the profile and marker sections.
+    void writeDefaults(const std::string& extra) {
+        apptest::writeFile(
+            folder.file("defaults.ini"),
+            "[CompanyProfile]\nName=Quvo Cell\nAddress=12 Harbour Road\nAddress2=\nCity=Portvale\n"
+            "State=CA\nZipCode=90210\nEmail=shop@quvo.test\nWebSite=www.quvo.test\n"
+            "[LocationFile]\nStartMarker=" +
+                utf8(kStartMarker) + "\nEndMarker=" + utf8(kEndMarker) + "\n" + extra);
+        setProgramDefaultsFile(folder.fileText("defaults.ini"));
+    }
+    static zekString enciphered(const zekString& text) {
+        zekString copy(text);
+        return encryptString(copy);
+    }
+    // The next three-value form is answered with the values (OK), or cancelled when answer is 0.
+    void answerForm(const zekString& first, const zekString& second, const zekString& third, int answer = 1) {
+        scope.platform.next([this, first, second, third, answer] {
+            auto* form = top<zekMultipleInputDialog>();
+            ASSERT_NE(form, nullptr) << "a form is open";
+            form->getTextField(0).setText(first);
+            form->getTextField(1).setText(second);
+            form->getTextField(2).setText(third);
+            if (answer)
+                form->defaultAction();
+            else
+                form->cancelAction();
+        });
+    }
+
+    FileChoices files;
+    zekString previousDefaults;
+};
+
+} // namespace settingstest
