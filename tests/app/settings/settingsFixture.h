@@ -5,13 +5,18 @@
 // file markers), scripted file choices and recorded boxes.
 
 #include "app/inventory/purchasingFixture.h"
+#include "app/settings/emailSettings.h"
 #include "app/settings/unitRecord.h"
 #include "foundation/cipher.h"
 #include "foundation/zekFile.h"
+#include "output/support/runCommand.h"
+#include "output/support/smtpServer.h"
+#include "records/core/Customer.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/windowing/dialogServices.h"
 #include "ui/windowing/programDefaults.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,7 +86,49 @@ protected:
         });
     }
 
+    // A customer of the test; answers its key.
+    zekString addCustomer(const zekString& first, const zekString& email,
+                          const zekString& carrierId = zekString(),
+                          const zekString& smsNumber = zekString()) {
+        Customer customer;
+        customer.FirstName = first;
+        customer.LastName = u"Lee";
+        customer.Email = email;
+        customer.SMSCarrierID = carrierId;
+        customer.SMSNumber = smsNumber;
+        zekString message;
+        EXPECT_EQ(customer.save(message), 1) << utf8(message);
+        return customer.zekuid;
+    }
+    // The loopback SMTP server with STARTTLS and login, its authority trusted through the
+    // settings file, and the e-mail settings file naming it. False when it cannot run here.
+    bool startMailAccount() {
+        if (smtpPython().empty()) return false;
+        if (runCommand("bash " + kScripts + "make_test_ca.sh " + mailFolder.path() + " localhost").exitCode !=
+            0)
+            return false;
+        apptest::writeFile(folder.file("QuvoCellular.ini"),
+                           "[Email]\r\nCaFile=" + mailFolder.file("ca.pem") + "\r\n");
+        mailServer =
+            std::make_unique<SmtpServer>(mailFolder, "--auth --cert " + mailFolder.file("server.pem") +
+                                                         " --key " + mailFolder.file("server.key"));
+        if (mailServer->port() == 0) return false;
+        EmailSettingsRecord settings;
+        settings.texts[kFromEmailText] = u"shop@quvo.test";
+        settings.texts[kServerText] = u"localhost";
+        settings.texts[kPortText] = zekString::fromInt(mailServer->port());
+        settings.texts[kUserText] = u"clerk@quvo.test";
+        settings.texts[kPasswordText] = u"Mail-Pw 9";
+        settings.useMapi = u"N";
+        settings.useSsl = u"N";
+        zekString problem;
+        return saveEmailSettings(settings, problem) == 1;
+    }
+    std::string mailLog() const { return mailServer ? mailServer->log() : std::string(); }
+
     FileChoices files;
+    TestFolder mailFolder;
+    std::unique_ptr<SmtpServer> mailServer;
     zekString previousDefaults;
 };
 
