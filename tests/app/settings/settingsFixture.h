@@ -27,6 +27,11 @@ using shelltest::utf8;
 inline constexpr const char16_t* kStartMarker = u"QUVO-LOCATION-BEGIN";
 inline constexpr const char16_t* kEndMarker = u"QUVO-LOCATION-END";
 
+// No gateway host of the defaults ever resolves.
+inline const std::string kGatewayDefaults =
+    "[Gateway]\nLiveHost=live.invalid\nTestHost=test.invalid\n"
+    "SignUpAddress=https://signup.invalid/application/\nResellerNumber=4711\n";
+
 // Answers each file choice with the next path of the list; an empty one (or none left) cancels.
 class FileChoices : public IDialogServices {
 public:
@@ -64,7 +69,7 @@ protected:
             "[CompanyProfile]\nName=Quvo Cell\nAddress=12 Harbour Road\nAddress2=\nCity=Portvale\n"
             "State=CA\nZipCode=90210\nEmail=shop@quvo.test\nWebSite=www.quvo.test\n"
             "[LocationFile]\nStartMarker=" +
-                utf8(kStartMarker) + "\nEndMarker=" + utf8(kEndMarker) + "\n" + extra);
+                utf8(kStartMarker) + "\nEndMarker=" + utf8(kEndMarker) + "\n" + kGatewayDefaults + extra);
         setProgramDefaultsFile(folder.fileText("defaults.ini"));
     }
     static zekString enciphered(const zekString& text) {
