@@ -82,7 +82,7 @@ int App_AuthorizeDotNetSetupPanel::saveSettings() {
     gateway.IsTestAccount = testAccountBox.isChecked() ? 1 : 0;
     zekString message;
     if (!gateway.save(message)) {
-        showErrorMessage(message, u"");
+        showErrorMessage(storeFailureText(message), u"");
         return 0;
     }
     return 1;

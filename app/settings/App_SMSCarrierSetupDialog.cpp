@@ -72,7 +72,7 @@ void App_SMSCarrierSetupDialog::storeCarrier(SMSCarrier& carrier, std::int64_t r
     carrier.EmailDomain = domain;
     zekString message;
     if (!carrier.save(message)) {
-        showErrorMessage(message, u"");
+        showErrorMessage(storeFailureText(message), u"");
         return;
     }
     showCarrier(row < 0 ? grid.addRow(0) : row, carrier);

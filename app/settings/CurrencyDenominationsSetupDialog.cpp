@@ -85,6 +85,9 @@ void CurrencyDenominationsSetupDialog::saveDenominations() {
     if (!validateDenominations()) return;
     zekString message;
     if (!record.save(message)) {
+        // A record set that could not be opened leaves the message empty; the database says why.
+        if (message.length() == 0 && getRecordDatabase() != nullptr)
+            getRecordDatabase()->getLastError(message);
         showErrorMessage(message, u"Error saving the settings");
         return;
     }

@@ -1,8 +1,6 @@
 #include "app/settings/GenericTypesDialog.h"
 
 #include "app/settings/settingsScreenKit.h"
-#include "database/IDatabase.h"
-#include "records/core/recordContext.h"
 #include "records/operations/GenericType.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/grids/zekGridType.h"
@@ -54,7 +52,7 @@ void GenericTypesDialog::addEntry() {
     entry.TypeText = text;
     zekString message;
     if (!entry.save(message)) {
-        showErrorMessage(message, u"Error saving the item");
+        showErrorMessage(storeFailureText(message), u"Error saving the item");
         return;
     }
     appendRow(entry.zekuid, entry.TypeText);
@@ -73,7 +71,7 @@ void GenericTypesDialog::editSelectedType() {
     entry.TypeText = text;
     zekString message;
     if (!entry.save(message)) {
-        showErrorMessage(message, u"Error saving the item");
+        showErrorMessage(storeFailureText(message), u"Error saving the item");
         return;
     }
     grid.setValue(row, u"TypeText", text);
@@ -89,10 +87,7 @@ void GenericTypesDialog::deleteEntry() {
                             kQuestionYesNo) != kAnswerYes)
         return;
     if (!GenericType::deleteRow(gridText(grid, row, u"itemid"))) {
-        zekString reason;
-        if (IDatabase* db = getRecordDatabase()) db->getLastError(reason);
-        showErrorMessage(reason.length() > 0 ? reason : zekString(u"The item could not be deleted"),
-                         u"Error deleting the item");
+        showErrorMessage(storeFailureText(zekString()), u"Error deleting the item");
         return;
     }
     grid.deleteRow(row);

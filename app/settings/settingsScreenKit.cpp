@@ -1,5 +1,7 @@
 #include "app/settings/settingsScreenKit.h"
 
+#include "database/IDatabase.h"
+#include "records/core/recordContext.h"
 #include "ui/grids/zekGrid.h"
 #include "ui/windowing/zekTablePanel.h"
 
@@ -19,4 +21,11 @@ zekString gridText(zekGrid& grid, std::int64_t row, const zekString& column) {
     zekString text;
     if (!grid.getValue(row, column, text)) return zekString();
     return text;
+}
+
+zekString storeFailureText(const zekString& message) {
+    if (message.length() > 0) return message;
+    zekString reason;
+    if (IDatabase* db = getRecordDatabase()) db->getLastError(reason);
+    return reason.length() > 0 ? reason : zekString(u"The database did not accept the change.");
 }

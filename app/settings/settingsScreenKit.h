@@ -21,5 +21,9 @@ void layOutSettingsPanel(zekTablePanel& panel, int left, int top, int right, int
 
 // The selected row of the grid, or -1 when none is.
 std::int64_t selectedGridRow(zekGrid& grid);
+// Why a record could not be stored or deleted: the record's message, else the database's last
+// error (a record set that could not be opened leaves the message empty), else a plain text.
+zekString storeFailureText(const zekString& message);
+
 // The text of a cell; empty when it cannot be read.
 zekString gridText(zekGrid& grid, std::int64_t row, const zekString& column);
