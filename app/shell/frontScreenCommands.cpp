@@ -1,8 +1,6 @@
 #include "app/shell/frontScreenCommands.h"
 
 #include "app/shell/screenServices.h"
-#include "database/BusinessProfile.h"
-#include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "output/zekEmail.h"
 #include "records/core/Product.h"
@@ -15,13 +13,11 @@ namespace {
 
 constexpr int kRentalAttempts = 5;
 
+// The stored profile is enciphered: the settings hand out its deciphered texts.
 zekString businessName() {
-    zekString name;
-    if (auto* own = dynamic_cast<zekDatabase*>(getApplication().getDatabase())) {
-        BusinessProfile profile;
-        if (own->loadCompanyProfile(profile)) name = profile.companyName;
-    }
-    return name;
+    CompanyProfileBlock block;
+    if (!settingsScreens().loadCompanyProfile(getApplication().getDatabase(), block)) return zekString();
+    return block.companyname;
 }
 
 } // namespace

@@ -36,6 +36,12 @@ public:
         sms.push_back(customerId.toUtf8() + "|" + message.toUtf8());
         return 1;
     }
+    // The profile deciphered, as the settings screens hand it out.
+    int loadCompanyProfile(IDatabase* database, CompanyProfileBlock& block) override {
+        if (database == nullptr) return 0;
+        block.companyname = u"Kim's Salon";
+        return 1;
+    }
     int returnRental(zekComponent*, const zekString& productId, const zekString& serial,
                      const zekString& text) override {
         returns.push_back(productId.toUtf8() + "|" + serial.toUtf8() + "|" + text.toUtf8());
@@ -87,7 +93,8 @@ TEST_F(FrontScreenCommands, RemindersOfADay) {
     zekDatabase& db = database.records.db;
     BusinessProfile profile;
     db.loadCompanyProfile(profile);
-    profile.companyName = u"Kim's Salon";
+    // Stored enciphered: the reminder names the business as the settings hand it out.
+    profile.companyName = u"9F2C0A7B";
     ASSERT_TRUE(db.saveCompanyProfile(profile));
 
     struct Case {
