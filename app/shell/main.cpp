@@ -4,6 +4,7 @@
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/sales/zekAuthorizeNet.h"
+#include "app/settings/SettingsScreens.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     setReportScreens(&reportScreenSet);
     InventoryScreens inventoryScreenSet;
     setInventoryScreens(&inventoryScreenSet);
+    SettingsScreens settingsScreenSet;
+    setSettingsScreens(&settingsScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setSettingsScreens(nullptr);
     setInventoryScreens(nullptr);
     setReportScreens(nullptr);
     setSalesScreens(nullptr);
