@@ -6,6 +6,7 @@
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/sales/zekAuthorizeNet.h"
+#include "app/settings/SettingsScreens.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/currentUserRights.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     setEditionModuleScreens(&editionModuleScreenSet);
     CustomerScreens customerScreenSet;
     setCustomerScreens(&customerScreenSet);
+    SettingsScreens settingsScreenSet;
+    setSettingsScreens(&settingsScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setSettingsScreens(nullptr);
     setCustomerScreens(nullptr);
     setEditionModuleScreens(nullptr);
     setInventoryScreens(nullptr);

@@ -1,0 +1,92 @@
+// The settings screens as the administration page opens them.
+#include "app/settings/App_SMSCarrierSetupDialog.h"
+#include "app/settings/EmailSettingsDialog.h"
+#include "app/settings/GenericTypesDialog.h"
+#include "app/settings/SettingsScreens.h"
+#include "app/shell/App_AdminPanel.h"
+#include "app/shell/MorvaneMainFrame.h"
+
+#include "settingsFixture.h"
+
+namespace {
+
+using namespace settingstest;
+
+class SettingsScreensTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        setSettingsScreens(&screens);
+        frame.buildPages();
+    }
+    void TearDown() override {
+        setSettingsScreens(nullptr);
+        SettingsTest::TearDown();
+    }
+    // Presses the page's button; the step runs in the screen it opens, which it must close.
+    template <class D> void press(const char16_t* caption, std::function<void(D&)> step) {
+        zekButton* button = frame.getAdminPanel().findButton(caption);
+        ASSERT_NE(button, nullptr) << utf8(caption);
+        bool ran = false;
+        then([this, step, &ran] {
+            D* screen = top<D>();
+            ASSERT_NE(screen, nullptr) << "the screen is open";
+            ran = true;
+            step(*screen);
+            if (top<D>() == screen) screen->closeWindow();
+        });
+        ActionEvent event;
+        event.setSourceId(button->getId());
+        frame.getAdminPanel().actionPerformed(&event);
+        EXPECT_TRUE(ran) << utf8(caption);
+    }
+
+    SettingsScreens screens;
+    MorvaneMainFrame frame;
+};
+
+TEST_F(SettingsScreensTest, TheAdministratorSetsUpTheMailAccountAndACarrier) {
+    press<EmailSettingsDialog>(u"Email Server Setup", [](EmailSettingsDialog& d) {
+        d.serverField.setText(u"smtp.quvo.test");
+        d.addressField.setText(u"clerk@quvo.test");
+        d.passwordField.setText(u"Mail-Pw 9");
+        d.confirmField.setText(u"Mail-Pw 9");
+        d.fromField.setText(u"shop@quvo.test");
+        d.okButton.fireAction();
+    });
+    press<EmailSettingsDialog>(u"Email Server Setup", [](EmailSettingsDialog& d) {
+        EXPECT_EQ(utf8(d.serverField.getText()) + " " + utf8(d.portField.getText()), "smtp.quvo.test 25");
+        EXPECT_EQ(utf8(d.passwordField.getText()), "Mail-Pw 9");
+        EXPECT_EQ(d.passwordField.isPassword(), 1) << "drawn as '*'";
+        EXPECT_EQ(d.confirmField.isPassword(), 1);
+        d.cancelButton.fireAction();
+    });
+    EmailSettingsRecord settings;
+    ASSERT_EQ(screens.loadEmailSettings(settings), 1);
+    EXPECT_EQ(utf8(settings.texts[kPasswordText]), "Mail-Pw 9");
+
+    press<App_SMSCarrierSetupDialog>(u"SMS Carriers Setup", [this](App_SMSCarrierSetupDialog& d) {
+        answerForm(u"Northwave", u"", u"sms.northwave.test");
+        d.addButton.fireAction();
+        EXPECT_EQ(d.grid.getRowCount(), 1);
+        d.closeButton.fireAction();
+    });
+    EXPECT_EQ(scalar("SELECT CarrierName || '@' || EmailDomain FROM SMSCarrier WHERE isactive <> 'N'"),
+              "Northwave@sms.northwave.test");
+    EXPECT_EQ(boxes(), "");
+}
+
+TEST_F(SettingsScreensTest, TheListsOpenAtTheirSizeAndTheProfileLoadsOnce) {
+    press<GenericTypesDialog>(u"Customer Terms", [](GenericTypesDialog& d) {
+        // The opener's width, not the editor's own 600 (the window adds its frame).
+        EXPECT_NEAR(d.getWidth(), 900, 4);
+        EXPECT_EQ(utf8(d.getTitle()), "Customer Terms");
+    });
+    EXPECT_EQ(screens.loadCompanyProfile(&db), 1);
+    CompanyProfileBlock block;
+    EXPECT_EQ(screens.loadCompanyProfile(&db, block), 1);
+    EXPECT_EQ(utf8(block.companyname), "Quvo Cell");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BusinessProfile"), "1");
+}
+
+} // namespace
