@@ -1,8 +1,15 @@
 #include "app/settings/DataImportDialog.h"
+#include "app/settings/PrintersSetupDialog.h"
 #include "app/settings/SettingsScreens.h"
 
 int SettingsScreens::showDataImport(zekComponent* owner) {
     DataImportDialog dialog;
     dialog.showModal(owner);
     return 1;
+}
+
+int SettingsScreens::showPrintersSetup(zekComponent* owner) {
+    PrintersSetupDialog dialog;
+    dialog.showModal(owner);
+    return dialog.result;
 }
