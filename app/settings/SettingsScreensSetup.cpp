@@ -1,4 +1,5 @@
 #include "app/settings/DataImportDialog.h"
+#include "app/settings/PaymentMethodDialog.h"
 #include "app/settings/PrintersSetupDialog.h"
 #include "app/settings/SettingsScreens.h"
 
@@ -10,6 +11,12 @@ int SettingsScreens::showDataImport(zekComponent* owner) {
 
 int SettingsScreens::showPrintersSetup(zekComponent* owner) {
     PrintersSetupDialog dialog;
+    dialog.showModal(owner);
+    return dialog.result;
+}
+
+int SettingsScreens::showPaymentMethods(zekComponent* owner) {
+    PaymentMethodDialog dialog;
     dialog.showModal(owner);
     return dialog.result;
 }
