@@ -172,14 +172,21 @@ int PaymentMethodDialog::isProtectedType(const zekString& type) {
                : 0;
 }
 
+int PaymentMethodDialog::selectedChangeable(const char16_t* nothingSelected, const char16_t* protectedText,
+                                            zekString& id, std::int64_t& row) {
+    zekString type;
+    if (!selectedMethod(nothingSelected, id, type, row)) return 0;
+    if (!isProtectedType(type)) return 1;
+    showErrorMessage(protectedText, u"Warning");
+    return 0;
+}
+
 void PaymentMethodDialog::deleteMethod() {
-    zekString id, type;
+    zekString id;
     std::int64_t row = -1;
-    if (!selectedMethod(u"Please select the payment method you wish to deactivate", id, type, row)) return;
-    if (isProtectedType(type)) {
-        showErrorMessage(u"You cannot deactivate the CASH and/or GiftCard payment methods.", u"Warning");
+    if (!selectedChangeable(u"Please select the payment method you wish to deactivate",
+                            u"You cannot deactivate the CASH and/or GiftCard payment methods.", id, row))
         return;
-    }
     if (showQuestionMessage(u"Are you sure you want to deactivate the selected payment method?",
                             u"Confirm Deactivation", kQuestionYesNo) != kAnswerYes)
         return;
@@ -194,13 +201,11 @@ void PaymentMethodDialog::deleteMethod() {
 }
 
 void PaymentMethodDialog::renameMethod() {
-    zekString id, type;
+    zekString id;
     std::int64_t row = -1;
-    if (!selectedMethod(u"Please select the payment method you wish to rename", id, type, row)) return;
-    if (isProtectedType(type)) {
-        showErrorMessage(u"You cannot rename the CASH and/or GiftCard payment methods.", u"Warning");
+    if (!selectedChangeable(u"Please select the payment method you wish to rename",
+                            u"You cannot rename the CASH and/or GiftCard payment methods.", id, row))
         return;
-    }
     zekString newName;
     if (!zekGetStringDialog::getString(this, u"New Name", newName, 0, u"Please enter the new name", -1, -1))
         return;

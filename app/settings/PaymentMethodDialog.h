@@ -47,6 +47,9 @@ public:
 private:
     // The selected row's key and type; 0 with the refusal shown when none is selected.
     int selectedMethod(const char16_t* nothingSelected, zekString& id, zekString& type, std::int64_t& row);
+    // As selectedMethod, and refused with protectedText for the cash and gift card methods.
+    int selectedChangeable(const char16_t* nothingSelected, const char16_t* protectedText, zekString& id,
+                           std::int64_t& row);
     // 1 when the type is that of the active cash or gift card method.
     static int isProtectedType(const zekString& type);
     void appendRow(const zekString& name, const zekString& type, const zekString& id);
