@@ -75,6 +75,7 @@ DataImportDialog::~DataImportDialog() = default;
 void DataImportDialog::onOpening(WindowEvent&) {
     setSize(1000, 650);
     setCentered(1);
+    setCancelActionOnEscape(1);
     setUpImageButtons(this, {{&excelButton, u"Select Excel File (.XLS ONLY)", u"select.gif"},
                              {&textButton, u"Select Text File", u"select.gif"},
                              {&previewButton, u"Preview", u"go.gif"},

@@ -1,3 +1,4 @@
+#include "app/settings/BusinessSettingsDialog.h"
 #include "app/settings/DataImportDialog.h"
 #include "app/settings/PaymentMethodDialog.h"
 #include "app/settings/PrintersSetupDialog.h"
@@ -19,4 +20,10 @@ int SettingsScreens::showPaymentMethods(zekComponent* owner) {
     PaymentMethodDialog dialog;
     dialog.showModal(owner);
     return dialog.result;
+}
+
+int SettingsScreens::showBusinessSettings(zekComponent* owner) {
+    BusinessSettingsDialog dialog;
+    dialog.showModal(owner);
+    return dialog.saved;
 }
