@@ -1,3 +1,4 @@
+#include "app/settings/App_ExportDatabaseDialog.h"
 #include "app/settings/BusinessSettingsDialog.h"
 #include "app/settings/DataImportDialog.h"
 #include "app/settings/PaymentMethodDialog.h"
@@ -24,6 +25,12 @@ int SettingsScreens::showPaymentMethods(zekComponent* owner) {
 
 int SettingsScreens::showBusinessSettings(zekComponent* owner) {
     BusinessSettingsDialog dialog;
+    dialog.showModal(owner);
+    return dialog.saved;
+}
+
+int SettingsScreens::showExportDatabase(zekComponent* owner, int targetKind) {
+    App_ExportDatabaseDialog dialog(targetKind);
     dialog.showModal(owner);
     return dialog.saved;
 }
