@@ -17,11 +17,6 @@ constexpr int kSqlServer = 1, kMariaDb = 2, kDb2 = 3, kSqlite = 4;
 constexpr const char16_t* kConnection = u"Connection";
 constexpr const char16_t* kConnectionType = u"CONNECTIONTYPE";
 
-zekString trimmed(zekString text) {
-    text.trim();
-    return text;
-}
-
 // A value of a connection string: one holding a separator, a quote or outer blanks is quoted, so
 // that no typed value can add keys of its own.
 zekString connectionValue(const zekString& value) {

@@ -23,11 +23,6 @@ constexpr const char16_t* kCommitPage = u"CommitDataPanel";
 constexpr const char16_t* kNoKind = u"Select...";
 constexpr const char16_t* kSheetName = u"Sheet1";
 
-zekString trimmed(zekString text) {
-    text.trim();
-    return text;
-}
-
 // The last four digits of a card number, as the preview shows it.
 zekString lastFour(const zekString& number) {
     zekString digits;

@@ -1,5 +1,6 @@
 #include "app/settings/importTargets.h"
 
+#include "app/settings/setupKit.h"
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Customer.h"
@@ -177,11 +178,6 @@ template <class R> std::vector<ImportTargetInfo> infos(const std::vector<Target<
     std::vector<ImportTargetInfo> out;
     for (const Target<R>& t : targets) out.push_back(t.info);
     return out;
-}
-
-zekString trimmed(zekString text) {
-    text.trim();
-    return text;
 }
 
 int isYes(const zekString& text) {

@@ -6,3 +6,8 @@
 zekString setupImagePath(const zekString& fileName) {
     return getApplication().getImagesFolder() + pathSeparator() + fileName;
 }
+
+zekString trimmed(zekString text) {
+    text.trim();
+    return text;
+}

@@ -9,3 +9,6 @@ inline constexpr int kSetupAlignCentred = 4;
 
 // The images folder's file of that name.
 zekString setupImagePath(const zekString& fileName);
+
+// The text without its leading and trailing blanks.
+zekString trimmed(zekString text);
