@@ -5,6 +5,7 @@
 #include "app/shell/currentUserRights.h"
 #include "app/shell/imageButtons.h"
 #include "database/zekDatabase.h"
+#include "database/zekDatabaseCache.h"
 #include "foundation/zekFile.h"
 #include "records/core/recordSupport.h"
 #include "ui/grids/zekGridType.h"
@@ -333,6 +334,13 @@ int DataImportDialog::preview() {
     }
     statusLine.setText(u"Preparing Preview, Please wait...");
     repaint();
+    // The records go into the grid's cache table one insert each; the grid reads them afterwards.
+    zekDatabaseCache& cache = getDatabaseCache();
+    if (previewGrid.isOpen() && cache.RecordsetCreate(fillHandle) &&
+        !cache.RecordsetOpen(fillHandle, previewGrid.getTableName(), zekString(), 1)) {
+        cache.RecordsetClose(fillHandle);
+        fillHandle = 0;
+    }
     zekDataImport reader;
     if (fileKind == 1) {
         pages.showCard(kCommitPage);
@@ -341,14 +349,11 @@ int DataImportDialog::preview() {
         reader.readExcelRows(filePath, kSheetName, excludeHeaderBox.isChecked(), this);
     } else {
         const zekString delimiter = trimmed(delimiterField.getText());
-        if (delimiter.length() != 1) {
-            showRefusal(u"The file delimiter must be exactly 1 character");
-            statusLine.setText(zekString());
-            return 0;
-        }
         const int fieldCount = trimmed(fieldCountField.getText()).toInt();
-        if (fieldCount <= 0) {
-            showRefusal(u"Field count must be greater than zero");
+        if (delimiter.length() != 1 || fieldCount <= 0) {
+            endFilling();
+            showRefusal(delimiter.length() != 1 ? u"The file delimiter must be exactly 1 character"
+                                                : u"Field count must be greater than zero");
             statusLine.setText(zekString());
             return 0;
         }
@@ -357,6 +362,7 @@ int DataImportDialog::preview() {
         setCursor(kWaitCursor);
         reader.readTextRows(filePath, delimiter.charAt(0), fieldCount, excludeHeaderBox.isChecked(), this);
     }
+    endFilling();
     setCursor(kArrowCursor);
     previewGrid.setRepaintEnabled(1);
     statusLine.setText(zekString());
@@ -369,9 +375,9 @@ int DataImportDialog::importRow(std::vector<zekString> fields) {
         field.trim();
         if (field.length() > 0) blank = false;
     }
-    if (blank || !previewGrid.isOpen()) return 1;
-    const std::int64_t row = previewGrid.addRow(0);
-    if (row < 0) return 1;
+    if (blank || fillHandle == 0) return 1;
+    zekDatabaseCache& cache = getDatabaseCache();
+    if (!cache.RecordsetAddNew(fillHandle)) return 1;
     const int k = static_cast<int>(fields.size());
     ++recordsRead;
     for (const ImportColumnDefinition& definition : definitions) {
@@ -385,11 +391,19 @@ int DataImportDialog::importRow(std::vector<zekString> fields) {
             cardNumbers[recordsRead] = value;
             value = lastFour(value);
         }
-        previewGrid.setValue(row, definition.previewColumn, value);
+        cache.RecordsetSetFieldValue(fillHandle, definition.previewColumn, value);
     }
-    previewGrid.setValue(row, kRowNumberColumn, zekString::fromInt(recordsRead));
-    previewGrid.saveChanges();
+    cache.RecordsetSetFieldValue(fillHandle, kRowNumberColumn, zekString::fromInt(recordsRead));
+    zekString key;
+    cache.RecordsetUpdate(fillHandle, key);
     return 1;
+}
+
+void DataImportDialog::endFilling() {
+    if (fillHandle == 0) return;
+    getDatabaseCache().RecordsetClose(fillHandle);
+    fillHandle = 0;
+    previewGrid.load(zekString(), 1);
 }
 
 int DataImportDialog::previewRowCount() {

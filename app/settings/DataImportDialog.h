@@ -96,6 +96,8 @@ public:
 private:
     void showRefusal(const zekString& text, const zekString& caption = zekString());
     int previewRowCount();
+    // Closes the record set that fills the preview's table and shows what it holds.
+    void endFilling();
 
     zekString importType;
     std::vector<ImportColumnDefinition> definitions;
@@ -106,6 +108,9 @@ private:
     std::vector<zekString> sampleFields;
     // Written by the preview: the records read so far, which numbers each preview row.
     int recordsRead = 0;
+    // Written by the preview: the record set that fills the preview grid's cache table while the
+    // file is read; 0 otherwise.
+    int fillHandle = 0;
     // The full card numbers by record number: the preview shows only their last four digits and
     // the cache table never holds them.
     std::map<int, zekString> cardNumbers;
