@@ -11,8 +11,8 @@
 #include "records/core/recordContext.h"
 #include "records/operations/adminDefaults.h"
 #include "records/operations/schemaBuilder.h"
+#include "support/scriptedFiles.h"
 #include "ui/windowing/Win32Window.h"
-#include "ui/windowing/dialogServices.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/support/applicationFixtures.h"
 #include "ui/windowing/support/displayDriving.h"
@@ -31,16 +31,6 @@ namespace {
 class OwnerFrame : public zekFrame {
 public:
     void actionPerformed(ActionEvent*) override {}
-};
-
-class ChosenFile : public IDialogServices {
-public:
-    int chooseFile(zekComponent*, bool, const zekString&, const zekString&, const zekString&,
-                   const zekString&, zekString& chosen) override {
-        chosen = path;
-        return 1;
-    }
-    zekString path;
 };
 
 // One step each time the dialog's own loop pumps: a click or typing through the X server once
@@ -157,7 +147,6 @@ protected:
         application.setRightsServices(&rights);
         application.setCurrentUser(u"0", u"TOLVE");
         reloadCurrentUserPermissions();
-        setDialogServices(&files);
 
         frame = std::make_unique<OwnerFrame>();
         INativeWindow& native = frame->getNativeWindow();
@@ -171,7 +160,6 @@ protected:
     }
     void TearDown() override {
         frame.reset();
-        setDialogServices(nullptr);
         zekApplication& application = getApplication();
         application.setCurrentUser(zekString(), zekString());
         clearCurrentUserPermissions();
@@ -196,7 +184,7 @@ protected:
     apptest::MessageLog messages;
     zekDatabase db;
     CurrentUserRightsCheck rights;
-    ChosenFile files;
+    settingstest::ScriptedFiles files;
     std::unique_ptr<OwnerFrame> frame;
 };
 bool DataImportDisplayTest::s_ready = false;
@@ -205,7 +193,7 @@ TEST_F(DataImportDisplayTest, ACustomerListIsWalkedThroughBothPagesAndStored) {
     apptest::writeFile(folder.file("customers.txt"), "Nadia|Farouk|12 Harbour Rd|Portside\n"
                                                      "\n"
                                                      "Tomas|Lindqvist|3 Mill Lane|Eastfield\n");
-    files.path = folder.fileText("customers.txt");
+    files.paths = {folder.file("customers.txt")};
     ImportWalk walk;
     DataImportDialog dialog;
     dialog.showModal(frame.get());
