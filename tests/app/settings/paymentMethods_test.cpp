@@ -60,6 +60,10 @@ TEST_F(PaymentMethodsTest, AddingChecksTheNameTheTypeAndOneActiveMethodPerType) 
         EXPECT_EQ(selectedCell(dialog, PaymentMethodDialog::kIconColumn), image("Credit Card.gif"));
         EXPECT_EQ(utf8(dialog.nameField.getText()), "");
         EXPECT_EQ(dialog.typeList.getSelectedIndex(), -1);
+        // The new method, selected, gets its picture at once.
+        files.paths = {picture("card.gif", "GIF89a-card")};
+        dialog.pictureButton.fireAction();
+        EXPECT_EQ(apptest::readFile(image("Credit Card.gif")), "GIF89a-card");
         add(dialog, u"Visa", u"CreditCard");
         dialog.deleteButton.fireAction();
         add(dialog, u"Visa", u"CreditCard");

@@ -5,6 +5,8 @@
 #include "settingsFixture.h"
 #include "ui/dialogs/zekGetFontDialog.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +193,58 @@ TEST_F(PrintersSetupTest, SelectFontFillsThePageAndAFailedWriteKeepsTheDialogOpe
     EXPECT_EQ(dialog.result, 0);
     EXPECT_EQ(boxes(),
               "File write error - 1|zekPrinter.savePrinters; Error saving printer settings|Unknown error");
+}
+
+} // namespace
+
+namespace {
+
+// The printers offered are the destinations of a cupsd of the test's own, with one cups-pdf queue.
+class PrintersFromCups : public settingstest::SettingsTest {
+protected:
+    static std::string script() { return std::string(ZEK_SOURCE_DIR) + "/tests/output/cupsd-pdf.sh"; }
+    static std::string output(const std::string& command) {
+        std::string text;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+            ::pclose(pipe);
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        return text;
+    }
+    void SetUp() override {
+        SettingsTest::SetUp();
+        std::filesystem::permissions(cups.path(), std::filesystem::perms(0755));
+        const std::string socket =
+            output("bash '" + script() + "' start '" + cups.path() + "/cups' SetupQueue 2>/dev/null");
+        if (socket.empty()) GTEST_SKIP() << "cupsd cannot start here";
+        setenv("CUPS_SERVER", socket.c_str(), 1);
+        getApplication().setPrinterServices(&printersFileServices());
+    }
+    void TearDown() override {
+        getApplication().setPrinterServices(nullptr);
+        output("bash '" + script() + "' stop '" + cups.path() + "/cups'");
+        unsetenv("CUPS_SERVER");
+        SettingsTest::TearDown();
+    }
+    apptest::DataFolder cups;
+};
+
+TEST_F(PrintersFromCups, TheQueueIsOfferedAndItsNameSaved) {
+    PrintersSetupDialog dialog;
+    inDialog(dialog, [&] {
+        zekString text, value;
+        ASSERT_EQ(dialog.station.printerChoice.getItemCount(), 2);
+        dialog.station.printerChoice.getItem(1, text, value);
+        EXPECT_EQ(utf8(text), "SetupQueue");
+        dialog.station.printerChoice.selectText(u"SetupQueue");
+        dialog.saveButton.fireAction();
+    });
+    std::vector<PrinterRecord> records;
+    ASSERT_EQ(zekPrinterRecordManager(folder.fileText("zekPrinters.dat")).loadPrinters(records), 1);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(utf8(records[0].printerName), "SetupQueue");
 }
 
 } // namespace
