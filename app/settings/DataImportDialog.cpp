@@ -437,6 +437,7 @@ int DataImportDialog::saveImportedRows() {
         RecordTransaction transaction;
         if (!transaction.begun()) {
             if (IDatabase* db = getRecordDatabase()) db->getLastError(failure);
+            if (failure.length() == 0) failure = u"The transaction could not be started";
         }
         for (int row = 0; row < rows && transaction.begun() && failure.length() == 0; ++row) {
             ImportRowValues values;
