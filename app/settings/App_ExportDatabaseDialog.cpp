@@ -96,10 +96,12 @@ void App_ExportDatabaseDialog::onOpening(WindowEvent&) {
         r.caption->setVisible(r.shown ? 1 : 0);
         if (content != nullptr) {
             // SQL Server asks for no port: the authentication choice stands in its row.
-            if (r.field == &portField && targetKind == kSqlServer)
+            if (r.field == &portField && targetKind == kSqlServer) {
                 content->add(&windowsAuthenticationBox, 1, row, 3, 1);
-            else
-                content->add(r.caption, 0, row, 1, 1), content->add(r.field, 1, row, 3, 1);
+            } else {
+                content->add(r.caption, 0, row, 1, 1);
+                content->add(r.field, 1, row, 3, 1);
+            }
         }
         ++row;
     }
