@@ -100,6 +100,12 @@ public:
     virtual int reservedOperation6(int value1, int value2);
     virtual int reservedOperation7(int value1, int value2, int value3, int value4, int value5);
     virtual int reservedOperation8(int value);
+    // Copies of the whole database into another database kind; 1 when the copy was made.
+    virtual int exportToSqlServer(const zekString& connectionString, const zekString& databaseName) = 0;
+    virtual int exportToMariaDb(const zekString& host, int port, const zekString& databaseName,
+                                const zekString& userName, const zekString& password) = 0;
+    virtual int exportToDb2(const zekString& connectionString, const zekString& databaseName) = 0;
+    virtual int exportToSqlite(const zekString& databaseName) = 0;
     // 1 when an active row of the current location has those values.
     virtual int selectActiveByField(const zekString& table, const std::vector<zekString>& columns,
                                     const std::vector<zekString>& values) = 0;

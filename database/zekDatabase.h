@@ -76,6 +76,12 @@ public:
     int getTableNames(std::vector<zekString>& names) override;
     int getColumnNames(const zekString& table, std::vector<ColumnDescription>& columns) override;
     int exportToTextFile(const zekString& path) override;
+    // No copy into another database kind is made: each answers 0 at once.
+    int exportToSqlServer(const zekString& connectionString, const zekString& databaseName) override;
+    int exportToMariaDb(const zekString& host, int port, const zekString& databaseName,
+                        const zekString& userName, const zekString& password) override;
+    int exportToDb2(const zekString& connectionString, const zekString& databaseName) override;
+    int exportToSqlite(const zekString& databaseName) override;
     int selectActiveByField(const zekString& table, const std::vector<zekString>& columns,
                             const std::vector<zekString>& values) override;
 

@@ -414,6 +414,20 @@ int zekDatabase::readSqliteColumns(const zekString& table, std::vector<ColumnDes
     return 1;
 }
 
+int zekDatabase::exportToSqlServer(const zekString&, const zekString&) {
+    return 0;
+}
+int zekDatabase::exportToMariaDb(const zekString&, int, const zekString&, const zekString&,
+                                 const zekString&) {
+    return 0;
+}
+int zekDatabase::exportToDb2(const zekString&, const zekString&) {
+    return 0;
+}
+int zekDatabase::exportToSqlite(const zekString&) {
+    return 0;
+}
+
 int zekDatabase::exportToTextFile(const zekString& path) {
     if (!m_isOpen || zekFile::exists(path)) return 0;
     // Written whole at the end: a full disk or a crash leaves no cut export behind, and a file

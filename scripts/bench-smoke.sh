@@ -22,6 +22,7 @@ declare -A small=(
   [stock_adjustment]="50"
   [product_search]="300"
   [customer_search]="300"
+  [data_import]="300"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

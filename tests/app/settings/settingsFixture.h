@@ -12,6 +12,7 @@
 #include "output/support/runCommand.h"
 #include "output/support/smtpServer.h"
 #include "records/core/Customer.h"
+#include "support/scriptedFiles.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/windowing/dialogServices.h"
 #include "ui/windowing/programDefaults.h"
@@ -135,6 +136,12 @@ protected:
     TestFolder mailFolder;
     std::unique_ptr<SmtpServer> mailServer;
     zekString previousDefaults;
+};
+
+// The set-up screens' tests: file choices answered from a list of paths.
+class SetupTest : public purchasingtest::PurchasingTest {
+protected:
+    ScriptedFiles files;
 };
 
 } // namespace settingstest

@@ -2,6 +2,7 @@
 
 #include "database/IDatabase.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -85,12 +86,32 @@ public:
     int getTableNames(std::vector<zekString>& names) override;
     int getColumnNames(const zekString& table, std::vector<ColumnDescription>& columns) override;
     int exportToTextFile(const zekString&) override { return 0; }
+    // Each copy is noted as "kind|arguments..." and answers exportAnswer.
+    int exportToSqlServer(const zekString& connection, const zekString& name) override {
+        return noteExport({u"sqlserver", connection, name});
+    }
+    int exportToMariaDb(const zekString& host, int port, const zekString& name, const zekString& user,
+                        const zekString& password) override {
+        return noteExport({u"mariadb", host, zekString::fromInt(port), name, user, password});
+    }
+    int exportToDb2(const zekString& connection, const zekString& name) override {
+        return noteExport({u"db2", connection, name});
+    }
+    int exportToSqlite(const zekString& name) override { return noteExport({u"sqlite", name}); }
+    std::vector<zekString> exports;
+    int exportAnswer = 1;
     int selectActiveByField(const zekString&, const std::vector<zekString>&,
                             const std::vector<zekString>&) override {
         return 0;
     }
 
 private:
+    int noteExport(std::initializer_list<zekString> parts) {
+        zekString line;
+        for (const zekString& part : parts) line = line.length() == 0 ? part : line + u"|" + part;
+        exports.push_back(line);
+        return exportAnswer;
+    }
     struct Query {
         zekString table;
         std::vector<RecordsetFilter> filters;
