@@ -1,7 +1,16 @@
 // The settings screens as the administration page opens them.
+#include "app/settings/App_ExportDatabaseDialog.h"
+#include "app/settings/App_PaymentGatewaySetupDialog.h"
 #include "app/settings/App_SMSCarrierSetupDialog.h"
+#include "app/settings/BusinessSettingsDialog.h"
+#include "app/settings/CompanyProfileDialog.h"
+#include "app/settings/CurrencyDenominationsSetupDialog.h"
+#include "app/settings/DataImportDialog.h"
 #include "app/settings/EmailSettingsDialog.h"
 #include "app/settings/GenericTypesDialog.h"
+#include "app/settings/PaymentMethodDialog.h"
+#include "app/settings/PrintersSetupDialog.h"
+#include "app/settings/SendEmailDialog.h"
 #include "app/settings/SettingsScreens.h"
 #include "app/shell/App_AdminPanel.h"
 #include "app/shell/MorvaneMainFrame.h"
@@ -87,6 +96,42 @@ TEST_F(SettingsScreensTest, TheListsOpenAtTheirSizeAndTheProfileLoadsOnce) {
     EXPECT_EQ(screens.loadCompanyProfile(&db, block), 1);
     EXPECT_EQ(utf8(block.companyname), "Quvo Cell");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BusinessProfile"), "1");
+}
+
+// Each button of the administration page that belongs to the settings opens its own screen.
+TEST_F(SettingsScreensTest, EachAdministrationButtonOpensItsScreen) {
+    const auto opens = [](zekDialog&) {};
+    press<CompanyProfileDialog>(u"Company Profile", opens);
+    press<BusinessSettingsDialog>(u"General Settings", opens);
+    press<EmailSettingsDialog>(u"Email Server Setup", opens);
+    press<CurrencyDenominationsSetupDialog>(u"Currency Setup", opens);
+    press<PaymentMethodDialog>(u"Payment Methods", opens);
+    press<PrintersSetupDialog>(u"Printer Settings", opens);
+    press<App_SMSCarrierSetupDialog>(u"SMS Carriers Setup", opens);
+    press<GenericTypesDialog>(u"Job Titles", opens);
+    press<App_PaymentGatewaySetupDialog>(u"Payment Gateway", opens);
+    press<DataImportDialog>(u"Import Data", opens);
+    EXPECT_EQ(top<zekDialog>(), nullptr) << "every screen closed";
+}
+
+// The two the administration page has no button for: the export (after the login page's own
+// administrator prompt) and the send e-mail form.
+TEST_F(SettingsScreensTest, TheExportAndTheMailFormOpenOverTheirOwner) {
+    bool exportShown = false;
+    then([&] {
+        exportShown = top<App_ExportDatabaseDialog>() != nullptr;
+        top<zekDialog>()->closeWindow();
+    });
+    EXPECT_EQ(settingsScreens().showExportDatabase(&owner, 1), 0) << "closed: nothing saved";
+    EXPECT_TRUE(exportShown);
+    bool mailShown = false;
+    then([&] {
+        mailShown = top<SendEmailDialog>() != nullptr;
+        top<zekDialog>()->closeWindow();
+    });
+    settingsScreens().showSendEmail(&owner, u"ann@example.test");
+    EXPECT_TRUE(mailShown);
+    EXPECT_EQ(top<zekDialog>(), nullptr);
 }
 
 } // namespace
