@@ -12,6 +12,7 @@
 #include "app/sales/App_PromotionDialog.h"
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_ReturnsHistoryDialog.h"
+#include "app/sales/App_SaleDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
 #include "app/sales/cashDrawer.h"
 
@@ -88,4 +89,34 @@ int SalesScreens::showLayaways(zekComponent* owner) {
 int SalesScreens::enterPayment(zekComponent* owner, double amountDue, OrderPayment& payment,
                                const zekString& presetType) {
     return App_PaymentDialog::enterPayment(owner, amountDue, payment, presetType);
+}
+
+int SalesScreens::newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
+                           const zekString& customerId, const std::vector<zekString>& productIds,
+                           const zekString& referenceId, const zekString& referenceType,
+                           App_OrderSavelistener* listener) {
+    App_SaleDialog dialog{zekString()};
+    dialog.setOrderSaveListener(listener);
+    return dialog.newOrder(owner, orderType, orderId, customerId, productIds, referenceId, referenceType);
+}
+
+int SalesScreens::newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
+                                 const std::vector<zekString>& productIds, const zekString& referenceId,
+                                 const zekString& referenceType, App_OrderSavelistener* listener) {
+    App_SaleDialog dialog(customerId);
+    dialog.setOrderSaveListener(listener);
+    return dialog.newPickupOrder(owner, orderId, productIds, referenceId, referenceType);
+}
+
+int SalesScreens::openOrder(zekComponent* owner, const zekString& orderId, App_OrderSavelistener* listener) {
+    App_SaleDialog dialog{zekString()};
+    dialog.setOrderSaveListener(listener);
+    return dialog.openOrder(owner, orderId);
+}
+
+int SalesScreens::openOrderByNumber(zekComponent* owner, const zekString& orderNumber,
+                                    App_OrderSavelistener* listener) {
+    App_SaleDialog dialog{zekString()};
+    dialog.setOrderSaveListener(listener);
+    return dialog.openOrderByNumber(owner, orderNumber);
 }
