@@ -411,16 +411,13 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
                 !recordDeleteRow(OrderPayment::tableName(), payment.zekuid))
                 return recordFailWithLastError(message);
         }
-        zekString today;
-        todayYmd(today);
         for (const PaymentLine& line : payments) {
             OrderPayment payment;
+            // Date and employee as the line has them; the payment's save fills them when empty.
             static_cast<PaymentLine&>(payment) = line;
             payment.LayawayItemID = zekString();
-            payment.EmployeeID = zekString();
             payment.OrderID = key;
             payment.CustomerID = CustomerID;
-            payment.PaymentDate = today;
             if (!payment.saveInOpenTransaction(message)) return 0;
         }
     }

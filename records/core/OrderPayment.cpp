@@ -58,6 +58,10 @@ int OrderPayment::save(zekString& message) {
 }
 
 int OrderPayment::saveInOpenTransaction(zekString& message) {
+    // A payment taken earlier keeps its day and cashier, so a shift close counts it once, for
+    // whoever took it.
+    if (PaymentDate.length() == 0) todayYmd(PaymentDate);
+    if (EmployeeID.length() == 0) EmployeeID = getRecordCurrentUserId();
     if (PaymentDate.length() != 8) {
         message = u"Payment date is invalid";
         return 0;
@@ -73,7 +77,6 @@ int OrderPayment::saveInOpenTransaction(zekString& message) {
     PaymentMethodName = PaymentMethod::getNameForPaymentType(PaymentType);
 
     std::vector<ColumnValuePair> values = recordRowValues(*this);
-    setRowValue(values, u"EmployeeID", getRecordCurrentUserId());
 
     IDatabase* db = getRecordDatabase();
     if (!db) return 0;

@@ -1,6 +1,7 @@
 // The money path across a real SQLite file: an order saved with its lines, add-ons and payments in
 // one transaction, the customer's balance and the stock moving with it, failed steps rolling
 // everything back, payments on their own, settling and voiding.
+#include "foundation/dates.h"
 #include "records/core/Customer.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/OrderHeader.h"
@@ -8,6 +9,7 @@
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
+#include "records/core/recordContext.h"
 #include "records/core/support/RecordTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +145,7 @@ TEST_F(MoneyPathTest, SaleOfTwoLinesWithTaxDiscountAndPayment) {
 
     ASSERT_EQ(db.count("OrderPayment"), 1);
     EXPECT_EQ(db.scalar("SELECT PaymentMethodName FROM OrderPayment"), "Cash Drawer");
-    EXPECT_EQ(db.scalar("SELECT EmployeeID FROM OrderPayment"), "EMP-1");
+    EXPECT_EQ(db.scalar("SELECT EmployeeID FROM OrderPayment"), "SOMEONE-ELSE") << "who took it";
     EXPECT_EQ(db.scalar("SELECT COALESCE(LayawayItemID, '') FROM OrderPayment"), "");
     EXPECT_EQ(db.scalar("SELECT CustomerID FROM OrderPayment"), utf8(ann));
     EXPECT_NE(db.scalar("SELECT PaymentReferenceNo FROM OrderPayment"), "DRAWER-7") << "stored enciphered";
@@ -153,6 +155,40 @@ TEST_F(MoneyPathTest, SaleOfTwoLinesWithTaxDiscountAndPayment) {
     EXPECT_DOUBLE_EQ(stock(phone), 10) << "a serialized product is counted by its parts";
     EXPECT_EQ(inStock("SN-1"), "N");
     EXPECT_EQ(inStock("SN-2"), "Y");
+}
+
+TEST_F(MoneyPathTest, APaymentKeepsItsDayAndCashierThroughLaterSaves) {
+    zekString today;
+    todayYmd(today);
+    struct Case {
+        const char16_t *date, *employee;
+        std::string storedDate, storedEmployee;
+    } cases[] = {
+        {u"20240105", u"EMP-9", "20240105", "EMP-9"},
+        {u"", u"", utf8(today), "EMP-1"}, // a new tender: today, whoever is logged in
+        {u"20240105", u"", "20240105", "EMP-1"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(db.exec("DELETE FROM OrderPayment"));
+        PaymentLine line = cashPayment(5);
+        line.PaymentDate = c.date;
+        line.EmployeeID = c.employee;
+        OrderHeader order;
+        order.CustomerID = ann;
+        addSale(order, widget, 1);
+        ASSERT_EQ(save(order, {line}), 1) << lastMessage;
+        // Reopened the next day by another cashier and saved with the payment read back.
+        std::vector<OrderPayment> read;
+        OrderPayment::loadForOrder(order.zekuid, read);
+        ASSERT_EQ(read.size(), 1u);
+        setRecordCurrentUser(u"EMP-2", u"second");
+        ASSERT_EQ(save(order, {read[0]}), 1) << lastMessage;
+        setRecordCurrentUser(u"EMP-1", u"tester");
+        EXPECT_EQ(db.scalar("SELECT PaymentDate || ' ' || EmployeeID FROM OrderPayment"),
+                  c.storedDate + " " + c.storedEmployee)
+            << utf8(c.date) << "/" << utf8(c.employee);
+        EXPECT_EQ(db.count("OrderPayment"), 1);
+    }
 }
 
 TEST_F(MoneyPathTest, SavingAgainMovesNothing) {
@@ -564,7 +600,7 @@ TEST_F(OrderPaymentTest, BalanceFollowsTheStoredPayment) {
         EXPECT_DOUBLE_EQ(balance(bob), s.bob) << s.what;
     }
     EXPECT_EQ(db.count("OrderPayment"), 1);
-    EXPECT_EQ(db.column("OrderPayment", p.zekuid, "EmployeeID"), "EMP-1");
+    EXPECT_EQ(db.column("OrderPayment", p.zekuid, "EmployeeID"), "SOMEONE-ELSE");
     EXPECT_EQ(db.column("OrderPayment", p.zekuid, "PaymentMethodName"), "Cash Drawer");
     for (const char* column : {"PaymentReferenceNo", "GatewayTransactionID", "GatewayAuthorizationCode",
                                "GatewayCancelAuthorizationCode"}) {

@@ -181,7 +181,7 @@ TEST_F(PaymentTest, OrderPaymentsMoveTheBalanceByWhatChangedAndTakeTheMethodName
     zekString message;
     ASSERT_EQ(payment.save(message), 1) << utf8(message);
     EXPECT_EQ(utf8(payment.PaymentMethodName), "Visa and Co");
-    EXPECT_EQ(db.column("OrderPayment", payment.zekuid, "EmployeeID"), "EMP-1");
+    EXPECT_EQ(db.column("OrderPayment", payment.zekuid, "EmployeeID"), "someone") << "who took it";
     const std::string storedCard = db.column("OrderPayment", payment.zekuid, "PaymentReferenceNo");
     EXPECT_EQ(storedCard.find("4111"), std::string::npos);
     EXPECT_EQ(plain(storedCard), "4111111111111111");
