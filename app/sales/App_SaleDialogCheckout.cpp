@@ -216,6 +216,11 @@ int App_SaleDialog::saveOrder(int settle) {
     double paid = getPaymentsTotal(payments);
 
     double change = 0;
+    // The tip as it was, put back when the save fails so that the cart stays as it was.
+    double tipBefore = 0, tipAmountBefore = 0;
+    int tipPercentBefore = 0;
+    zekString tipTextBefore;
+    cart.getTip(tipBefore, tipPercentBefore, tipTextBefore, tipAmountBefore);
     if (!App_Software::getInstance()->isWholesale() && paid - total >= 0.01) {
         App_OverPaymentAllocationDialog allocation(total, paid);
         allocation.showModal(this);
@@ -292,6 +297,7 @@ int App_SaleDialog::saveOrder(int settle) {
                 order.zekuid = zekString();
                 order.NativeID = zekString();
             }
+            cart.setTip(tipBefore, tipPercentBefore, tipTextBefore);
             setCursor(kArrowCursor);
             showErrorMessage(message, u"Error Saving the Cart");
             return 0;
