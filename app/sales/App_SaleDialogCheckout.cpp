@@ -272,7 +272,9 @@ int App_SaleDialog::saveOrder(int settle) {
     zekString message;
     {
         RecordTransaction transaction;
-        int saved = transaction.begun() && order.saveWithLines(payments, 1, message);
+        // An empty list writes nothing: the record layer keeps the stored payments, of which the
+        // list always holds every one.
+        int saved = transaction.begun() && order.saveWithLines(payments, payments.empty() ? 0 : 1, message);
         if (saved && settle && order.OrderStatus != u"Settled") {
             saved = OrderHeader::setOrderStatus(order.zekuid, u"Settled", message);
             if (saved) order.OrderStatus = u"Settled";
