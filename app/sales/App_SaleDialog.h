@@ -109,6 +109,9 @@ public:
     int saveAndOfferReceipt(int settle);
     int voidOrder(const zekString& orderKey);
     void payOrder();
+    // The payments as the payment screen hands them back: those above 0 replace the list, and
+    // the change since the load marks the order modified.
+    void setPaymentList(const std::vector<PaymentLine>& payments);
 
     // ---- Read by callers and tests ----
     int getResult() const { return result; }

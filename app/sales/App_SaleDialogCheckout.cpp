@@ -176,17 +176,21 @@ void App_SaleDialog::payOrder() {
             setFocus(&skuField);
             return;
         }
-        paymentList.clear();
-        for (const PaymentLine& line : payments.getPaymentLines())
-            if (line.PaymentAmount > 0) paymentList.push_back(line);
-        cart.setPaymentsTotal(twoDecimals(sumPayments()));
-        modified = 1;
+        setPaymentList(payments.getPaymentLines());
     }
     refreshBalance();
     if (saveAndOfferReceipt(settle) && !App_Software::getInstance()->isWholesale())
         closeAccepted();
     else
         setFocus(&skuField);
+}
+
+void App_SaleDialog::setPaymentList(const std::vector<PaymentLine>& payments) {
+    paymentList.clear();
+    for (const PaymentLine& line : payments)
+        if (line.PaymentAmount > 0) paymentList.push_back(line);
+    cart.setPaymentsTotal(twoDecimals(sumPayments()));
+    modified = 1;
 }
 
 int App_SaleDialog::saveOrder(int settle) {

@@ -40,6 +40,21 @@ int refuseNegativePrice(zekComponent* owner, double price) {
     return 1;
 }
 
+// Holds the cart's painting while a line is set up value by value, then paints it once.
+class CartPaintPause {
+public:
+    explicit CartPaintPause(zekComponent& cart) : cart(cart) { cart.setRepaintEnabled(0); }
+    ~CartPaintPause() {
+        cart.setRepaintEnabled(1);
+        cart.repaint();
+    }
+    CartPaintPause(const CartPaintPause&) = delete;
+    CartPaintPause& operator=(const CartPaintPause&) = delete;
+
+private:
+    zekComponent& cart;
+};
+
 } // namespace
 
 void App_SaleDialog::actionPerformed(ActionEvent* event) {
@@ -242,6 +257,7 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
     OrderDetail computed;
     computed.setFromProduct(product, quantity, addOnPrice, 0);
 
+    CartPaintPause pause(cart);
     const int index = cart.addLine(u"SALE", quantity, product.Name, product.Price, 1);
     if (index < 0) return 0;
     cart.setLineProperty(index, u"ISNEW", u"TRUE");
@@ -277,6 +293,7 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
 
 int App_SaleDialog::addReturnLine(const Product& product, int quantity) {
     if (!editable) return 0;
+    CartPaintPause pause(cart);
     const int index = cart.addLine(u"RETURN", quantity, product.Name, product.Price, 1);
     if (index < 0) return 0;
     cart.setSku(index, product.Sku);
