@@ -43,7 +43,12 @@ namespace {
 
 constexpr int kEnterRounds = 9;
 constexpr int kSaveTurn = 10;
-const char* const kCustomer = "C1";
+// Keys are digits, as the record layer makes them (a key with letters is compared folded).
+const char* const kCustomer = "7000000001";
+
+zekString productKey(std::int64_t i) {
+    return zekString::utf8ToWide(std::to_string(8000000000LL + i));
+}
 
 // Boxes pass silently; questions answer No (a dropped cart asks "Save changes?").
 class SilentMessages : public IMessageServices {
@@ -62,13 +67,14 @@ bool seed(zekDatabase& db, std::int64_t rows) {
         "VALUES ('" +
             std::string(kCustomer) + "',1,'20240000000001','1','Y','Ann Lee','Ann','Lee')",
         "INSERT INTO Category(zekuid,NativeID,updatedatetime,locationid,isactive,Name,CategoryType) VALUES "
-        "('K1',1,'20240000000001','1','Y','Phones','STOCK')",
+        "('7100000001',1,'20240000000001','1','Y','Phones','STOCK')",
         "INSERT INTO Product(zekuid,NativeID,updatedatetime,locationid,isactive,Name,Sku,CategoryID,"
         "IsServiceProduct,IsTaxExempt,Price,ProductCost,CurrentInventory) WITH RECURSIVE n(i) AS (SELECT 1 "
         "UNION ALL SELECT i + 1 FROM n WHERE i < " +
             std::to_string(rows) +
-            ") SELECT 'P' || i, i, printf('2024%010d', i), '1', 'Y', printf('Handset %06d', i), "
-            "printf('SKU%07d', i), 'K1', CASE WHEN i % 50 = 0 THEN 'Y' ELSE 'N' END, 'N', 10 + i % 90, 5, "
+            ") SELECT 8000000000 + i, i, printf('2024%010d', i), '1', 'Y', printf('Handset %06d', i), "
+            "printf('SKU%07d', i), '7100000001', CASE WHEN i % 50 = 0 THEN 'Y' ELSE 'N' END, 'N', 10 + i % "
+            "90, 5, "
             "1000 FROM n",
         "COMMIT"};
     return runStatements(db, statements);
@@ -129,22 +135,27 @@ std::vector<PaymentLine> tenders(double total) {
 void fillCart(App_SaleDialog& sale, std::int64_t first) {
     for (std::int64_t i = 0; i < 5; ++i) {
         Product product;
-        product.loadByZekuid(zekString::utf8ToWide("P" + std::to_string(first + i)));
+        product.loadByZekuid(productKey(first + i));
         sale.addProductLine(product, zekString(), 1);
     }
 }
 
-bool bareSettle(std::int64_t first) {
+// The order the screen saves, made from the same products before the clock starts.
+OrderHeader bareOrder(std::int64_t first) {
     OrderHeader order;
     order.CustomerID = zekString::utf8ToWide(kCustomer);
     order.OrderType = u"Pickup";
     order.OrderStatus = u"New";
     for (std::int64_t i = 0; i < 5; ++i) {
         Product product;
-        product.loadByZekuid(zekString::utf8ToWide("P" + std::to_string(first + i)));
+        product.loadByZekuid(productKey(first + i));
         order.addLine(product.zekuid, product.Sku, u"", u"", product.Name, 1, product.Price, u"", 0, 0, 0, 0,
                       u"1", product.IsTaxExempt, product.VATIncluded, u"", u"SALE");
     }
+    return order;
+}
+
+bool bareSettle(OrderHeader& order) {
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
     zekString message;
@@ -239,8 +250,9 @@ int main(int argc, char** argv) {
                     screenMs += millisecondsSince(turn);
                 }
                 for (int i = 0; i < kSaveTurn; ++i) {
+                    OrderHeader order = bareOrder(1 + (done + i) % (rows - 5));
                     const BenchClock::time_point turn = BenchClock::now();
-                    bareSaved += bareSettle(1 + (done + i) % (rows - 5)) ? 1 : 0;
+                    bareSaved += bareSettle(order) ? 1 : 0;
                     bareMs += millisecondsSince(turn);
                 }
             }

@@ -2,12 +2,15 @@
 // fake card gateway: what a settle leaves in the file (order, lines, one payment per tender with
 // its day and cashier, the change refund, the stock moved), the full-payment rule, a failed step
 // rolling the whole save back, the card authorisation stored or voided, and the read-only states.
+#include "app/sales/zekAuthorizeNet.h"
 #include "foundation/dates.h"
+#include "foundation/support/fileTestSupport.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/Refund.h"
 #include "saleFixture.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,6 +202,63 @@ TEST_F(SaleSettle, ACardNeverSavedIsVoidedWhenTheSaleIsLeft) {
     EXPECT_EQ(count("OrderPayment"), "0");
     ASSERT_FALSE(gateway.calls.empty());
     EXPECT_EQ(gateway.calls.back(), "VOID T-7001") << "left with No, the authorisation is given back";
+}
+
+// The same two roads through the card gateway on the loopback HTTPS server.
+class SaleCardAtGateway : public SaleSettle {
+protected:
+    void SetUp() override {
+        SaleSettle::SetUp();
+        server = std::make_unique<gatewaytest::GatewayServer>(serverFolder.path());
+        if (server->port() == 0) GTEST_SKIP() << "python3 or openssl missing";
+        writeRaw(folder.file("QuvoCellular.ini"), server->settingsSection(true));
+        zekPaymentGatewayHelper::setGatewayFactory(nullptr);
+        installSalesPaymentGateways();
+        zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
+        helper.SetPaymentGateway(u"Authorize.Net");
+        helper.setTestAccount(1);
+        helper.setAccessCredentials(gatewaytest::kLogin, gatewaytest::kKey);
+    }
+    // The x_type of each request the server received, in order.
+    std::vector<std::string> kinds() const {
+        std::vector<std::string> out;
+        for (const std::string& request : server->requests()) {
+            const std::size_t at = request.find("[\"x_type\", \"");
+            out.push_back(at == std::string::npos
+                              ? "?"
+                              : request.substr(at + 12, request.find('"', at + 12) - at - 12));
+        }
+        return out;
+    }
+    TestFolder serverFolder;
+    std::unique_ptr<gatewaytest::GatewayServer> server;
+};
+
+TEST_F(SaleCardAtGateway, AuthorisedAtEntryStoredWithItsTransactionOrVoidedWhenLeft) {
+    App_SaleDialog sale{zekString()};
+    payOneRadio(sale, [&] {
+        thenTender(u"CreditCard", u"15.50", true);
+        thenSavePayments();
+    });
+    ASSERT_EQ(sale.getResult(), 1);
+    EXPECT_EQ(kinds(), std::vector<std::string>{"AUTH_ONLY"});
+    std::vector<OrderPayment> stored;
+    OrderPayment::loadForOrder(sale.getSavedOrderKey(), stored);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(stored[0].GatewayTransactionID.length() == 0);
+    EXPECT_EQ(utf8(stored[0].GatewayAuthorizationType), "AUTH_ONLY");
+    EXPECT_EQ(utf8(stored[0].GatewayAuthorizationCode), "AUTH42");
+
+    // A second sale whose save fails keeps its authorised tender unsaved; leaving it voids it.
+    sql("CREATE TRIGGER refuse_order BEFORE INSERT ON OrderHeader BEGIN SELECT RAISE(ABORT, 'disk full'); "
+        "END");
+    App_SaleDialog failed{zekString()};
+    payOneRadio(failed, [&] {
+        thenTender(u"CreditCard", u"15.50", true);
+        thenSavePayments();
+    });
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"AUTH_ONLY", "AUTH_ONLY", "VOID"}));
+    EXPECT_EQ(count("OrderPayment"), "1");
 }
 
 TEST_F(SaleSettle, ASettledOrderOpensReadOnlyWithItsBalance) {
