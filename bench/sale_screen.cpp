@@ -106,15 +106,14 @@ double bareEnter(zekDatabase& db, zekRestaurantSalesReceipt& cart, const zekStri
     return millisecondsSince(start);
 }
 
-double screenEnter(App_SaleDialog& sale, zekDrawable& image, const zekString& sku, double& total) {
+double screenEnter(App_SaleDialog& sale, const zekString& sku, double& total) {
     const BenchClock::time_point start = BenchClock::now();
     sale.getSkuField().setText(sku);
     ActionEvent enter;
     enter.setSourceId(sale.getSkuField().getId());
     sale.actionPerformed(&enter);
-    zekRestaurantSalesReceipt& cart = sale.getCart();
-    cart.paint(&image, zekRect(0, 0, cart.getWidth(), cart.getHeight()));
-    total = cart.getShownTotals().total;
+    // The screen repaints its cart itself, into the window's back buffer.
+    total = sale.getCart().getShownTotals().total;
     return millisecondsSince(start);
 }
 
@@ -207,15 +206,12 @@ int main(int argc, char** argv) {
         App_SaleDialog sale{zekString()};
         scope.platform.then([&] {
             // ---- Enter in the SKU field ----
-            zekDrawable image;
-            image.getNativeGraphic().createImage(std::max(1, sale.getCart().getWidth()),
-                                                 std::max(1, sale.getCart().getHeight()));
             zekRestaurantSalesReceipt bareCart;
             double screenBest = 0, bareBest = 0;
             for (int round = 0; round < kEnterRounds; ++round) {
                 const zekString sku = skuOf(rows / 2 + round * 7);
                 double screenTotal = 0, bareTotal = 0;
-                const double screenMs = screenEnter(sale, image, sku, screenTotal);
+                const double screenMs = screenEnter(sale, sku, screenTotal);
                 const double bareMs = bareEnter(db, bareCart, sku, bareTotal);
                 if (round == 0 || screenMs < screenBest) screenBest = screenMs;
                 if (round == 0 || bareMs < bareBest) bareBest = bareMs;

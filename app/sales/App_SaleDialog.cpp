@@ -504,14 +504,19 @@ void App_SaleDialog::updateEditState() {
             if (difference <= 0.01 && difference >= -0.01) paymentsOpen = 0;
         }
     }
+    // Each change repaints: only what changes is set, the command grid painted once.
     for (zekComponent* component : std::initializer_list<zekComponent*>{
              &categoryMenu, &cart, &skuField, &nameField, &lookupProductButton, &lookupServiceButton,
              &selectCustomerButton, &walkInButton})
-        component->setEnabled(editable);
+        if (component->isEnabled() != editable) component->setEnabled(editable);
+    const int repaintCommands = commandGrid.isRepaintEnabled();
+    commandGrid.setRepaintEnabled(0);
     commandGrid.setAllItemsEnabled(editable);
     commandGrid.setItemEnabled(commandId(SaleCommand::Print), editable ? 0 : 1);
     commandGrid.setItemEnabled(commandId(SaleCommand::Void), order.zekuid.length() > 0 ? 1 : 0);
     commandGrid.setItemEnabled(commandId(SaleCommand::Exit), 1);
+    commandGrid.setRepaintEnabled(repaintCommands);
+    commandGrid.repaint();
 }
 
 // ---- Customer ----

@@ -157,6 +157,7 @@ private:
     void voidUnsavedTenders();
     // The gift-card product, made with the "System" category when missing; 0 after its message.
     int loadGiftCardProduct(Product& product);
+    int findExactSku(const zekString& sku, Product& product) const;
 
     // Written by the constructor from the "System" stock category.
     zekString systemCategoryKey;

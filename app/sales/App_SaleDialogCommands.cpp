@@ -6,10 +6,13 @@
 #include "app/shell/RecordSelector.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/productLookups.h"
+#include "database/ReadOnlyCursor.h"
+#include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Category.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/ProductPart.h"
+#include "records/core/recordContext.h"
 #include "records/operations/Promotion.h"
 #include "records/operations/TaxRate.h"
 #include "ui/dialogs/zekGetNoteDialog.h"
@@ -191,12 +194,30 @@ void App_SaleDialog::mousePerformed(MouseEvent* event) {
 
 // ---- Line entry ----
 
+// The one active product outside the "System" category whose SKU is the text itself: a scanned
+// code names its product without a search through every SKU that contains it. 0 when none or
+// several are, or when it is serialized (the full search checks its parts).
+int App_SaleDialog::findExactSku(const zekString& sku, Product& product) const {
+    auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase());
+    NativeConnection* connection = recordNativeConnection();
+    if (db == nullptr || connection == nullptr || sku.length() == 0) return 0;
+    SqlStatement query(u"SELECT zekuid FROM Product WHERE Sku = ? AND COALESCE(isactive, '') <> 'N' AND "
+                       u"locationid = ? AND COALESCE(CategoryID, '') <> ? LIMIT 2");
+    query.values = sqlTextValues({sku, db->getLocationId(), systemCategoryKey});
+    ReadOnlyCursor cursor;
+    if (!cursor.open(connection, db->GetConnectionType(), query) || !cursor.moveNext()) return 0;
+    const zekString key = cursor.getFieldValueAt(0);
+    if (cursor.moveNext()) return 0;
+    return product.loadByZekuid(key) && !product.IsSerialized;
+}
+
 void App_SaleDialog::enterProduct(int bySku) {
     zekTextField& field = bySku ? skuField : nameField;
     const zekString text = field.getText();
     int failed = 0;
     Product found;
-    if (lookupProductBySkuOrName(this, bySku ? text : zekString(), bySku ? zekString() : text, found,
+    if ((bySku && findExactSku(text, found)) ||
+        lookupProductBySkuOrName(this, bySku ? text : zekString(), bySku ? zekString() : text, found,
                                  failed)) {
         searchProduct = found;
         skuField.setText(found.Sku);

@@ -19,6 +19,8 @@ protected:
         SaleTest::SetUp();
         customer = addCustomer(u"Ann", u"Lee");
         caseKey = addProduct(u"CASE-9", u"Phone case", 9.99);
+        // Its SKU holds the one above: a scanned "CASE-9" is still the case, without a picker.
+        addProduct(u"CASE-99", u"Wallet case", 19.99);
         chargerKey = addProduct(u"CHG-20", u"Phone charger", 20.00);
         guardedKey = addProduct(u"TAB-1", u"Tablet", 100.00, 5,
                                 [](Product& product) { product.ProductAddOn = u"Extras"; });
