@@ -1,7 +1,7 @@
 // The sale screen over 100,000 products on the fake native layer, both pairs in one run:
-// - Enter in the SKU field to the repainted cart (the product found by a part of its SKU as the
-//   screen finds it, the line added with its taxes, the balance, the cart painted off-screen)
-//   against the same bound SKU query on a bare cursor plus the cart's addLine and getTotals
+// - Enter in the SKU field to the repainted cart (the product of a scanned code found, the line
+//   added with its taxes, the balance, the cart repainted into the window's back buffer) against
+//   the bound SKU query of that code on a bare cursor plus the cart's addLine and getTotals
 //   (goal: at most 1.5x and 16 ms);
 // - the settling save of five lines paid by two tenders with change given back (order, lines,
 //   payments, "Settled" and the change refund, then the reload) against saveWithLines,
@@ -86,14 +86,13 @@ zekString skuOf(std::int64_t i) {
     return zekString::utf8ToWide(text);
 }
 
-// The bare side of Enter: the bound SKU query the screen's search runs, the first match read,
+// The bare side of Enter: the bound SKU query of a scanned code, the match read,
 // the line added to a cart and its totals taken.
 double bareEnter(zekDatabase& db, zekRestaurantSalesReceipt& cart, const zekString& sku, double& total) {
     const BenchClock::time_point start = BenchClock::now();
-    SqlStatement query(
-        u"SELECT * FROM Product WHERE Sku LIKE ? ESCAPE '\\' AND COALESCE(isactive,'')<>'N' AND "
-        u"locationid = ?");
-    query.values = sqlTextValues({u"%" + sku + u"%", db.getLocationId()});
+    SqlStatement query(u"SELECT * FROM Product WHERE Sku = ? AND COALESCE(isactive,'')<>'N' AND "
+                       u"locationid = ?");
+    query.values = sqlTextValues({sku, db.getLocationId()});
     ReadOnlyCursor cursor;
     if (cursor.open(db.getNativeConnection(), db.GetConnectionType(), query) && cursor.moveNext()) {
         const int index = cart.addLine(u"SALE", 1, cursor.getFieldValue(u"Name"),

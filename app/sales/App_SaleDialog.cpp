@@ -318,7 +318,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
         return 0;
     }
     order = loaded;
-    const int previousCursor = setCursor(kWaitCursor);
+    setCursor(kWaitCursor);
     cart.setRepaintEnabled(0);
     cart.setOrderStatus(order.OrderStatus);
     if (order.GratuityPercent >= 0.01)
@@ -377,7 +377,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
     modified = 0;
     updateEditState();
     refreshBalance();
-    setCursor(previousCursor == kWaitCursor ? kArrowCursor : kArrowCursor);
+    setCursor(kArrowCursor);
     return 1;
 }
 
