@@ -23,6 +23,7 @@ declare -A small=(
   [product_search]="300"
   [customer_search]="300"
   [data_import]="300"
+  [sale_screen]="300 10"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

@@ -1,5 +1,6 @@
 #include "app/sales/App_QuotePanel.h"
 
+#include "app/sales/App_SaleDialog.h"
 #include "app/sales/productSearch.h"
 #include "app/sales/salesScreenKit.h"
 #include "app/shell/RecordSelector.h"
@@ -271,7 +272,8 @@ void App_QuotePanel::actionPerformed(ActionEvent* event) {
             printQuote();
         else if (command == u"Void")
             voidQuote();
-        // "ConvertToOrder" waits for the sale screen.
+        else if (command == u"ConvertToOrder")
+            convertToOrder();
     } else if (source == searchGrid.getId()) {
         if (command.equalsNoCase(u"AddToQuote")) addToQuote();
     } else if (source == itemsGrid.getId()) {
@@ -505,6 +507,20 @@ void App_QuotePanel::voidQuote() {
         }
     }
     newQuote();
+}
+
+void App_QuotePanel::convertToOrder() {
+    if (confirmSaveChanges() != 1) return;
+    if (itemsGrid.getRowCount() == 0) {
+        showWarningMessage(u"This quote does not contain any items", u"");
+        return;
+    }
+    if (showQuestionMessage(u"Are you sure you want to convert this quote to an order?",
+                            u"Confirm Conversion", kQuestionYesNo) != kAnswerYes)
+        return;
+    App_SaleDialog sale{zekString()};
+    sale.setOrderSaveListener(this);
+    sale.openFromQuote(this, quoteKey);
 }
 
 void App_QuotePanel::orderSaved(const zekString&, const zekString&) {

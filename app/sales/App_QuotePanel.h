@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/screenServices.h"
 #include "app/sales/SelectedCustomerPanel.h"
+#include "app/shell/screenServices.h"
 #include "ui/grids/zekGridCache.h"
 #include "ui/grids/zekGridMemory.h"
 #include "ui/widgets/zekButtonGrid.h"
@@ -41,6 +41,8 @@ public:
     int confirmSaveChanges();
     void lookupQuoteByNumber();
     int printQuote();
+    // The stored quote opened as a new order in the sale screen; the save removes the quote.
+    void convertToOrder();
 
     int isChanged() const { return changed; }
     const zekString& getCustomerId() const { return customerId; }

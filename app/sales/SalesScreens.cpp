@@ -15,6 +15,7 @@
 #include "app/sales/App_RefundEntryDialog.h"
 #include "app/sales/App_RefundsDialog.h"
 #include "app/sales/App_ReturnsHistoryDialog.h"
+#include "app/sales/App_SaleDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
 #include "app/sales/cashDrawer.h"
 #include "app/shell/currentUserRights.h"
@@ -109,4 +110,34 @@ int SalesScreens::enterRefund(zekComponent* owner, const zekString& customerId) 
 int SalesScreens::showOrderFulfillment(zekComponent* owner) {
     App_OrderFullfilmentDialog dialog;
     return dialog.showModal(owner);
+}
+
+int SalesScreens::newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
+                           const zekString& customerId, const std::vector<zekString>& productIds,
+                           const zekString& referenceId, const zekString& referenceType,
+                           App_OrderSavelistener* listener) {
+    App_SaleDialog dialog{zekString()};
+    dialog.setOrderSaveListener(listener);
+    return dialog.newOrder(owner, orderType, orderId, customerId, productIds, referenceId, referenceType);
+}
+
+int SalesScreens::newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
+                                 const std::vector<zekString>& productIds, const zekString& referenceId,
+                                 const zekString& referenceType, App_OrderSavelistener* listener) {
+    App_SaleDialog dialog(customerId);
+    dialog.setOrderSaveListener(listener);
+    return dialog.newPickupOrder(owner, orderId, productIds, referenceId, referenceType);
+}
+
+int SalesScreens::openOrder(zekComponent* owner, const zekString& orderId, App_OrderSavelistener* listener) {
+    App_SaleDialog dialog{zekString()};
+    dialog.setOrderSaveListener(listener);
+    return dialog.openOrder(owner, orderId);
+}
+
+int SalesScreens::openOrderByNumber(zekComponent* owner, const zekString& orderNumber,
+                                    App_OrderSavelistener* listener) {
+    App_SaleDialog dialog{zekString()};
+    dialog.setOrderSaveListener(listener);
+    return dialog.openOrderByNumber(owner, orderNumber);
 }

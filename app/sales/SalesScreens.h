@@ -28,4 +28,14 @@ public:
     // Refused with "Unauthorized" without the right to edit refunds.
     int enterRefund(zekComponent* owner, const zekString& customerId) override;
     int showOrderFulfillment(zekComponent* owner) override;
+    int newOrder(zekComponent* owner, const zekString& orderType, zekString& orderId,
+                 const zekString& customerId, const std::vector<zekString>& productIds,
+                 const zekString& referenceId, const zekString& referenceType,
+                 App_OrderSavelistener* listener) override;
+    int newPickupOrder(zekComponent* owner, const zekString& customerId, zekString& orderId,
+                       const std::vector<zekString>& productIds, const zekString& referenceId,
+                       const zekString& referenceType, App_OrderSavelistener* listener) override;
+    int openOrder(zekComponent* owner, const zekString& orderId, App_OrderSavelistener* listener) override;
+    int openOrderByNumber(zekComponent* owner, const zekString& orderNumber,
+                          App_OrderSavelistener* listener) override;
 };

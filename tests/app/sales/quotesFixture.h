@@ -8,6 +8,7 @@
 #include "app/sales/cardVoid.h"
 #include "app/shell/screenServices.h"
 #include "foundation/documentOpener.h"
+#include "promptAnswers.h"
 #include "records/core/Customer.h"
 #include "records/core/Layaway.h"
 #include "records/core/OrderPayment.h"
@@ -133,13 +134,7 @@ protected:
         });
     }
     void thenString(const std::string& value) {
-        then([this, value] {
-            auto* dialog = top<zekGetStringDialog>();
-            ASSERT_NE(dialog, nullptr) << "the text prompt is open";
-            if (value.empty()) return dialog->cancelAction();
-            dialog->getTextField().setText(zekString::utf8ToWide(value));
-            dialog->getOkButton().fireAction();
-        });
+        then([this, value] { salestest::answerStringPrompt(top<zekGetStringDialog>(), value); });
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;

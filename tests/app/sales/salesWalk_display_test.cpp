@@ -5,35 +5,21 @@
 // cups-pdf queue of a private print server; the stored rows are read from the database file once
 // the program has stopped. The customer and the order with its cash payment are stored before the
 // program starts: customers and sales have screens of their own.
-#include "app/shell/support/programOnScreen.h"
 #include "foundation/dates.h"
-#include "output/support/pdfOutput.h"
-#include "output/zekPrinterRecordManager.h"
+#include "printingOnScreen.h"
 #include "records/core/Customer.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/OrderHeader.h"
 #include "records/core/OrderPayment.h"
 #include "records/operations/CashierShift.h"
 #include "records/operations/Promotion.h"
-#include "ui/windowing/printerServices.h"
-
-#include <filesystem>
-#include <pwd.h>
 
 namespace {
 
 using onscreen::pause;
 using onscreen::utf16le;
 
-constexpr char kQueue[] = "QuvoWalkPDF";
-
-// cups-pdf's packaged settings put the PDF in ~/PDF of the user who printed.
-std::filesystem::path pdfFolder() {
-    const passwd* user = getpwuid(getuid());
-    return std::filesystem::path(user ? user->pw_dir : "/") / "PDF";
-}
-
-class SalesWalkOnScreen : public ProgramOnScreen {
+class SalesWalkOnScreen : public PrintingProgramOnScreen {
 protected:
     // Client positions in the maximised 1280-pixel frame: the tool bar, the items of its
     // "Shift Opening/Closing" menu below it, and the administration page's buttons.
@@ -43,66 +29,6 @@ protected:
     static constexpr int drawerSetupX = 167, drawerSetupY = 800;
     static constexpr int exitAdministrationX = 1139, exitAdministrationY = 885;
 
-    void SetUp() override {
-        ProgramOnScreen::SetUp();
-        if (HasFatalFailure()) return;
-        // The server's filters run as another user and must reach the spool inside.
-        std::filesystem::permissions(base, std::filesystem::perms(0755));
-        const std::string script = std::string(ZEK_SOURCE_DIR) + "/tests/output/cupsd-pdf.sh";
-        std::string socket =
-            onscreen::run("bash " + onscreen::quoted(script) + " start " + onscreen::quoted(base + "/cups") +
-                          " " + kQueue + " 2>" + onscreen::quoted(base + "/cups-start.log"));
-        if (socket.empty())
-            printFailure = onscreen::readFile(base + "/cups-start.log");
-        else
-            setenv("CUPS_SERVER", socket.c_str(), 1);
-        lastPrintout = std::filesystem::file_time_type::clock::now();
-    }
-    void TearDown() override {
-        if (printFailure.empty()) {
-            onscreen::run("cp -r " + onscreen::quoted(base + "/cups/log") +
-                          " /tmp/pdwalk/cupslog 2>/dev/null"); // DEBUG
-            for (const std::string& file : ownPrintouts) std::filesystem::remove(file);
-            onscreen::run("bash " +
-                          onscreen::quoted(std::string(ZEK_SOURCE_DIR) + "/tests/output/cupsd-pdf.sh") +
-                          " stop " + onscreen::quoted(base + "/cups"));
-            unsetenv("CUPS_SERVER");
-        }
-        ProgramOnScreen::TearDown();
-    }
-
-    // The text of the program's next printout, once its PDF has come (cups-pdf names it after
-    // the job's title, so a later printout can replace an earlier one); "<none>" when none came.
-    std::string nextPrintout() {
-        if (!printFailure.empty()) return "<none>";
-        for (int tries = 0; tries < 200; ++tries) {
-            std::error_code ignored;
-            for (const auto& entry : std::filesystem::directory_iterator(pdfFolder(), ignored)) {
-                if (entry.path().extension() != ".pdf" || entry.last_write_time(ignored) <= lastPrintout)
-                    continue;
-                pause(500); // written whole
-                lastPrintout = entry.last_write_time(ignored);
-                ownPrintouts.push_back(entry.path().string());
-                return outputtest::pdfText(entry.path().string());
-            }
-            pause(100);
-        }
-        return "<none>";
-    }
-
-    // Clicks into a field of the window and types over what it holds.
-    void typeInto(const std::string& window, int x, int y, const std::string& text) {
-        focus(window);
-        click(window, x, y);
-        key("ctrl+a");
-        type(text);
-    }
-    // The window of that title once it is up and painted; empty when it did not come.
-    std::string opened(const std::string& title) {
-        const std::string window = visibleWindow(title);
-        if (!window.empty()) pause(700);
-        return window;
-    }
     // The cashier's password card of the shift screens, answered.
     void cashierLogin(const std::string& screen, int x, int y) {
         click(screen, x, y);
@@ -128,10 +54,6 @@ protected:
         screenshot("walk-" + title, screen);
         return screen;
     }
-
-    std::string printFailure;
-    std::filesystem::file_time_type lastPrintout;
-    std::vector<std::string> ownPrintouts;
 };
 
 TEST_F(SalesWalkOnScreen, TheBackOfficeAndAShiftAsAShopOwnerTriesThem) {
@@ -160,22 +82,7 @@ TEST_F(SalesWalkOnScreen, TheBackOfficeAndAShiftAsAShopOwnerTriesThem) {
         ASSERT_EQ(cash.save(message), 1) << message.toUtf8();
         ASSERT_EQ(OrderHeader::updatePaymentsTotal(orderId), 1);
     });
-    if (printFailure.empty()) {
-        // The station's receipt and report printers are the PDF queue.
-        std::vector<PrinterRecord> printers(2);
-        for (PrinterRecord& printer : printers) {
-            printer.printerName = zekString::utf8ToWide(kQueue);
-            printer.fontName = u"Arial";
-            printer.fontSize = 10;
-            printer.marginLeft = printer.marginTop = printer.marginRight = printer.marginBottom = 5;
-        }
-        printers[0].printerType = kStationPrinterRole;
-        printers[1].printerType = kReportPrinterRole;
-        ASSERT_EQ(
-            zekPrinterRecordManager(zekString::utf8ToWide(data + "/zekPrinters.dat")).savePrinters(printers),
-            1);
-    }
-
+    usePdfPrinters();
     std::string window;
     startAndLogIn(window, "TOLVE", "TOLVE");
     if (HasFatalFailure()) return;

@@ -1,0 +1,361 @@
+// The sale screen's checkout: the copy of the cart into the order, the balance, payment, the
+// settling save with the change given back, the receipt offer and the void.
+#include "app/sales/App_OrderPaymentsDialog.h"
+#include "app/sales/App_OverPaymentAllocationDialog.h"
+#include "app/sales/App_SaleDialog.h"
+#include "app/sales/cardVoid.h"
+#include "app/sales/printOrderInvoice.h"
+#include "app/sales/salesScreenKit.h"
+#include "app/shell/App_Software.h"
+#include "foundation/dates.h"
+#include "records/core/PaymentMethod.h"
+#include "records/core/Refund.h"
+#include "records/core/recordSupport.h"
+#include "records/operations/FloorLayoutItem.h"
+#include "ui/windowing/messageServices.h"
+#include "ui/windowing/zekApplication.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char16_t* kWalkInKey = u"99999999";
+
+zekString twoDecimals(double value) {
+    return zekString::fromDouble(value, 2);
+}
+
+} // namespace
+
+int App_SaleDialog::copyCartToOrder() {
+    order.CustomerID = customerKey;
+    // The cashier who starts the order owns it: the change refund counts in that shift and the
+    // invoice names the cashier.
+    if (order.zekuid.length() == 0 && order.EmployeeID.length() == 0)
+        order.EmployeeID = getApplication().getCurrentUserId();
+    order.clearLines();
+    double tipValue = 0, tipAmount = 0;
+    int tipIsPercent = 0;
+    zekString tipText;
+    cart.getTip(tipValue, tipIsPercent, tipText, tipAmount);
+    order.GratuityAmount = tipAmount;
+    order.GratuityPaidToEmployeeNo = tipText;
+    order.GratuityPercent = tipIsPercent ? tipValue : 0;
+    cart.getSurcharge(order.SurchargeAmount);
+
+    int count = 0;
+    cart.getLineCount(count);
+    int lastLine = -1;
+    for (int index = 0; index < count; ++index) {
+        if (cart.isAddOnLine(index)) {
+            if (cart.getParentLineId(index) < 0 || lastLine < 0) continue;
+            zekString name;
+            double price = 0;
+            cart.getName(index, name);
+            cart.getUnitPrice(index, price);
+            order.addLineAddOn(lastLine, name, price);
+            continue;
+        }
+        zekString itemType, productId, sku, serial, categoryId, categoryText, name, employeeId, employeeName,
+            seat, rentalStart;
+        int quantity = 0, printed = 0, taxExempt = 0, vatIncluded = 0;
+        double unitPrice = 0, discountRate = 0, vat = 0, tax1 = 0, tax2 = 0, tax3 = 0, lineTax = 0;
+        cart.getItemType(index, itemType);
+        cart.getProductId(index, productId);
+        cart.getSku(index, sku);
+        cart.getSerialNumber(index, serial);
+        cart.getCategory(index, categoryId, categoryText);
+        cart.getName(index, name);
+        cart.getEmployee(index, employeeId, employeeName);
+        cart.getSeatOrCheckNo(index, seat);
+        cart.getQuantity(index, quantity);
+        cart.getQuantityPrintedToKitchen(index, printed);
+        cart.getUnitPrice(index, unitPrice);
+        cart.getDiscountRate(index, discountRate);
+        cart.getTaxes(index, taxExempt, vatIncluded, vat, tax1, tax2, tax3, lineTax);
+        cart.getLineProperty(index, u"RentalStartDateTime", rentalStart);
+        lastLine =
+            order.addLine(productId, sku, serial, categoryId, name, quantity, unitPrice, employeeId, tax1,
+                          tax2, tax3, discountRate, seat, taxExempt, vatIncluded, rentalStart, itemType);
+        order.lines[static_cast<size_t>(lastLine)].VATAmountPerUnit = vat;
+        zekString certificate, promotion;
+        if (cart.getLineProperty(index, u"GiftCertificateID", certificate) && certificate.length() > 0)
+            order.setGiftCertificateId(lastLine, certificate);
+        if (cart.getLineProperty(index, u"PromotionID", promotion) && promotion.length() > 0)
+            order.setPromotionId(lastLine, promotion);
+        order.setPrintedToKitchen(lastLine, std::min(printed, quantity));
+    }
+    return 1;
+}
+
+double App_SaleDialog::getPaymentsTotal(std::vector<PaymentLine>& out) const {
+    out = paymentList;
+    return sumPayments();
+}
+
+double App_SaleDialog::sumPayments() const {
+    double total = 0;
+    for (const PaymentLine& line : paymentList) total += line.PaymentAmount;
+    return total;
+}
+
+int App_SaleDialog::getBalanceDue(double& balance) {
+    if (!paymentsOpen) {
+        balance = 0;
+        return 0;
+    }
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+    cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
+    balance = total - sumPayments();
+    return 1;
+}
+
+int App_SaleDialog::refreshBalance() {
+    refreshCounts();
+    double balance = 0;
+    if (!getBalanceDue(balance)) return 0;
+    balanceCaption.setText(balance <= 0.01 ? u"Refund Amount" : u"Balance");
+    balanceValue.setText(twoDecimals(balance));
+    cart.setPaymentsTotal(twoDecimals(sumPayments()));
+    return 1;
+}
+
+// The two count boxes show the units of products and of services in the cart.
+void App_SaleDialog::refreshCounts() {
+    int count = 0, products = 0, services = 0;
+    cart.getLineCount(count);
+    for (int index = 0; index < count; ++index) {
+        const zekRestaurantSalesReceipt::ReceiptLine* line = cart.lineAt(index);
+        if (line == nullptr || line->isAddOn) continue;
+        (line->serviceFlag ? services : products) += line->quantity;
+    }
+    productCountValue.setText(zekString::fromLong(products));
+    serviceCountValue.setText(zekString::fromLong(services));
+}
+
+int App_SaleDialog::checkFullyPaid(double& orderTotal, double& paymentsTotal, int showMessages) {
+    paymentsTotal = sumPayments();
+    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0;
+    if (!order.computeTotals(subtotal, tax, discount, gratuity, surcharge, orderTotal)) {
+        if (showMessages) showErrorMessage(u"Error calculating this cart total", u"");
+        return 0;
+    }
+    const double difference = orderTotal - paymentsTotal;
+    // Compared at cents: 10.00 less 9.99 is a little more than 0.01 in binary.
+    if (std::round(difference * 100) > 1) {
+        if (showMessages)
+            showErrorMessage(u"You must pay the balance of " + twoDecimals(difference) +
+                                 u" before you may settle this order",
+                             u"");
+        return 0;
+    }
+    return 1;
+}
+
+void App_SaleDialog::payOrder() {
+    if (!editable) return;
+    if (customerKey.length() == 0) {
+        showErrorMessage(u"You must select a customer first!", u"Nothing Saved");
+        return;
+    }
+    const int settle = settlesOnPay();
+    if (settle && showQuestionMessage(
+                      u"After Paying and finalizing an order, you will no longer be able to make any changes "
+                      u"to it, are you sure you want to settle this order?",
+                      u"Settle order?", kQuestionYesNo) != kAnswerYes)
+        return;
+    copyCartToOrder();
+    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+    order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
+    const double balance = balanceValue.getText().toDouble(-1);
+    if (balance >= 0.01) {
+        App_OrderPaymentsDialog payments(balance, paymentList, settle);
+        payments.showModal(this);
+        if (payments.getResult() != 1) {
+            setFocus(&skuField);
+            return;
+        }
+        setPaymentList(payments.getPaymentLines());
+    }
+    refreshBalance();
+    if (saveAndOfferReceipt(settle) && !App_Software::getInstance()->isWholesale())
+        closeAccepted();
+    else
+        setFocus(&skuField);
+}
+
+void App_SaleDialog::setPaymentList(const std::vector<PaymentLine>& payments) {
+    paymentList.clear();
+    for (const PaymentLine& line : payments)
+        if (line.PaymentAmount > 0) paymentList.push_back(line);
+    cart.setPaymentsTotal(twoDecimals(sumPayments()));
+    modified = 1;
+}
+
+int App_SaleDialog::saveOrder(int settle) {
+    if (!editable && !paymentsOpen) {
+        showWarningMessage(u"This sale is read-only, you cannot make or save any changes to it",
+                           u"Cannot modify an existing sale");
+        return 0;
+    }
+    int count = 0;
+    cart.getLineCount(count);
+    if (count == 0) {
+        showErrorMessage(u"Cart must contain at least one item", u"");
+        return 0;
+    }
+    if (customerKey.length() == 0) {
+        showErrorMessage(u"Please select or enter a new customer information in order to save this sale",
+                         u"");
+        return 0;
+    }
+    copyCartToOrder();
+    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+    if (!order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total)) {
+        showErrorMessage(u"Error calculating this cart total", u"");
+        return 0;
+    }
+    std::vector<PaymentLine> payments;
+    double paid = getPaymentsTotal(payments);
+
+    double change = 0;
+    // The tip as it was, put back when the save fails so that the cart stays as it was.
+    double tipBefore = 0, tipAmountBefore = 0;
+    int tipPercentBefore = 0;
+    zekString tipTextBefore;
+    cart.getTip(tipBefore, tipPercentBefore, tipTextBefore, tipAmountBefore);
+    if (!App_Software::getInstance()->isWholesale() && paid - total >= 0.01) {
+        App_OverPaymentAllocationDialog allocation(total, paid);
+        allocation.showModal(this);
+        if (allocation.getResult() == 1) {
+            change = allocation.getRefund();
+            if (allocation.getTip() >= 0.01) {
+                double tipValue = 0, tipAmount = 0;
+                int tipIsPercent = 0;
+                zekString tipText;
+                cart.getTip(tipValue, tipIsPercent, tipText, tipAmount);
+                cart.setTip(tipAmount + allocation.getTip(), 0, allocation.getTipEmployee());
+            }
+            copyCartToOrder();
+            paid = getPaymentsTotal(payments);
+        }
+    }
+
+    if (customerKey == kWalkInKey) {
+        for (int index = 0; index < count; ++index) {
+            zekString rental;
+            if (cart.isAddOnLine(index) || !cart.getLineProperty(index, u"IsRentalProduct", rental) ||
+                rental != u"Y")
+                continue;
+            showErrorMessage(
+                u"This sale cannot be saved because you have added rental product(s) which requires a "
+                u"non-walkin customer in order to rent them",
+                u"Cart not saved");
+            return 0;
+        }
+    }
+
+    setCursor(kWaitCursor);
+    double orderTotal = 0, paymentsTotal = 0;
+    if (settle) {
+        if (!checkFullyPaid(orderTotal, paymentsTotal, 1)) {
+            setCursor(kArrowCursor);
+            return 0;
+        }
+    } else {
+        checkFullyPaid(orderTotal, paymentsTotal, 0);
+    }
+    if (App_Software::getInstance()->isRestaurant()) cart.printKitchenTicket();
+    order.markAllPrintedToKitchen();
+    order.ReferenceID = referenceId;
+    order.ReferenceType = referenceType;
+
+    // The order, its lines, payments, the settled status and the change given back stand or fall
+    // together: a till that crashed half-way would otherwise hold a paid order without its change.
+    zekString message;
+    {
+        RecordTransaction transaction;
+        // An empty list writes nothing: the record layer keeps the stored payments, of which the
+        // list always holds every one.
+        int saved = transaction.begun() && order.saveWithLines(payments, payments.empty() ? 0 : 1, message);
+        if (saved && settle && order.OrderStatus != u"Settled") {
+            saved = OrderHeader::setOrderStatus(order.zekuid, u"Settled", message);
+            if (saved) order.OrderStatus = u"Settled";
+        }
+        if (saved && change >= 0.01) {
+            Refund refund;
+            refund.CustomerID = order.CustomerID;
+            refund.EmployeeID = order.EmployeeID;
+            refund.OrderID = order.zekuid;
+            todayYmd(refund.RefundDate);
+            refund.PaymentType = PaymentMethod::cashTypeName();
+            refund.RefundAmount = change;
+            refund.Note = u"Change Amount";
+            saved = refund.save(message);
+        }
+        if (saved) saved = transaction.commit();
+        if (!saved) {
+            if (message.length() == 0) recordFailWithLastError(message);
+            transaction.rollback();
+            // The failed save wrote nothing: the screen keeps the order as it was before.
+            if (savedOrderKey.length() == 0) {
+                order.zekuid = zekString();
+                order.NativeID = zekString();
+            }
+            cart.setTip(tipBefore, tipPercentBefore, tipTextBefore);
+            setCursor(kArrowCursor);
+            showErrorMessage(message, u"Error Saving the Cart");
+            return 0;
+        }
+    }
+
+    savedOrderKey = order.zekuid;
+    const zekString number = order.NativeID;
+    modified = 0;
+    cart.setRepaintEnabled(0);
+    loadOrder(savedOrderKey);
+    cart.setRepaintEnabled(1);
+    setCursor(kArrowCursor);
+    if (change >= 0.01)
+        showInformationMessage(u"Change amount = " + twoDecimals(change), u"Amount to refund to customer");
+    if (saveListener != nullptr) saveListener->orderSaved(savedOrderKey, number);
+    return 1;
+}
+
+int App_SaleDialog::saveAndOfferReceipt(int settle) {
+    if (!saveOrder(settle)) return 0;
+    if (order.OrderStatus == u"Settled" &&
+        showQuestionMessage(u"Print receipt now?", u"Confirm printing", kQuestionYesNo) == kAnswerYes)
+        printOrderInvoice(this, order.zekuid);
+    return 1;
+}
+
+int App_SaleDialog::voidOrder(const zekString& orderKey) {
+    if (showQuestionMessage(u"Are you sure you want to void this sale?", u"Confirm Void", kQuestionYesNo) !=
+        kAnswerYes)
+        return 0;
+    if (!OrderHeader::voidOrder(orderKey)) return 0;
+    FloorLayoutItem table;
+    if (table.loadByOrderID(orderKey)) {
+        table.OrderID = zekString();
+        table.GuestName = zekString();
+        table.GuestCount = 0;
+        table.Status = u"Available";
+        zekString message;
+        table.save(message);
+    }
+    modified = 0;
+    return resetOrder();
+}
+
+void App_SaleDialog::voidUnsavedTenders() {
+    for (const PaymentLine& line : paymentList) {
+        if (!isAuthorizedCardPayment(line)) continue;
+        if (std::find(storedTransactions.begin(), storedTransactions.end(), line.GatewayTransactionID) !=
+            storedTransactions.end())
+            continue;
+        zekString reason;
+        voidCardAuthorization(line, reason);
+    }
+}

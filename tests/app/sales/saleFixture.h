@@ -1,0 +1,237 @@
+#pragma once
+
+// The sale screen over the shell's schema-built SQLite file with the business's payment methods,
+// the built-in administrator logged in, a fake card gateway, printouts to PDF files, and recording
+// stand-ins for the add-on choice, the modifier choice, the rental check and the company profile.
+
+#include "app/sales/App_OrderPaymentsDialog.h"
+#include "app/sales/App_OverPaymentAllocationDialog.h"
+#include "app/sales/App_PaymentDialog.h"
+#include "app/sales/App_SaleDialog.h"
+#include "gatewayFixture.h"
+#include "output/support/pdfOutput.h"
+#include "promptAnswers.h"
+#include "records/core/Customer.h"
+#include "records/core/Product.h"
+#include "ui/dialogs/zekGetStringDialog.h"
+#include "ui/dialogs/zekIncrementalSearchDialog.h"
+#include "ui/grids/zekMultiOptionsTable.h"
+#include "ui/windowing/events.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace saletest {
+
+using shelltest::utf8;
+
+class RecordingInventory : public IInventoryScreens {
+public:
+    int selectProductAddOns(zekComponent*, const zekString& setName,
+                            std::vector<SelectedOption>& options) override {
+        calls.push_back(utf8(setName));
+        options = chosen;
+        return answer;
+    }
+    std::vector<SelectedOption> chosen;
+    std::vector<std::string> calls;
+    int answer = 1;
+};
+
+class RecordingModules : public IEditionModuleScreens {
+public:
+    int selectModifiers(zekComponent*, std::vector<ChosenModifier>& out) override {
+        out = modifiers;
+        return 1;
+    }
+    int checkRentalLine(zekComponent*, int isRental, const zekString& productId,
+                        const zekString& serialNumber, const zekString& customerId,
+                        zekString& warning) override {
+        rentalChecks.push_back(utf8(productId) + "|" + utf8(serialNumber) + "|" + utf8(customerId));
+        warning = rentalWarning;
+        return rentalAnswer;
+    }
+    std::vector<ChosenModifier> modifiers;
+    std::vector<std::string> rentalChecks;
+    int rentalAnswer = 1;
+    zekString rentalWarning;
+};
+
+class RecordingSettings : public ISettingsScreens {
+public:
+    int loadCompanyProfile(IDatabase*, CompanyProfileBlock& block) override {
+        block = company;
+        return 1;
+    }
+    CompanyProfileBlock company;
+};
+
+class SaleTest : public gatewaytest::PaymentScreenTest {
+protected:
+    void SetUp() override {
+        PaymentScreenTest::SetUp();
+        setInventoryScreens(&inventory);
+        setEditionModuleScreens(&modules);
+        setSettingsScreens(&settings);
+        settings.company.companyname = u"SUNRISE MARKET";
+        settings.company.companyaddress = u"12 Harbour Road";
+        settings.company.companyaddress2 = u"Portland, ME 04101";
+        messages.answer = kAnswerYes;
+    }
+    void TearDown() override {
+        setSettingsScreens(nullptr);
+        setEditionModuleScreens(nullptr);
+        setInventoryScreens(nullptr);
+        PaymentScreenTest::TearDown();
+    }
+
+    zekString addProduct(const zekString& sku, const zekString& name, double price, double stock = 10,
+                         const std::function<void(Product&)>& more = {}) {
+        Product product;
+        product.Sku = sku;
+        product.Name = name;
+        product.CategoryID = u"CAT-1";
+        product.Price = price;
+        product.ReturnPrice = price;
+        product.IsTaxExempt = 1;
+        product.CurrentInventory = stock;
+        if (more) more(product);
+        zekString message;
+        EXPECT_EQ(product.save(message), 1) << utf8(message);
+        return product.zekuid;
+    }
+    zekString addCustomer(const zekString& first, const zekString& last) {
+        Customer customer;
+        customer.FirstName = first;
+        customer.LastName = last;
+        customer.Name = first + u" " + last;
+        customer.Telephone = u"207-555-0142";
+        zekString message;
+        EXPECT_EQ(customer.save(message), 1) << utf8(message);
+        return customer.zekuid;
+    }
+
+    // Shows the sale screen on a new order for the customer, runs the body inside it and leaves
+    // it (dropping what is unsaved) when it is still open. Answers the entry operation's result.
+    int runNewOrder(App_SaleDialog& sale, const zekString& customer, const std::function<void()>& body,
+                    const std::vector<zekString>& products = {}) {
+        then([&] {
+            body();
+            leave(sale);
+        });
+        zekString key;
+        return sale.newOrder(&owner, u"Pickup", key, customer, products, zekString(), zekString());
+    }
+    int runOrder(App_SaleDialog& sale, const zekString& orderKey, const std::function<void()>& body) {
+        then([&] {
+            body();
+            leave(sale);
+        });
+        return sale.openOrder(&owner, orderKey);
+    }
+    void leave(App_SaleDialog& sale) {
+        if (top<App_SaleDialog>() != &sale) return;
+        const int answer = messages.answer;
+        messages.answer = kAnswerNo;
+        sale.closeCancelled();
+        messages.answer = answer;
+    }
+
+    // Enter in the SKU field, as a scanner types it.
+    static void scan(App_SaleDialog& sale, const zekString& sku) {
+        sale.getSkuField().setText(sku);
+        ActionEvent enter;
+        enter.setSourceId(sale.getSkuField().getId());
+        sale.actionPerformed(&enter);
+    }
+    static void command(App_SaleDialog& sale, int id) {
+        ActionEvent event;
+        event.setSourceId(sale.getCommands().getId());
+        event.setId(id);
+        sale.actionPerformed(&event);
+    }
+    // The cart's total as the screen shows it.
+    static double cartTotal(App_SaleDialog& sale) { return sale.getCart().getShownTotals().total; }
+
+    // The next steps: the tender typed on the payments screen's row of that type (authorised at
+    // the gateway when asked), then, when save is set, the payments screen saved.
+    void thenTender(const char16_t* type, const char16_t* amount, bool authorize = false) {
+        then([this, type] {
+            auto* payments = top<App_OrderPaymentsDialog>();
+            ASSERT_NE(payments, nullptr) << "the payments screen is open";
+            for (std::int64_t row = 0; row < payments->grid.getRowCount(); ++row) {
+                zekString value;
+                payments->grid.getValue(row, App_OrderPaymentsDialog::kTypeColumn, value);
+                if (value == type) payments->grid.selectRow(row);
+            }
+            // The entry opens over the payments screen and runs the step queued below.
+            payments->enterSelectedPayment();
+        });
+        // Queued now, it runs in the entry's own loop.
+        then([this, amount, authorize] {
+            auto* entry = top<App_PaymentDialog>();
+            ASSERT_NE(entry, nullptr) << "the payment entry is open";
+            entry->amountField.setText(amount);
+            entry->referenceField.setText(authorize ? gatewaytest::kApprovedCard : u"");
+            entry->expirationField.setText(u"1228");
+            (authorize ? entry->authorizeButton : entry->saveButton).fireAction();
+        });
+    }
+    void thenSavePayments() {
+        then([this] {
+            auto* payments = top<App_OrderPaymentsDialog>();
+            ASSERT_NE(payments, nullptr) << "the payments screen is open";
+            payments->saveButton.fireAction();
+        });
+    }
+    // The over-payment screen gives the whole excess back as change.
+    void thenAllChange() {
+        then([this] {
+            auto* allocation = top<App_OverPaymentAllocationDialog>();
+            ASSERT_NE(allocation, nullptr) << "the over-payment screen is open";
+            allocation->getOkButton().fireAction();
+        });
+    }
+
+    // The next step answers the text prompt the step before opened (empty: Cancel).
+    void thenString(const std::string& value) {
+        then([this, value] { salestest::answerStringPrompt(top<zekGetStringDialog>(), value); });
+    }
+    // The next step picks the row whose column holds the value in the picker the step before opened.
+    void thenPickWhere(const zekString& column, const zekString& value) {
+        then([this, column, value] {
+            auto* picker = top<zekIncrementalSearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the picker is open";
+            picker->showAllRecords();
+            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
+                zekString cell;
+                picker->grid.getValue(row, column, cell);
+                if (cell != value) continue;
+                picker->grid.selectRow(row);
+                picker->selectCurrentRow();
+                return;
+            }
+            ADD_FAILURE() << "record not listed in the picker";
+            picker->cancelAction();
+        });
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const apptest::MessageLog::Box& box : messages.boxes) out.push_back(box.text);
+        return out;
+    }
+    bool shown(const std::string& text) const {
+        for (const apptest::MessageLog::Box& box : messages.boxes)
+            if (box.text == text) return true;
+        return false;
+    }
+
+    RecordingInventory inventory;
+    RecordingModules modules;
+    RecordingSettings settings;
+    outputtest::PrintToPdf pdfs{folder.text().toUtf8()};
+};
+
+} // namespace saletest

@@ -1,0 +1,290 @@
+// The sale screen's checkout over a schema-built SQLite file with the real payments screens and a
+// fake card gateway: what a settle leaves in the file (order, lines, one payment per tender with
+// its day and cashier, the change refund, the stock moved), the full-payment rule, a failed step
+// rolling the whole save back, the card authorisation stored or voided, and the read-only states.
+#include "app/sales/zekAuthorizeNet.h"
+#include "foundation/dates.h"
+#include "foundation/support/fileTestSupport.h"
+#include "records/core/OrderPayment.h"
+#include "records/core/Refund.h"
+#include "saleFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using saletest::SaleTest;
+using shelltest::utf8;
+
+class SaleSettle : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        customer = addCustomer(u"Ann", u"Lee");
+        product = addProduct(u"RADIO-1", u"Radio", 15.50, 10);
+        todayYmd(today);
+    }
+    // A stored order of one line of that price, with the stored payments given.
+    zekString storedOrder(double price, const std::vector<PaymentLine>& payments,
+                          const zekString& status = u"New") {
+        OrderHeader order;
+        order.CustomerID = customer;
+        order.OrderStatus = status;
+        order.addLine(product, u"RADIO-1", u"", u"", u"Radio", 1, price, u"", 0, 0, 0, 0, u"1", 1, 0, u"",
+                      u"SALE");
+        zekString message;
+        EXPECT_EQ(order.saveWithLines(payments, 1, message), 1) << utf8(message);
+        return order.zekuid;
+    }
+    static PaymentLine cash(double amount, const char16_t* date = u"20240105",
+                            const char16_t* employee = u"emp-7") {
+        PaymentLine line;
+        line.PaymentType = u"Cash";
+        line.PaymentMethodName = u"Cash";
+        line.PaymentAmount = amount;
+        line.PaymentDate = date;
+        line.EmployeeID = employee;
+        return line;
+    }
+    // "Pay and Finalize" on a sale of one radio, with the payments screen's steps queued first.
+    void payOneRadio(App_SaleDialog& sale, const std::function<void()>& steps) {
+        runNewOrder(sale, customer, [&] {
+            scan(sale, u"RADIO-1");
+            steps();
+            command(sale, SaleCommand::Pay);
+        });
+    }
+    std::string count(const std::string& table) { return scalar("SELECT COUNT(*) FROM " + table); }
+    // Each stored payment of the order: type, amount, day and cashier.
+    std::vector<std::string> payments(const zekString& orderId) {
+        std::vector<OrderPayment> stored;
+        OrderPayment::loadForOrder(orderId, stored);
+        std::vector<std::string> out;
+        for (const OrderPayment& p : stored)
+            out.push_back(utf8(p.PaymentType) + " " + utf8(zekString::fromDouble(p.PaymentAmount, 2)) + " " +
+                          utf8(p.PaymentDate) + " " + utf8(p.EmployeeID));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    zekString customer, product, today;
+};
+
+TEST_F(SaleSettle, CashOverThePriceSettlesWithTheChangeRefundedAndTheStockMoved) {
+    App_SaleDialog sale{zekString()};
+    payOneRadio(sale, [&] {
+        thenTender(u"Cash", u"20");
+        thenSavePayments();
+        thenAllChange();
+    });
+    ASSERT_EQ(sale.getResult(), 1) << "the screen closes after the settle";
+    const zekString id = sale.getSavedOrderKey();
+    OrderHeader order;
+    ASSERT_EQ(order.loadByZekuid(id), 1);
+    EXPECT_EQ(utf8(order.OrderStatus), "Settled");
+    EXPECT_EQ(utf8(order.EmployeeID), "0") << "the cashier who sold it";
+    ASSERT_EQ(order.getLineCount(), 1);
+    EXPECT_EQ(payments(id), std::vector<std::string>{"Cash 20.00 " + utf8(today) + " 0"});
+    EXPECT_EQ(
+        scalar("SELECT RefundAmount || ' ' || Note || ' ' || PaymentType || ' ' || EmployeeID || ' ' || "
+               "RefundDate FROM Refund WHERE OrderID = '" +
+               utf8(id) + "'"),
+        "4.5 Change Amount Cash 0 " + utf8(today));
+    EXPECT_EQ(scalar("SELECT CurrentInventory FROM Product WHERE zekuid = '" + utf8(product) + "'"), "9");
+    // The change is told after the commit, then the receipt is offered.
+    const std::vector<std::string> shownTexts = texts();
+    const auto change = std::find(shownTexts.begin(), shownTexts.end(), "Change amount = 4.50");
+    ASSERT_NE(change, shownTexts.end());
+    EXPECT_NE(std::find(change, shownTexts.end(), "Print receipt now?"), shownTexts.end());
+}
+
+TEST_F(SaleSettle, AFailedRefundRowLeavesNothingOfTheSale) {
+    sql("CREATE TRIGGER refuse_refund BEFORE INSERT ON Refund BEGIN SELECT RAISE(ABORT, 'refund refused'); "
+        "END");
+    App_SaleDialog sale{zekString()};
+    payOneRadio(sale, [&] {
+        thenTender(u"Cash", u"20");
+        thenSavePayments();
+        thenAllChange();
+    });
+    EXPECT_EQ(sale.getResult(), 0);
+    EXPECT_TRUE(sale.getSavedOrderKey().length() == 0);
+    const std::vector<std::string> shownCaptions = captions();
+    EXPECT_NE(std::find(shownCaptions.begin(), shownCaptions.end(), "Error Saving the Cart"),
+              shownCaptions.end());
+    EXPECT_FALSE(shown("Change amount = 4.50")) << "nothing follows a failed save";
+    EXPECT_FALSE(shown("Print receipt now?"));
+    for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment", "Refund"})
+        EXPECT_EQ(count(table), "0") << table;
+    EXPECT_EQ(scalar("SELECT CurrentInventory FROM Product WHERE zekuid = '" + utf8(product) + "'"), "10");
+}
+
+TEST_F(SaleSettle, SettlingNeedsThePaymentsWithinACent) {
+    struct Case {
+        double price;
+        double paid;
+        const char* status;
+        const char* refusal;
+    } cases[] = {
+        {10.00, 9.99, "Settled", nullptr},
+        {10.00, 9.98, "New", "You must pay the balance of 0.02 before you may settle this order"},
+        {10.00, 10.00, "Settled", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        messages.boxes.clear();
+        const zekString id = storedOrder(c.price, {cash(c.paid)});
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, id, [&] { EXPECT_EQ(sale.saveOrder(1), c.refusal ? 0 : 1); });
+        OrderHeader order;
+        ASSERT_EQ(order.loadByZekuid(id), 1);
+        EXPECT_EQ(utf8(order.OrderStatus), c.status);
+        if (c.refusal) EXPECT_TRUE(shown(c.refusal));
+    }
+}
+
+TEST_F(SaleSettle, AStoredPaymentKeepsItsDayAndCashierBesideTheNewTender) {
+    const zekString id = storedOrder(15.50, {cash(5.00)});
+    App_SaleDialog sale{zekString()};
+    runOrder(sale, id, [&] {
+        thenTender(u"Cash", u"3");
+        then([this] { top<App_OrderPaymentsDialog>()->clearSelectedPayment(); });
+        thenTender(u"Cash", u"10.50");
+        thenSavePayments();
+        EXPECT_EQ(utf8(sale.getBalanceValue().getText()), "10.50");
+        command(sale, SaleCommand::Pay);
+    });
+    OrderHeader order;
+    ASSERT_EQ(order.loadByZekuid(id), 1);
+    EXPECT_EQ(utf8(order.OrderStatus), "Settled");
+    EXPECT_EQ(payments(id),
+              (std::vector<std::string>{"Cash 10.50 " + utf8(today) + " 0", "Cash 5.00 20240105 emp-7"}));
+    EXPECT_EQ(count("Refund"), "0");
+}
+
+TEST_F(SaleSettle, ACardAuthorisedAtEntryIsStoredWithItsTransaction) {
+    FakePaymentGateway& gateway = fakeGateway();
+    gateway.answer.transaction = u"T-4411";
+    gateway.answer.authorization = u"AUTH9";
+    App_SaleDialog sale{zekString()};
+    payOneRadio(sale, [&] {
+        thenTender(u"CreditCard", u"15.50", true);
+        thenSavePayments();
+    });
+    ASSERT_EQ(sale.getResult(), 1);
+    ASSERT_FALSE(gateway.calls.empty());
+    EXPECT_EQ(gateway.calls.front().rfind("AUTH_ONLY", 0), 0u) << gateway.calls.front();
+    std::vector<OrderPayment> stored;
+    OrderPayment::loadForOrder(sale.getSavedOrderKey(), stored);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(utf8(stored[0].GatewayTransactionID), "T-4411");
+    EXPECT_EQ(utf8(stored[0].GatewayAuthorizationType), "AUTH_ONLY");
+    EXPECT_EQ(stored[0].PaymentAmount, 15.50);
+    for (const std::string& call : gateway.calls)
+        EXPECT_NE(call.rfind("VOID", 0), 0u) << "a stored tender stays";
+}
+
+TEST_F(SaleSettle, ACardNeverSavedIsVoidedWhenTheSaleIsLeft) {
+    FakePaymentGateway& gateway = fakeGateway();
+    gateway.answer.transaction = u"T-7001";
+    // The save fails, so the authorised tender stays on the screen unsaved.
+    sql("CREATE TRIGGER refuse_order BEFORE INSERT ON OrderHeader BEGIN SELECT RAISE(ABORT, 'disk full'); "
+        "END");
+    App_SaleDialog sale{zekString()};
+    payOneRadio(sale, [&] {
+        thenTender(u"CreditCard", u"15.50", true);
+        thenSavePayments();
+    });
+    EXPECT_EQ(sale.getResult(), 0);
+    EXPECT_EQ(count("OrderPayment"), "0");
+    ASSERT_FALSE(gateway.calls.empty());
+    EXPECT_EQ(gateway.calls.back(), "VOID T-7001") << "left with No, the authorisation is given back";
+}
+
+// The same two roads through the card gateway on the loopback HTTPS server.
+class SaleCardAtGateway : public SaleSettle {
+protected:
+    void SetUp() override {
+        SaleSettle::SetUp();
+        server = std::make_unique<gatewaytest::GatewayServer>(serverFolder.path());
+        if (server->port() == 0) GTEST_SKIP() << "python3 or openssl missing";
+        writeRaw(folder.file("QuvoCellular.ini"), server->settingsSection(true));
+        zekPaymentGatewayHelper::setGatewayFactory(nullptr);
+        installSalesPaymentGateways();
+        zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
+        helper.SetPaymentGateway(u"Authorize.Net");
+        helper.setTestAccount(1);
+        helper.setAccessCredentials(gatewaytest::kLogin, gatewaytest::kKey);
+    }
+    // The x_type of each request the server received, in order.
+    std::vector<std::string> kinds() const {
+        std::vector<std::string> out;
+        for (const std::string& request : server->requests()) {
+            const std::size_t at = request.find("[\"x_type\", \"");
+            out.push_back(at == std::string::npos
+                              ? "?"
+                              : request.substr(at + 12, request.find('"', at + 12) - at - 12));
+        }
+        return out;
+    }
+    TestFolder serverFolder;
+    std::unique_ptr<gatewaytest::GatewayServer> server;
+};
+
+TEST_F(SaleCardAtGateway, AuthorisedAtEntryStoredWithItsTransactionOrVoidedWhenLeft) {
+    App_SaleDialog sale{zekString()};
+    payOneRadio(sale, [&] {
+        thenTender(u"CreditCard", u"15.50", true);
+        thenSavePayments();
+    });
+    ASSERT_EQ(sale.getResult(), 1);
+    EXPECT_EQ(kinds(), std::vector<std::string>{"AUTH_ONLY"});
+    std::vector<OrderPayment> stored;
+    OrderPayment::loadForOrder(sale.getSavedOrderKey(), stored);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(stored[0].GatewayTransactionID.length() == 0);
+    EXPECT_EQ(utf8(stored[0].GatewayAuthorizationType), "AUTH_ONLY");
+    EXPECT_EQ(utf8(stored[0].GatewayAuthorizationCode), "AUTH42");
+
+    // A second sale whose save fails keeps its authorised tender unsaved; leaving it voids it.
+    sql("CREATE TRIGGER refuse_order BEFORE INSERT ON OrderHeader BEGIN SELECT RAISE(ABORT, 'disk full'); "
+        "END");
+    App_SaleDialog failed{zekString()};
+    payOneRadio(failed, [&] {
+        thenTender(u"CreditCard", u"15.50", true);
+        thenSavePayments();
+    });
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"AUTH_ONLY", "AUTH_ONLY", "VOID"}));
+    EXPECT_EQ(count("OrderPayment"), "1");
+}
+
+TEST_F(SaleSettle, ASettledOrderOpensReadOnlyWithItsBalance) {
+    struct Case {
+        double paid;
+        int paymentsOpen;
+        const char* balance;
+    } cases[] = {{15.50, 0, "0.00"}, {10.50, 1, "5.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        const zekString id = storedOrder(15.50, {cash(c.paid)}, u"Settled");
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, id, [&] {
+            EXPECT_EQ(sale.isEditable(), 0);
+            EXPECT_EQ(sale.arePaymentsOpen(), c.paymentsOpen);
+            EXPECT_EQ(utf8(sale.getBalanceValue().getText()), c.balance);
+            std::vector<std::string> enabled;
+            for (const zekButtonGridItem& item : sale.getCommands().getItems())
+                if (item.enabled) enabled.push_back(utf8(item.captions.front()));
+            EXPECT_EQ(enabled, (std::vector<std::string>{"Print", "Void Sale", "Exit"}));
+            const size_t before = messages.boxes.size();
+            scan(sale, u"RADIO-1");
+            EXPECT_EQ(messages.boxes.size(), before) << "a read-only cart takes no line";
+        });
+        EXPECT_EQ(count("OrderDetail WHERE OrderID = '" + utf8(id) + "'"), "1");
+    }
+}
+
+} // namespace
