@@ -454,7 +454,9 @@ int sqlColumnDefinition(int dialect, const zekString& column, const zekString& t
     if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
     if (!isPlainIdentifier(column)) return invalidColumn(column, error);
     if (isDecimal)
-        zekString::format(definition, u"%s %s", column.cStr(), u"decimal(30,2)");
+        // A decimal's length, when given, is its count of places.
+        zekString::format(definition, u"%s decimal(30,%d)", column.cStr(),
+                          length > 2 && length <= 12 ? length : 2);
     else
         zekString::format(definition, u"%s %s(%d)", column.cStr(), dialect == 1 ? u"NVARCHAR" : u"varchar",
                           length);

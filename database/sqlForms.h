@@ -121,7 +121,8 @@ int sqlSelectActiveByField(const zekString& table, const std::vector<zekString>&
 // Schema. Names must be plain identifiers.
 int sqlCreateTable(int dialect, const zekString& table, zekString& statement, zekString& error);
 // One table as a schema build wants it: its columns after the standard ones (type "varchar"
-// with a length, or "decimal") and the columns indexed alone.
+// with a length, or "decimal" whose length, when above 2, is its count of places) and its
+// indexes, each one column or several joined by commas.
 struct SqlTableDefinition {
     struct Column {
         zekString name;

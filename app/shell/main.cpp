@@ -1,5 +1,6 @@
 // Start-up and shutdown of the cellular-store edition.
 #include "app/employees/EmployeeScreens.h"
+#include "app/gas/GasStationScreens.h"
 #include "app/inventory/InventoryScreens.h"
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     setReportScreens(&reportScreenSet);
     InventoryScreens inventoryScreenSet;
     setInventoryScreens(&inventoryScreenSet);
+    GasStationScreens gasStationScreenSet;
+    setGasStationScreens(&gasStationScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setGasStationScreens(nullptr);
     setInventoryScreens(nullptr);
     setReportScreens(nullptr);
     setSalesScreens(nullptr);
