@@ -21,6 +21,7 @@ declare -A small=(
   [login_first_paint]="1"
   [stock_adjustment]="50"
   [product_search]="300"
+  [journal_import]="300 100"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

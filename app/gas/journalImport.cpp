@@ -13,25 +13,33 @@
 #include "ui/windowing/zekApplication.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
-template <class Line> bool sameEvent(const Line& a, const Line& b) {
-    return a.startDate == b.startDate && a.startTime == b.startTime && a.cashierId == b.cashierId &&
-           a.registerId == b.registerId && a.transactionId == b.transactionId;
+// The line's key as one text: its event's fields and its own code, apart by a unit that no field
+// holds.
+template <class Line> std::u16string lineKey(const Line& line, const zekString& code) {
+    std::u16string key;
+    for (const zekString* field :
+         {&line.startDate, &line.startTime, &line.cashierId, &line.registerId, &line.transactionId, &code}) {
+        key.append(field->cStr(), static_cast<size_t>(field->length()));
+        key.push_back(u'\x1f');
+    }
+    return key;
 }
 
-// Folds every line into the first earlier one of the same key.
-template <class Line, class Same, class Add> void mergeLines(std::vector<Line>& lines, Same same, Add add) {
+// Folds every line into the first earlier one of the same key, keeping the order of first sight.
+template <class Line, class Code, class Add> void mergeLines(std::vector<Line>& lines, Code code, Add add) {
     std::vector<Line> merged;
+    std::unordered_map<std::u16string, size_t> seen;
     for (const Line& line : lines) {
-        auto found = std::find_if(merged.begin(), merged.end(), [&](const Line& kept) {
-            return sameEvent(kept, line) && same(kept, line);
-        });
-        if (found == merged.end())
+        const auto [place, isNew] = seen.emplace(lineKey(line, code(line)), merged.size());
+        if (isNew)
             merged.push_back(line);
         else
-            add(*found, line);
+            add(merged[place->second], line);
     }
     lines.swap(merged);
 }
@@ -124,19 +132,16 @@ void moveInto(const zekString& folder, const zekFileEntry& file) {
 
 void mergeRepeatedLines(StationJournal& journal) {
     mergeLines(
-        journal.itemLines,
-        [](const JournalItemLine& a, const JournalItemLine& b) { return a.posCode == b.posCode; },
+        journal.itemLines, [](const JournalItemLine& line) { return line.posCode; },
         [](JournalItemLine& kept, const JournalItemLine& more) {
             kept.quantity += more.quantity;
             kept.salesAmount += more.salesAmount;
         });
     mergeLines(
-        journal.tenderLines,
-        [](const JournalTenderLine& a, const JournalTenderLine& b) { return a.tenderCode == b.tenderCode; },
+        journal.tenderLines, [](const JournalTenderLine& line) { return line.tenderCode; },
         [](JournalTenderLine& kept, const JournalTenderLine& more) { kept.amount += more.amount; });
     mergeLines(
-        journal.taxLines,
-        [](const JournalTaxLine& a, const JournalTaxLine& b) { return a.taxLevelId == b.taxLevelId; },
+        journal.taxLines, [](const JournalTaxLine& line) { return line.taxLevelId; },
         [](JournalTaxLine& kept, const JournalTaxLine& more) {
             kept.taxableAmount += more.taxableAmount;
             kept.taxCollectedAmount += more.taxCollectedAmount;
