@@ -9,6 +9,7 @@
 #include "records/operations/FuelType.h"
 #include "ui/windowing/support/applicationFixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,6 +55,18 @@ inline std::string salesJournal(const std::string& events) {
            "</JournalReport></NAXML-POSJournal>";
 }
 
+// The names of the files in a folder, sorted, joined by ",".
+inline std::string filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+}
+
 class GasTest : public scheduletest::ScheduleTest {
 protected:
     void SetUp() override {
@@ -82,17 +95,6 @@ protected:
         return supplier.zekuid;
     }
     std::string count(const std::string& table) { return scalar("SELECT COUNT(*) FROM " + table); }
-    // The names of the files in a folder, sorted, joined by ",".
-    static std::string filesIn(const std::string& folder) {
-        std::vector<std::string> names;
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        std::string joined;
-        for (const std::string& name : names) joined += (joined.empty() ? "" : ",") + name;
-        return joined;
-    }
 };
 
 } // namespace gastest
