@@ -531,9 +531,9 @@ template <class R> int recordCreateSchema(IDatabase* db) {
     for (const RecordColumn<R>& c : table.columns) {
         bool isDecimal =
             c.kind == RecordColumnKind::Number || c.kind == RecordColumnKind::WholeNumber || c.width <= 0;
-        // A decimal's length is its count of places: more than two only where the column asks.
-        const int length = isDecimal ? (c.decimals > 2 ? c.decimals : 0) : c.width;
-        definition.columns.push_back({c.name, isDecimal ? u"decimal" : u"varchar", length});
+        // Six places where the column keeps more than two, else the standard two.
+        const char16_t* decimalType = c.decimals > 2 ? u"decimal6" : u"decimal";
+        definition.columns.push_back({c.name, isDecimal ? decimalType : u"varchar", isDecimal ? 0 : c.width});
     }
     for (const char16_t* column : table.indexes) definition.indexes.emplace_back(column);
     if (recordEnsureTable(db, definition)) return 1;

@@ -499,7 +499,7 @@ TEST_F(FuelJournalTest, FuelPurchaseKeepsSixPlacesAndJournalTablesIndexTheirEven
               std::string::npos);
     for (int dialect : {0, 1}) {
         zekString definition, error;
-        ASSERT_EQ(sqlColumnDefinition(dialect, u"SalesTax", u"decimal", 6, definition, error), 1);
+        ASSERT_EQ(sqlColumnDefinition(dialect, u"SalesTax", u"decimal6", 0, definition, error), 1);
         EXPECT_EQ(definition.toUtf8(), "SalesTax decimal(30,6)");
         ASSERT_EQ(sqlColumnDefinition(dialect, u"Amount", u"decimal", 0, definition, error), 1);
         EXPECT_EQ(definition.toUtf8(), "Amount decimal(30,2)");
