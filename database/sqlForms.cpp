@@ -447,14 +447,21 @@ int sqlCreateTable(int dialect, const zekString& table, const std::vector<zekStr
     return 1;
 }
 
+// "decimal" (two places) or "decimal6" (six): the count of places of a decimal column.
+static int decimalPlaces(const zekString& typeName) {
+    if (typeName.equalsNoCase(u"decimal")) return 2;
+    if (typeName.equalsNoCase(u"decimal6")) return 6;
+    return -1;
+}
+
 int sqlColumnDefinition(int dialect, const zekString& column, const zekString& typeName, int length,
                         zekString& definition, zekString& error) {
     error = zekString();
-    bool isDecimal = typeName.equalsNoCase(u"decimal");
-    if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
+    const int places = decimalPlaces(typeName);
+    if (places < 0 && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
     if (!isPlainIdentifier(column)) return invalidColumn(column, error);
-    if (isDecimal)
-        zekString::format(definition, u"%s %s", column.cStr(), u"decimal(30,2)");
+    if (places >= 0)
+        zekString::format(definition, u"%s decimal(30,%d)", column.cStr(), places);
     else
         zekString::format(definition, u"%s %s(%d)", column.cStr(), dialect == 1 ? u"NVARCHAR" : u"varchar",
                           length);
@@ -464,8 +471,7 @@ int sqlColumnDefinition(int dialect, const zekString& column, const zekString& t
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error) {
     error = zekString();
-    bool isDecimal = typeName.equalsNoCase(u"decimal");
-    if (!isDecimal && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
+    if (decimalPlaces(typeName) < 0 && !(typeName.equalsNoCase(u"varchar") && length > 0)) return 0;
     if (!sqlCheckTableName(table, error)) return 0;
     zekString definition;
     if (!sqlColumnDefinition(dialect, column, typeName, length, definition, error)) return 0;

@@ -121,7 +121,8 @@ int sqlSelectActiveByField(const zekString& table, const std::vector<zekString>&
 // Schema. Names must be plain identifiers.
 int sqlCreateTable(int dialect, const zekString& table, zekString& statement, zekString& error);
 // One table as a schema build wants it: its columns after the standard ones (type "varchar"
-// with a length, or "decimal") and the columns indexed alone.
+// with a length, "decimal" with two places or "decimal6" with six) and its indexes, each one
+// column or several joined by commas.
 struct SqlTableDefinition {
     struct Column {
         zekString name;
@@ -139,7 +140,8 @@ int sqlCreateTable(int dialect, const zekString& table, const std::vector<zekStr
 // "name type" of a column as ALTER TABLE adds it; the types as sqlAddColumn.
 int sqlColumnDefinition(int dialect, const zekString& column, const zekString& typeName, int length,
                         zekString& definition, zekString& error);
-// "varchar" (with a positive length) or "decimal"; 0 with an empty error for another type.
+// "varchar" (with a positive length), "decimal" or "decimal6" (six places); 0 with an empty error
+// for another type.
 int sqlAddColumn(int dialect, const zekString& table, const zekString& column, const zekString& typeName,
                  int length, zekString& statement, zekString& error);
 // One column, or several joined by commas; the index is named after the table and the first.

@@ -2,6 +2,7 @@
 #include "app/customers/CustomerScreens.h"
 #include "app/editions/EditionModuleScreens.h"
 #include "app/employees/EmployeeScreens.h"
+#include "app/gas/GasStationScreens.h"
 #include "app/inventory/InventoryScreens.h"
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     setCustomerScreens(&customerScreenSet);
     SettingsScreens settingsScreenSet;
     setSettingsScreens(&settingsScreenSet);
+    GasStationScreens gasStationScreenSet;
+    setGasStationScreens(&gasStationScreenSet);
     int result = 0;
     {
         App_CustomerDashboard frontScreen;
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
         if (!frame.run()) result = 1;
         application.setMainFrame(nullptr);
     }
+    setGasStationScreens(nullptr);
     setSettingsScreens(nullptr);
     setCustomerScreens(nullptr);
     setEditionModuleScreens(nullptr);

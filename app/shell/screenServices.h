@@ -54,6 +54,7 @@ struct CollectedTaxFormValues {
     zekString taxId;
     double taxableAmount = 0;
     double collectedTaxAmount = 0;
+    zekString transactionId;
 };
 
 // The screens and services of the later subsystems that the shell opens. One interface per

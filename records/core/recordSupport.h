@@ -104,7 +104,8 @@ template <class R> struct RecordColumn {
 template <class R> struct RecordTable {
     const char16_t* name = nullptr;
     std::vector<RecordColumn<R>> columns;
-    // Non-unique indexes on one column each.
+    // Non-unique indexes, each on one column or on several joined by commas (a compound index,
+    // named after its first column).
     std::vector<const char16_t*> indexes;
 };
 
@@ -530,7 +531,9 @@ template <class R> int recordCreateSchema(IDatabase* db) {
     for (const RecordColumn<R>& c : table.columns) {
         bool isDecimal =
             c.kind == RecordColumnKind::Number || c.kind == RecordColumnKind::WholeNumber || c.width <= 0;
-        definition.columns.push_back({c.name, isDecimal ? u"decimal" : u"varchar", isDecimal ? 0 : c.width});
+        // Six places where the column keeps more than two, else the standard two.
+        const char16_t* decimalType = c.decimals > 2 ? u"decimal6" : u"decimal";
+        definition.columns.push_back({c.name, isDecimal ? decimalType : u"varchar", isDecimal ? 0 : c.width});
     }
     for (const char16_t* column : table.indexes) definition.indexes.emplace_back(column);
     if (recordEnsureTable(db, definition)) return 1;

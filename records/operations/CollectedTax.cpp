@@ -17,7 +17,7 @@ const RecordTable<CollectedTax>& CollectedTax::recordTable() {
                                           recordColumn(u"TaxableAmount", &T::TaxableAmount),
                                           recordColumn(u"CollectedTaxAmount", &T::CollectedTaxAmount),
                                       },
-                                      {u"EntryDate"}};
+                                      {u"EntryDate", u"EventDate,EventTime"}};
     return table;
 }
 

@@ -2,22 +2,24 @@
 
 const RecordTable<FuelPurchase>& FuelPurchase::recordTable() {
     using P = FuelPurchase;
-    static const RecordTable<P> table{u"FuelPurchase",
-                                      {
-                                          recordColumn(u"SupplierID", 40, &P::SupplierID),
-                                          recordColumn(u"InvoiceNo", 20, &P::InvoiceNo),
-                                          recordColumn(u"InvoiceDate", 10, &P::InvoiceDate),
-                                          recordColumn(u"FuelTypeID", 40, &P::FuelTypeID),
-                                          recordColumn(u"GrossVolume", &P::GrossVolume),
-                                          recordColumn(u"Volume", &P::Volume),
-                                          recordColumn(u"CostPerGallon", &P::CostPerGallon),
-                                          recordColumn(u"FederalExciseTax", &P::FederalExciseTax),
-                                          recordColumn(u"StateExciseTax", &P::StateExciseTax),
-                                          recordColumn(u"OtherStateTax", &P::OtherStateTax),
-                                          recordColumn(u"SalesTax", &P::SalesTax),
-                                          recordColumn(u"TaxAmount", &P::TaxAmount),
-                                          recordColumn(u"TotalCostPerGallon", &P::TotalCostPerGallon),
-                                      },
-                                      {u"SupplierID", u"InvoiceNo", u"InvoiceDate", u"FuelTypeID"}};
+    static const RecordTable<P> table{
+        u"FuelPurchase",
+        {
+            // Taxes per unit such as 0.184 need more than two places.
+            recordColumn(u"SupplierID", 40, &P::SupplierID),
+            recordColumn(u"InvoiceNo", 20, &P::InvoiceNo),
+            recordColumn(u"InvoiceDate", 10, &P::InvoiceDate),
+            recordColumn(u"FuelTypeID", 40, &P::FuelTypeID),
+            recordColumn(u"GrossVolume", &P::GrossVolume).withDecimals(6),
+            recordColumn(u"Volume", &P::Volume).withDecimals(6),
+            recordColumn(u"CostPerGallon", &P::CostPerGallon).withDecimals(6),
+            recordColumn(u"FederalExciseTax", &P::FederalExciseTax).withDecimals(6),
+            recordColumn(u"StateExciseTax", &P::StateExciseTax).withDecimals(6),
+            recordColumn(u"OtherStateTax", &P::OtherStateTax).withDecimals(6),
+            recordColumn(u"SalesTax", &P::SalesTax).withDecimals(6),
+            recordColumn(u"TaxAmount", &P::TaxAmount).withDecimals(6),
+            recordColumn(u"TotalCostPerGallon", &P::TotalCostPerGallon).withDecimals(6),
+        },
+        {u"SupplierID", u"InvoiceNo", u"InvoiceDate", u"FuelTypeID"}};
     return table;
 }

@@ -15,7 +15,7 @@ const RecordTable<FuelSale>& FuelSale::recordTable() {
                                           recordColumn(u"Gallons", &S::Gallons),
                                           recordColumn(u"StickReading", &S::StickReading),
                                       },
-                                      {u"FuelTypeID", u"EntryDate"}};
+                                      {u"FuelTypeID", u"EntryDate", u"EventDate,EventTime"}};
     return table;
 }
 

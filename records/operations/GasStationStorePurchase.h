@@ -19,6 +19,8 @@ public:
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     // Requires SupplierID, InvoiceNo, InvoiceDate and POSCode, in this order.
     int save(zekString& message);
+    // Removes the row itself: an item deleted from its invoice is gone.
+    static int deleteRow(const zekString& id) { return recordDeleteRow(tableName(), id); }
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

@@ -21,7 +21,7 @@ const RecordTable<GasStationStoreSale>& GasStationStoreSale::recordTable() {
                                           recordColumn(u"Quantity", &S::Quantity),
                                           recordColumn(u"AdjustmentAmount", &S::AdjustmentAmount),
                                       },
-                                      {u"EntryDate"}};
+                                      {u"EntryDate", u"EventDate,EventTime"}};
     return table;
 }
 

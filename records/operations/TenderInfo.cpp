@@ -24,7 +24,7 @@ const RecordTable<TenderInfo>& TenderInfo::recordTable() {
             recordColumn(u"AccountFirstName", 30, &T::AccountFirstName),
             recordColumn(u"AccountLastName", 30, &T::AccountLastName),
         },
-        {u"TenderName", u"EntryDate"}};
+        {u"TenderName", u"EntryDate", u"EventDate,EventTime"}};
     return table;
 }
 

@@ -16,22 +16,23 @@ int saveJournalRow(const zekString& table, const zekString& zekuid, zekString& n
         return recordWriteRow(table, key, nativeId, values, message);
     }
 
-    IDatabase* db = getRecordDatabase();
-    if (!db) return 0;
-    std::vector<ColumnValuePair> keys;
+    // One bound look-up of the key, exact on every column: it runs for every line of every
+    // journal file.
+    std::vector<zekString> names, wanted;
     for (const char16_t* column : keyColumns) {
-        zekString value;
+        names.emplace_back(column);
+        wanted.emplace_back();
         for (const ColumnValuePair& pair : values) {
             if (pair.name.equalsNoCase(column)) {
-                value = pair.value;
+                wanted.back() = pair.value;
                 break;
             }
         }
-        keys.emplace_back(column, value);
     }
-    zekString newZekuid;
-    int isThere = 0;
-    int result = db->InsertOrUpdateRecord(table, values, keys, 0, isThere, newZekuid, nativeId);
-    existed = isThere;
-    return result;
+    if (!getRecordDatabase()) return 0;
+    existed = recordExistsActive(table, names, wanted);
+    if (existed) return 1;
+    // The database's refusal is not a refused line: message stays as it was.
+    zekString newZekuid, refusal;
+    return recordWriteRow(table, newZekuid, nativeId, values, refusal);
 }

@@ -241,7 +241,9 @@ void App_Dashboard_Gas::loadFuelGrades() {
             const int row = daySheet.addRow(table, 0, 0);
             if (row < 0) continue;
             daySheet.setValue(table, row, u"RowID", grade.zekuid);
-            daySheet.setValue(table, row, u"MappedFuelGradeID", grade.MappedFuelGradeID);
+            // Sales and purchases carry the grade id, or the key of a fuel type that has none.
+            daySheet.setValue(table, row, u"MappedFuelGradeID",
+                              grade.MappedFuelGradeID.length() > 0 ? grade.MappedFuelGradeID : grade.zekuid);
             daySheet.setValue(table, row, u"Grade", grade.Name);
             daySheet.setValue(table, row, u"Volume", u"0");
             daySheet.setValue(table, row, u"Amount", u"0.00");
@@ -449,6 +451,7 @@ void App_Dashboard_Gas::addEntry(int tableId) {
         if (!screens.showCollectedTaxForm(this, form)) return;
         CollectedTax tax;
         stampHandEntry(tax, day);
+        tax.TransactionID = form.transactionId;
         tax.TaxID = form.taxId;
         tax.TaxableAmount = form.taxableAmount;
         tax.CollectedTaxAmount = form.collectedTaxAmount;

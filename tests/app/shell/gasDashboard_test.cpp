@@ -297,7 +297,7 @@ TEST_F(GasDashboard, AddSavesTheFormsValuesForTheDayOrShowsTheRefusal) {
          [](RecordingScreens& s) { s.tender.amount = 30; }, 1, "tender form", "TenderInfo", {u"Tender Type"}, "",
          "Tender Name is not set"},
         {"collected tax", &App_Dashboard_Gas::collectedTaxesTable,
-         [](RecordingScreens& s) { s.tax = {u"ST", 100, 8.25}; }, 1, "tax form", "CollectedTax",
+         [](RecordingScreens& s) { s.tax = {u"ST", 100, 8.25, u"T-17"}; }, 1, "tax form", "CollectedTax",
          {u"Tax ID", u"Taxable Amount", u"Collected Amount"}, "ST,100.00,8.25", nullptr},
         {"expense", &App_Dashboard_Gas::expensesTable,
          [](RecordingScreens& s) { s.expense = {u"P9", u"Fuel Co", u"Cash", u"17", u"Delivery", u"INV-1", 99.5}; },
@@ -346,6 +346,8 @@ TEST_F(GasDashboard, AddSavesTheFormsValuesForTheDayOrShowsTheRefusal) {
             EXPECT_EQ(database.records.scalar("SELECT " + dateColumn + " FROM " + c.table_name), "20261215");
         }
     }
+    // The tax form's transaction id is stored with the row.
+    EXPECT_EQ(database.records.scalar("SELECT TransactionID FROM CollectedTax"), "T-17");
     // The tender's card number is kept masked.
     EXPECT_EQ(database.records.scalar("SELECT COUNT(*) FROM TenderInfo WHERE AccountNumber LIKE '%4111%'"),
               "0");

@@ -1,4 +1,5 @@
 // Fuel and store journal rows, store purchases and the polling settings across a real SQLite file.
+#include "database/sqlForms.h"
 #include "records/core/support/RecordTestDatabase.h"
 #include "records/operations/CollectedTax.h"
 #include "records/operations/FuelPurchase.h"
@@ -483,3 +484,40 @@ TEST_F(FuelJournalTest, StorePurchaseRequiresItsInvoiceAndKeepsSixDecimals) {
 }
 
 } // namespace
+
+// Taxes per unit such as 0.184 keep their places on both dialects, and the journal tables carry
+// the index of the key look-up (event date and time) that every import makes.
+TEST_F(FuelJournalTest, FuelPurchaseKeepsSixPlacesAndJournalTablesIndexTheirEvents) {
+    const std::string table =
+        db.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'FuelPurchase'");
+    for (const char* column : {"GrossVolume", "Volume", "CostPerGallon", "FederalExciseTax", "StateExciseTax",
+                               "OtherStateTax", "SalesTax", "TaxAmount", "TotalCostPerGallon"})
+        EXPECT_NE(table.find(std::string(column) + " decimal(30,6)"), std::string::npos)
+            << column << ": " << table;
+    // Other tables keep two places.
+    EXPECT_NE(db.scalar("SELECT sql FROM sqlite_master WHERE name = 'FuelSale'").find("Amount decimal(30,2)"),
+              std::string::npos);
+    for (int dialect : {0, 1}) {
+        zekString definition, error;
+        ASSERT_EQ(sqlColumnDefinition(dialect, u"SalesTax", u"decimal6", 0, definition, error), 1);
+        EXPECT_EQ(definition.toUtf8(), "SalesTax decimal(30,6)");
+        ASSERT_EQ(sqlColumnDefinition(dialect, u"Amount", u"decimal", 0, definition, error), 1);
+        EXPECT_EQ(definition.toUtf8(), "Amount decimal(30,2)");
+    }
+    FuelPurchase line;
+    line.SupplierID = u"S1";
+    line.InvoiceNo = u"INV-1";
+    line.InvoiceDate = u"20261215";
+    line.FuelTypeID = u"001";
+    line.SalesTax = 0.184;
+    zekString message;
+    ASSERT_EQ(recordSave(line, message), 1) << message.toUtf8();
+    EXPECT_EQ(number(db.scalar("SELECT SalesTax FROM FuelPurchase")), 0.184);
+
+    for (const char* journal : {"FuelSale", "GasStationStoreSale", "TenderInfo", "CollectedTax"}) {
+        const std::string index =
+            db.scalar(std::string("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = '") +
+                      journal + "_EventDate'");
+        EXPECT_NE(index.find("(EventDate,EventTime)"), std::string::npos) << journal << ": " << index;
+    }
+}

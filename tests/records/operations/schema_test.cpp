@@ -321,13 +321,13 @@ const std::vector<TableSpec>& expectedTables() {
          "PositionID varchar(40), FuelTypeID varchar(40), EntryDate varchar(10), "
          "EventDate varchar(10), EventTime varchar(10), Amount decimal(30,2), "
          "Gallons decimal(30,2), StickReading decimal(30,2)",
-         "FuelTypeID EntryDate"},
+         "FuelTypeID EntryDate EventDate,EventTime"},
         {"FuelPurchase",
          "SupplierID varchar(40), InvoiceNo varchar(20), InvoiceDate varchar(10), "
-         "FuelTypeID varchar(40), GrossVolume decimal(30,2), Volume decimal(30,2), "
-         "CostPerGallon decimal(30,2), FederalExciseTax decimal(30,2), "
-         "StateExciseTax decimal(30,2), OtherStateTax decimal(30,2), SalesTax decimal(30,2), "
-         "TaxAmount decimal(30,2), TotalCostPerGallon decimal(30,2)",
+         "FuelTypeID varchar(40), GrossVolume decimal(30,6), Volume decimal(30,6), "
+         "CostPerGallon decimal(30,6), FederalExciseTax decimal(30,6), "
+         "StateExciseTax decimal(30,6), OtherStateTax decimal(30,6), SalesTax decimal(30,6), "
+         "TaxAmount decimal(30,6), TotalCostPerGallon decimal(30,6)",
          "SupplierID InvoiceNo InvoiceDate FuelTypeID"},
         {"GasStationPollingSettings",
          "UseFileMonitor varchar(1), MoveFilesAfterProcessing varchar(1), IsFtp varchar(1), "
@@ -341,7 +341,7 @@ const std::vector<TableSpec>& expectedTables() {
          "POSCode varchar(30), POSCodeFormat varchar(30), Description varchar(50), "
          "RegularPrice decimal(30,2), SalePrice decimal(30,2), Amount decimal(30,2), "
          "Quantity decimal(30,2), AdjustmentAmount decimal(30,2)",
-         "EntryDate"},
+         "EntryDate EventDate,EventTime"},
         {"GasStationStorePurchase",
          "SupplierID varchar(40), InvoiceNo varchar(20), InvoiceDate varchar(10), "
          "POSCode varchar(30), Description varchar(50), Quantity decimal(30,2), "
@@ -354,12 +354,12 @@ const std::vector<TableSpec>& expectedTables() {
          "AuthorizationResponseCode varchar(30), ApprovalReferenceCode varchar(30), "
          "ApprovalDate varchar(10), ApprovalTime varchar(10), AccountNumber varchar(30), "
          "AccountFirstName varchar(30), AccountLastName varchar(30)",
-         "TenderName EntryDate"},
+         "TenderName EntryDate EventDate,EventTime"},
         {"CollectedTax",
          "TransactionID varchar(40), CashierID varchar(40), RegisterID varchar(40), "
          "TaxID varchar(30), EntryDate varchar(10), EventDate varchar(10), EventTime varchar(10), "
          "TaxableAmount decimal(30,2), CollectedTaxAmount decimal(30,2)",
-         "EntryDate"},
+         "EntryDate EventDate,EventTime"},
         {"AirtimePayment",
          "CarrierID varchar(40), CustomerID varchar(40), EmployeeID varchar(40), "
          "IMEI varchar(30), Telephone varchar(20), Description varchar(60), "
@@ -639,7 +639,8 @@ TEST_F(SchemaTest, FreshBuildMakesEveryTableWithItsColumnsAndIndexesInOrder) {
             {table.name + "_updatedatetime", "updatedatetime,NativeID,locationid,isactive"}};
         for (const std::string& index : splitText(table.indexes, " ")) {
             std::string column = index.back() == '!' ? index.substr(0, index.size() - 1) : index;
-            indexes[table.name + "_" + column] = index;
+            // A compound index is named after its first column.
+            indexes[table.name + "_" + column.substr(0, column.find(','))] = index;
         }
         EXPECT_EQ(indexesOf(db, table.name), indexes);
     }
