@@ -25,7 +25,11 @@ protected:
         const std::string socket = onscreen::run("bash " + onscreen::quoted(script()) + " start " +
                                                  onscreen::quoted(base + "/cups") + " " + kQueue + " 2>" +
                                                  onscreen::quoted(base + "/cups-start.log"));
-        ASSERT_FALSE(socket.empty()) << "no print server: " << onscreen::readFile(base + "/cups-start.log");
+        if (socket.empty()) {
+            // cups-pdf's backend runs only under a cupsd started by root.
+            printFailure = onscreen::readFile(base + "/cups-start.log");
+            return;
+        }
         setenv("CUPS_SERVER", socket.c_str(), 1);
         // The print dialog offers the default printer first.
         onscreen::run(std::string("lpadmin -d ") + kQueue);
@@ -60,16 +64,21 @@ protected:
     }
     // Answers the program's print dialog with its default printer, the private queue, and
     // waits for the printout; its text, "<no print dialog>" or "<none>" when nothing came.
+    // Without a print server the dialog is cancelled.
     std::string printedFromDialog() {
         const std::string dialog = visibleWindow("Print");
         if (dialog.empty()) return "<no print dialog>";
         onscreen::pause(1500); // the printer list is filled
+        const std::string answer = printFailure.empty() ? "Return" : "Escape";
         for (int attempt = 0; attempt < 10; ++attempt) {
-            onscreen::run("xdotool windowactivate --sync " + dialog + " key Return 2>/dev/null");
+            onscreen::run("xdotool windowactivate --sync " + dialog + " key " + answer + " 2>/dev/null");
             if (windowGone("Print")) break;
         }
-        return nextPrintout();
+        return printFailure.empty() ? nextPrintout() : "<no print server>";
     }
+
+    // Why the print server did not start; empty when it runs.
+    std::string printFailure;
 
 private:
     static std::string script() { return std::string(ZEK_SOURCE_DIR) + "/tests/output/cupsd-pdf.sh"; }
