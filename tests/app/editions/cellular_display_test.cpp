@@ -7,6 +7,7 @@
 // the program starts: they have screens of their own.
 #include "app/shell/support/pdfQueueOnScreen.h"
 #include "database/BusinessProfile.h"
+#include "foundation/cipher.h"
 #include "records/core/Customer.h"
 #include "records/core/Supplier.h"
 #include "records/operations/AirtimePayment.h"
