@@ -121,6 +121,8 @@ void RepairEntryDialog::layOut(FormRows& rows) {
 void RepairEntryDialog::onOpening(WindowEvent& event) {
     if (!cellular && givenCustomerId.length() > 0) showCustomer(givenCustomerId);
     ReceiptEntryDialog::onOpening(event);
+    // A new order left without a pick would store no status and drop out of the queued repairs.
+    if (givenNumber.length() == 0) statusList.selectValue(kStatuses[0]);
 }
 
 void RepairEntryDialog::showCustomer(const zekString& id) {

@@ -38,7 +38,15 @@ struct ListQuery {
     const char16_t* finishedTitle;
     // Grid column and result column, in the order they are set.
     std::vector<std::pair<const char16_t*, const char16_t*>> cells;
+    // A money column: SQLite hands a decimal back without its trailing zeros ("25", "25.5").
+    const char16_t* moneyColumn = nullptr;
 };
+
+zekString cellText(const ListQuery& list, const char16_t* column, const zekString& value) {
+    if (list.moneyColumn == nullptr || zekString(column) != list.moneyColumn || value.length() == 0)
+        return value;
+    return zekString::fromDouble(value.toDouble(), 2);
+}
 
 // The arguments a list was last loaded with, so that a reload repeats its view.
 struct Remembered {
@@ -86,7 +94,7 @@ void loadList(zekGridMemory& grid, const ListQuery& list, const zekString& first
         const std::int64_t row = grid.addRow(0);
         if (row < 0) continue;
         for (const auto& [column, field] : list.cells)
-            grid.setValue(row, column, cursor.getFieldValue(field));
+            grid.setValue(row, column, cellText(list, column, cursor.getFieldValue(field)));
         ++count;
     }
     cursor.close();
@@ -191,7 +199,8 @@ void App_Dashboard_Cellphone::loadAirtimePayments(int processed, const zekString
                                  {u"PaymentAmount", u"PaymentAmount"},
                                  {u"CustomerName", u"CustomerName"},
                                  {u"CarrierReferenceNumber", u"ReferenceNumber"},
-                                 {u"EntryDate", u"EntryDate"}}};
+                                 {u"EntryDate", u"EntryDate"}},
+                                u"PaymentAmount"};
     const zekString length = lengthFunction();
     const zekString condition = processed
                                     ? u"(ReferenceNumber IS NOT NULL AND " + length + u"(ReferenceNumber)>0)"

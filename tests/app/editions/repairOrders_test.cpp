@@ -130,6 +130,32 @@ TEST_F(RepairOrders, TheCellularSaveRefusesInTheRecordsOrderThenStoresTheForm) {
     }
 }
 
+// The dashboard queues only "Not Started" and "In Progress": a new order saved as it opened must
+// be one of them, in both forms.
+TEST_F(RepairOrders, ANewOrderSavedWithoutAStatusPickIsNotStarted) {
+    for (int cellular : {1, 0}) {
+        setRepairOrderCellularEdition(cellular);
+        messages.answer = kAnswerNo;
+        RepairEntryDialog dialog(cellular, zekString(), cellular ? zekString() : customer);
+        if (cellular) {
+            then([&] { dialog.selectCarrierButton.fireAction(); });
+            thenPick(carrier);
+            then([&] { dialog.selectCustomerButton.fireAction(); });
+            thenPick(customer);
+        }
+        then([&] {
+            dialog.imeiField.setText(u"356938035643809");
+            dialog.telephoneField.setText(u"5551112222");
+            dialog.saveButton.fireAction();
+        });
+        dialog.showModal(&owner);
+        ASSERT_EQ(dialog.isSaved(), 1) << boxes();
+        RepairOrder stored;
+        ASSERT_EQ(stored.loadByZekuid(dialog.getLoadedId()), 1);
+        EXPECT_EQ(utf8(stored.RepairStatus), "Not Started") << "cellular " << cellular;
+    }
+}
+
 TEST_F(RepairOrders, AnOrderOpenedOnItsNumberKeepsOnlyNoteStatusAndReturnEditable) {
     const zekString number = storeOrder(u"someone-else");
     App_RepairOrderDialog dialog(number);

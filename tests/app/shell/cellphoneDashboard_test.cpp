@@ -103,7 +103,8 @@ protected:
 TEST_F(CellphoneDashboard, PaymentViewsSplitOnTheReferenceNumberAndKeepToTheLocation) {
     addPayment(u"100000000000001", u"5550000001", u"20261101", u"");
     const std::string nulled = addPayment(u"100000000000002", u"5550000002", u"20261102");
-    exec("UPDATE AirtimePayment SET ReferenceNumber = NULL WHERE zekuid = '" + nulled + "'");
+    exec("UPDATE AirtimePayment SET ReferenceNumber = NULL, PaymentAmount = 7.5 WHERE zekuid = '" + nulled +
+         "'");
     const std::string done = addPayment(u"100000000000003", u"5550000003", u"20261103", u"CONF-9");
     const std::string away = addPayment(u"100000000000004", u"5550000004", u"20261104");
     exec("UPDATE AirtimePayment SET locationid = '2' WHERE zekuid = '" + away + "'");
@@ -114,7 +115,8 @@ TEST_F(CellphoneDashboard, PaymentViewsSplitOnTheReferenceNumberAndKeepToTheLoca
     EXPECT_EQ(d.paymentGrid.getTitle().toUtf8(), "Airtime Payments Requiring Processing With the Carrier");
     EXPECT_EQ(column(d.paymentGrid, u"IMEI"), "100000000000002|100000000000001");
     EXPECT_EQ(column(d.paymentGrid, u"CustomerName"), "Mara Lint|Mara Lint");
-    EXPECT_EQ(column(d.paymentGrid, u"PaymentAmount"), "25|25");
+    // Money as the entry shows it, though SQLite gives the stored decimal back as "25".
+    EXPECT_EQ(column(d.paymentGrid, u"PaymentAmount"), "7.50|25.00");
 
     press(d, d.viewToolBar, App_Dashboard_Cellphone::kProcessedPayments);
     EXPECT_EQ(d.paymentGrid.getTitle().toUtf8(), "Most Recent Processed Airtime Payments");
