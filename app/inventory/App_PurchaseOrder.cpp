@@ -203,6 +203,8 @@ void App_PurchaseOrder::addItem() {
         return;
     }
     const std::int64_t row = grid.addRow(0);
+    if (row < 0) return;
+    grid.markChanged();
     grid.setValue(row, u"Sku", product.Sku);
     grid.setValue(row, u"SupplierSku",
                   product.ManufacturerSku.length() > 0 ? product.ManufacturerSku : product.Sku);
@@ -215,8 +217,9 @@ void App_PurchaseOrder::addItem() {
 void App_PurchaseOrder::deleteItem() {
     const std::int64_t row = grid.getSelectedRow();
     if (row < 0 || row >= grid.getRowCount()) return;
-    if (showQuestionMessage(u"Delete selected item?", u"Confirm Deletion", kQuestionYesNo) == kAnswerYes)
-        grid.deleteRow(row);
+    if (showQuestionMessage(u"Delete selected item?", u"Confirm Deletion", kQuestionYesNo) == kAnswerYes &&
+        grid.deleteRow(row))
+        grid.markChanged();
 }
 
 int App_PurchaseOrder::saveOrder() {
