@@ -27,17 +27,6 @@ zekString wholeText(double value) {
     return zekString::fromDouble(std::trunc(value), 0);
 }
 
-// The decimal digits the text starts with ("2.5" gives 2); 0 without any.
-double leadingDigits(const zekString& text) {
-    double value = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        const char16_t c = text.charAt(i);
-        if (c < u'0' || c > u'9') break;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
 } // namespace
 
 App_PurchaseOrder::App_PurchaseOrder() {
@@ -233,7 +222,7 @@ int App_PurchaseOrder::saveOrder() {
         grid.getValue(row, u"Name", name);
         grid.getValue(row, u"OrderQuantity", quantity);
         grid.getValue(row, u"UnitCost", cost);
-        edited.addLine(productId, sku, supplierSku, name, leadingDigits(quantity), cost.toDouble());
+        edited.addLine(productId, sku, supplierSku, name, quantity.leadingDigitsValue(), cost.toDouble());
     }
     zekString message;
     if (!edited.save(message)) {
