@@ -129,6 +129,9 @@ public:
     long toLong() const; // 32-bit range and limits
     std::int64_t toInt64() const;
     double toDouble(int decimals = -1) const;
+    // The digits the text starts with, nothing skipped: "2.50" is 2; "-3", " 4" and "" are 0.
+    // Stops at the 32-bit limit. Quantities count in whole units this way.
+    int leadingDigitsValue() const;
 
     // Number to text, in place
     zekString& setInt(int value, int width = -1, char16_t unit = u' ');

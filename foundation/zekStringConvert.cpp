@@ -341,6 +341,11 @@ std::int64_t zekString::toInt64() const {
                         std::numeric_limits<std::int64_t>::max());
 }
 
+int zekString::leadingDigitsValue() const {
+    if (m_text.empty() || !isAsciiDigit(m_text[0])) return 0;
+    return static_cast<int>(parseInteger(m_text, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 double zekString::toDouble(int decimals) const {
     if (m_text.empty()) return 0.0;
     const double value = parseDouble(m_text);

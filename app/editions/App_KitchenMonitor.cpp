@@ -11,17 +11,6 @@
 
 namespace {
 
-// Quantities count in whole units: the digits before anything else, so "2.00" is 2 and "0.50" 0.
-int wholeUnits(const zekString& text) {
-    int units = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        const char16_t c = text.charAt(i);
-        if (c < u'0' || c > u'9') break;
-        units = units * 10 + (c - u'0');
-    }
-    return units;
-}
-
 zekString currentLocation() {
     if (auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase())) return db->getLocationId();
     return zekString(u"1");
@@ -39,8 +28,8 @@ int readLine(const zekString& lineId, int& ordered, int& fulfilled) {
     read.values.push_back(SqlValue::ofText(lineId));
     ReadOnlyCursor cursor;
     if (!openCursor(cursor, read) || !cursor.moveNext()) return 0;
-    ordered = wholeUnits(cursor.getFieldValue(u"OrderQuantity"));
-    fulfilled = wholeUnits(cursor.getFieldValue(u"FullfilledQuantity"));
+    ordered = cursor.getFieldValue(u"OrderQuantity").leadingDigitsValue();
+    fulfilled = cursor.getFieldValue(u"FullfilledQuantity").leadingDigitsValue();
     return 1;
 }
 
@@ -84,8 +73,8 @@ void App_KitchenMonitor::loadActiveOrders() {
     ReadOnlyCursor cursor;
     if (openCursor(cursor, query)) {
         while (cursor.moveNext()) {
-            const int ordered = wholeUnits(cursor.getFieldValue(u"OrderQuantity"));
-            const int fulfilled = wholeUnits(cursor.getFieldValue(u"FullfilledQuantity"));
+            const int ordered = cursor.getFieldValue(u"OrderQuantity").leadingDigitsValue();
+            const int fulfilled = cursor.getFieldValue(u"FullfilledQuantity").leadingDigitsValue();
             if (ordered <= fulfilled) continue;
             const zekString orderId = cursor.getFieldValue(u"OrderID");
             board.addOrder(orderId, zekString(u"Order ") + cursor.getFieldValue(u"OrderNumber"));

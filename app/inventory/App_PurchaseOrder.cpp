@@ -27,17 +27,6 @@ zekString wholeText(double value) {
     return zekString::fromDouble(std::trunc(value), 0);
 }
 
-// The decimal digits the text starts with ("2.5" gives 2); 0 without any.
-double leadingDigits(const zekString& text) {
-    double value = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        const char16_t c = text.charAt(i);
-        if (c < u'0' || c > u'9') break;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
 } // namespace
 
 App_PurchaseOrder::App_PurchaseOrder() {
@@ -203,6 +192,8 @@ void App_PurchaseOrder::addItem() {
         return;
     }
     const std::int64_t row = grid.addRow(0);
+    if (row < 0) return;
+    grid.markChanged();
     grid.setValue(row, u"Sku", product.Sku);
     grid.setValue(row, u"SupplierSku",
                   product.ManufacturerSku.length() > 0 ? product.ManufacturerSku : product.Sku);
@@ -215,8 +206,9 @@ void App_PurchaseOrder::addItem() {
 void App_PurchaseOrder::deleteItem() {
     const std::int64_t row = grid.getSelectedRow();
     if (row < 0 || row >= grid.getRowCount()) return;
-    if (showQuestionMessage(u"Delete selected item?", u"Confirm Deletion", kQuestionYesNo) == kAnswerYes)
-        grid.deleteRow(row);
+    if (showQuestionMessage(u"Delete selected item?", u"Confirm Deletion", kQuestionYesNo) == kAnswerYes &&
+        grid.deleteRow(row))
+        grid.markChanged();
 }
 
 int App_PurchaseOrder::saveOrder() {
@@ -230,7 +222,7 @@ int App_PurchaseOrder::saveOrder() {
         grid.getValue(row, u"Name", name);
         grid.getValue(row, u"OrderQuantity", quantity);
         grid.getValue(row, u"UnitCost", cost);
-        edited.addLine(productId, sku, supplierSku, name, leadingDigits(quantity), cost.toDouble());
+        edited.addLine(productId, sku, supplierSku, name, quantity.leadingDigitsValue(), cost.toDouble());
     }
     zekString message;
     if (!edited.save(message)) {

@@ -8,6 +8,16 @@
 #include "ui/windowing/handlers.h"
 #include "ui/windowing/zekTablePanel.h"
 
+// The order's lines. A line added or deleted by a command is an edit as a typed cell is: the close
+// question, Print and Email Order look at the one changed flag.
+class PurchaseOrderLinesGrid : public zekGridMemory {
+public:
+    void markChanged() {
+        changed = 1;
+        repaint();
+    }
+};
+
 // The purchase order being edited: its supplier, a grid of its lines and the side menu of
 // commands. The grid is the editing copy of the lines; each save rebuilds the order's lines from it.
 class App_PurchaseOrder : public zekTablePanel, public zekActionHandler {
@@ -60,5 +70,5 @@ private:
     zekLabel supplierCaption;
     zekTextField supplierField;
     zekButtonMenu menu;
-    zekGridMemory grid;
+    PurchaseOrderLinesGrid grid;
 };

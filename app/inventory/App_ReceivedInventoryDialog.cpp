@@ -2,12 +2,14 @@
 
 #include "app/inventory/receiptWriting.h"
 #include "app/inventory/receivingScreenKit.h"
+#include "app/shell/RecordSelector.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/screenServices.h"
 #include "records/core/Product.h"
 #include "records/core/ProductInventory.h"
 #include "records/core/PurchaseOrderHeader.h"
 #include "records/core/Supplier.h"
+#include "records/core/recordSupport.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/grids/zekGridType.h"
@@ -361,18 +363,41 @@ void App_ReceivedInventoryDialog::receiveNonOrderItem() {
     }
     if (!confirmCost(cost)) return;
     Product product;
-    if (!product.loadBySku(sku)) {
+    const bool known = product.loadBySku(sku);
+    zekString categoryId, categoryName;
+    // A product is never saved without a category: the user names the new one's.
+    if (!known && !RecordSelector().selectCategory(this, categoryId, categoryName, u"STOCK")) {
+        showErrorMessage(u"No product has the sku " + sku +
+                             u". You must choose a category for the new product in order to receive it",
+                         u"");
+        return;
+    }
+    // The new product and its first receipt are kept together or not at all.
+    RecordTransaction transaction;
+    if (!known) {
         product.clear();
         product.Sku = sku;
         product.Name = name;
+        product.CategoryID = categoryId;
         zekString message;
-        if (!product.save(message)) {
+        if (!transaction.begun() || !product.save(message)) {
+            if (message.length() == 0) recordFailWithLastError(message);
+            transaction.rollback();
             showErrorMessage(message, u"");
             return;
         }
     }
     // Not one of the order's lines, whichever order is chosen.
-    if (!saveReceipt(product.zekuid, quantity, cost, zekString(), zekString())) return;
+    if (!saveReceipt(product.zekuid, quantity, cost, zekString(), zekString())) {
+        transaction.rollback();
+        return;
+    }
+    if (!transaction.commit()) {
+        zekString message;
+        recordFailWithLastError(message);
+        showErrorMessage(message, u"");
+        return;
+    }
     const std::int64_t row = grid.addRow(0);
     if (row < 0) return;
     grid.setValue(row, kSku, product.Sku);

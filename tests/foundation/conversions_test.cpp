@@ -7,6 +7,7 @@
 #include <limits>
 #include <locale>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +41,27 @@ TEST(conversionsTest, TextToInteger) {
         EXPECT_EQ(s.toInt(), c.asInt) << s.toUtf8();
         EXPECT_EQ(s.toLong(), c.asInt) << s.toUtf8();
         EXPECT_EQ(s.toInt64(), c.asInt64) << s.toUtf8();
+    }
+}
+
+TEST(conversionsTest, LeadingDigitsTakeNoBlankNorSign) {
+    const std::vector<std::pair<const char16_t*, int>> cases = {
+        {u"2.50", 2},
+        {u"0.50", 0},
+        {u"12abc", 12},
+        {u"", 0},
+        {u"abc", 0},
+        {u" 4", 0},
+        {u"-3", 0},
+        {u"+3", 0},
+        {u"007", 7},
+        {u"\u0663", 0},
+        {u"2147483647", 2147483647},
+        {u"99999999999", 2147483647},
+    };
+    for (const auto& [input, expected] : cases) {
+        const zekString s(input);
+        EXPECT_EQ(s.leadingDigitsValue(), expected) << s.toUtf8();
     }
 }
 

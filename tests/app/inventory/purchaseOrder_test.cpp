@@ -316,4 +316,58 @@ TEST_F(PurchaseOrderTest, ClosingWithChangesAsksAndYesWithAFailingSaveStaysOpen)
     }
 }
 
+TEST_F(PurchaseOrderTest, AnAddedOrDeletedLineIsAnEditThatClosingOffersToSave) {
+    const zekString cable = addProduct(u"CB-1", u"");
+    const zekString guard = addProduct(u"SG-2", u"");
+    zekString orderId;
+    inOrderScreen([&](App_PurchaseOrder& panel) {
+        writeOrder(panel, {{cable, u"3", u"2"}});
+        ASSERT_EQ(panel.saveOrder(), 1);
+        orderId = panel.getOrder().zekuid;
+    });
+    const std::string question = "This order has been modified, SAVE CHANGES?|SAVE CHANGES?";
+    struct Case {
+        const char* name;
+        std::function<void(App_PurchaseOrder&)> edit;
+        std::string boxes;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {"Add Item",
+         [&](App_PurchaseOrder& panel) {
+             pick(guard);
+             panel.runCommand(App_PurchaseOrder::AddItem);
+         },
+         question + "; Purchase order saved!|", "CB-1,CB-1,3,0,2 SG-2,SG-2,0,0,0 "},
+        {"Delete Item",
+         [&](App_PurchaseOrder& panel) {
+             for (std::int64_t row = 0; row < panel.getGrid().getRowCount(); ++row)
+                 if (cell(panel, row, u"Sku") == "CB-1") panel.getGrid().selectRow(row);
+             panel.runCommand(App_PurchaseOrder::DeleteItem);
+         },
+         "Delete selected item?|Confirm Deletion; " + question + "; Purchase order saved!|",
+         "SG-2,SG-2,0,0,0 "},
+    };
+    messages.answer = kAnswerYes;
+    for (const Case& c : cases) {
+        messages.boxes.clear();
+        App_PurchaseOrderDialog dialog;
+        int changed = -1;
+        then([&] {
+            ASSERT_EQ(dialog.panel.loadOrder(orderId), 1);
+            c.edit(dialog.panel);
+            changed = dialog.panel.getGrid().isChanged();
+            dialog.cancelAction();
+            if (top<App_PurchaseOrderDialog>() == &dialog) {
+                dialog.panel.getGrid().clearChanged();
+                dialog.cancelAction();
+            }
+        });
+        dialog.showModal(&owner);
+        EXPECT_EQ(changed, 1) << c.name << ": Print and Email Order wait for a save";
+        EXPECT_EQ(boxes(), c.boxes) << c.name;
+        EXPECT_EQ(storedLines(orderId), c.lines) << c.name;
+    }
+}
+
 } // namespace

@@ -115,6 +115,17 @@ protected:
         });
     }
 
+    // The next step answers the picker the step before opened: the row of that key (any picker's, by
+    // its zekuid), or Cancel for an empty key.
+    void thenPick(const zekString& key) {
+        if (key.length() > 0) return thenPickEmployee(key);
+        then([this] {
+            auto* picker = top<zekIncrementalSearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the picker is open";
+            picker->cancelAction();
+        });
+    }
+
     std::string stockOf(const zekString& productId) {
         return scalar("SELECT printf('%.2f', CurrentInventory) FROM Product WHERE zekuid = '" +
                       utf8(productId) + "'");

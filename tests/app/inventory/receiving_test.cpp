@@ -126,11 +126,6 @@ TEST_F(Receiving, RefusalsWriteNothing) {
          kAnswerNo,
          "You did not specify a cost, are you sure you want to save the received quantity without specifying "
          "the cost?|Cost Missing; Nothing added|"},
-        {"unknown SKU without an order",
-         false,
-         {{"Acme Wireless", "INV-1", ""}, {"NEW-1", "New", "2", "1"}},
-         kAnswerYes,
-         "Category is not set|"},
         {"no supplier name",
          false,
          {{"", "INV-1", ""}},
@@ -156,6 +151,50 @@ TEST_F(Receiving, RefusalsWriteNothing) {
         EXPECT_EQ(boxes(), c.boxes) << c.name;
         EXPECT_EQ(receipts(), "") << c.name;
         EXPECT_EQ(stockOf(phone), "5.00") << c.name;
+    }
+}
+
+TEST_F(Receiving, AnUnknownSkuBecomesAProductOfTheChosenCategoryTogetherWithItsReceipt) {
+    struct Case {
+        const char* name;
+        zekString category; // empty: the picker is cancelled
+        bool receiptRefused;
+        std::string boxes;
+        std::string product;
+        std::string rows;
+    };
+    const std::vector<Case> cases = {
+        {"category chosen", categoryId, false, "", "NEW-1 New " + utf8(categoryId) + " 2.00", "NEW-1"},
+        {"picker cancelled", zekString(), false,
+         "No product has the sku NEW-1. You must choose a category for the new product in order to receive "
+         "it|",
+         "", ""},
+        {"receipt refused", categoryId, true, "Error encountered when saving the entered quantity|", "", ""},
+    };
+    for (const Case& c : cases) {
+        messages.boxes.clear();
+        if (c.receiptRefused)
+            sql("CREATE TRIGGER receiptLocked BEFORE INSERT ON ProductInventory BEGIN SELECT RAISE(ABORT, "
+                "'locked'); END");
+        App_ReceivedInventoryDialog dialog;
+        std::string rows;
+        pressThen(dialog.getNoPurchaseOrderButton());
+        pressThen(dialog.getReceiveNonOrderItemButton());
+        thenValues({"Acme Wireless", "INV-1", ""});
+        thenValues({"NEW-1", "New", "2.5", "1"});
+        thenPick(c.category);
+        then([&] { rows = column(dialog.getGrid(), u"Sku"); });
+        run(dialog);
+        EXPECT_EQ(boxes(), c.boxes) << c.name;
+        EXPECT_EQ(scalar("SELECT Sku || ' ' || Name || ' ' || CategoryID || ' ' || printf('%.2f', "
+                         "CurrentInventory) FROM Product WHERE Sku = 'NEW-1'"),
+                  c.product)
+            << c.name;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProductInventory"), c.product.empty() ? "0" : "1") << c.name;
+        EXPECT_EQ(rows, c.rows) << c.name;
+        sql("DROP TRIGGER IF EXISTS receiptLocked");
+        sql("DELETE FROM ProductInventory");
+        sql("DELETE FROM Product WHERE Sku = 'NEW-1'");
     }
 }
 
