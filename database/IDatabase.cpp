@@ -119,6 +119,13 @@ int IDatabase::RecordsetGetRecordCount(int handle, std::int64_t& count) {
     return openSlotRecordCount(slot, count);
 }
 
+int IDatabase::RecordsetGetKnownRecordCount(int handle, std::int64_t& count, int& pending) {
+    const RecordsetSlot* slot = findSlot(handle);
+    if (!openSlotRecordCount(slot, count)) return 0;
+    pending = slot->countPending;
+    return 1;
+}
+
 int IDatabase::RecordsetGetPosition(int handle, std::int64_t& row) {
     return openSlotPosition(findSlot(handle), row);
 }

@@ -124,6 +124,9 @@ public:
     // A new closed record set; 0 when there is no temporary folder path.
     int RecordsetCreate(int& handle);
     int RecordsetGetRecordCount(int handle, std::int64_t& count);
+    // The rows known so far without taking a count still pending (which can read every matching
+    // row); pending is 1 while more rows may follow them.
+    int RecordsetGetKnownRecordCount(int handle, std::int64_t& count, int& pending);
     int RecordsetGetPosition(int handle, std::int64_t& row);
     // Moves write pending edits first; when that write fails they return 0 and stay put.
     int RecordsetMoveFirst(int handle);

@@ -160,7 +160,7 @@ void zekGrid::setShowDeleteButton(int flag) {
 
 int zekGrid::getValue(std::int64_t row, const zekString& columnName, zekString& text) {
     text = zekString();
-    if (row < 0 || row >= getRowCount()) return 0;
+    if (!hasRow(row)) return 0;
     const int index = findColumnIndex(columnName);
     if (index >= 0 && columns[static_cast<size_t>(index)].typeCode == zekGridType::Computed) {
         if (computedListener) text = computedListener->getComputedValue(getId(), row, columnName);
@@ -170,7 +170,7 @@ int zekGrid::getValue(std::int64_t row, const zekString& columnName, zekString& 
 }
 
 int zekGrid::setValue(std::int64_t row, const zekString& columnName, const zekString& text) {
-    if (row < 0 || row >= getRowCount()) return 0;
+    if (!hasRow(row)) return 0;
     if (!storeValue(row, columnName, text)) return 0;
     repaint();
     return 1;

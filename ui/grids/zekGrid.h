@@ -97,6 +97,9 @@ public:
 
     // ---- Row source ----
     virtual std::int64_t getRowCount() = 0;
+    // Whether the row exists; a source whose count is costly answers for the rows it has read
+    // without counting them all.
+    virtual int hasRow(std::int64_t row) { return row >= 0 && row < getRowCount() ? 1 : 0; }
     // Appends a row and selects it; its index, -1 on failure (0 for a closed source).
     virtual std::int64_t addRow(int rowFlag) = 0;
     virtual int saveChanges() = 0;
@@ -231,6 +234,13 @@ protected:
     void clearSelectionState();
     // Called by the sources after a successful addRow.
     void selectAddedRow(std::int64_t row);
+    // The rows the paint lays out after the layout step, which leaves rowPlaces and the first
+    // visible row set; counted is 0 when more rows may follow (the pager then leaves its page
+    // total blank).
+    virtual std::int64_t shownRowCount(int& counted) {
+        counted = 1;
+        return getRowCount();
+    }
 
     std::vector<zekGridColumn> columns;
     std::vector<zekGridFilter> filters;
@@ -286,7 +296,8 @@ private:
     // Rows with their numbers and lines, the header with the first; sets the last visible row.
     void drawRows(zekDrawable* drawable, const zekRect& rect, const PaintLayout& layout, std::int64_t rows);
     void paintCell(zekDrawable* drawable, const zekRect& cell, std::int64_t row, int column, int rowHeight);
-    void paintPager(zekDrawable* drawable, int places, std::int64_t rows);
+    // counted 0: the page total is not known yet and is left blank.
+    void paintPager(zekDrawable* drawable, int places, std::int64_t rows, int counted);
     void cutToEditingWindow(zekDrawable* drawable, zekString& text, int availableWidth, int typeCode);
     void loadLookupPairs(zekGridColumn& column);
 

@@ -20,6 +20,7 @@ zekGridDatabase::~zekGridDatabase() {
 }
 
 void zekGridDatabase::close() {
+    countTimer.stop();
     if (!open) return;
     if (IDatabase* db = database()) db->RecordsetClose(handle);
     open = 0;
@@ -29,6 +30,35 @@ std::int64_t zekGridDatabase::getRowCount() {
     std::int64_t count = 0;
     if (!open || !database()->RecordsetGetRecordCount(handle, count)) return 0;
     return count;
+}
+
+std::int64_t zekGridDatabase::knownRows(int& pending) {
+    std::int64_t count = 0;
+    pending = 0;
+    if (!open || !database()->RecordsetGetKnownRecordCount(handle, count, pending)) return 0;
+    return count;
+}
+
+int zekGridDatabase::hasRow(std::int64_t row) {
+    int pending = 0;
+    if (row < 0) return 0;
+    if (row < knownRows(pending)) return 1;
+    return pending && row < getRowCount() ? 1 : 0;
+}
+
+std::int64_t zekGridDatabase::shownRowCount(int& counted) {
+    int pending = 0;
+    const std::int64_t known = knownRows(pending);
+    // The rows read cover what is shown: the paint needs no count. Otherwise it takes it.
+    counted = pending && selectedRow < known && firstVisibleRow + rowPlaces <= known ? 0 : 1;
+    return counted ? getRowCount() : known;
+}
+
+void zekGridDatabase::timerFired(std::int64_t) {
+    countTimer.stop();
+    if (!open || !database()) return;
+    getRowCount();
+    repaint();
 }
 
 std::int64_t zekGridDatabase::addRow(int) {
@@ -58,7 +88,7 @@ int zekGridDatabase::deleteRowAt(std::int64_t row) {
 }
 
 int zekGridDatabase::storeValue(std::int64_t row, const zekString& columnName, const zekString& text) {
-    if (!open || row < 0 || row >= getRowCount()) return 0;
+    if (!open || !hasRow(row)) return 0;
     IDatabase* db = database();
     if (!db->RecordsetMoveTo(handle, row) || !db->RecordsetSetFieldValue(handle, columnName, text)) return 0;
     repaint();
@@ -67,7 +97,7 @@ int zekGridDatabase::storeValue(std::int64_t row, const zekString& columnName, c
 
 int zekGridDatabase::fetchValue(std::int64_t row, const zekString& columnName, zekString& text) {
     text = zekString();
-    if (!open || row < 0 || row >= getRowCount()) return 0;
+    if (!open || !hasRow(row)) return 0;
     IDatabase* db = database();
     return db->RecordsetMoveTo(handle, row) && db->RecordsetGetFieldValue(handle, columnName, text) ? 1 : 0;
 }
@@ -85,8 +115,9 @@ int zekGridDatabase::load(const zekString& table, const zekString& orderBy, int 
     if (db->RecordsetOpen(handle, table, orderBy, ascending)) {
         open = 1;
         tableName = table;
-        // The count the rows and the scroll bar need is taken with the opening, not in the paint.
-        getRowCount();
+        int pending = 0;
+        knownRows(pending);
+        if (pending) countTimer.start(this, 0, 0);
     } else {
         zekString error;
         db->getLastError(error);

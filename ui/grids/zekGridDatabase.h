@@ -1,18 +1,23 @@
 #pragma once
 
 #include "ui/grids/zekGrid.h"
+#include "ui/windowing/handlers.h"
+#include "ui/windowing/zekTimer.h"
 
 #include <vector>
 
 // A grid over a record set of the application database, chosen by table and filters or by a
-// where clause, shown read-only to the user.
-class zekGridDatabase : public zekGrid {
+// where clause, shown read-only to the user. The first page paints before the matching rows are
+// counted: counting can read every one of them, so it waits for the loop's next turn (or for the
+// first caller that needs the count).
+class zekGridDatabase : public zekGrid, public zekTimerHandler {
 public:
     zekGridDatabase();
     // Closes the open record set.
     ~zekGridDatabase() override;
 
     std::int64_t getRowCount() override;
+    int hasRow(std::int64_t row) override;
     std::int64_t addRow(int rowFlag) override;
     int saveChanges() override;
     int hasRowButtons(std::int64_t row) override { return 1; }
@@ -35,10 +40,21 @@ public:
     // Closes the record set: no rows until the next load. reset keeps it, as it deletes nothing.
     void close();
 
+    // The count's turn: takes it and paints the pager's total.
+    void timerFired(std::int64_t id) override;
+
+protected:
+    std::int64_t shownRowCount(int& counted) override;
+
 private:
+    // The rows read so far; pending is 1 while the count is still to be taken.
+    std::int64_t knownRows(int& pending);
+
     int handle = 0;
     int open = 0;
     zekString tableName;
     zekString whereClause;
     std::vector<zekString> whereValues;
+    // Started by a load that left the count pending; stopped by its first tick.
+    zekTimer countTimer;
 };

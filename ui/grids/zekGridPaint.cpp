@@ -46,7 +46,8 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
         return;
     }
     if (visibleColumnCount() == 0) return;
-    const std::int64_t rows = getRowCount();
+    int counted = 1;
+    const std::int64_t rows = shownRowCount(counted);
     keepSelectionInView(rows);
     drawRows(drawable, R, layout, rows);
     drawable->drawGrayBorder(headerRect);
@@ -54,7 +55,7 @@ void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
     for (zekRect& button : pagerButtons) button = zekRect();
     if (showPager && pagerRect.height > 0) {
         drawable->fillRect(pagerRect, themeAltFaceColor());
-        if (rowPlaces > 0 && rows > rowPlaces) paintPager(drawable, rowPlaces, rows);
+        if (rowPlaces > 0 && rows > rowPlaces) paintPager(drawable, rowPlaces, rows, counted);
         drawable->drawGrayBorder(pagerRect);
     }
     drawable->drawGrayBorder(R);
@@ -357,12 +358,12 @@ void zekGrid::drawCellEditor(zekDrawable* drawable, const zekRect& box, const ze
     drawable->drawLineColored(caretX, box.y, caretX, box.bottom(), zekColor(0, 0, 0));
 }
 
-void zekGrid::paintPager(zekDrawable* drawable, int V, std::int64_t C) {
+void zekGrid::paintPager(zekDrawable* drawable, int V, std::int64_t C, int counted) {
     const std::int64_t pages = (C + V - 1) / V;
     std::int64_t page = firstVisibleRow / V + 1;
     if (firstVisibleRow % V != 0) ++page;
     pagerPageText = zekString::fromInt64(page);
-    pagerPagesText = zekString::fromInt64(pages);
+    pagerPagesText = counted ? zekString::fromInt64(pages) : zekString();
     const int B = drawable->getTextWidth(pagerPagesText) + 20;
     const int top = pagerRect.y + 1;
     const int height = pagerRect.height - 2;

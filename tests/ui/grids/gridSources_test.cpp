@@ -10,6 +10,7 @@
 #include "ui/grids/zekGridCache.h"
 #include "ui/grids/zekGridDatabase.h"
 #include "ui/grids/zekGridMemory.h"
+#include "ui/widgets/widgetFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,69 @@ TEST_F(DatabaseGridTest, AWhereClauseTakesItsValuesBoundAndReplacesTheConditions
     grid.setWhereClause(u"Name = ?", {u"x' OR 'a'='a"});
     ASSERT_EQ(grid.load(u"Customer", u"Balance", 1), 1);
     EXPECT_EQ(grid.getRowCount(), 0);
+}
+
+// More matches than one page: the first paint reads that page alone, the count follows on the
+// loop's next turn, and whoever needs a row past it or the count gets them exact before that.
+TEST_F(DatabaseGridTest, TheFirstPagePaintsBeforeTheMatchesAreCounted) {
+    MainFrame frame; // the count's turn comes through the main window's timer
+    ASSERT_EQ(
+        db.executeSql(u"INSERT INTO Customer(zekuid,NativeID,updatedatetime,locationid,isactive,Name) "
+                      u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+                      u"SELECT 'B' || i, 1000 + i, printf('2024%010d', i), "
+                      u"(SELECT locationid FROM Customer WHERE Name = 'Smith'), 'Y', printf('Bulk %03d', i) "
+                      u"FROM n"),
+        1);
+    struct Case {
+        int height;
+        bool countedAtOnce; // more row places than the first page holds
+    };
+    for (const Case& c : {Case{400, false}, Case{1600, true}}) {
+        SCOPED_TRACE(c.height);
+        grid.setBounds(0, 0, 600, c.height);
+        grid.addFilter(u"Name", u"contains", u"bulk", 0, 0);
+        ASSERT_EQ(grid.load(u"Customer", u"Name", 1), 1);
+        grid.clearFilters();
+        const std::int64_t places = grid.getRowPlaces();
+        ASSERT_GT(places, 0);
+        std::vector<std::string> shown;
+        for (std::int64_t r = 0; r < std::min<std::int64_t>(places, 200); ++r) {
+            zekString name;
+            grid.getValue(r, u"Name", name);
+            shown.push_back(name.toUtf8());
+        }
+        EXPECT_EQ(grid.getLastVisibleRow(), std::min<std::int64_t>(places, 200) - 1);
+        EXPECT_EQ(shown.front(), "Bulk 000");
+        EXPECT_EQ(
+            shown.back(),
+            "Bulk " +
+                zekString::fromInt64(static_cast<std::int64_t>(shown.size()) - 1).padLeft(3, u'0').toUtf8());
+        const std::string pages = std::to_string((200 + places - 1) / places);
+        if (c.countedAtOnce) {
+            EXPECT_EQ(grid.getPagerPagesText().toUtf8(), pages);
+            continue;
+        }
+        EXPECT_EQ(grid.getPagerPagesText().toUtf8(), "") << "not counted yet";
+        ASSERT_EQ(frame.fake().timers.size(), 1u);
+        ASSERT_TRUE(frame.fake().tick(frame.fake().timers.begin()->first));
+        EXPECT_TRUE(frame.fake().timers.empty()) << "one turn is enough";
+        EXPECT_EQ(grid.getPagerPagesText().toUtf8(), pages);
+        EXPECT_EQ(grid.getRowCount(), 200);
+
+        // Before the count's turn, a row past the first page and the count are had exact.
+        grid.addFilter(u"Name", u"contains", u"bulk", 0, 0);
+        ASSERT_EQ(grid.load(u"Customer", u"Name", 0), 1);
+        grid.clearFilters();
+        zekString name;
+        EXPECT_EQ(grid.getValue(150, u"Name", name), 1);
+        EXPECT_EQ(name.toUtf8(), "Bulk 049");
+        EXPECT_EQ(grid.getValue(200, u"Name", name), 0);
+        EXPECT_EQ(grid.getRowCount(), 200);
+        win.key(zekKey::End, false, true);
+        EXPECT_EQ(grid.getSelectedRow(), 199);
+        grid.close();
+        EXPECT_TRUE(frame.fake().timers.empty()) << "a closed grid counts nothing";
+    }
 }
 
 TEST_F(DatabaseGridTest, AHeaderDoubleClickSortsAscendingThenDescending) {
