@@ -5,6 +5,11 @@
 #include "records/operations/ClockInOutRecord.h"
 #include "scheduleFixture.h"
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using scheduletest::ScheduleTest;
@@ -52,6 +57,17 @@ protected:
     std::string shifts() {
         return scalar("SELECT group_concat(ClockInTime || '-' || COALESCE(ClockOutTime, ''), ',') FROM "
                       "(SELECT * FROM ClockInOutRecord ORDER BY ClockInTime)");
+    }
+
+    // The comma-separated shifts in text order.
+    static std::string sortedShifts(const std::string& list) {
+        std::vector<std::string> parts;
+        std::stringstream in(list);
+        for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+        std::sort(parts.begin(), parts.end());
+        std::string out;
+        for (const std::string& part : parts) out += (out.empty() ? "" : ",") + part;
+        return out;
     }
 
     zekString today, yesterday, ann;
@@ -114,12 +130,14 @@ TEST_F(ClockCard, EachStateOfTheDayGivesItsMessageAndRows) {
         nowHhmmss(after);
         EXPECT_EQ(boxes(), c.box) << c.name;
         EXPECT_EQ(stays, c.stays) << c.name;
-        std::string rows = shifts();
+        // Compared as sets: the clock time of the press sorts anywhere among the seeded ones
+        // (before them just past midnight).
+        std::string rows = sortedShifts(shifts());
         for (const zekString& now : {before, after}) {
             std::string expected = c.rows;
             for (size_t at; (at = expected.find("NOW")) != std::string::npos;)
                 expected.replace(at, 3, utf8(clockTimeOf(now)));
-            if (rows == expected) rows = c.rows;
+            if (rows == sortedShifts(expected)) rows = c.rows;
         }
         EXPECT_EQ(rows, c.rows) << c.name;
     }

@@ -155,8 +155,10 @@ TEST_F(ShiftClose, TheCountShowsShortOverAndTheCloseChecksTheShiftOut) {
     messages.answer = kAnswerNo;
     start.showModal(&owner);
     EXPECT_EQ(
+        // In the order they were made: a shift seeded earlier today starts after one of now
+        // when the test runs just past midnight.
         scalar("SELECT group_concat(IsCheckedOut, ',') FROM (SELECT IsCheckedOut FROM CashierShift ORDER BY "
-               "InDateTime)"),
+               "rowid)"),
         "Y,N");
 }
 
