@@ -97,25 +97,18 @@ int App_AirtimePaymentDialog::loadEntry(const zekString& paymentNumber) {
 }
 
 int App_AirtimePaymentDialog::storeEntry(zekString& message, zekString& zekuid, zekString& nativeId) {
-    AirtimePayment payment;
-    if (loadedId.length() > 0 && !payment.loadByZekuid(loadedId)) {
-        message = u"Error retrieving record from the database";
-        return 0;
-    }
-    payment.CarrierID = carrierId;
-    payment.CustomerID = customerId;
-    payment.EmployeeID = getApplication().getCurrentUserId();
-    payment.IMEI = imeiField.getText();
-    payment.Telephone = telephoneField.getText();
-    payment.Description = noteArea.getText();
-    payment.ReferenceNumber = confirmationField.getText();
-    zekString date;
-    payment.EntryDate = paymentDate.getDate(date);
-    payment.PaymentAmount = amountField.getValue().toDouble();
-    if (!payment.save(message)) return 0;
-    zekuid = payment.zekuid;
-    nativeId = payment.NativeID;
-    return 1;
+    return storeRecord<AirtimePayment>(message, zekuid, nativeId, [this](AirtimePayment& payment) {
+        payment.CarrierID = carrierId;
+        payment.CustomerID = customerId;
+        payment.EmployeeID = getApplication().getCurrentUserId();
+        payment.IMEI = imeiField.getText();
+        payment.Telephone = telephoneField.getText();
+        payment.Description = noteArea.getText();
+        payment.ReferenceNumber = confirmationField.getText();
+        zekString date;
+        payment.EntryDate = paymentDate.getDate(date);
+        payment.PaymentAmount = amountField.getValue().toDouble();
+    });
 }
 
 void App_AirtimePaymentDialog::printReceipt(const zekString& number) {

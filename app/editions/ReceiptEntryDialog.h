@@ -71,6 +71,10 @@ protected:
     // The stored keys' names in the disabled name fields, where the rows still exist.
     void showNamesOf(const zekString& carrier, const zekString& customer);
     void saveEntry();
+    // The storeEntry of a Record keyed by loadedId: the loaded row (a new one while none is),
+    // filled, saved and its key and number answered.
+    template <class Record, class Fill>
+    int storeRecord(zekString& message, zekString& zekuid, zekString& nativeId, Fill fill);
     // Disabled always: the names come from the pickers.
     void disableNameFields();
 
@@ -87,3 +91,17 @@ private:
     int saved = 0;
     std::array<zekLabel, 16> labels;
 };
+
+template <class Record, class Fill>
+int ReceiptEntryDialog::storeRecord(zekString& message, zekString& zekuid, zekString& nativeId, Fill fill) {
+    Record record;
+    if (loadedId.length() > 0 && !record.loadByZekuid(loadedId)) {
+        message = u"Error retrieving record from the database";
+        return 0;
+    }
+    fill(record);
+    if (!record.save(message)) return 0;
+    zekuid = record.zekuid;
+    nativeId = record.NativeID;
+    return 1;
+}

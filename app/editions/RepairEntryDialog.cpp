@@ -189,33 +189,26 @@ int RepairEntryDialog::loadEntry(const zekString& orderNumber) {
 }
 
 int RepairEntryDialog::storeEntry(zekString& message, zekString& zekuid, zekString& nativeId) {
-    RepairOrder order;
-    if (loadedId.length() > 0 && !order.loadByZekuid(loadedId)) {
-        message = u"Error retrieving record from the database";
-        return 0;
-    }
-    order.CustomerID = customerId;
-    order.EmployeeID = getApplication().getCurrentUserId();
-    order.Telephone = telephoneField.getText();
-    order.Description = noteArea.getText();
-    order.EntryDate = dateText(paymentDate);
-    zekString status;
-    statusList.getSelectedValue(status);
-    order.RepairStatus = status;
-    order.EstimatedRepairAmount = estimateField.getValue().toDouble();
-    order.PaymentAmount = depositField.getValue().toDouble();
-    order.ReturnedToOwnerDate = dateText(returnDate);
-    order.ReturnedToOwner = returnedCheck.isChecked() ? 1 : 0;
-    if (order.ReturnedToOwner) order.RepairStatus = u"Returned To Owner";
-    if (cellular) {
-        order.CarrierID = carrierId;
-        order.IMEI = imeiField.getText();
-        order.Password = passwordField.getText();
-    }
-    if (!order.save(message)) return 0;
-    zekuid = order.zekuid;
-    nativeId = order.NativeID;
-    return 1;
+    return storeRecord<RepairOrder>(message, zekuid, nativeId, [this](RepairOrder& order) {
+        order.CustomerID = customerId;
+        order.EmployeeID = getApplication().getCurrentUserId();
+        order.Telephone = telephoneField.getText();
+        order.Description = noteArea.getText();
+        order.EntryDate = dateText(paymentDate);
+        zekString status;
+        statusList.getSelectedValue(status);
+        order.RepairStatus = status;
+        order.EstimatedRepairAmount = estimateField.getValue().toDouble();
+        order.PaymentAmount = depositField.getValue().toDouble();
+        order.ReturnedToOwnerDate = dateText(returnDate);
+        order.ReturnedToOwner = returnedCheck.isChecked() ? 1 : 0;
+        if (order.ReturnedToOwner) order.RepairStatus = u"Returned To Owner";
+        if (cellular) {
+            order.CarrierID = carrierId;
+            order.IMEI = imeiField.getText();
+            order.Password = passwordField.getText();
+        }
+    });
 }
 
 void RepairEntryDialog::printReceipt(const zekString& number) {

@@ -67,29 +67,6 @@ int wholeNumber(zekString text) {
     return static_cast<int>(text.stripLeadingZeros().toLong());
 }
 
-struct WeekDay {
-    int number;
-    const char16_t* name;
-    zekString BusinessSettings::*startHour;
-    zekString BusinessSettings::*startMinute;
-    zekString BusinessSettings::*endHour;
-    zekString BusinessSettings::*endMinute;
-};
-
-using B = BusinessSettings;
-const WeekDay kWeek[] = {
-    {1, u"Sunday", &B::SundayStartHour, &B::SundayStartMinute, &B::SundayEndHour, &B::SundayEndMinute},
-    {2, u"Monday", &B::MondayStartHour, &B::MondayStartMinute, &B::MondayEndHour, &B::MondayEndMinute},
-    {3, u"Tuesday", &B::TuesdayStartHour, &B::TuesdayStartMinute, &B::TuesdayEndHour, &B::TuesdayEndMinute},
-    {4, u"Wednesday", &B::WednesdayStartHour, &B::WednesdayStartMinute, &B::WednesdayEndHour,
-     &B::WednesdayEndMinute},
-    {5, u"Thursday", &B::ThursdayStartHour, &B::ThursdayStartMinute, &B::ThursdayEndHour,
-     &B::ThursdayEndMinute},
-    {6, u"Friday", &B::FridayStartHour, &B::FridayStartMinute, &B::FridayEndHour, &B::FridayEndMinute},
-    {7, u"Saturday", &B::SaturdayStartHour, &B::SaturdayStartMinute, &B::SaturdayEndHour,
-     &B::SaturdayEndMinute},
-};
-
 } // namespace
 
 EmployeeDialog::EmployeeDialog() {
@@ -481,7 +458,7 @@ void EmployeeDialog::saveDefaultWeek() {
     BusinessSettings hours;
     if (!hours.loadFirstActive()) return;
     zekString failures;
-    for (const WeekDay& day : kWeek) {
+    for (const BusinessSettings::Weekday& day : BusinessSettings::weekdays()) {
         EmployeeSchedule row;
         row.EmployeeID = employee.zekuid;
         row.DayNumber = day.number;

@@ -33,24 +33,8 @@ void App_CollectedTaxesDialog::writeCells(std::int64_t row, const CollectedTax& 
 }
 
 int App_CollectedTaxesDialog::editRow(std::int64_t row, const zekString& itemId) {
-    CollectedTax tax;
-    if (!tax.loadByZekuid(itemId)) return 0;
-    App_CollectedTaxesFormDialog form;
-    form.TransactionID = tax.TransactionID;
-    form.TaxID = tax.TaxID;
-    form.TaxableAmount = tax.TaxableAmount;
-    form.CollectedTaxAmount = tax.CollectedTaxAmount;
-    form.showModal(this);
-    if (form.getResult() != 1) return 0;
-    tax.TransactionID = form.TransactionID;
-    tax.TaxID = form.TaxID;
-    tax.TaxableAmount = form.TaxableAmount;
-    tax.CollectedTaxAmount = form.CollectedTaxAmount;
-    zekString message;
-    int existed = 0;
-    if (!tax.saveImported(message, existed)) return 0;
-    writeCells(row, tax);
-    return 1;
+    return editInForm<CollectedTax, App_CollectedTaxesFormDialog>(
+        row, itemId, [this](std::int64_t r, const CollectedTax& tax) { writeCells(r, tax); });
 }
 
 int App_CollectedTaxesDialog::deleteRecord(const zekString& itemId) {

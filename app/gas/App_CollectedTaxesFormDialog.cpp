@@ -18,3 +18,17 @@ int App_CollectedTaxesFormDialog::refuse(zekString& text, zekString& caption) {
         return 0;
     return 1;
 }
+
+void App_CollectedTaxesFormDialog::loadFrom(const CollectedTax& record) {
+    TransactionID = record.TransactionID;
+    TaxID = record.TaxID;
+    TaxableAmount = record.TaxableAmount;
+    CollectedTaxAmount = record.CollectedTaxAmount;
+}
+
+void App_CollectedTaxesFormDialog::storeInto(CollectedTax& record) const {
+    record.TransactionID = TransactionID;
+    record.TaxID = TaxID;
+    record.TaxableAmount = TaxableAmount;
+    record.CollectedTaxAmount = CollectedTaxAmount;
+}

@@ -40,24 +40,8 @@ void App_FuelSalesDialog::writeCells(std::int64_t row, const FuelSale& sale) {
 }
 
 int App_FuelSalesDialog::editRow(std::int64_t row, const zekString& itemId) {
-    FuelSale sale;
-    if (!sale.loadByZekuid(itemId)) return 0;
-    App_FuelSalesFormDialog form;
-    form.PositionID = sale.PositionID;
-    form.FuelTypeID = sale.FuelTypeID;
-    form.Gallons = sale.Gallons;
-    form.Amount = sale.Amount;
-    form.showModal(this);
-    if (form.getResult() != 1) return 0;
-    sale.PositionID = form.PositionID;
-    sale.FuelTypeID = form.FuelTypeID;
-    sale.Gallons = form.Gallons;
-    sale.Amount = form.Amount;
-    zekString message;
-    int existed = 0;
-    if (!sale.saveImported(message, existed)) return 0;
-    writeCells(row, sale);
-    return 1;
+    return editInForm<FuelSale, App_FuelSalesFormDialog>(
+        row, itemId, [this](std::int64_t r, const FuelSale& sale) { writeCells(r, sale); });
 }
 
 int App_FuelSalesDialog::deleteRecord(const zekString& itemId) {

@@ -29,3 +29,17 @@ int App_FuelSalesFormDialog::refuse(zekString& text, zekString& caption) {
         return 0;
     return 1;
 }
+
+void App_FuelSalesFormDialog::loadFrom(const FuelSale& record) {
+    PositionID = record.PositionID;
+    FuelTypeID = record.FuelTypeID;
+    Gallons = record.Gallons;
+    Amount = record.Amount;
+}
+
+void App_FuelSalesFormDialog::storeInto(FuelSale& record) const {
+    record.PositionID = PositionID;
+    record.FuelTypeID = FuelTypeID;
+    record.Gallons = Gallons;
+    record.Amount = Amount;
+}

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "app/gas/DayLedgerFormDialog.h"
+#include "records/operations/FuelSale.h"
 
 // "Fuel Sale": the fuel sold at one position. The fuel type list offers the active fuel types
 // by the grade id that imported sales carry.
 class App_FuelSalesFormDialog : public DayLedgerFormDialog {
 public:
     App_FuelSalesFormDialog();
+
+    // The stored row in the fields, and the fields back into it.
+    void loadFrom(const FuelSale& record);
+    void storeInto(FuelSale& record) const;
 
     zekComboBox& getFuelTypeList() { return fuelTypes; }
 

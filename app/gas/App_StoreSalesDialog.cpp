@@ -48,33 +48,8 @@ void App_StoreSalesDialog::writeCells(std::int64_t row, const GasStationStoreSal
 }
 
 int App_StoreSalesDialog::editRow(std::int64_t row, const zekString& itemId) {
-    GasStationStoreSale sale;
-    if (!sale.loadByZekuid(itemId)) return 0;
-    App_StoreSalesFormDialog form;
-    form.TransactionID = sale.TransactionID;
-    form.POSCode = sale.POSCode;
-    form.POSCodeFormat = sale.POSCodeFormat;
-    form.Description = sale.Description;
-    form.RegularPrice = sale.RegularPrice;
-    form.SalePrice = sale.SalePrice;
-    form.Quantity = sale.Quantity;
-    form.Amount = sale.Amount;
-    form.showModal(this);
-    if (form.getResult() != 1) return 0;
-    sale.TransactionID = form.TransactionID;
-    sale.POSCode = form.POSCode;
-    sale.POSCodeFormat = form.POSCodeFormat;
-    sale.Description = form.Description;
-    sale.RegularPrice = form.RegularPrice;
-    sale.SalePrice = form.SalePrice;
-    sale.Quantity = form.Quantity;
-    sale.Amount = form.Amount;
-    sale.AdjustmentAmount = form.AdjustmentAmount;
-    zekString message;
-    int existed = 0;
-    if (!sale.saveImported(message, existed)) return 0;
-    writeCells(row, sale);
-    return 1;
+    return editInForm<GasStationStoreSale, App_StoreSalesFormDialog>(
+        row, itemId, [this](std::int64_t r, const GasStationStoreSale& sale) { writeCells(r, sale); });
 }
 
 int App_StoreSalesDialog::deleteRecord(const zekString& itemId) {

@@ -23,3 +23,26 @@ int App_StoreSalesFormDialog::refuse(zekString& text, zekString& caption) {
         return 0;
     return 1;
 }
+
+void App_StoreSalesFormDialog::loadFrom(const GasStationStoreSale& record) {
+    TransactionID = record.TransactionID;
+    POSCode = record.POSCode;
+    POSCodeFormat = record.POSCodeFormat;
+    Description = record.Description;
+    RegularPrice = record.RegularPrice;
+    SalePrice = record.SalePrice;
+    Quantity = record.Quantity;
+    Amount = record.Amount;
+}
+
+void App_StoreSalesFormDialog::storeInto(GasStationStoreSale& record) const {
+    record.TransactionID = TransactionID;
+    record.POSCode = POSCode;
+    record.POSCodeFormat = POSCodeFormat;
+    record.Description = Description;
+    record.RegularPrice = RegularPrice;
+    record.SalePrice = SalePrice;
+    record.Quantity = Quantity;
+    record.Amount = Amount;
+    record.AdjustmentAmount = AdjustmentAmount;
+}

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/gas/DayLedgerFormDialog.h"
+#include "records/operations/GasStationStoreSale.h"
 
 // "Store Sale": one store item sold. The adjustment is worked out, never typed.
 class App_StoreSalesFormDialog : public DayLedgerFormDialog {
 public:
     App_StoreSalesFormDialog();
+
+    // The stored row in the fields, and the fields back into it.
+    void loadFrom(const GasStationStoreSale& record);
+    void storeInto(GasStationStoreSale& record) const;
 
     zekString TransactionID;
     zekString POSCode;

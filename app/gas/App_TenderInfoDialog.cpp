@@ -29,36 +29,8 @@ void App_TenderInfoDialog::writeCells(std::int64_t row, const TenderInfo& tender
 }
 
 int App_TenderInfoDialog::editRow(std::int64_t row, const zekString& itemId) {
-    TenderInfo tender;
-    if (!tender.loadByZekuid(itemId)) return 0;
-    App_TenderInfoFormDialog form;
-    form.TenderName = tender.TenderName;
-    form.Amount = tender.Amount;
-    form.CardType = tender.CardType;
-    form.AuthorizationResponseCode = tender.AuthorizationResponseCode;
-    form.ApprovalReferenceCode = tender.ApprovalReferenceCode;
-    form.ApprovalDate = tender.ApprovalDate;
-    form.ApprovalTime = tender.ApprovalTime;
-    form.AccountNumber = tender.AccountNumber;
-    form.AccountFirstName = tender.AccountFirstName;
-    form.AccountLastName = tender.AccountLastName;
-    form.showModal(this);
-    if (form.getResult() != 1) return 0;
-    tender.TenderName = form.TenderName;
-    tender.Amount = form.Amount;
-    tender.CardType = form.CardType;
-    tender.AuthorizationResponseCode = form.AuthorizationResponseCode;
-    tender.ApprovalReferenceCode = form.ApprovalReferenceCode;
-    tender.ApprovalDate = form.ApprovalDate;
-    tender.ApprovalTime = form.ApprovalTime;
-    tender.AccountNumber = form.AccountNumber;
-    tender.AccountFirstName = form.AccountFirstName;
-    tender.AccountLastName = form.AccountLastName;
-    zekString message;
-    int existed = 0;
-    if (!tender.saveImported(message, existed)) return 0;
-    writeCells(row, tender);
-    return 1;
+    return editInForm<TenderInfo, App_TenderInfoFormDialog>(
+        row, itemId, [this](std::int64_t r, const TenderInfo& tender) { writeCells(r, tender); });
 }
 
 int App_TenderInfoDialog::deleteRecord(const zekString& itemId) {

@@ -23,3 +23,29 @@ int App_TenderInfoFormDialog::refuse(zekString& text, zekString& caption) {
         return 0;
     return 1;
 }
+
+void App_TenderInfoFormDialog::loadFrom(const TenderInfo& record) {
+    TenderName = record.TenderName;
+    Amount = record.Amount;
+    CardType = record.CardType;
+    AuthorizationResponseCode = record.AuthorizationResponseCode;
+    ApprovalReferenceCode = record.ApprovalReferenceCode;
+    ApprovalDate = record.ApprovalDate;
+    ApprovalTime = record.ApprovalTime;
+    AccountNumber = record.AccountNumber;
+    AccountFirstName = record.AccountFirstName;
+    AccountLastName = record.AccountLastName;
+}
+
+void App_TenderInfoFormDialog::storeInto(TenderInfo& record) const {
+    record.TenderName = TenderName;
+    record.Amount = Amount;
+    record.CardType = CardType;
+    record.AuthorizationResponseCode = AuthorizationResponseCode;
+    record.ApprovalReferenceCode = ApprovalReferenceCode;
+    record.ApprovalDate = ApprovalDate;
+    record.ApprovalTime = ApprovalTime;
+    record.AccountNumber = AccountNumber;
+    record.AccountFirstName = AccountFirstName;
+    record.AccountLastName = AccountLastName;
+}

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/gas/DayLedgerFormDialog.h"
+#include "records/operations/TenderInfo.h"
 
 // "Tender Information": one tender of a day.
 class App_TenderInfoFormDialog : public DayLedgerFormDialog {
 public:
     App_TenderInfoFormDialog();
+
+    // The stored row in the fields, and the fields back into it.
+    void loadFrom(const TenderInfo& record);
+    void storeInto(TenderInfo& record) const;
 
     zekString TenderName;
     double Amount = 0;

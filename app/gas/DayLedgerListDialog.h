@@ -51,6 +51,10 @@ protected:
     // A grid row per record of the day (and the key, when there is one) in the default order.
     template <class Record, class Cells>
     void loadRows(const char16_t* keyColumn, const zekString& keyValue, Cells cells);
+    // The stored row of that key corrected in Form (its loadFrom and storeInto carry the values);
+    // 1 when it was stored again and its cells rewritten.
+    template <class Record, class Form, class Cells>
+    int editInForm(std::int64_t row, const zekString& itemId, Cells cells);
 
     zekString day;
     zekString key;
@@ -80,4 +84,20 @@ void DayLedgerListDialog::loadRows(const char16_t* keyColumn, const zekString& k
         grid.setValue(row, u"itemid", record.getRecordZekuid());
         cells(row, record);
     }
+}
+
+template <class Record, class Form, class Cells>
+int DayLedgerListDialog::editInForm(std::int64_t row, const zekString& itemId, Cells cells) {
+    Record record;
+    if (!record.loadByZekuid(itemId)) return 0;
+    Form form;
+    form.loadFrom(record);
+    form.showModal(this);
+    if (form.getResult() != 1) return 0;
+    form.storeInto(record);
+    zekString message;
+    int existed = 0;
+    if (!record.saveImported(message, existed)) return 0;
+    cells(row, record);
+    return 1;
 }

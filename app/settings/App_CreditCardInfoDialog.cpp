@@ -30,16 +30,12 @@ void App_CreditCardInfoDialog::onOpening(WindowEvent&) {
     if (content == nullptr) return;
     layOutSettingsPanel(*content, 20, 20, 20, 20, {kFill, 150, 110, 110, kFill},
                         {25, 25, 25, 25, 25, 10, 25});
-    const std::pair<zekLabel*, zekTextField*> rows[] = {{&amountCaption, &amountField},
-                                                        {&cardCaption, &cardField},
-                                                        {&expirationCaption, &expirationField},
-                                                        {&zipCaption, &zipField},
-                                                        {&ccvCaption, &ccvField}};
-    int row = 0;
-    for (const auto& [caption, field] : rows) {
-        content->add(caption, 1, row, 1, 1);
-        content->add(field, 2, row++, field == &cardField ? 2 : 1, 1);
-    }
+    addCaptionedFields(*content, 1, 0,
+                       {{&amountCaption, &amountField, 1},
+                        {&cardCaption, &cardField, 2},
+                        {&expirationCaption, &expirationField, 1},
+                        {&zipCaption, &zipField, 1},
+                        {&ccvCaption, &ccvField, 1}});
     content->add(&okButton, 2, 6, 1, 1);
     content->add(&cancelButton, 3, 6, 1, 1);
 }

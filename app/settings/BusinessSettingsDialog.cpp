@@ -11,27 +11,6 @@ namespace {
 
 constexpr int kFill = zekTablePanel::FILL;
 
-// The four texts of one weekday's hours.
-struct DayHours {
-    const char16_t* name;
-    zekString BusinessSettings::*startHour;
-    zekString BusinessSettings::*startMinute;
-    zekString BusinessSettings::*endHour;
-    zekString BusinessSettings::*endMinute;
-};
-
-using B = BusinessSettings;
-const DayHours kDays[] = {
-    {u"Sunday", &B::SundayStartHour, &B::SundayStartMinute, &B::SundayEndHour, &B::SundayEndMinute},
-    {u"Monday", &B::MondayStartHour, &B::MondayStartMinute, &B::MondayEndHour, &B::MondayEndMinute},
-    {u"Tuesday", &B::TuesdayStartHour, &B::TuesdayStartMinute, &B::TuesdayEndHour, &B::TuesdayEndMinute},
-    {u"Wednesday", &B::WednesdayStartHour, &B::WednesdayStartMinute, &B::WednesdayEndHour,
-     &B::WednesdayEndMinute},
-    {u"Thursday", &B::ThursdayStartHour, &B::ThursdayStartMinute, &B::ThursdayEndHour, &B::ThursdayEndMinute},
-    {u"Friday", &B::FridayStartHour, &B::FridayStartMinute, &B::FridayEndHour, &B::FridayEndMinute},
-    {u"Saturday", &B::SaturdayStartHour, &B::SaturdayStartMinute, &B::SaturdayEndHour, &B::SaturdayEndMinute},
-};
-
 zekString twoDigits(const zekString& number) {
     zekString text = zekString::fromInt(number.toInt());
     text.padLeft(2, u'0');
@@ -180,7 +159,7 @@ void BusinessSettingsDialog::onOpening(WindowEvent&) {
 
 void BusinessSettingsDialog::loadFields() {
     hoursGrid.removeAllRows();
-    for (const DayHours& day : kDays) {
+    for (const BusinessSettings::Weekday& day : BusinessSettings::weekdays()) {
         const std::int64_t row = hoursGrid.addRow(0);
         hoursGrid.setValue(row, kDayColumn, day.name);
         hoursGrid.setValue(row, kStartColumn, shownTime(settings.*day.startHour, settings.*day.startMinute));
@@ -255,12 +234,11 @@ int BusinessSettingsDialog::collectFields() {
             showErrorMessage(u"End Time cannot be earlier than the Start Time", u"Invalid End time");
             return 0;
         }
-        for (const DayHours& d : kDays) {
-            if (!day.equalsNoCase(d.name)) continue;
-            settings.*d.startHour = zekString::fromInt(startHour);
-            settings.*d.startMinute = zekString::fromInt(startMinute);
-            settings.*d.endHour = zekString::fromInt(endHour);
-            settings.*d.endMinute = zekString::fromInt(endMinute);
+        if (const BusinessSettings::Weekday* d = BusinessSettings::weekdayNamed(day)) {
+            settings.*d->startHour = zekString::fromInt(startHour);
+            settings.*d->startMinute = zekString::fromInt(startMinute);
+            settings.*d->endHour = zekString::fromInt(endHour);
+            settings.*d->endMinute = zekString::fromInt(endMinute);
         }
     }
     return 1;

@@ -53,18 +53,13 @@ void EmailSettingsDialog::onOpening(WindowEvent&) {
     layOutSettingsPanel(*content, 20, 20, 20, 20, {210, 90, kFill, 90, 90},
                         {30, 30, 30, 30, 30, 30, 30, 10, 30});
     content->add(&sslBox, 1, 0, 3, 1);
-    const std::pair<zekLabel*, zekTextField*> rows[] = {
-        {&serverCaption, &serverField},   {&portCaption, &portField},
-        {&addressCaption, &addressField}, {&passwordCaption, &passwordField},
-        {&confirmCaption, &confirmField}, {&fromCaption, &fromField}};
-    int row = 1;
-    for (const auto& [caption, field] : rows) {
-        content->add(caption, 0, row, 1, 1);
-        const int span = field == &portField                                   ? 1
-                         : (field == &passwordField || field == &confirmField) ? 2
-                                                                               : 4;
-        content->add(field, 1, row++, span, 1);
-    }
+    addCaptionedFields(*content, 0, 1,
+                       {{&serverCaption, &serverField, 4},
+                        {&portCaption, &portField, 1},
+                        {&addressCaption, &addressField, 4},
+                        {&passwordCaption, &passwordField, 2},
+                        {&confirmCaption, &confirmField, 2},
+                        {&fromCaption, &fromField, 4}});
     content->add(&helpButton, 1, 8, 1, 1);
     content->add(&okButton, 3, 8, 1, 1);
     content->add(&cancelButton, 4, 8, 1, 1);

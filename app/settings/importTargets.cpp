@@ -269,78 +269,102 @@ template <class R> ImportOutcome saveRecord(R& record, zekString& reason) {
     return ImportOutcome::Refused;
 }
 
+// A kind whose rows need nothing beyond their columns.
+template <class R, const std::vector<Target<R>>& (*targets)()>
+ImportOutcome importPlain(const ImportRowValues& row, zekString& reason) {
+    zekString owner;
+    R record;
+    fillRecord(record, targets(), row, owner);
+    return saveRecord(record, reason);
+}
+
+ImportOutcome importEmployee(const ImportRowValues& row, zekString& reason) {
+    zekString owner;
+    Employee employee;
+    fillRecord(employee, employeeTargets(), row, owner);
+    // The file names no location: an imported employee works at this till's location.
+    if (auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase()))
+        employee.LocationNumber = db->getLocationId();
+    return saveRecord(employee, reason);
+}
+
+ImportOutcome importProduct(const ImportRowValues& row, zekString& reason) {
+    zekString owner;
+    Product product;
+    product.CategoryID = u"1";
+    fillRecord(product, productTargets(), row, owner);
+    if (trimmed(product.CategoryID).length() == 0) product.CategoryID = u"1";
+    if (isImported(productTargets(), row, u"DepartmentID") && trimmed(product.DepartmentID).length() == 0)
+        product.DepartmentID = u"--";
+    if (trimmed(product.Sku).length() == 0 && product.Name.length() > 0)
+        product.Sku = lettersAndDigits(product.Name);
+    return saveRecord(product, reason);
+}
+
+ImportOutcome importPart(const ImportRowValues& row, zekString& reason) {
+    zekString owner;
+    ProductPart part;
+    fillRecord(part, partTargets(), row, owner);
+    if (owner.length() == 0) {
+        reason = u"Product ID is not set";
+        return ImportOutcome::Refused;
+    }
+    Product product;
+    if (!product.loadByImportedProductID(owner)) {
+        reason = u"Unknown product id: " + owner;
+        return ImportOutcome::Refused;
+    }
+    part.ProductID = product.zekuid;
+    return saveRecord(part, reason);
+}
+
+// Each kind of import once: its key, its window title, its columns and how a row is stored.
+struct ImportKind {
+    const char16_t* kind;
+    const char16_t* title;
+    std::vector<ImportTargetInfo> (*targets)();
+    ImportOutcome (*import)(const ImportRowValues& row, zekString& reason);
+};
+
+const ImportKind kImportKinds[] = {
+    {u"CUSTOMERS", u"Import Customers", [] { return infos(customerTargets()); },
+     importPlain<Customer, customerTargets>},
+    {u"EMPLOYEES", u"Import Employees", [] { return infos(employeeTargets()); }, importEmployee},
+    {u"SUPPLIERS", u"Import Suppliers", [] { return infos(supplierTargets()); },
+     importPlain<Supplier, supplierTargets>},
+    {u"PRODUCTS", u"Import Products", [] { return infos(productTargets()); }, importProduct},
+    {u"PRODUCTPARTS", u"Import Product Parts", [] { return infos(partTargets()); }, importPart},
+};
+
+const ImportKind* importKindOf(const zekString& kind) {
+    for (const ImportKind& k : kImportKinds)
+        if (kind.compare(k.kind) == 0) return &k;
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<zekString>& importKinds() {
-    static const std::vector<zekString> kinds = {u"CUSTOMERS", u"EMPLOYEES", u"SUPPLIERS", u"PRODUCTS",
-                                                 u"PRODUCTPARTS"};
+    static const std::vector<zekString> kinds = [] {
+        std::vector<zekString> keys;
+        for (const ImportKind& k : kImportKinds) keys.push_back(k.kind);
+        return keys;
+    }();
     return kinds;
 }
 
 zekString importKindTitle(const zekString& kind) {
-    if (kind.compare(u"CUSTOMERS") == 0) return u"Import Customers";
-    if (kind.compare(u"EMPLOYEES") == 0) return u"Import Employees";
-    if (kind.compare(u"SUPPLIERS") == 0) return u"Import Suppliers";
-    if (kind.compare(u"PRODUCTS") == 0) return u"Import Products";
-    if (kind.compare(u"PRODUCTPARTS") == 0) return u"Import Product Parts";
-    return zekString();
+    const ImportKind* k = importKindOf(kind);
+    return k ? zekString(k->title) : zekString();
 }
 
 std::vector<ImportTargetInfo> importTargets(const zekString& kind) {
-    if (kind.compare(u"CUSTOMERS") == 0) return infos(customerTargets());
-    if (kind.compare(u"EMPLOYEES") == 0) return infos(employeeTargets());
-    if (kind.compare(u"SUPPLIERS") == 0) return infos(supplierTargets());
-    if (kind.compare(u"PRODUCTS") == 0) return infos(productTargets());
-    if (kind.compare(u"PRODUCTPARTS") == 0) return infos(partTargets());
-    return {};
+    const ImportKind* k = importKindOf(kind);
+    return k ? k->targets() : std::vector<ImportTargetInfo>{};
 }
 
 ImportOutcome importRecord(const zekString& kind, const ImportRowValues& row, zekString& reason) {
-    zekString owner;
-    if (kind.compare(u"CUSTOMERS") == 0) {
-        Customer customer;
-        fillRecord(customer, customerTargets(), row, owner);
-        return saveRecord(customer, reason);
-    }
-    if (kind.compare(u"EMPLOYEES") == 0) {
-        Employee employee;
-        fillRecord(employee, employeeTargets(), row, owner);
-        // The file names no location: an imported employee works at this till's location.
-        if (auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase()))
-            employee.LocationNumber = db->getLocationId();
-        return saveRecord(employee, reason);
-    }
-    if (kind.compare(u"SUPPLIERS") == 0) {
-        Supplier supplier;
-        fillRecord(supplier, supplierTargets(), row, owner);
-        return saveRecord(supplier, reason);
-    }
-    if (kind.compare(u"PRODUCTS") == 0) {
-        Product product;
-        product.CategoryID = u"1";
-        fillRecord(product, productTargets(), row, owner);
-        if (trimmed(product.CategoryID).length() == 0) product.CategoryID = u"1";
-        if (isImported(productTargets(), row, u"DepartmentID") && trimmed(product.DepartmentID).length() == 0)
-            product.DepartmentID = u"--";
-        if (trimmed(product.Sku).length() == 0 && product.Name.length() > 0)
-            product.Sku = lettersAndDigits(product.Name);
-        return saveRecord(product, reason);
-    }
-    if (kind.compare(u"PRODUCTPARTS") == 0) {
-        ProductPart part;
-        fillRecord(part, partTargets(), row, owner);
-        if (owner.length() == 0) {
-            reason = u"Product ID is not set";
-            return ImportOutcome::Refused;
-        }
-        Product product;
-        if (!product.loadByImportedProductID(owner)) {
-            reason = u"Unknown product id: " + owner;
-            return ImportOutcome::Refused;
-        }
-        part.ProductID = product.zekuid;
-        return saveRecord(part, reason);
-    }
+    if (const ImportKind* k = importKindOf(kind)) return k->import(row, reason);
     reason = u"Nothing Imported!";
     return ImportOutcome::Refused;
 }

@@ -3,6 +3,7 @@
 #include "database/IDatabase.h"
 #include "records/core/recordContext.h"
 #include "ui/grids/zekGrid.h"
+#include "ui/widgets/zekLabel.h"
 #include "ui/windowing/zekTablePanel.h"
 
 void layOutSettingsPanel(zekTablePanel& panel, int left, int top, int right, int bottom,
@@ -10,6 +11,15 @@ void layOutSettingsPanel(zekTablePanel& panel, int left, int top, int right, int
     panel.setMargins(left, top, right, bottom);
     for (int size : columns) panel.addColumn(size, -1);
     for (int size : rows) panel.addRow(size, -1);
+}
+
+void addCaptionedFields(zekTablePanel& panel, int captionColumn, int firstRow,
+                        std::initializer_list<CaptionedField> rows) {
+    int row = firstRow;
+    for (const CaptionedField& r : rows) {
+        panel.add(r.caption, captionColumn, row, 1, 1);
+        panel.add(r.field, captionColumn + 1, row++, r.span, 1);
+    }
 }
 
 std::int64_t selectedGridRow(zekGrid& grid) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+class zekComponent;
 class zekGrid;
+class zekLabel;
 class zekTablePanel;
 
 // What the settings screens share: alignment codes, the layout of a content panel and the
@@ -18,6 +20,16 @@ inline constexpr int kSettingsCentred = 4;
 // Margins, then the columns and the rows in pixels (zekTablePanel::FILL for the rest).
 void layOutSettingsPanel(zekTablePanel& panel, int left, int top, int right, int bottom,
                          std::initializer_list<int> columns, std::initializer_list<int> rows);
+
+// A caption and its field on one row of a form, the field spanning that many columns.
+struct CaptionedField {
+    zekLabel* caption;
+    zekComponent* field;
+    int span;
+};
+// One row each from firstRow down: the caption in captionColumn, its field just right of it.
+void addCaptionedFields(zekTablePanel& panel, int captionColumn, int firstRow,
+                        std::initializer_list<CaptionedField> rows);
 
 // The selected row of the grid, or -1 when none is.
 std::int64_t selectedGridRow(zekGrid& grid);

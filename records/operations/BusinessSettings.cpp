@@ -15,6 +15,30 @@ void trimOrDefault(zekString& text, const char16_t* fallback) {
 
 } // namespace
 
+const std::array<BusinessSettings::Weekday, 7>& BusinessSettings::weekdays() {
+    using B = BusinessSettings;
+    static const std::array<Weekday, 7> week{{
+        {1, u"Sunday", &B::SundayStartHour, &B::SundayStartMinute, &B::SundayEndHour, &B::SundayEndMinute},
+        {2, u"Monday", &B::MondayStartHour, &B::MondayStartMinute, &B::MondayEndHour, &B::MondayEndMinute},
+        {3, u"Tuesday", &B::TuesdayStartHour, &B::TuesdayStartMinute, &B::TuesdayEndHour,
+         &B::TuesdayEndMinute},
+        {4, u"Wednesday", &B::WednesdayStartHour, &B::WednesdayStartMinute, &B::WednesdayEndHour,
+         &B::WednesdayEndMinute},
+        {5, u"Thursday", &B::ThursdayStartHour, &B::ThursdayStartMinute, &B::ThursdayEndHour,
+         &B::ThursdayEndMinute},
+        {6, u"Friday", &B::FridayStartHour, &B::FridayStartMinute, &B::FridayEndHour, &B::FridayEndMinute},
+        {7, u"Saturday", &B::SaturdayStartHour, &B::SaturdayStartMinute, &B::SaturdayEndHour,
+         &B::SaturdayEndMinute},
+    }};
+    return week;
+}
+
+const BusinessSettings::Weekday* BusinessSettings::weekdayNamed(const zekString& name) {
+    for (const Weekday& day : weekdays())
+        if (name.equalsNoCase(day.name)) return &day;
+    return nullptr;
+}
+
 const RecordTable<BusinessSettings>& BusinessSettings::recordTable() {
     using B = BusinessSettings;
     static const RecordTable<B> table{

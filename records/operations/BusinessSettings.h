@@ -2,6 +2,8 @@
 
 #include "records/core/recordSupport.h"
 
+#include <array>
+
 // The business settings: opening hours per weekday, invoice note, date format, telephone mask,
 // currency, printer margins, units and the reservation and waiting-list switches. One row per
 // business location; loading a location without one stores the defaults for it.
@@ -19,6 +21,20 @@ public:
     // The current location's row; when there is none the defaults are stored as its row.
     int loadFirstActive();
     int save(zekString& message) { return recordSave(*this, message); }
+
+    // One weekday's opening hours: its number (Sunday is 1), its English name and its four texts.
+    struct Weekday {
+        int number;
+        const char16_t* name;
+        zekString BusinessSettings::*startHour;
+        zekString BusinessSettings::*startMinute;
+        zekString BusinessSettings::*endHour;
+        zekString BusinessSettings::*endMinute;
+    };
+    // Sunday to Saturday.
+    static const std::array<Weekday, 7>& weekdays();
+    // The weekday of that name, any case; null when the name is none.
+    static const Weekday* weekdayNamed(const zekString& name);
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

@@ -26,27 +26,6 @@ constexpr const char16_t* kCompleted = u"COMPLETED";
 constexpr const char16_t* kCheckout = u"Checkout";
 constexpr const char16_t* kAppointmentReference = u"APPOINTMENT";
 
-// The business hours of one weekday in the settings row.
-struct WeekdayHours {
-    const char16_t* day;
-    zekString BusinessSettings::*startHour;
-    zekString BusinessSettings::*startMinute;
-    zekString BusinessSettings::*endHour;
-    zekString BusinessSettings::*endMinute;
-};
-
-using B = BusinessSettings;
-const WeekdayHours kWeekdayHours[] = {
-    {u"Sunday", &B::SundayStartHour, &B::SundayStartMinute, &B::SundayEndHour, &B::SundayEndMinute},
-    {u"Monday", &B::MondayStartHour, &B::MondayStartMinute, &B::MondayEndHour, &B::MondayEndMinute},
-    {u"Tuesday", &B::TuesdayStartHour, &B::TuesdayStartMinute, &B::TuesdayEndHour, &B::TuesdayEndMinute},
-    {u"Wednesday", &B::WednesdayStartHour, &B::WednesdayStartMinute, &B::WednesdayEndHour,
-     &B::WednesdayEndMinute},
-    {u"Thursday", &B::ThursdayStartHour, &B::ThursdayStartMinute, &B::ThursdayEndHour, &B::ThursdayEndMinute},
-    {u"Friday", &B::FridayStartHour, &B::FridayStartMinute, &B::FridayEndHour, &B::FridayEndMinute},
-    {u"Saturday", &B::SaturdayStartHour, &B::SaturdayStartMinute, &B::SaturdayEndHour, &B::SaturdayEndMinute},
-};
-
 zekString weekdayOfYmd(const zekString& date) {
     int year = 0, month = 0, day = 0;
     splitYmd(date, year, month, day);
@@ -180,11 +159,9 @@ void App_Dashboard_Salon::reload() {
     const zekString weekday = weekdayName(year, month, day);
     BusinessSettings settings;
     settings.loadFirstActive();
-    for (const WeekdayHours& hours : kWeekdayHours) {
-        if (!weekday.equalsNoCase(hours.day)) continue;
-        scheduler.setTimeRange((settings.*hours.startHour).toInt(), (settings.*hours.startMinute).toInt(),
-                               (settings.*hours.endHour).toInt(), (settings.*hours.endMinute).toInt());
-    }
+    if (const BusinessSettings::Weekday* hours = BusinessSettings::weekdayNamed(weekday))
+        scheduler.setTimeRange((settings.*hours->startHour).toInt(), (settings.*hours->startMinute).toInt(),
+                               (settings.*hours->endHour).toInt(), (settings.*hours->endMinute).toInt());
     loadServiceProviders();
     loadAppointments(displayedDate);
 }

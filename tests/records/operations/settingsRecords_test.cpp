@@ -128,6 +128,42 @@ TEST_F(SettingsRecordsTest, BusinessSettingsLoadPutsDefaultsIntoBlankFields) {
 
 // ---- GenericType ----
 
+// Each weekday of the table writes its own four columns, so a day's hours land in that day's row.
+TEST_F(SettingsRecordsTest, BusinessSettingsWeekdaysReachTheirOwnColumns) {
+    BusinessSettings settings;
+    ASSERT_EQ(settings.loadFirstActive(), 1);
+    int value = 0;
+    for (const BusinessSettings::Weekday& day : BusinessSettings::weekdays()) {
+        settings.*day.startHour = zekString::fromInt(++value);
+        settings.*day.startMinute = zekString::fromInt(++value);
+        settings.*day.endHour = zekString::fromInt(++value);
+        settings.*day.endMinute = zekString::fromInt(++value);
+    }
+    zekString message;
+    ASSERT_EQ(settings.save(message), 1) << utf8(message);
+
+    value = 0;
+    int number = 0;
+    for (const BusinessSettings::Weekday& day : BusinessSettings::weekdays()) {
+        EXPECT_EQ(day.number, ++number);
+        const std::string name = utf8(zekString(day.name));
+        for (const char* part : {"StartHour", "StartMinute", "EndHour", "EndMinute"})
+            EXPECT_EQ(db.column("BusinessSettings", settings.zekuid, name + part), std::to_string(++value))
+                << name << part;
+    }
+}
+
+TEST_F(SettingsRecordsTest, BusinessSettingsWeekdayNamedIgnoresCase) {
+    const struct {
+        const char16_t* name;
+        int number; // 0: no weekday
+    } cases[] = {{u"Sunday", 1}, {u"WEDNESDAY", 4}, {u"saturday", 7}, {u"Sun", 0}, {u"", 0}};
+    for (const auto& c : cases) {
+        const BusinessSettings::Weekday* day = BusinessSettings::weekdayNamed(c.name);
+        EXPECT_EQ(day ? day->number : 0, c.number) << utf8(zekString(c.name));
+    }
+}
+
 TEST_F(SettingsRecordsTest, GenericTypeNeedsAListNameAndAllowsEqualEntries) {
     GenericType refused;
     refused.TypeText = u"Manager";
