@@ -7,7 +7,7 @@
 #include "app/employees/editorFixture.h"
 #include "app/sales/cardVoid.h"
 #include "app/shell/screenServices.h"
-#include "foundation/documentOpener.h"
+#include "foundation/support/recordingOpener.h"
 #include "promptAnswers.h"
 #include "records/core/Customer.h"
 #include "records/core/Layaway.h"
@@ -56,17 +56,6 @@ public:
     }
     zekString page = u"<html><h1>Customer Quote</h1>";
     std::vector<QuoteHeader> built;
-};
-
-class RecordingOpener : public IDocumentOpener {
-public:
-    RecordingOpener() { setDocumentOpener(this); }
-    ~RecordingOpener() override { setDocumentOpener(nullptr); }
-    int openDocument(const zekString& path) override {
-        opened.push_back(utf8(path));
-        return 1;
-    }
-    std::vector<std::string> opened;
 };
 
 // A click on a row's button column (or the grid's add and delete buttons, by their commands).
