@@ -99,16 +99,12 @@ protected:
         return product.zekuid;
     }
     zekString addCustomer(const zekString& first, const zekString& last) {
-        Customer customer;
-        customer.FirstName = first;
-        customer.LastName = last;
-        customer.AddressLine1 = u"12 Harbour Road";
-        customer.AddressLine2 = u"Portland, ME 04101";
-        customer.Telephone = u"207-555-0142";
-        customer.Email = u"client@example.com";
-        zekString message;
-        EXPECT_EQ(customer.save(message), 1) << utf8(message);
-        return customer.zekuid;
+        return EditorTest::addCustomer(first, last, [](Customer& customer) {
+            customer.AddressLine1 = u"12 Harbour Road";
+            customer.AddressLine2 = u"Portland, ME 04101";
+            customer.Telephone = u"207-555-0142";
+            customer.Email = u"client@example.com";
+        });
     }
 
     // The next step answers the number or string prompt the step before opened (empty: Cancel).
