@@ -6,27 +6,15 @@
 //   bench_customer_search [rows]
 //
 // rows: customers (default 100000). Each side takes the best of seven look-ups, the two sides
-// taking turns. Numbers are printed with the C locale, which this program never changes.
+// taking turns.
 #include "app/customers/App_MarketingDialog.h"
-#include "app/shell/startupSteps.h"
-#include "bench/benchClock.h"
-#include "bench/benchFailure.h"
-#include "bench/benchFolder.h"
-#include "database/ReadOnlyCursor.h"
-#include "database/zekDatabase.h"
+#include "bench/firstPageBench.h"
 #include "records/core/Customer.h"
-#include "ui/windowing/zekApplication.h"
-#include "ui/windowing/zekDrawable.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int kRounds = 7;
-constexpr int kPageRows = 50;
 constexpr int kWidth = 1160;
 constexpr int kHeight = 560;
 const char16_t* const kLastNamePart = u"Vance";
@@ -51,94 +39,29 @@ bool seed(zekDatabase& db, std::int64_t rows) {
     return runStatements(db, statements);
 }
 
-struct Look {
-    double ms = 0;
-    std::int64_t shown = -1;
-    zekString first;
-};
-
-Look throughFilter(App_MarketingDialog& dialog, zekDrawable& image) {
-    dialog.lastNameField.setText(kLastNamePart);
-    const BenchClock::time_point start = BenchClock::now();
-    dialog.loadTargets();
-    dialog.targets.paint(&image, zekRect(0, 0, kWidth, kHeight));
-    Look look;
-    look.ms = millisecondsSince(start);
-    if (dialog.targets.isOpen() && dialog.targets.getRowCount() > 0) {
-        look.shown = std::min<std::int64_t>(dialog.targets.getRowCount(), kPageRows);
-        dialog.targets.getValue(0, u"LastName", look.first);
-    }
-    return look;
-}
-
-Look bare(zekDatabase& db) {
+PageLook bare(zekDatabase& db) {
     SqlStatement page(u"SELECT * FROM Customer WHERE locationid = ? AND COALESCE(isactive,'')<>'N' AND "
                       u"IncludeInMarketing <> ? AND LastName LIKE ? ORDER BY updatedatetime DESC LIMIT " +
-                      zekString::fromInt(kPageRows));
+                      zekString::fromInt(kFirstPageRows));
     page.values = {SqlValue::ofText(u"1"), SqlValue::ofText(u"N"),
                    SqlValue::ofText(zekString(u"%") + kLastNamePart + u"%")};
-    const BenchClock::time_point start = BenchClock::now();
-    Look look;
-    ReadOnlyCursor cursor;
-    if (cursor.open(db.getNativeConnection(), db.GetConnectionType(), page)) {
-        look.shown = 0;
-        while (cursor.moveNext()) {
-            if (look.shown == 0) look.first = cursor.getFieldValue(u"LastName");
-            for (const char16_t* column : {u"Name", u"FirstName", u"AddressLine2"})
-                cursor.getFieldValue(column);
-            ++look.shown;
-        }
-    }
-    look.ms = millisecondsSince(start);
-    return look;
+    return timeBarePage(db, page, u"LastName", {u"Name", u"FirstName", u"AddressLine2"});
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::int64_t rows = argc > 1 ? std::max(100LL, std::atoll(argv[1])) : 100000;
-    const BenchFolder folder("zekcustomerbench");
-    if (folder.path.empty()) return 1;
-    int result = 0;
-    {
-        zekDatabase db;
-        if (!db.createDatabase(zekString::utf8ToWide(folder.path + "/bench.db"), u"", u"", u"", u"", u"", 0))
-            return fail("createDatabase", db);
-        const BenchClock::time_point start = BenchClock::now();
-        if (!seed(db, rows)) return fail("seeding", db);
-        std::printf("%lld customers seeded in %.0f ms\n", static_cast<long long>(rows),
-                    millisecondsSince(start));
-        getApplication().setDatabase(&db);
-        configureRecordLayer();
-        {
-            App_MarketingDialog dialog;
+    const FirstPageBench bench{
+        "zekcustomerbench", "customers", "marketing list", "the list", kWidth, kHeight, seed, bare};
+    return runFirstPageBench<App_MarketingDialog>(
+        argc, argv, bench,
+        [](App_MarketingDialog& dialog) {
             dialog.prepareTargets();
             dialog.targets.setBounds(0, 0, kWidth, kHeight);
-            zekDrawable image;
-            image.getNativeGraphic().createImage(kWidth, kHeight);
-            Look filterBest, bareBest;
-            for (int round = 0; round < kRounds; ++round) {
-                const Look filtered = throughFilter(dialog, image);
-                const Look plain = bare(db);
-                if (round == 0 || filtered.ms < filterBest.ms) filterBest = filtered;
-                if (round == 0 || plain.ms < bareBest.ms) bareBest = plain;
-            }
-            if (filterBest.shown != bareBest.shown || filterBest.first != bareBest.first ||
-                bareBest.shown <= 0) {
-                std::fprintf(stderr,
-                             "the list showed %lld rows from \"%s\", the bare SELECT %lld from \"%s\"\n",
-                             static_cast<long long>(filterBest.shown), filterBest.first.toUtf8().c_str(),
-                             static_cast<long long>(bareBest.shown), bareBest.first.toUtf8().c_str());
-                result = 1;
-            }
-            std::printf(
-                "marketing list first page: %.2f ms, bare SELECT with LIMIT: %.2f ms, ratio %.2f (goal: "
-                "at most 2)\n",
-                filterBest.ms, bareBest.ms, bareBest.ms > 0 ? filterBest.ms / bareBest.ms : 0.0);
-        }
-        getApplication().setDatabase(nullptr);
-        db.RecordsetCloseAll();
-        db.close();
-    }
-    return result;
+        },
+        [](App_MarketingDialog& dialog, zekDrawable& image) {
+            dialog.lastNameField.setText(kLastNamePart);
+            return timeScreenPage(dialog.targets, image, kWidth, kHeight, u"LastName",
+                                  [&dialog] { dialog.loadTargets(); });
+        });
 }

@@ -7,29 +7,17 @@
 //   bench_product_search [rows]
 //
 // rows: products (default 100000). Each side takes the best of seven look-ups, the two sides
-// taking turns. Numbers are printed with the C locale, which this program never changes.
+// taking turns.
 #include "app/shell/RecordSelector.h"
-#include "app/shell/startupSteps.h"
-#include "bench/benchClock.h"
-#include "bench/benchFailure.h"
-#include "bench/benchFolder.h"
-#include "database/ReadOnlyCursor.h"
-#include "database/zekDatabase.h"
+#include "bench/firstPageBench.h"
 #include "records/core/Category.h"
 #include "records/core/Product.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
-#include "ui/windowing/zekApplication.h"
-#include "ui/windowing/zekDrawable.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int kRounds = 7;
-constexpr int kPageRows = 50;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 const char16_t* const kNamePart = u"Nimbus";
@@ -55,94 +43,30 @@ bool seed(zekDatabase& db, std::int64_t rows) {
     return runStatements(db, statements);
 }
 
-struct Look {
-    double ms = 0;
-    std::int64_t shown = -1;
-    zekString first;
-};
-
-Look throughPicker(zekIncrementalSearchDialog& dialog, zekDrawable& image) {
-    dialog.searchField.setText(kNamePart);
-    const BenchClock::time_point start = BenchClock::now();
-    dialog.search();
-    dialog.grid.paint(&image, zekRect(0, 0, kWidth, kHeight));
-    Look look;
-    look.ms = millisecondsSince(start);
-    if (dialog.grid.isOpen() && dialog.grid.getRowCount() > 0) {
-        look.shown = std::min<std::int64_t>(dialog.grid.getRowCount(), kPageRows);
-        dialog.grid.getValue(0, u"Name", look.first);
-    }
-    return look;
-}
-
-Look bare(zekDatabase& db) {
+PageLook bare(zekDatabase& db) {
     SqlStatement page(
         u"SELECT * FROM Product WHERE COALESCE(IsActive,'')<>'N' AND COALESCE(CategoryID,'')<>? "
         u"AND name LIKE ? ORDER BY Name LIMIT " +
-        zekString::fromInt(kPageRows));
+        zekString::fromInt(kFirstPageRows));
     page.values = {SqlValue::ofText(u"K2"), SqlValue::ofText(zekString(u"%") + kNamePart + u"%")};
-    const BenchClock::time_point start = BenchClock::now();
-    Look look;
-    ReadOnlyCursor cursor;
-    if (cursor.open(db.getNativeConnection(), db.GetConnectionType(), page)) {
-        look.shown = 0;
-        while (cursor.moveNext()) {
-            if (look.shown == 0) look.first = cursor.getFieldValue(u"Name");
-            cursor.getFieldValue(u"Sku");
-            cursor.getFieldValue(u"Price");
-            ++look.shown;
-        }
-    }
-    look.ms = millisecondsSince(start);
-    return look;
+    return timeBarePage(db, page, u"Name", {u"Sku", u"Price"});
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::int64_t rows = argc > 1 ? std::max(100LL, std::atoll(argv[1])) : 100000;
-    const BenchFolder folder("zekproductbench");
-    if (folder.path.empty()) return 1;
-    int result = 0;
-    {
-        zekDatabase db;
-        if (!db.createDatabase(zekString::utf8ToWide(folder.path + "/bench.db"), u"", u"", u"", u"", u"", 0))
-            return fail("createDatabase", db);
-        const BenchClock::time_point start = BenchClock::now();
-        if (!seed(db, rows)) return fail("seeding", db);
-        std::printf("%lld products seeded in %.0f ms\n", static_cast<long long>(rows),
-                    millisecondsSince(start));
-        getApplication().setDatabase(&db);
-        // The record layer as the program's start sets it up: the picker finds the System category.
-        configureRecordLayer();
-        {
-            zekIncrementalSearchDialog dialog;
+    // The record layer is set up as the program's start does: the picker finds the System category.
+    const FirstPageBench bench{
+        "zekproductbench", "products", "product picker", "the picker", kWidth, kHeight, seed, bare};
+    return runFirstPageBench<zekIncrementalSearchDialog>(
+        argc, argv, bench,
+        [](zekIncrementalSearchDialog& dialog) {
             RecordSelector::prepareProductPicker(dialog, 0);
             dialog.grid.setBounds(0, 0, kWidth, kHeight);
-            zekDrawable image;
-            image.getNativeGraphic().createImage(kWidth, kHeight);
-            Look pickerBest, bareBest;
-            for (int round = 0; round < kRounds; ++round) {
-                const Look picked = throughPicker(dialog, image);
-                const Look plain = bare(db);
-                if (round == 0 || picked.ms < pickerBest.ms) pickerBest = picked;
-                if (round == 0 || plain.ms < bareBest.ms) bareBest = plain;
-            }
-            if (pickerBest.shown != bareBest.shown || pickerBest.first != bareBest.first) {
-                std::fprintf(stderr,
-                             "the picker showed %lld rows from \"%s\", the bare SELECT %lld from \"%s\"\n",
-                             static_cast<long long>(pickerBest.shown), pickerBest.first.toUtf8().c_str(),
-                             static_cast<long long>(bareBest.shown), bareBest.first.toUtf8().c_str());
-                result = 1;
-            }
-            std::printf(
-                "product picker first page: %.2f ms, bare SELECT with LIMIT: %.2f ms, ratio %.2f (goal: "
-                "at most 2)\n",
-                pickerBest.ms, bareBest.ms, bareBest.ms > 0 ? pickerBest.ms / bareBest.ms : 0.0);
-        }
-        getApplication().setDatabase(nullptr);
-        db.RecordsetCloseAll();
-        db.close();
-    }
-    return result;
+        },
+        [](zekIncrementalSearchDialog& dialog, zekDrawable& image) {
+            dialog.searchField.setText(kNamePart);
+            return timeScreenPage(dialog.grid, image, kWidth, kHeight, u"Name",
+                                  [&dialog] { dialog.search(); });
+        });
 }

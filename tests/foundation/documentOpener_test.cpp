@@ -3,6 +3,7 @@
 
 #include "foundation/documentOpener.h"
 #include "support/fileTestSupport.h"
+#include "support/recordingOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,9 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
-
-class RecordingOpener : public IDocumentOpener {
-public:
-    int openDocument(const zekString& path) override {
-        last = path.toUtf8();
-        return 1;
-    }
-    std::string last;
-};
 
 std::string waitForFile(const std::string& path) {
     for (int i = 0; i < 500; ++i) {
@@ -89,10 +82,10 @@ TEST(DocumentOpener, AProgramThatCannotStartIsReported) {
 }
 
 TEST(DocumentOpener, AnInstalledOpenerTakesOverUntilRemoved) {
-    RecordingOpener recording;
+    RecordingOpener recording(false);
     setDocumentOpener(&recording);
     EXPECT_EQ(openDocument(u"/tmp/a b.txt"), 1);
-    EXPECT_EQ(recording.last, "/tmp/a b.txt");
+    EXPECT_EQ(recording.opened, std::vector<std::string>{"/tmp/a b.txt"});
     setDocumentOpener(nullptr);
     EXPECT_NE(&documentOpener(), &recording);
 }

@@ -84,7 +84,7 @@ TEST_F(AirtimePayments, ASavedPaymentTakesTheConfirmationAndNoteOnly) {
     dialog.showModal(&owner);
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(form, "Bluewave Mobile|Omar|35.00");
-    EXPECT_EQ(count("AirtimePayment"), 1);
+    EXPECT_EQ(rowsIn("AirtimePayment"), 1);
     EXPECT_EQ(
         scalar("SELECT ReferenceNumber || '|' || Description || '|' || IMEI || '|' || Telephone || '|' || "
                "EntryDate || '|' || PaymentAmount || '|' || EmployeeID FROM AirtimePayment"),

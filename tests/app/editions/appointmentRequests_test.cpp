@@ -185,7 +185,7 @@ TEST_F(AppointmentSlots, TheChosenSlotIsConfirmedAndBooked) {
         EXPECT_EQ(result, c.booked) << c.name;
         EXPECT_EQ(title, "Please select one of the available time slots shown below...");
         EXPECT_EQ(second, "Ana Stylist 20261207 0915 30 " + utf8(ana));
-        EXPECT_EQ(count("Appointment"), c.booked) << c.name;
+        EXPECT_EQ(rowsIn("Appointment"), c.booked) << c.name;
         if (c.choose < 0) {
             EXPECT_TRUE(messages.boxes.empty());
             continue;
@@ -298,8 +298,8 @@ TEST_F(AppointmentSlots, TheRequestFormRefusesThenBooksOrQueues) {
     });
     messages.answer = kAnswerYes;
     EXPECT_EQ(requestAppointment(&owner), 1);
-    EXPECT_EQ(count("AppointmentRequest"), 1);
-    EXPECT_EQ(count("Appointment"), 2);
+    EXPECT_EQ(rowsIn("AppointmentRequest"), 1);
+    EXPECT_EQ(rowsIn("Appointment"), 2);
     EXPECT_EQ(messages.boxes.back().text, "Appointment booked successfully");
 }
 
@@ -389,8 +389,8 @@ TEST_F(AppointmentSlots, TheWaitingListEditsBooksAndDeletesItsRequests) {
     for (const char* warning : {"Confirm Deletion: Are you sure you want to delete the selected request?",
                                 "Appointment booked successfully"})
         EXPECT_NE(log.find(warning), std::string::npos) << warning << "\n" << log;
-    EXPECT_EQ(count("AppointmentRequest WHERE isactive = 'Y'"), 0);
-    EXPECT_EQ(count("Appointment"), 1);
+    EXPECT_EQ(rowsIn("AppointmentRequest WHERE isactive = 'Y'"), 0);
+    EXPECT_EQ(rowsIn("Appointment"), 1);
     (void)second;
 }
 

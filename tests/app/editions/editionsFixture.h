@@ -109,8 +109,6 @@ protected:
                 (out.empty() ? "" : "|") + (box.caption.empty() ? box.text : box.caption + ": " + box.text);
         return out;
     }
-    int count(const std::string& table) { return std::stoi(scalar("SELECT COUNT(*) FROM " + table)); }
-
     RecordingCompanyProfile company;
 };
 

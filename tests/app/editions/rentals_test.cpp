@@ -128,7 +128,7 @@ TEST_F(Rentals, AReturnRecordsTheRentalWithTheFeeEntered) {
         EXPECT_EQ(returnRental(&owner, u"P-TUX", serial, zekString()), 0);
         EXPECT_EQ(boxes(), told);
     }
-    EXPECT_EQ(count("ProductRentalHistory"), 2);
+    EXPECT_EQ(rowsIn("ProductRentalHistory"), 2);
 }
 
 TEST_F(Rentals, AHistoryRowThatCannotBeWrittenIsNeverReportedAsReturned) {

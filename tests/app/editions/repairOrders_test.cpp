@@ -101,7 +101,7 @@ TEST_F(RepairOrders, TheCellularSaveRefusesInTheRecordsOrderThenStoresTheForm) {
             EXPECT_EQ(boxes(), c.refusal) << c.name;
             EXPECT_EQ(dialog.getResult(), 0) << c.name;
             EXPECT_EQ(dialog.isSaved(), 0) << c.name;
-            EXPECT_EQ(count("RepairOrder"), 0) << c.name;
+            EXPECT_EQ(rowsIn("RepairOrder"), 0) << c.name;
             continue;
         }
         EXPECT_EQ(boxes(), "Confirm Printing: Would you like to print a receipt?");
@@ -181,7 +181,7 @@ TEST_F(RepairOrders, AnOrderOpenedOnItsNumberKeepsOnlyNoteStatusAndReturnEditabl
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(form, "Lena|Skyline Wireless|2468|150.50|40.00|20261201");
     EXPECT_EQ(dialog.isSaved(), 1);
-    EXPECT_EQ(count("RepairOrder"), 1) << "the same row is updated";
+    EXPECT_EQ(rowsIn("RepairOrder"), 1) << "the same row is updated";
     EXPECT_EQ(scalar("SELECT Description || '|' || RepairStatus || '|' || EmployeeID || '|' || NativeID FROM "
                      "RepairOrder"),
               "Screen replaced|Repaired|0|" + utf8(number));
@@ -227,7 +227,7 @@ TEST_F(RepairOrders, FindShowsAnOrderWithoutChangingWhatIsEditable) {
             EXPECT_EQ(boxes(), c.message);
             continue;
         }
-        EXPECT_EQ(count("RepairOrder"), 1) << "the found row is updated";
+        EXPECT_EQ(rowsIn("RepairOrder"), 1) << "the found row is updated";
         EXPECT_EQ(scalar("SELECT PaymentAmount FROM RepairOrder"), "55");
     }
 }

@@ -6,7 +6,7 @@
 
 #include "app/shell/screenServices.h"
 #include "app/shell/shellFixture.h"
-#include "database/ReadOnlyCursor.h"
+#include "records/core/Customer.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/zekFrame.h"
@@ -95,13 +95,16 @@ protected:
         });
     }
 
-    // The first column of the first row as text; "<none>" without a row.
-    std::string scalar(const std::string& query) {
-        ReadOnlyCursor cursor;
-        if (!cursor.open(db.getNativeConnection(), kConnectionSqlite, zekString::utf8ToWide(query)) ||
-            !cursor.moveNext())
-            return "<none>";
-        return utf8(cursor.getFieldValueAt(0));
+    // Saves a customer of that name; more fills in what the test needs beside it.
+    zekString addCustomer(const zekString& first, const zekString& last,
+                          const std::function<void(Customer&)>& more = {}) {
+        Customer customer;
+        customer.FirstName = first;
+        customer.LastName = last;
+        if (more) more(customer);
+        zekString message;
+        EXPECT_EQ(customer.save(message), 1) << utf8(message);
+        return customer.zekuid;
     }
 
     zekFrame owner;

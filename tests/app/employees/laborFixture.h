@@ -87,12 +87,7 @@ protected:
         return joined;
     }
     // The first column of the first row the query gives, "" for none.
-    std::string scalar(const std::string& query) {
-        ReadOnlyCursor cursor;
-        if (!cursor.open(db.getNativeConnection(), db.GetConnectionType(), wide(query)) || !cursor.moveNext())
-            return "";
-        return cursor.getFieldValueAt(0).toUtf8();
-    }
+    std::string scalar(const std::string& query) { return ShellTest::scalar(query, ""); }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> out;

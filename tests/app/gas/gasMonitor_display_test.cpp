@@ -11,6 +11,7 @@
 #include "app/gas/GasStationSettingsDialog.h"
 #include "app/shell/App_Software.h"
 #include "app/shell/dashboards/App_Dashboard_Gas.h"
+#include "app/shell/shellFixture.h"
 #include "database/ReadOnlyCursor.h"
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
@@ -35,27 +36,6 @@
 namespace {
 
 using namespace gastest;
-
-class OwnerFrame : public zekFrame {
-public:
-    void actionPerformed(ActionEvent*) override {}
-};
-
-template <class T> T* shown() {
-    for (INativeWindow* window : nativePlatform().topLevelWindows()) {
-        auto* found = dynamic_cast<T*>(window->getUserData());
-        if (found && window->isVisible() &&
-            gtk_widget_get_mapped(static_cast<GtkWidget*>(window->getHandle())))
-            return found;
-    }
-    return nullptr;
-}
-
-bool clickOn(zekWindow& window, zekComponent& component) {
-    zekPoint at(component.getX() + component.getWidth() / 2, component.getY() + component.getHeight() / 2);
-    component.clientToScreen(at);
-    return xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
-}
 
 std::string shownColumn(zekGrid& grid, const zekString& name) {
     std::string joined;
@@ -85,8 +65,8 @@ private:
         auto* self = static_cast<Driver*>(data);
         if (std::chrono::steady_clock::now() > self->deadline) {
             ADD_FAILURE() << "stuck at step " << self->step;
-            if (auto* open = shown<GasStationPollingMonitorDialog>()) open->cancelAction();
-            if (auto* open = shown<GasStationSettingsDialog>()) open->cancelAction();
+            if (auto* open = shownWindow<GasStationPollingMonitorDialog>()) open->cancelAction();
+            if (auto* open = shownWindow<GasStationSettingsDialog>()) open->cancelAction();
             self->source = 0;
             return G_SOURCE_REMOVE;
         }
@@ -135,13 +115,7 @@ protected:
         application.setOnScreenKeyboardEnabled(1);
         clearStoredValueKey();
     }
-    std::string scalar(const std::string& query) {
-        ReadOnlyCursor cursor;
-        if (!cursor.open(db.getNativeConnection(), kConnectionSqlite, zekString::utf8ToWide(query)) ||
-            !cursor.moveNext())
-            return "<none>";
-        return cursor.getFieldValueAt(0).toUtf8();
-    }
+    std::string scalar(const std::string& query) { return shelltest::scalar(db, query); }
 
     static bool s_ready;
     apptest::DataFolder folder;
@@ -157,7 +131,7 @@ TEST_F(GasMonitorDisplayTest, SavedSettingsAndLiveMonitorImportTheDroppedJournal
     // The administrator types the input folder and asks for the files to be moved.
     Driver settingsDriver(
         [&](int step) {
-            GasStationSettingsDialog* settings = shown<GasStationSettingsDialog>();
+            GasStationSettingsDialog* settings = shownWindow<GasStationSettingsDialog>();
             if (!settings || !waitUntilPlaced(settings->getNativeWindow())) return false;
             switch (step) {
             case 0:
@@ -218,7 +192,7 @@ TEST_F(GasMonitorDisplayTest, SavedSettingsAndLiveMonitorImportTheDroppedJournal
     std::string status, descriptions, grades, tenders;
     Driver monitorDriver(
         [&](int step) {
-            auto* monitor = shown<GasStationPollingMonitorDialog>();
+            auto* monitor = shownWindow<GasStationPollingMonitorDialog>();
             switch (step) {
             case 0:
                 EXPECT_TRUE(clickOn(*frame, dashboard.liveMonitorButton));

@@ -1,7 +1,7 @@
 #include "app/inventory/App_PurchaseOrderDialog.h"
 
 #include "app/shell/screenServices.h"
-#include "foundation/documentOpener.h"
+#include "foundation/support/recordingOpener.h"
 #include "foundation/zekFile.h"
 #include "output/support/smtpServer.h"
 #include "purchasingFixture.h"
@@ -43,22 +43,12 @@ public:
     int port = 0;
 };
 
-class RecordingOpener : public IDocumentOpener {
-public:
-    int openDocument(const zekString& path) override {
-        opened.push_back(utf8(path));
-        return 1;
-    }
-    std::vector<std::string> opened;
-};
-
 class PurchaseOrderTest : public PurchasingTest {
 protected:
     void SetUp() override {
         PurchasingTest::SetUp();
         setReportScreens(&reports);
         setSettingsScreens(&settings);
-        setDocumentOpener(&opener);
         Category category;
         category.Name = u"Phones";
         zekString message;
@@ -67,7 +57,6 @@ protected:
         supplierId = addSupplier(u"Volta", u"orders@volta.test");
     }
     void TearDown() override {
-        setDocumentOpener(nullptr);
         setSettingsScreens(nullptr);
         setReportScreens(nullptr);
         PurchasingTest::TearDown();

@@ -86,13 +86,6 @@ protected:
     }
 
     // The first column of the first row as text; "<none>" without a row.
-    std::string scalar(const std::string& query) {
-        ReadOnlyCursor cursor;
-        if (!cursor.open(db.getNativeConnection(), kConnectionSqlite, zekString::utf8ToWide(query)) ||
-            !cursor.moveNext())
-            return "<none>";
-        return utf8(cursor.getFieldValueAt(0));
-    }
     // Every box so far as "text|caption", joined by "; ".
     std::string boxes() const {
         std::string out;

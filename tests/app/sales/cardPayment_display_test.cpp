@@ -39,36 +39,6 @@
 
 namespace {
 
-class OwnerFrame : public zekFrame {
-public:
-    void actionPerformed(ActionEvent*) override {}
-};
-
-template <class T> T* shown() {
-    for (INativeWindow* window : nativePlatform().topLevelWindows()) {
-        auto* found = dynamic_cast<T*>(window->getUserData());
-        if (found && window->isVisible() &&
-            gtk_widget_get_mapped(static_cast<GtkWidget*>(window->getHandle())))
-            return found;
-    }
-    return nullptr;
-}
-
-bool clickAt(zekWindow& window, int x, int y) {
-    zekPoint at(x, y);
-    window.clientToScreen(at);
-    return xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
-}
-
-bool clickOn(zekWindow& window, zekComponent& component) {
-    return clickAt(window, component.getX() + component.getWidth() / 2,
-                   component.getY() + component.getHeight() / 2);
-}
-
-bool clickRect(zekWindow& window, const zekRect& rect) {
-    return rect.width > 0 && clickAt(window, rect.x + rect.width / 2, rect.y + rect.height / 2);
-}
-
 // The middle of the row's cell in the named column as last painted; empty when not painted.
 zekRect cellRect(zekGrid& grid, std::int64_t row, const char16_t* column) {
     const int index = grid.findColumnIndex(column);
@@ -102,11 +72,11 @@ private:
     static int poll(void* data) { return static_cast<LayawayDriver*>(data)->next(); }
 
     int next() {
-        App_LayawayDialog* layaway = shown<App_LayawayDialog>();
-        auto* quantity = shown<zekGetNumberDialog>();
-        App_LayawayPanelPaymentsDialog* payments = shown<App_LayawayPanelPaymentsDialog>();
-        App_PaymentDialog* payment = shown<App_PaymentDialog>();
-        App_CreditCardScannerReaderDialog* scanner = shown<App_CreditCardScannerReaderDialog>();
+        App_LayawayDialog* layaway = shownWindow<App_LayawayDialog>();
+        auto* quantity = shownWindow<zekGetNumberDialog>();
+        App_LayawayPanelPaymentsDialog* payments = shownWindow<App_LayawayPanelPaymentsDialog>();
+        App_PaymentDialog* payment = shownWindow<App_PaymentDialog>();
+        App_CreditCardScannerReaderDialog* scanner = shownWindow<App_CreditCardScannerReaderDialog>();
         if (std::chrono::steady_clock::now() > deadline) {
             ADD_FAILURE() << "stuck at step " << step;
             for (zekDialog* dialog :

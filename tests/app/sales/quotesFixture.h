@@ -7,7 +7,7 @@
 #include "app/employees/editorFixture.h"
 #include "app/sales/cardVoid.h"
 #include "app/shell/screenServices.h"
-#include "foundation/documentOpener.h"
+#include "foundation/support/recordingOpener.h"
 #include "promptAnswers.h"
 #include "records/core/Customer.h"
 #include "records/core/Layaway.h"
@@ -58,17 +58,6 @@ public:
     std::vector<QuoteHeader> built;
 };
 
-class RecordingOpener : public IDocumentOpener {
-public:
-    RecordingOpener() { setDocumentOpener(this); }
-    ~RecordingOpener() override { setDocumentOpener(nullptr); }
-    int openDocument(const zekString& path) override {
-        opened.push_back(utf8(path));
-        return 1;
-    }
-    std::vector<std::string> opened;
-};
-
 // A click on a row's button column (or the grid's add and delete buttons, by their commands).
 inline void clickRow(zekActionHandler& handler, zekGrid& grid, std::int64_t row, const char16_t* command) {
     grid.selectRow(row);
@@ -110,16 +99,12 @@ protected:
         return product.zekuid;
     }
     zekString addCustomer(const zekString& first, const zekString& last) {
-        Customer customer;
-        customer.FirstName = first;
-        customer.LastName = last;
-        customer.AddressLine1 = u"12 Harbour Road";
-        customer.AddressLine2 = u"Portland, ME 04101";
-        customer.Telephone = u"207-555-0142";
-        customer.Email = u"client@example.com";
-        zekString message;
-        EXPECT_EQ(customer.save(message), 1) << utf8(message);
-        return customer.zekuid;
+        return EditorTest::addCustomer(first, last, [](Customer& customer) {
+            customer.AddressLine1 = u"12 Harbour Road";
+            customer.AddressLine2 = u"Portland, ME 04101";
+            customer.Telephone = u"207-555-0142";
+            customer.Email = u"client@example.com";
+        });
     }
 
     // The next step answers the number or string prompt the step before opened (empty: Cancel).

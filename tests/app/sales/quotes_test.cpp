@@ -72,7 +72,6 @@ protected:
         ASSERT_GE(panel.getSearchGrid().getRowCount(), 1);
         clickRow(panel, panel.getSearchGrid(), 0, u"AddToQuote");
     }
-    int count(const std::string& table) { return std::stoi(scalar("SELECT COUNT(*) FROM " + table)); }
 };
 
 TEST_F(QuoteScreenTest, TotalsFollowLinesDiscountAndSurcharge) {
@@ -253,7 +252,7 @@ TEST_F(QuoteScreenTest, SaveRefusesAnEmptyQuoteOrOneWithoutCustomer) {
     addLine(panel, "3", "1");
     EXPECT_EQ(panel.saveQuote(), 0);
     EXPECT_EQ(lastText(), "No customer is selected, please select a customer and click [Save Quote] again");
-    EXPECT_EQ(count("QuoteHeader"), 0);
+    EXPECT_EQ(rowsIn("QuoteHeader"), 0);
 }
 
 TEST_F(QuoteScreenTest, SavingTwiceUpdatesOneQuoteAndKeepsItsLines) {
@@ -276,8 +275,8 @@ TEST_F(QuoteScreenTest, SavingTwiceUpdatesOneQuoteAndKeepsItsLines) {
 
     ASSERT_EQ(panel.saveQuote(), 1);
     EXPECT_EQ(panel.getQuoteKey(), firstKey);
-    EXPECT_EQ(count("QuoteHeader"), 1);
-    EXPECT_EQ(count("QuoteDetail"), 2);
+    EXPECT_EQ(rowsIn("QuoteHeader"), 1);
+    EXPECT_EQ(rowsIn("QuoteDetail"), 2);
     EXPECT_EQ(scalar("SELECT QuoteQuantity FROM QuoteDetail ORDER BY NativeID"), "2.5");
     EXPECT_EQ(scalar("SELECT CustomerID FROM QuoteHeader"), utf8(customer));
     EXPECT_EQ(scalar("SELECT EmployeeID FROM QuoteDetail LIMIT 1"), "0");
@@ -286,7 +285,7 @@ TEST_F(QuoteScreenTest, SavingTwiceUpdatesOneQuoteAndKeepsItsLines) {
     sql("DELETE FROM QuoteHeader");
     EXPECT_EQ(panel.saveQuote(), 0);
     EXPECT_EQ(lastText(), "Error retrieving the original quote in order to update it");
-    EXPECT_EQ(count("QuoteHeader"), 0);
+    EXPECT_EQ(rowsIn("QuoteHeader"), 0);
 }
 
 TEST_F(QuoteScreenTest, LookupByNumberThenVoidDeletesThatQuote) {
@@ -315,8 +314,8 @@ TEST_F(QuoteScreenTest, LookupByNumberThenVoidDeletesThatQuote) {
         messages.answer = kAnswerYes;
         press(panel, u"Void");
         EXPECT_EQ(messages.boxes.back().caption, "Confirm Void");
-        EXPECT_EQ(count("QuoteHeader"), 0);
-        EXPECT_EQ(count("QuoteDetail"), 0);
+        EXPECT_EQ(rowsIn("QuoteHeader"), 0);
+        EXPECT_EQ(rowsIn("QuoteDetail"), 0);
         EXPECT_EQ(utf8(panel.getTitleLabel().getText()), "New Quote");
         // Void on a new quote only clears the screen.
         const size_t boxes = messages.boxes.size();
@@ -401,8 +400,8 @@ TEST_F(QuoteScreenTest, ASavedOrderRemovesTheQuoteItCameFrom) {
     fillQuote(panel, customer, "SKU-A");
     ASSERT_EQ(panel.saveQuote(), 1);
     panel.orderSaved(u"order-1", u"1001");
-    EXPECT_EQ(count("QuoteHeader"), 0);
-    EXPECT_EQ(count("QuoteDetail"), 0);
+    EXPECT_EQ(rowsIn("QuoteHeader"), 0);
+    EXPECT_EQ(rowsIn("QuoteDetail"), 0);
     EXPECT_EQ(utf8(panel.getQuoteKey()), "");
     // Later saves of the same order find nothing to remove.
     fillQuote(panel, customer, "SKU-A");
@@ -441,7 +440,7 @@ TEST_F(QuoteScreenTest, ClosingWithUnsavedChangesOffersToSave) {
         });
         dialog.showModal(&owner);
         EXPECT_EQ(closed, c.closes) << c.answer;
-        EXPECT_EQ(count("QuoteHeader"), c.quotes) << c.answer;
+        EXPECT_EQ(rowsIn("QuoteHeader"), c.quotes) << c.answer;
     }
     // Nothing changed: it closes without a question.
     messages.boxes.clear();

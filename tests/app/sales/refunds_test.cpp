@@ -29,14 +29,6 @@ protected:
         bob = addCustomer(u"Bob", u"Ray");
         todayYmd(today);
     }
-    zekString addCustomer(const char16_t* first, const char16_t* last) {
-        Customer customer;
-        customer.FirstName = first;
-        customer.LastName = last;
-        zekString message;
-        EXPECT_EQ(customer.save(message), 1) << utf8(message);
-        return customer.zekuid;
-    }
     zekString addRefund(const zekString& customerId, const zekString& date, double amount,
                         const char16_t* note = u"") {
         Refund refund;

@@ -102,14 +102,10 @@ protected:
         return product.zekuid;
     }
     zekString addCustomer(const zekString& first, const zekString& last) {
-        Customer customer;
-        customer.FirstName = first;
-        customer.LastName = last;
-        customer.Name = first + u" " + last;
-        customer.Telephone = u"207-555-0142";
-        zekString message;
-        EXPECT_EQ(customer.save(message), 1) << utf8(message);
-        return customer.zekuid;
+        return EditorTest::addCustomer(first, last, [&](Customer& customer) {
+            customer.Name = first + u" " + last;
+            customer.Telephone = u"207-555-0142";
+        });
     }
 
     // Shows the sale screen on a new order for the customer, runs the body inside it and leaves

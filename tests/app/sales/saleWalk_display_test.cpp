@@ -11,6 +11,8 @@
 #include "records/core/Product.h"
 #include "records/core/Refund.h"
 
+#include <iostream>
+
 namespace {
 
 using onscreen::pause;

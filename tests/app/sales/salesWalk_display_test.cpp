@@ -14,6 +14,8 @@
 #include "records/operations/CashierShift.h"
 #include "records/operations/Promotion.h"
 
+#include <iostream>
+
 namespace {
 
 using onscreen::pause;

@@ -4,6 +4,7 @@
 
 #include "app/settings/DataImportDialog.h"
 #include "app/shell/currentUserRights.h"
+#include "app/shell/shellFixture.h"
 #include "app/shell/startupSteps.h"
 #include "database/ReadOnlyCursor.h"
 #include "database/zekDatabase.h"
@@ -28,11 +29,6 @@
 
 namespace {
 
-class OwnerFrame : public zekFrame {
-public:
-    void actionPerformed(ActionEvent*) override {}
-};
-
 // One step each time the dialog's own loop pumps: a click or typing through the X server once
 // the step before has shown its effect. A dialog still up at the deadline is closed.
 class ImportWalk {
@@ -52,25 +48,9 @@ public:
     std::string shownCard;
 
 private:
-    static DataImportDialog* shownDialog() {
-        for (INativeWindow* window : nativePlatform().topLevelWindows()) {
-            auto* dialog = dynamic_cast<DataImportDialog*>(window->getUserData());
-            if (dialog && window->isVisible() &&
-                gtk_widget_get_mapped(static_cast<GtkWidget*>(window->getHandle())))
-                return dialog;
-        }
-        return nullptr;
-    }
-    static void click(DataImportDialog& dialog, zekComponent& component) {
-        zekPoint at(component.getX() + component.getWidth() / 2,
-                    component.getY() + component.getHeight() / 2);
-        dialog.clientToScreen(at);
-        EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}));
-    }
-
     static int poll(void* data) {
         auto* self = static_cast<ImportWalk*>(data);
-        DataImportDialog* dialog = shownDialog();
+        DataImportDialog* dialog = shownWindow<DataImportDialog>();
         if (std::chrono::steady_clock::now() > self->deadline) {
             ADD_FAILURE() << "the walk stopped at step " << self->step;
             if (dialog) dialog->closeWindow();
@@ -83,12 +63,12 @@ private:
         case 0:
             dialog->kindSelector.selectValue(u"CUSTOMERS");
             dialog->selectImportType(u"CUSTOMERS");
-            click(*dialog, dialog->textButton);
+            EXPECT_TRUE(clickOn(*dialog, dialog->textButton));
             self->step = 1;
             break;
         case 1:
             if (!dialog->isFileSelected()) break;
-            click(*dialog, dialog->fieldCountField);
+            EXPECT_TRUE(clickOn(*dialog, dialog->fieldCountField));
             EXPECT_TRUE(xdotool({"type", "--delay", "30", "4"}));
             self->step = 2;
             break;
@@ -104,14 +84,14 @@ private:
                                                                                   : nullptr;
                 if (column) dialog->mappingGrid.setValue(row, DataImportDialog::kSourceColumn, column);
             }
-            click(*dialog, dialog->previewButton);
+            EXPECT_TRUE(clickOn(*dialog, dialog->previewButton));
             self->step = 3;
             break;
         case 3:
             if (self->shownCard != "CommitDataPanel" || !dialog->importButton.isVisible()) break;
             self->secondPage = self->shownCard;
             self->previewRows = dialog->previewGrid.getRowCount();
-            click(*dialog, dialog->importButton);
+            EXPECT_TRUE(clickOn(*dialog, dialog->importButton));
             self->step = 4;
             break;
         default:
@@ -149,14 +129,7 @@ protected:
         reloadCurrentUserPermissions();
 
         frame = std::make_unique<OwnerFrame>();
-        INativeWindow& native = frame->getNativeWindow();
-        ASSERT_TRUE(native.exists());
-        native.setUserData(frame.get());
-        native.move(0, 0, 1100, 750);
-        native.show(false);
-        ASSERT_TRUE(pumpUntil([&] {
-            return native.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(frame->getHandle()));
-        }));
+        ASSERT_TRUE(showMapped(frame->getNativeWindow(), frame.get(), 1100, 750));
     }
     void TearDown() override {
         frame.reset();
@@ -170,13 +143,7 @@ protected:
         application.setOnScreenKeyboardEnabled(1);
         clearStoredValueKey();
     }
-    std::string scalar(const std::string& query) {
-        ReadOnlyCursor cursor;
-        if (!cursor.open(db.getNativeConnection(), kConnectionSqlite, zekString::utf8ToWide(query)) ||
-            !cursor.moveNext())
-            return "<none>";
-        return cursor.getFieldValueAt(0).toUtf8();
-    }
+    std::string scalar(const std::string& query) { return shelltest::scalar(db, query); }
 
     static bool s_ready;
     apptest::DataFolder folder;

@@ -2,7 +2,7 @@
 #include "app/sales/zekAuthorizeNet.h"
 #include "app/settings/App_CreditCardInfoDialog.h"
 #include "app/settings/App_PaymentGatewaySetupDialog.h"
-#include "foundation/documentOpener.h"
+#include "foundation/support/recordingOpener.h"
 #include "records/core/PaymentGateway.h"
 #include "ui/windowing/zekPaymentGatewayHelper.h"
 
@@ -12,24 +12,13 @@ namespace {
 
 using namespace settingstest;
 
-class RecordingOpener : public IDocumentOpener {
-public:
-    int openDocument(const zekString& path) override {
-        opened.push_back(utf8(path));
-        return 1;
-    }
-    std::vector<std::string> opened;
-};
-
 class GatewaySetupTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
         installSalesPaymentGateways();
-        setDocumentOpener(&opener);
     }
     void TearDown() override {
-        setDocumentOpener(nullptr);
         zekPaymentGatewayHelper::setGatewayFactory(nullptr);
         SettingsTest::TearDown();
     }

@@ -3,6 +3,7 @@
 
 #include "app/shell/MorvaneMainFrame.h"
 #include "app/shell/shellFixture.h"
+#include "foundation/support/recordingOpener.h"
 #include "ui/grids/dataGridFixtures.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
 #include "ui/windowing/zekApplication.h"
@@ -25,7 +26,7 @@ TEST(MainFrame, ConstructionSwitchesTheOnScreenKeyboardOff) {
 using MainFrameHelp = shelltest::ShellTest;
 
 TEST_F(MainFrameHelp, F1OpensTheEditionsHelpFileThroughTheDocumentOpener) {
-    gridtest::RecordingOpener opener;
+    RecordingOpener opener;
     MorvaneMainFrame frame;
     KeyEvent f1;
     EXPECT_EQ(frame.onF1(f1), 1);

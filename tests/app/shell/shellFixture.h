@@ -6,6 +6,7 @@
 #include "app/shell/App_Software.h"
 #include "app/shell/currentUserRights.h"
 #include "app/shell/startupSteps.h"
+#include "database/ReadOnlyCursor.h"
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
 #include "records/core/Employee.h"
@@ -50,6 +51,15 @@ public:
 private:
     IPopupMenuPresenter* previous = nullptr;
 };
+
+// The first column of the first row as text; noRow when there is no row or the query fails.
+inline std::string scalar(zekDatabase& db, const std::string& query, const char* noRow = "<none>") {
+    ReadOnlyCursor cursor;
+    if (!cursor.open(db.getNativeConnection(), kConnectionSqlite, zekString::utf8ToWide(query)) ||
+        !cursor.moveNext())
+        return noRow;
+    return utf8(cursor.getFieldValueAt(0));
+}
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -122,6 +132,12 @@ protected:
     void sql(const std::string& statement) {
         ASSERT_EQ(db.executeSql(zekString::utf8ToWide(statement)), 1) << statement;
     }
+
+    std::string scalar(const std::string& query, const char* noRow = "<none>") {
+        return shelltest::scalar(db, query, noRow);
+    }
+    // How many rows the table holds.
+    int rowsIn(const std::string& table) { return std::stoi(scalar("SELECT COUNT(*) FROM " + table)); }
 
     std::vector<std::string> captions() const {
         std::vector<std::string> out;

@@ -19,11 +19,6 @@
 
 namespace {
 
-class OwnerFrame : public zekFrame {
-public:
-    void actionPerformed(ActionEvent*) override {}
-};
-
 // While the dialog's own loop runs: waits for the string dialog to be mapped, clicks into its
 // field, types the text and the ending key. A dialog still up at the deadline is closed so that
 // the test cannot hang.
@@ -44,19 +39,9 @@ public:
     std::string caption;
 
 private:
-    static zekGetStringDialog* shownDialog() {
-        for (INativeWindow* window : nativePlatform().topLevelWindows()) {
-            auto* dialog = dynamic_cast<zekGetStringDialog*>(window->getUserData());
-            if (dialog && window->isVisible() &&
-                gtk_widget_get_mapped(static_cast<GtkWidget*>(window->getHandle())))
-                return dialog;
-        }
-        return nullptr;
-    }
-
     static int poll(void* data) {
         auto* self = static_cast<DialogDriver*>(data);
-        zekGetStringDialog* dialog = shownDialog();
+        zekGetStringDialog* dialog = shownWindow<zekGetStringDialog>();
         if (std::chrono::steady_clock::now() > self->deadline) {
             ADD_FAILURE() << "the dialog did not " << (self->typed ? "close" : "appear");
             if (dialog) dialog->closeWindow();
@@ -66,10 +51,7 @@ private:
         if (!dialog || self->typed) return G_SOURCE_CONTINUE;
         self->typed = true;
         self->caption = dialog->getNativeWindow().getCaption().toUtf8();
-        zekTextField& field = dialog->getTextField();
-        zekPoint at(field.getX() + field.getWidth() / 2, field.getY() + field.getHeight() / 2);
-        dialog->clientToScreen(at);
-        EXPECT_TRUE(xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}));
+        EXPECT_TRUE(clickOn(*dialog, dialog->getTextField()));
         EXPECT_TRUE(xdotool({"key", "End"}));
         EXPECT_TRUE(xdotool({"type", "--delay", "30", self->text}));
         EXPECT_TRUE(xdotool({"key", self->endKey}));
@@ -89,14 +71,7 @@ protected:
         if (!s_ready) GTEST_SKIP() << "no display";
         getApplication().setOnScreenKeyboardEnabled(0);
         frame = std::make_unique<OwnerFrame>();
-        INativeWindow& native = frame->getNativeWindow();
-        ASSERT_TRUE(native.exists());
-        native.setUserData(frame.get());
-        native.move(0, 0, 800, 600);
-        native.show(false);
-        ASSERT_TRUE(pumpUntil([&] {
-            return native.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(frame->getHandle()));
-        }));
+        ASSERT_TRUE(showMapped(frame->getNativeWindow(), frame.get(), 800, 600));
     }
     void TearDown() override {
         frame.reset();

@@ -3,7 +3,7 @@
 // A dialog over the fake native layer holding the grid under test, recorders of the grid's
 // events, and scripted stand-ins for the dialogs, menus, message boxes and the document opener.
 
-#include "foundation/documentOpener.h"
+#include "foundation/support/recordingOpener.h"
 #include "ui/grids/zekGrid.h"
 #include "ui/windowing/dialogServices.h"
 #include "ui/windowing/events.h"
@@ -88,17 +88,6 @@ public:
     IPopupMenuPresenter* previous = nullptr;
     std::vector<std::string> shown;
     int answer = 0;
-};
-
-class RecordingOpener : public IDocumentOpener {
-public:
-    RecordingOpener() { setDocumentOpener(this); }
-    ~RecordingOpener() override { setDocumentOpener(nullptr); }
-    int openDocument(const zekString& path) override {
-        opened.push_back(path.toUtf8());
-        return 1;
-    }
-    std::vector<std::string> opened;
 };
 
 // Client area 800 x 600; the grid is focused and placed at (0, 0) with the given size.

@@ -70,7 +70,7 @@ public:
     zekString folder;
 };
 
-using Opener = gridtest::RecordingOpener;
+using Opener = RecordingOpener;
 
 // The schema builder's tables in a private SQLite file, installed as the application database.
 class TableDatabase {

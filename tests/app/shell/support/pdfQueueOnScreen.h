@@ -1,10 +1,13 @@
 #pragma once
 
 // The program on a display with a private print server whose one cups-pdf queue is the default
-// printer: the printouts it makes are read back as text.
+// printer (and, when asked, the station's receipt and report printer): the printouts it makes are
+// read back as text.
 
 #include "output/support/pdfOutput.h"
+#include "output/zekPrinterRecordManager.h"
 #include "programOnScreen.h"
+#include "ui/windowing/printerServices.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +51,7 @@ protected:
     // The text of the program's next printout, once its PDF has come (cups-pdf names it after
     // the job's title, so a later printout can replace an earlier one); "<none>" when none came.
     std::string nextPrintout() {
+        if (!serverUp) return "<none>";
         for (int tries = 0; tries < 200; ++tries) {
             std::error_code ignored;
             for (const auto& entry : std::filesystem::directory_iterator(pdfFolder(), ignored)) {
@@ -75,6 +79,23 @@ protected:
             if (windowGone("Print")) break;
         }
         return printFailure.empty() ? nextPrintout() : "<no print server>";
+    }
+
+    // The station's receipt and report printers are the queue (no print server: left alone).
+    void usePdfPrinters() {
+        if (!serverUp) return;
+        std::vector<PrinterRecord> printers(2);
+        for (PrinterRecord& printer : printers) {
+            printer.printerName = zekString::utf8ToWide(kQueue);
+            printer.fontName = u"Arial";
+            printer.fontSize = 10;
+            printer.marginLeft = printer.marginTop = printer.marginRight = printer.marginBottom = 5;
+        }
+        printers[0].printerType = kStationPrinterRole;
+        printers[1].printerType = kReportPrinterRole;
+        ASSERT_EQ(
+            zekPrinterRecordManager(zekString::utf8ToWide(data + "/zekPrinters.dat")).savePrinters(printers),
+            1);
     }
 
     // Why the print server did not start; empty when it runs.

@@ -1,6 +1,9 @@
 #include "ui/windowing/support/displayDriving.h"
 
+#include "foundation/zekPoint.h"
+#include "foundation/zekRect.h"
 #include "ui/windowing/INativeWindow.h"
+#include "ui/windowing/zekWindow.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -38,6 +41,21 @@ bool pumpUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 bool isMapped(INativeWindow& window) {
     return window.isVisible() && gtk_widget_get_mapped(static_cast<GtkWidget*>(window.getHandle()));
+}
+
+bool clickAt(zekWindow& window, int x, int y) {
+    zekPoint at(x, y);
+    window.clientToScreen(at);
+    return xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+}
+
+bool clickOn(zekWindow& window, zekComponent& component) {
+    return clickAt(window, component.getX() + component.getWidth() / 2,
+                   component.getY() + component.getHeight() / 2);
+}
+
+bool clickRect(zekWindow& window, const zekRect& rect) {
+    return rect.width > 0 && clickAt(window, rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
 bool showMapped(INativeWindow& window, zekWindow* component, int width, int height) {

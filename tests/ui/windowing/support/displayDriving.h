@@ -3,6 +3,9 @@
 // Helpers of the tests on a real display (Xvfb in the test run): input goes in through the X
 // server (XTest, by xdotool), as a person's would.
 
+#include "ui/windowing/INativeWindow.h"
+#include "ui/windowing/zekFrame.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -17,8 +20,9 @@ bool xdotool(std::vector<std::string> args);
 // Runs the main context until the condition holds; false after the timeout.
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
-class INativeWindow;
+class zekComponent;
 class zekWindow;
+class zekRect;
 
 // The window manager may still be placing a window after it maps, so a click at coordinates
 // read at once can miss it: waits until the window's origin has held still for a while.
@@ -29,6 +33,27 @@ bool isMapped(INativeWindow& window);
 // Links the window to its component, shows it at the top left in the size and waits until it is
 // mapped; false when it did not exist or never mapped.
 bool showMapped(INativeWindow& window, zekWindow* component, int width, int height);
+
+// The top-level window of a T that is shown and mapped; nullptr while there is none.
+template <class T> T* shownWindow() {
+    for (INativeWindow* window : nativePlatform().topLevelWindows()) {
+        auto* found = dynamic_cast<T*>(window->getUserData());
+        if (found && isMapped(*window)) return found;
+    }
+    return nullptr;
+}
+
+// A click through the X server at a point of the window's client area, at the middle of one of
+// its components or of a rectangle (false for an empty one, as a cell not painted yet).
+bool clickAt(zekWindow& window, int x, int y);
+bool clickOn(zekWindow& window, zekComponent& component);
+bool clickRect(zekWindow& window, const zekRect& rect);
+
+// A frame to own the dialogs under test; it takes no commands of its own.
+class OwnerFrame : public zekFrame {
+public:
+    void actionPerformed(ActionEvent*) override {}
+};
 
 // The context menu on the screen, if one is up.
 GtkWidget* shownMenu();
