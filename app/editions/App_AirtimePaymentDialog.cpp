@@ -105,8 +105,9 @@ int App_AirtimePaymentDialog::storeEntry(zekString& message, zekString& zekuid, 
         payment.Telephone = telephoneField.getText();
         payment.Description = noteArea.getText();
         payment.ReferenceNumber = confirmationField.getText();
+        // A locked payment keeps its stored date: keys and the wheel still turn a disabled selector.
         zekString date;
-        payment.EntryDate = paymentDate.getDate(date);
+        if (paymentDate.isEnabled()) payment.EntryDate = paymentDate.getDate(date);
         payment.PaymentAmount = amountField.getValue().toDouble();
     });
 }

@@ -194,7 +194,8 @@ int RepairEntryDialog::storeEntry(zekString& message, zekString& zekuid, zekStri
         order.EmployeeID = getApplication().getCurrentUserId();
         order.Telephone = telephoneField.getText();
         order.Description = noteArea.getText();
-        order.EntryDate = dateText(paymentDate);
+        // A locked order keeps its stored date: keys and the wheel still turn a disabled selector.
+        if (paymentDate.isEnabled()) order.EntryDate = dateText(paymentDate);
         zekString status;
         statusList.getSelectedValue(status);
         order.RepairStatus = status;

@@ -78,6 +78,8 @@ TEST_F(AirtimePayments, ASavedPaymentTakesTheConfirmationAndNoteOnly) {
                     dialog.amountField.getValue());
         dialog.confirmationField.setText(u"BW-77120");
         dialog.noteArea.setText(u"Processed by phone");
+        // What a turn of the wheel does to the locked date.
+        dialog.paymentDate.setDate(u"20200101");
         messages.answer = kAnswerNo;
         dialog.saveButton.fireAction();
     });

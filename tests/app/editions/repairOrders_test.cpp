@@ -174,11 +174,14 @@ TEST_F(RepairOrders, AnOrderOpenedOnItsNumberKeepsOnlyNoteStatusAndReturnEditabl
                     dialog.depositField.getValue() + u"|" + dialog.paymentDate.getDate(date));
         dialog.noteArea.setText(u"Screen replaced");
         dialog.statusList.selectValue(u"Repaired");
+        // What a turn of the wheel does to the locked date.
+        dialog.paymentDate.setDate(u"20200101");
         messages.answer = kAnswerNo;
         dialog.saveButton.fireAction();
     });
     dialog.showModal(&owner);
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(scalar("SELECT EntryDate FROM RepairOrder"), "20261201") << "the locked date is kept";
     EXPECT_EQ(form, "Lena|Skyline Wireless|2468|150.50|40.00|20261201");
     EXPECT_EQ(dialog.isSaved(), 1);
     EXPECT_EQ(rowsIn("RepairOrder"), 1) << "the same row is updated";
