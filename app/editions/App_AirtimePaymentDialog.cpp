@@ -105,9 +105,7 @@ int App_AirtimePaymentDialog::storeEntry(zekString& message, zekString& zekuid, 
         payment.Telephone = telephoneField.getText();
         payment.Description = noteArea.getText();
         payment.ReferenceNumber = confirmationField.getText();
-        // A locked payment keeps its stored date: keys and the wheel still turn a disabled selector.
-        zekString date;
-        if (paymentDate.isEnabled()) payment.EntryDate = paymentDate.getDate(date);
+        storeEntryDate(payment.EntryDate);
         payment.PaymentAmount = amountField.getValue().toDouble();
     });
 }

@@ -138,3 +138,8 @@ void ReceiptEntryDialog::actionPerformed(ActionEvent* event) {
         printReceipt(number);
     }
 }
+
+void ReceiptEntryDialog::storeEntryDate(zekString& entryDate) const {
+    zekString date;
+    if (paymentDate.isEnabled()) entryDate = paymentDate.getDate(date);
+}

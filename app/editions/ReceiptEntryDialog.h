@@ -75,6 +75,9 @@ protected:
     // filled, saved and its key and number answered.
     template <class Record, class Fill>
     int storeRecord(zekString& message, zekString& zekuid, zekString& nativeId, Fill fill);
+    // The payment date as chosen into entryDate; a locked entry keeps the stored one, since keys
+    // and the wheel still turn a disabled date selector.
+    void storeEntryDate(zekString& entryDate) const;
     // Disabled always: the names come from the pickers.
     void disableNameFields();
 

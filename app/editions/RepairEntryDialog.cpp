@@ -194,8 +194,7 @@ int RepairEntryDialog::storeEntry(zekString& message, zekString& zekuid, zekStri
         order.EmployeeID = getApplication().getCurrentUserId();
         order.Telephone = telephoneField.getText();
         order.Description = noteArea.getText();
-        // A locked order keeps its stored date: keys and the wheel still turn a disabled selector.
-        if (paymentDate.isEnabled()) order.EntryDate = dateText(paymentDate);
+        storeEntryDate(order.EntryDate);
         zekString status;
         statusList.getSelectedValue(status);
         order.RepairStatus = status;
