@@ -116,9 +116,11 @@ int App_KitchenMonitor::confirmLineChange(int, const zekFulfillmentQueueOrder& o
     }
     // One unit more than is stored now, in one statement that adds to the stored value, so that
     // two kitchen screens never write over each other's strikes.
-    SqlStatement strike(u"UPDATE OrderDetail SET FullfilledQuantity = MIN(COALESCE(FullfilledQuantity, 0) + "
-                        u"1, OrderQuantity) WHERE zekuid = ? AND COALESCE(FullfilledQuantity, 0) < "
-                        u"OrderQuantity");
+    // CASE rather than a two-value MIN, which SQL Server does not have.
+    SqlStatement strike(
+        u"UPDATE OrderDetail SET FullfilledQuantity = CASE WHEN COALESCE(FullfilledQuantity, 0) "
+        u"+ 1 < OrderQuantity THEN COALESCE(FullfilledQuantity, 0) + 1 ELSE OrderQuantity END "
+        u"WHERE zekuid = ? AND COALESCE(FullfilledQuantity, 0) < OrderQuantity");
     strike.values.push_back(SqlValue::ofText(line.id));
     std::int64_t changed = 0;
     if (!recordExecuteCounted(strike, changed) || changed != 1) {

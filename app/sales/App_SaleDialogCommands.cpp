@@ -7,6 +7,7 @@
 #include "app/shell/currentUserRights.h"
 #include "app/shell/productLookups.h"
 #include "database/ReadOnlyCursor.h"
+#include "database/sqlForms.h"
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "records/core/Category.h"
@@ -201,8 +202,12 @@ int App_SaleDialog::findExactSku(const zekString& sku, Product& product) const {
     auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase());
     NativeConnection* connection = recordNativeConnection();
     if (db == nullptr || connection == nullptr || sku.length() == 0) return 0;
-    SqlStatement query(u"SELECT zekuid FROM Product WHERE Sku = ? AND COALESCE(isactive, '') <> 'N' AND "
-                       u"locationid = ? AND COALESCE(CategoryID, '') <> ? LIMIT 2");
+    // Two rows at most, in the database's own paging form.
+    SqlStatement query = sqlPageStatement(
+        db->GetSqlDialect(),
+        SqlStatement(u"SELECT zekuid FROM Product WHERE Sku = ? AND COALESCE(isactive, '') <> 'N' AND "
+                     u"locationid = ? AND COALESCE(CategoryID, '') <> ?"),
+        u" ORDER BY zekuid", 0, 2);
     query.values = sqlTextValues({sku, db->getLocationId(), systemCategoryKey});
     ReadOnlyCursor cursor;
     if (!cursor.open(connection, db->GetConnectionType(), query) || !cursor.moveNext()) return 0;

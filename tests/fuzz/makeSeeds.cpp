@@ -1,5 +1,10 @@
 // Writes the seed corpus of every fuzz target with the project's own writers, plus the hostile
 // files that once made a reader misbehave. Usage: fuzz_seeds <corpus folder>
+#include "app/sales/cashDrawer.h"
+#include "app/settings/companyProfile.h"
+#include "app/settings/emailSettings.h"
+#include "app/settings/importTargets.h"
+#include "app/settings/unitRecord.h"
 #include "database/support/HostileWorkbooks.h"
 #include "database/zekDatabaseCache.h"
 #include "database/zekExcel.h"
@@ -10,6 +15,8 @@
 #include "foundation/themes.h"
 #include "foundation/zekFile.h"
 #include "foundation/zekIniFile.h"
+#include "output/zekPrinterRecordManager.h"
+#include "support/FuzzShop.h"
 #include "support/FuzzSupport.h"
 
 #include <cstdio>
@@ -181,6 +188,138 @@ void rowFiles() {
     cache.RecordsetClose(handle);
 }
 
+// A sale of every line kind with an item rung twice, a fuel grade movement, and a sale whose
+// item has no code (refused whole).
+void journals() {
+    const std::string sale =
+        "<SaleEvent><CashierID>7</CashierID><RegisterID>1</RegisterID><TransactionID>T1</TransactionID>"
+        "<EventStartDate>2017-09-01</EventStartDate><EventStartTime>08:00:00</EventStartTime>"
+        "<TransactionDetailGroup>"
+        "<TransactionLine><ItemLine><ItemCode><POSCode>111</POSCode><POSCodeFormat>upcA</POSCodeFormat>"
+        "</ItemCode><Description>Water</Description><RegularSellPrice>2.00</RegularSellPrice>"
+        "<ActualSalesPrice>2.00</ActualSalesPrice><SellingUnits>1</SellingUnits><SalesAmount>2.00</"
+        "SalesAmount>"
+        "</ItemLine></TransactionLine>"
+        "<TransactionLine><ItemLine><ItemCode><POSCode>111</POSCode><POSCodeFormat>upcA</POSCodeFormat>"
+        "</ItemCode><Description>Water</Description><RegularSellPrice>2.00</RegularSellPrice>"
+        "<ActualSalesPrice>1.00</ActualSalesPrice><SellingUnits>1</SellingUnits><SalesAmount>1.00</"
+        "SalesAmount>"
+        "</ItemLine></TransactionLine>"
+        "<TransactionLine><TransactionTax><TaxLevelID>ST</TaxLevelID><TaxableSalesAmount>3.00"
+        "</TaxableSalesAmount><TaxCollectedAmount>0.24</TaxCollectedAmount></TransactionTax></"
+        "TransactionLine>"
+        "<TransactionLine><TenderInfo><Tender><TenderCode>cash</TenderCode></Tender><TenderAmount>3.24"
+        "</TenderAmount></TenderInfo></TransactionLine>"
+        "<TransactionLine><FuelLine><FuelGradeID>001</FuelGradeID><FuelPositionID>4</FuelPositionID>"
+        "<SalesQuantity>7.5</SalesQuantity><SalesAmount>15.00</SalesAmount></FuelLine></TransactionLine>"
+        "</TransactionDetailGroup></SaleEvent>";
+    seed("journal", "sale.xml",
+         "<?xml version=\"1.0\"?><NAXML-POSJournal><JournalReport>" + sale +
+             "</JournalReport></NAXML-POSJournal>");
+    seed("journal", "movement.xml",
+         std::string(
+             "<R><FuelGradeMovement><MovementHeader><BeginDate>20170901</BeginDate><BeginTime>06:00:00"
+             "</BeginTime></MovementHeader><FGMDetail><FuelGradeID>002</FuelGradeID><FGMPositionSummary>"
+             "<FuelPositionID>9</FuelPositionID><FGMSalesTotals><FuelGradeSalesVolume>12.25"
+             "</FuelGradeSalesVolume><FuelGradeSalesAmount>40</FuelGradeSalesAmount></FGMSalesTotals>"
+             "</FGMPositionSummary></FGMDetail></FuelGradeMovement></R>"));
+    seed("journal", "no-code.xml",
+         "<NAXML-POSJournal><JournalReport><SaleEvent><TransactionID>T5</"
+         "TransactionID><EventStartDate>20170901"
+         "</EventStartDate><TransactionDetailGroup><TransactionLine><ItemLine><ItemCode><POSCode></POSCode>"
+         "</ItemCode><SalesAmount>1</SalesAmount></ItemLine></TransactionLine></TransactionDetailGroup>"
+         "</SaleEvent></JournalReport></NAXML-POSJournal>");
+}
+
+// As the producer of location files writes them: every slot enciphered with the shop's key.
+void locationFiles() {
+    setStoredValueKey(fuzz::kShopKey);
+    const std::pair<LocationFileSlot, zekString> slots[] = {{kLocationStartSlot, fuzz::kLocationStartMarker},
+                                                            {kLocationNumberSlot, u"2"},
+                                                            {kLocationNameSlot, fuzz::kShopCompany},
+                                                            {kLocationAddressSlot, u"8 Mill Lane"},
+                                                            {kLocationAddress2Slot, u"Eastbrook, CA 90001"},
+                                                            {kLocationTelephoneSlot, u"(555) 200-3000"},
+                                                            {kLocationFaxSlot, u"(555) 200-3001"},
+                                                            {kLocationEmailSlot, u"east@quvo.test"},
+                                                            {kLocationEndSlot, fuzz::kLocationEndMarker}};
+    UnitRecord record(kLocationFileBytes / 2);
+    for (const auto& [slot, text] : slots) {
+        zekString cipher = text;
+        record.putText(static_cast<std::size_t>(slot.offset), static_cast<std::size_t>(slot.width),
+                       encryptString(cipher));
+    }
+    seed("locationFile", "branch.lfd", std::string(record.data().begin(), record.data().end()));
+}
+
+void emailSettings() {
+    fuzz::openShop();
+    setStoredValueKey(fuzz::kShopKey);
+    EmailSettingsRecord settings;
+    settings.texts[kFromEmailText] = u"shop@quvo.test";
+    settings.texts[kServerText] = u"smtp.quvo.test";
+    settings.texts[kPortText] = u"587";
+    settings.texts[kUserText] = u"shop@quvo.test";
+    settings.texts[kPasswordText] = u"Crème brûlée ✓";
+    settings.useMapi = u"N";
+    settings.useSsl = u"Y";
+    zekString problem;
+    if (saveEmailSettings(settings, problem))
+        seed("emailSettings", "emailsetup.dat", fuzz::readFile(emailSettingsPath().toUtf8()));
+}
+
+void drawerSettings() {
+    DrawerSettings settings;
+    settings.printerConnected = 1;
+    settings.portName = u"COM1";
+    settings.portType = u"Serial";
+    settings.codes = u"27, 112, 0, 25, 250";
+    settings.openWhenFullyPaid = 1;
+    const std::vector<unsigned char> bytes = encodeDrawerSettings(settings);
+    seed("drawerSettings", "zekDrawer.dat", std::string(bytes.begin(), bytes.end()));
+}
+
+void printersFile() {
+    PrinterRecord receipt;
+    receipt.printerName = u"Receipt";
+    receipt.isReceiptPrinter = 1;
+    receipt.port = u"USB1";
+    receipt.fontName = u"Courier New";
+    receipt.fontSize = 10;
+    receipt.marginLeft = receipt.marginTop = receipt.marginRight = receipt.marginBottom = 5;
+    PrinterRecord office = receipt;
+    office.printerName = u"Büro Laser";
+    office.isReceiptPrinter = 0;
+    office.thirdFlag = 1;
+    office.printerType = 2;
+    office.fontSize = 12;
+    office.marginLeft = 20;
+    const std::string path = target("printersFile") + "zekPrinters.dat";
+    zekPrinterRecordManager(fuzz::wide(path)).savePrinters({receipt, office});
+}
+
+// A row of each kind with a likely value for every target, and a customer without its names.
+void importRecords() {
+    auto value = [](const zekString& caption) -> std::string {
+        const std::string text = caption.toUtf8();
+        auto has = [&](const char* word) { return text.find(word) != std::string::npos; };
+        if (text == "PRODUCT ID") return "P-1";
+        if (has("DATE") || text == "CUSTOMER SINCE") return "03/15/1980";
+        if (text.rfind("IS ", 0) == 0 || has("INCLUDE") || text == "AVAILABLE") return "Y";
+        if (has("RATE") || has("PRICE") || has("COST") || has("BALANCE") || has("LIMIT") || has("SALARY") ||
+            has("AMOUNT") || has("INVENTORY") || has("QUANTITY"))
+            return "12.50";
+        if (text == "GENDER") return "female";
+        return "Ann " + text.substr(0, 3);
+    };
+    for (const zekString& kind : importKinds()) {
+        std::string row = kind.toUtf8();
+        for (const ImportTargetInfo& info : importTargets(kind)) row += "\n" + value(info.caption);
+        seed("importRecords", kind.toUtf8() + ".txt", row);
+    }
+    seed("importRecords", "no-names.txt", std::string("CUSTOMERS\n-\n-\n-\n-\n12 Main St, Apt 4\nPortvale"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -201,5 +340,11 @@ int main(int argc, char** argv) {
     barcodes();
     flatFiles();
     rowFiles();
+    journals();
+    locationFiles();
+    emailSettings();
+    drawerSettings();
+    printersFile();
+    importRecords();
     return 0;
 }

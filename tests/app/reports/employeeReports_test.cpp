@@ -82,9 +82,7 @@ TEST_P(EmployeeReports, CommissionsGratuityAndPayroll) {
         EXPECT_EQ(result.rows, c.rows) << c.name;
         EXPECT_EQ(result.totals, c.totals) << c.name;
     }
-    // The employee's name comes through the record layer, whose record sets speak SQL Server's
-    // forms through ODBC; the report's own statement ran by both above.
-    if (GetParam()) return;
+    // The employee's name comes through the record layer's record sets.
     const reporttest::ReportRun detail =
         run([](zekReportViewer& v) { buildCommissionsDetailReport(v, 0, u"", u"", u"E-A"); });
     ASSERT_GE(detail.header.size(), 4u);

@@ -116,10 +116,9 @@ TEST_P(GasReports, GroupedPerDayAndGrade) {
 }
 
 TEST_P(GasReports, TankMonthByItsFuelType) {
-    // The tank is loaded through the record layer, whose record sets speak SQL Server's forms
-    // through ODBC.
-    if (GetParam()) GTEST_SKIP() << "the record layer over the SQLite ODBC driver";
+    // The tank is loaded through the record layer's record sets.
     seed();
+    useDriver();
     const std::vector<TankReconciliationRow> rows = loadTankReconciliation(2017, 9, u"T1");
     ASSERT_EQ(rows.size(), 3u);
     auto text = [](const TankReconciliationRow& r) {

@@ -78,6 +78,7 @@ protected:
         odbc.SetConnectionType(kConnectionSqlServer);
         ASSERT_EQ(odbc.connect(db.getDatabasePath(), u"ZekSQLite3", u"127.0.0.1", u"1433", u"sa", u"pw", 0),
                   1);
+        odbc.usePagingOfSqlite();
         getApplication().setDatabase(&odbc);
         odbcOpen = true;
     }
