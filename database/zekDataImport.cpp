@@ -14,15 +14,68 @@ std::FILE* openTextSource(const zekString& path) {
     return openFileShared(path, "rt");
 }
 
-// The state machine runs over bytes; the bytes of a field are UTF-8, the narrow text of this
-// platform. Multi-byte sequences never hold an ASCII unit, so they cannot be taken for a
-// delimiter, a quote or a line end.
+// The state machine runs over bytes; the bytes of a field are UTF-8, or Windows-1252 when the
+// file is not valid UTF-8. Neither holds an ASCII byte inside a multi-byte character, so no
+// byte of a letter can be taken for a delimiter, a quote or a line end.
 bool isDelimiter(unsigned char byte, char16_t delimiter) {
     return delimiter < 0x80 && byte == delimiter;
 }
 
-zekString fieldText(const std::string& bytes) {
-    return zekString::utf8ToWide(std::string_view(bytes));
+enum class TextEncoding { utf8, windows1252 };
+
+// Spreadsheets save "Unicode text" as UTF-8 and plain CSV in Windows-1252; the latter is never
+// valid UTF-8 once it holds a letter above ASCII, so validity decides. The stream is rewound.
+TextEncoding detectEncoding(std::FILE* stream) {
+    int need = 0;                          // continuation bytes still expected
+    unsigned char low = 0x80, high = 0xBF; // bounds of the next continuation byte
+    bool valid = true;
+    unsigned char chunk[4096];
+    std::size_t count;
+    while (valid && (count = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+        for (std::size_t i = 0; i < count && valid; ++i) {
+            const unsigned char c = chunk[i];
+            if (need > 0) {
+                valid = c >= low && c <= high;
+                low = 0x80;
+                high = 0xBF;
+                --need;
+            } else if (c >= 0x80) {
+                if (c >= 0xC2 && c <= 0xDF) {
+                    need = 1;
+                } else if (c >= 0xE0 && c <= 0xEF) {
+                    need = 2;
+                    if (c == 0xE0) low = 0xA0;  // overlong
+                    if (c == 0xED) high = 0x9F; // surrogates
+                } else if (c >= 0xF0 && c <= 0xF4) {
+                    need = 3;
+                    if (c == 0xF0) low = 0x90;
+                    if (c == 0xF4) high = 0x8F; // above U+10FFFF
+                } else {
+                    valid = false;
+                }
+            }
+        }
+    }
+    std::rewind(stream);
+    return valid && need == 0 ? TextEncoding::utf8 : TextEncoding::windows1252;
+}
+
+// 0x80..0x9F of Windows-1252; the five bytes it leaves unassigned keep their own code point,
+// as browsers decode them, so no byte of the file is lost.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+zekString fieldText(const std::string& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::utf8) return zekString::utf8ToWide(std::string_view(bytes));
+    std::u16string units;
+    units.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        units.push_back(c >= 0x80 && c <= 0x9F ? kWindows1252High[c - 0x80] : static_cast<char16_t>(c));
+    }
+    return zekString(units);
 }
 
 } // namespace
@@ -58,6 +111,7 @@ int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int f
     if (path.length() == 0 || fieldCount < 1 || !listener) return 0;
     std::FILE* stream = openTextSource(path);
     if (!stream) return 0;
+    const TextEncoding encoding = detectEncoding(stream);
 
     std::string field;
     std::vector<zekString> fields;
@@ -67,7 +121,7 @@ int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int f
 
     // Hands the record over and starts the next one; false when the listener says stop.
     auto endRecord = [&]() {
-        if (!field.empty()) fields.push_back(fieldText(field));
+        if (!field.empty()) fields.push_back(fieldText(field, encoding));
         bool goOn = true;
         if (!(record == 0 && skipFirstRecord) && !fields.empty()) goOn = listener->importRow(fields) != 0;
         field.clear();
@@ -84,17 +138,18 @@ int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int f
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char c = static_cast<unsigned char>(chunk[i]);
             if (isDelimiter(c, delimiter)) {
-                ++delimiters;
-                if (delimiters > fieldCount) {
+                // A delimiter inside quotes is part of the text and does not count toward the
+                // fields of the record.
+                if (quotes % 2 != 0) {
+                    field.push_back(' ');
+                } else if (++delimiters > fieldCount) {
                     if (!endRecord()) {
                         std::fclose(stream);
                         return 1;
                     }
-                } else if (quotes % 2 == 0) {
-                    fields.push_back(fieldText(field));
-                    field.clear();
                 } else {
-                    field.push_back(' ');
+                    fields.push_back(fieldText(field, encoding));
+                    field.clear();
                 }
             } else if (c == '\n' || c == '\r') {
                 if (!endRecord()) {
@@ -119,6 +174,7 @@ int zekDataImport::readTextHeader(const zekString& path, char16_t delimiter, std
     if (path.length() == 0) return 0;
     std::FILE* stream = openTextSource(path);
     if (!stream) return 0;
+    const TextEncoding encoding = detectEncoding(stream);
     std::string line;
     int c;
     while (line.size() < 4095 && (c = std::fgetc(stream)) != EOF) {
@@ -135,7 +191,7 @@ int zekDataImport::readTextHeader(const zekString& path, char16_t delimiter, std
         if (c == '\n' || c == '\r') break;
         if (isDelimiter(c, delimiter)) {
             if (quotes % 2 == 0) {
-                header.push_back(fieldText(field));
+                header.push_back(fieldText(field, encoding));
                 field.clear();
             } else {
                 field.push_back(' ');
@@ -146,6 +202,6 @@ int zekDataImport::readTextHeader(const zekString& path, char16_t delimiter, std
             field.push_back(ch);
         }
     }
-    header.push_back(fieldText(field).trim());
+    header.push_back(fieldText(field, encoding).trim());
     return static_cast<int>(header.size());
 }

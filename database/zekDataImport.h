@@ -26,8 +26,9 @@ public:
     int readExcelHeader(const zekString& path, const zekString& sheetName, std::vector<zekString>& header);
 
     // Records end at a line end or at the delimiter after the expected field count; double
-    // quotes protect delimiters and are dropped. Bytes are taken as UTF-8. 1 when the file
-    // was opened (also when the listener stopped early).
+    // quotes protect delimiters (which then do not count as a field's end) and are dropped.
+    // A file that is not valid UTF-8 is read as Windows-1252. 1 when the file was opened (also
+    // when the listener stopped early).
     int readTextRows(const zekString& path, char16_t delimiter, int fieldCount, int skipFirstRecord,
                      zekDataImportListener* listener);
     // The fields of the first line; returns their number, 0 for an empty file.

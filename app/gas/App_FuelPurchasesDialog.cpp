@@ -74,6 +74,9 @@ App_FuelPurchasesDialog::App_FuelPurchasesDialog(const zekString& date) : select
     grid.addColumn(u"SalesTax", u"Sales Tax", 1, kind, 100);
     grid.addColumn(u"TaxAmount", u"Tax Amount", 0, kind, 100);
     grid.addColumn(u"TotalCostPerGallon", u"Total Cost/<br>" + unit, 0, kind, 100);
+    // Six decimals of a delivery's tax pass the share of the width; no digit may be cut.
+    grid.fitColumnToValues(u"TaxAmount");
+    grid.fitColumnToValues(u"TotalCostPerGallon");
     grid.setDataChangeHandler(this);
 
     fillVendorList();

@@ -10,6 +10,8 @@
 #include "ui/grids/zekGridType.h"
 #include "ui/windowing/zekTablePanel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -17,6 +19,14 @@ namespace {
 constexpr int kLeft = 0;
 constexpr int kRight = 2;
 constexpr int kCentred = 4;
+// No run waits longer than a day, whatever interval was stored.
+constexpr std::int64_t kLongestPollMs = 86'400'000;
+
+// In 64 bits: a large interval must not wrap into a negative timer, which the window layer
+// would run at once, turn after turn.
+int pollingMilliseconds(int seconds) {
+    return static_cast<int>(std::min(static_cast<std::int64_t>(seconds) * 1000, kLongestPollMs));
+}
 
 struct MonitorColumn {
     const char16_t* key;
@@ -120,7 +130,7 @@ void GasStationPollingMonitorDialog::onOpening(WindowEvent&) {
 }
 
 void GasStationPollingMonitorDialog::startTimer() {
-    timer.start(this, settings.PollingIntervalInSeconds * 1000, 0);
+    timer.start(this, pollingMilliseconds(settings.PollingIntervalInSeconds), 0);
 }
 
 void GasStationPollingMonitorDialog::reloadGrids() {

@@ -13,6 +13,7 @@
 #include "ui/windowing/zekApplication.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -31,8 +32,12 @@ template <class Line> std::u16string lineKey(const Line& line, const zekString& 
 }
 
 // Folds every line into the first earlier one of the same key, keeping the order of first sight.
-template <class Line, class Code, class Add> void mergeLines(std::vector<Line>& lines, Code code, Add add) {
+// Answers, for each line as read, the place of the line it went into.
+template <class Line, class Code, class Add>
+std::vector<size_t> mergeLines(std::vector<Line>& lines, Code code, Add add) {
     std::vector<Line> merged;
+    std::vector<size_t> places;
+    places.reserve(lines.size());
     std::unordered_map<std::u16string, size_t> seen;
     for (const Line& line : lines) {
         const auto [place, isNew] = seen.emplace(lineKey(line, code(line)), merged.size());
@@ -40,8 +45,36 @@ template <class Line, class Code, class Add> void mergeLines(std::vector<Line>& 
             merged.push_back(line);
         else
             add(merged[place->second], line);
+        places.push_back(place->second);
     }
     lines.swap(merged);
+    return places;
+}
+
+// A merged item line is priced at the units' average (sum of price x units over units), so
+// that its adjustment is the sum of its lines' adjustments and its sale price x quantity is
+// its amount. Units that cancel out (a sale and its return) leave no average: the first
+// line's prices stay.
+void weighItemPrices(std::vector<JournalItemLine>& merged, const std::vector<JournalItemLine>& read,
+                     const std::vector<size_t>& places) {
+    struct Sums {
+        int lines = 0;
+        double units = 0, regular = 0, actual = 0;
+    };
+    std::vector<Sums> sums(merged.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        Sums& sum = sums[places[i]];
+        ++sum.lines;
+        sum.units += read[i].quantity;
+        sum.regular += read[i].regularPrice * read[i].quantity;
+        sum.actual += read[i].actualPrice * read[i].quantity;
+    }
+    for (size_t place = 0; place < merged.size(); ++place) {
+        const Sums& sum = sums[place];
+        if (sum.lines < 2 || std::fabs(sum.units) < 1e-9) continue;
+        merged[place].regularPrice = sum.regular / sum.units;
+        merged[place].actualPrice = sum.actual / sum.units;
+    }
 }
 
 // A refused line names its reason; a save that fails without one met the database.
@@ -119,24 +152,31 @@ zekString lastDatabaseError(IDatabase* db) {
 }
 
 // Copies the file into the folder, replacing one of its name, and removes it from the input
-// folder only once the copy is there.
+// folder only once the copy is there. A folder it cannot reach leaves the file to be read again
+// at every run; only the log tells.
 void moveInto(const zekString& folder, const zekFileEntry& file) {
     if (folder.length() == 0) return;
     zekString target = folder;
     if (!target.endsWith(u"/")) target.append(pathSeparator());
     target.append(file.name);
-    if (zekFile::copyFile(file.path, target, false)) zekFile::deleteFile(file.path);
+    if (zekFile::copyFile(file.path, target, false))
+        zekFile::deleteFile(file.path);
+    else
+        getApplication().writeLog(u"Fuel journal import could not move " + file.path + u" to the folder " +
+                                  folder);
 }
 
 } // namespace
 
 void mergeRepeatedLines(StationJournal& journal) {
-    mergeLines(
+    const std::vector<JournalItemLine> read = journal.itemLines;
+    const std::vector<size_t> places = mergeLines(
         journal.itemLines, [](const JournalItemLine& line) { return line.posCode; },
         [](JournalItemLine& kept, const JournalItemLine& more) {
             kept.quantity += more.quantity;
             kept.salesAmount += more.salesAmount;
         });
+    weighItemPrices(journal.itemLines, read, places);
     mergeLines(
         journal.tenderLines, [](const JournalTenderLine& line) { return line.tenderCode; },
         [](JournalTenderLine& kept, const JournalTenderLine& more) { kept.amount += more.amount; });

@@ -12,6 +12,9 @@
 #include "ui/windowing/dialogServices.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/messageServices.h"
+#include "ui/windowing/zekApplication.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,10 @@ const char16_t* importRight(const zekString& kind) {
     if (kind.compare(u"PRODUCTS") == 0 || kind.compare(u"PRODUCTPARTS") == 0) return u"EditProducts";
     return nullptr;
 }
+
+// A box taller than the screen hides its OK button, and one taller than the toolkit can draw
+// never shows: the box names this many refused rows and counts the rest.
+constexpr int kRefusalsShown = 20;
 
 bool isKind(const zekString& value) {
     for (const zekString& kind : importKinds())
@@ -89,7 +96,10 @@ void DataImportDialog::onOpening(WindowEvent&) {
     statusLine.setFont(u"Arial", 12, 1, 0);
 
     zekTablePanel& first = selectFilePage;
-    for (int i = 0; i < 5; ++i) first.addColumn(kFill, -1);
+    // The hints' column is as wide as the longer hint: a share of the width cut it, and its
+    // right-aligned text ran over the delimiter field.
+    const int hintWidth = std::max(fieldCountHint.getTextWidth(), delimiterHint.getTextWidth());
+    for (int i = 0; i < 5; ++i) first.addColumn(i == 2 && hintWidth > 0 ? hintWidth : kFill, -1);
     for (int size : {30, 30, 30, 10, kFill, 10, 30}) first.addRow(size, -1);
     first.add(&kindCaption, 0, 0, 1, 1);
     first.add(&kindSelector, 1, 0, 2, 1);
@@ -430,7 +440,9 @@ int DataImportDialog::saveImportedRows() {
     repaint();
 
     int saved = 0;
-    zekString notStored;
+    int refused = 0;
+    zekString notStored; // the rows the box names
+    zekString allRefused;
     zekString failure;
     {
         // Every row or none: a failure of the database undoes the rows stored before it.
@@ -459,9 +471,12 @@ int DataImportDialog::saveImportedRows() {
             case ImportOutcome::Saved:
                 ++saved;
                 break;
-            case ImportOutcome::Refused:
-                notStored = notStored + u"\nRow " + zekString::fromInt(row + 1) + u": " + reason;
+            case ImportOutcome::Refused: {
+                const zekString line = u"\nRow " + zekString::fromInt(row + 1) + u": " + reason;
+                if (++refused <= kRefusalsShown) notStored.append(line);
+                allRefused.append(line);
                 break;
+            }
             case ImportOutcome::DatabaseFailed:
                 failure = reason;
                 break;
@@ -479,7 +494,14 @@ int DataImportDialog::saveImportedRows() {
     }
     statusLine.setText(importType.compare(u"EMPLOYEES") == 0 ? u"Import Completed." : u"Import Completed");
     zekString closing = u"Imported " + zekString::fromInt(saved) + u" Records.";
-    if (notStored.length() > 0) closing = closing + u"\n\nNot imported:" + notStored;
+    if (refused > 0) {
+        closing = closing + u"\n\nNot imported:" + notStored;
+        if (refused > kRefusalsShown)
+            closing = closing + u"\n... and " + zekString::fromInt(refused - kRefusalsShown) +
+                      u" more rows were not imported";
+        getApplication().writeLog(u"Data import of " + importType + u" did not import " +
+                                  zekString::fromInt(refused) + u" rows:" + allRefused);
+    }
     showInformationMessage(closing, u"Import completed");
     return 1;
 }

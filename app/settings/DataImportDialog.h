@@ -93,6 +93,9 @@ public:
     zekButton importButton;
     zekButton backButton;
 
+    const zekLabel& getFieldCountHint() const { return fieldCountHint; }
+    const zekLabel& getDelimiterHint() const { return delimiterHint; }
+
 private:
     void showRefusal(const zekString& text, const zekString& caption = zekString());
     int previewRowCount();

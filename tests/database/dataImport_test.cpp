@@ -98,6 +98,80 @@ TEST_F(DataImportTest, TextRecordsFollowDelimitersQuotesAndLineEnds) {
     }
 }
 
+TEST_F(DataImportTest, QuotedDelimitersDoNotCountTowardTheFieldsOfARecord) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> expected;
+    };
+    // Four fields each, read at a count of four: the quoted commas are text, not field ends.
+    const std::vector<Case> cases = {
+        {"Ann,Lee,12 Main St,Springfield\n", {"Ann", "Lee", "12 Main St", "Springfield"}},
+        {"Ann,Lee,\"12 Main St, Apt 4\",Springfield\n", {"Ann", "Lee", "12 Main St  Apt 4", "Springfield"}},
+        {"Ann,Lee,\"12 Main St, Apt 4, Rear\",Springfield\n",
+         {"Ann", "Lee", "12 Main St  Apt 4  Rear", "Springfield"}},
+        {"\"Lee, Ann\",\"x,y\",\"1, 2, 3\",Springfield\n", {"Lee  Ann", "x y", "1  2  3", "Springfield"}},
+    };
+    for (const Case& c : cases) {
+        Collector listener;
+        EXPECT_EQ(import.readTextRows(file("in.csv", c.line + "Bo,Ray,1 Elm,Town\n"), u',', 4, 0, &listener),
+                  1);
+        EXPECT_EQ(listener.rows, (Rows{c.expected, {"Bo", "Ray", "1 Elm", "Town"}})) << c.line;
+    }
+}
+
+TEST_F(DataImportTest, AFileThatIsNotUtf8IsReadAsWindows1252) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> fields; // as UTF-8
+    };
+    const std::vector<Case> cases = {
+        {"letters of a spreadsheet export",
+         "Ren\xe9 M\xfcller|Stra\xdf"
+         "e\n",
+         {"Ren\xc3\xa9 M\xc3\xbcller", "Stra\xc3\x9f"
+                                       "e"}},
+        {"the same names in UTF-8",
+         "Ren\xc3\xa9 M\xc3\xbcller|Stra\xc3\x9f"
+         "e\n",
+         {"Ren\xc3\xa9 M\xc3\xbcller", "Stra\xc3\x9f"
+                                       "e"}},
+        {"UTF-8 after a byte-order mark",
+         "\xef\xbb\xbfRen\xc3\xa9|M\xc3\xbcller\n",
+         {"\xef\xbb\xbfRen\xc3\xa9", "M\xc3\xbcller"}},
+        {"the euro, quotes and dashes of 0x80..0x9f",
+         "\x80 \x93\x84|\x96\x97\x9f\n",
+         {"\xe2\x82\xac \xe2\x80\x9c\xe2\x80\x9e", "\xe2\x80\x93\xe2\x80\x94\xc5\xb8"}},
+        // Browsers keep the five bytes Windows-1252 leaves unassigned as the code points of their
+        // number: no byte becomes U+FFFD.
+        {"the five unassigned bytes",
+         "\x81\x8d|\x8f\x90\x9d\n",
+         {"\xc2\x81\xc2\x8d", "\xc2\x8f\xc2\x90\xc2\x9d"}},
+        {"a UTF-8 sequence cut short", "Caf\xc3|x\n", {"Caf\xc3\x83", "x"}},
+        {"an overlong form", "\xc0\xaf|x\n", {"\xc3\x80\xc2\xaf", "x"}},
+        {"an encoded surrogate", "\xed\xa0\x80|x\n", {"\xc3\xad\xc2\xa0\xe2\x82\xac", "x"}},
+    };
+    for (const Case& c : cases) {
+        Collector listener;
+        EXPECT_EQ(import.readTextRows(file("in.txt", c.bytes), u'|', 2, 0, &listener), 1) << c.name;
+        EXPECT_EQ(listener.rows, Rows{c.fields}) << c.name;
+        std::vector<zekString> header;
+        EXPECT_EQ(import.readTextHeader(file("in.txt", c.bytes), u'|', header), 2) << c.name;
+        EXPECT_EQ(utf8(header), c.fields) << c.name;
+    }
+
+    // The whole file decides: one Windows-1252 byte far down makes every line Windows-1252, the
+    // header the rows are mapped by included.
+    const std::string filler(5000, 'f');
+    const zekString mixed = file("mixed.txt", "Caf\xc3\xa9|a\n" + filler + "|b\nM\xfcller|c\n");
+    Collector rows;
+    EXPECT_EQ(import.readTextRows(mixed, u'|', 2, 0, &rows), 1);
+    EXPECT_EQ(rows.rows, (Rows{{"Caf\xc3\x83\xc2\xa9", "a"}, {filler, "b"}, {"M\xc3\xbcller", "c"}}));
+    std::vector<zekString> header;
+    EXPECT_EQ(import.readTextHeader(mixed, u'|', header), 2);
+    EXPECT_EQ(utf8(header), (std::vector<std::string>{"Caf\xc3\x83\xc2\xa9", "a"}));
+}
+
 TEST_F(DataImportTest, TextReadingStopsAndRefuses) {
     const zekString path = file("rows.txt", "1|a\n2|b\n3|c\n");
     Collector stopFirst(1);

@@ -152,6 +152,26 @@ int zekGroupedRowsDataEntry::getDataRowKeys(std::vector<int>& keys) {
     return 1;
 }
 
+bool zekGroupedRowsDataEntry::fitColumnToValues(const zekString& columnName) {
+    const int column = columnIndex(columnName);
+    if (column < 0) return false;
+    columns[column].fitsValues = 1;
+    return true;
+}
+
+int zekGroupedRowsDataEntry::widestValue(zekDrawable* drawable, int column) const {
+    const zekFont saved = drawable->getFont();
+    drawable->setFont(defaultFontName, defaultFontSize, 0, 0, 0);
+    int widest = 0;
+    for (const Row& row : rows)
+        if (row.isGroup == 0 && column < static_cast<int>(row.values.size()) &&
+            row.values[column].length() > 0)
+            widest = std::max(widest, drawable->getTextWidth(row.values[column] + u" "));
+    drawable->setFont(saved.name, saved.size, saved.bold, saved.italic, saved.underline);
+    // The frame takes a pixel on each side.
+    return widest > 0 ? widest + 2 : 0;
+}
+
 void zekGroupedRowsDataEntry::paint(zekDrawable* drawable, const zekRect& rect) {
     if (drawable == nullptr || repaintEnabled == 0) return;
     if (!isVisible() || rect.width == 0 || rect.height == 0) return;
@@ -176,8 +196,10 @@ void zekGroupedRowsDataEntry::paint(zekDrawable* drawable, const zekRect& rect) 
     if (count > 0) {
         const int cap = std::min((inner.right() + 10 - 10 * count - inner.width / 3 - inner.x) / count, 200);
         std::size_t lines = 1;
-        for (Column& column : columns) {
+        for (int c = 0; c < count; ++c) {
+            Column& column = columns[c];
             column.width = std::min(column.preferredWidth, cap);
+            if (column.fitsValues != 0) column.width = std::max(column.width, widestValue(drawable, c));
             lines = std::max(lines, column.headerLines.size());
         }
         const int headerHeight = rowHeight * static_cast<int>(lines);

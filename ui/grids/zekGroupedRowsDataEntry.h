@@ -24,6 +24,8 @@ public:
         int editable = 0;
         int kind = 0;
         int preferredWidth = 0;
+        // Set by fitColumnToValues: the column is never narrower than its widest value.
+        int fitsValues = 0;
         int width = 0;
     };
     struct Row {
@@ -65,6 +67,10 @@ public:
     // The header text is split into lines at "<br>".
     void addColumn(const zekString& name, const zekString& headerText, int editable, int kind,
                    int preferredWidth);
+    // The column grows, beyond its preferred width and the share of the width, to show its
+    // widest value whole (values are cut on the left, where the leading digits stand). False for
+    // an unknown column.
+    bool fitColumnToValues(const zekString& columnName);
     // A parent key of 0 or less, or one no row has, adds a top-level row. Answers the new key.
     int addRow(const zekString& label, const zekString& caption, int parentKey, const zekColor& backColor,
                const zekColor& textColor);
@@ -93,6 +99,8 @@ private:
     int rowIndex(int key) const;
     int columnIndex(const zekString& name) const;
     void padValues(Row& row) const;
+    // The width the column's widest leaf value takes in the value font, its cell frame included.
+    int widestValue(zekDrawable* drawable, int column) const;
     // Makes the cell current and scrolls it into view; false when it cannot be current.
     bool selectCell(int row, int column);
     // The cell that typing edits: a leaf row and an editable column. Null when there is none.

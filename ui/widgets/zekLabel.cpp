@@ -19,6 +19,23 @@ void zekLabel::setText(const zekString& value) {
     repaint();
 }
 
+// The text the paint draws: right alignment keeps a blank from the edge, a framed left one from the frame.
+zekString zekLabel::shownText() const {
+    zekString shown = text;
+    if (alignment == 2)
+        shown.appendChar(u' ');
+    else if (alignment == 0 && border != 0)
+        shown = u' ' + shown;
+    return shown;
+}
+
+int zekLabel::getTextWidth() const {
+    zekDrawable measure;
+    measure.getNativeGraphic().createImage(1, 1);
+    measure.setFont(fontName, fontSize, bold, italic, 0);
+    return measure.getTextWidth(shownText());
+}
+
 void zekLabel::paint(zekDrawable* drawable, const zekRect& rect) {
     if (drawable == nullptr) return;
     drawable->fillFace(rect);
@@ -29,12 +46,7 @@ void zekLabel::paint(zekDrawable* drawable, const zekRect& rect) {
     drawable->setFont(fontName, fontSize, bold, italic, 0);
     drawable->fillRect(rect, back);
     drawable->setTextColor(fore);
-    zekString shown = text;
-    if (alignment == 2)
-        shown.appendChar(u' ');
-    else if (alignment == 0 && border != 0)
-        shown = u' ' + shown;
-    drawable->drawText(shown, rect, alignment, 1, 1);
+    drawable->drawText(shownText(), rect, alignment, 1, 1);
     if (border != 0) {
         drawable->drawGrayBorder(rect);
     } else if (underline != 0) {

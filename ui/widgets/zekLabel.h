@@ -18,11 +18,16 @@ public:
     zekString getText() const { return text; }
     // Takes effect at the next paint.
     void setUnderline(int flag) { underline = flag; }
+    // The width the text takes when painted in the label's font, the blank that right
+    // alignment adds included: a cell this wide shows it whole.
+    int getTextWidth() const;
 
     void paint(zekDrawable* drawable, const zekRect& rect) override;
     void onRightPressed(MouseEvent& event) override;
 
 private:
+    zekString shownText() const;
+
     zekString text;
     int underline = 0;
 };

@@ -3,6 +3,10 @@
 #include "app/gas/App_FuelPurchasesDialog.h"
 #include "gasFixture.h"
 #include "records/operations/FuelPurchase.h"
+#include "ui/windowing/zekDrawable.h"
+#include "ui/windowing/zekTablePanel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +92,33 @@ TEST_F(FuelPurchases, EachLineWorksOutItsTaxAndTotalCostPerUnit) {
     EXPECT_EQ(cell(d, u"001", u"TotalCostPerGallon"), "2.894000");
     EXPECT_EQ(cell(d, diesel, u"TaxAmount"), "");
     EXPECT_EQ(utf8(d.getGrid().getColumns()[0].headerLines[1]), "Gallons");
+}
+
+TEST_F(FuelPurchases, TheComputedCellsAreWideEnoughForTheirSixDecimals) {
+    App_FuelPurchasesDialog d(kDay);
+    std::vector<zekGroupedRowsDataEntry::Column> columns;
+    run(d, [&] {
+        type(d, u"001",
+             {{u"Volume", u"4200"},
+              {u"CostPerGallon", u"2.512"},
+              {u"FederalExciseTax", u"0.184"},
+              {u"StateExciseTax", u"0.2"},
+              {u"OtherStateTax", u"0.011"}});
+        d.getContentPanel()->repaint();
+        columns = d.getGrid().getColumns();
+    });
+    EXPECT_EQ(cell(d, u"001", u"TaxAmount"), "1659.000000") << "the stored text keeps its six decimals";
+    zekDrawable measure;
+    ASSERT_EQ(measure.getNativeGraphic().createImage(1, 1), 1);
+    measure.setFont(defaultFontName, defaultFontSize, 0, 0, 0);
+    for (const auto& [name, text] :
+         {std::pair{u"TaxAmount", u"1659.000000 "}, {u"TotalCostPerGallon", u"2.907000 "}}) {
+        const auto column = std::find_if(columns.begin(), columns.end(),
+                                         [&](const auto& c) { return c.name.compare(name) == 0; });
+        ASSERT_NE(column, columns.end());
+        EXPECT_GE(column->width, measure.getTextWidth(text) + 2) << utf8(name);
+        EXPECT_GT(column->bounds.width, 0);
+    }
 }
 
 TEST_F(FuelPurchases, ANewInvoiceStoresItsLinesAndOpensAgainFromTheDaysList) {

@@ -137,6 +137,86 @@ TEST_F(JournalImport, AFileReadAgainStoresNothingTwiceAndRepeatedLinesAreSummed)
     EXPECT_EQ(filesIn(input), "a.xml");
 }
 
+TEST_F(JournalImport, MergedItemLinesArePricedAtTheUnitsAverage) {
+    struct Case {
+        const char* name;
+        std::string lines;
+        const char* stored; // sale price, regular price, quantity, amount, adjustment
+    };
+    auto water = [](const char* regular, const char* actual, const char* units, const char* amount) {
+        return itemLine("111", "Water", regular, actual, units, amount);
+    };
+    const std::vector<Case> cases = {
+        {"equal prices", water("2.00", "2.00", "1", "2.00") + water("2.00", "2.00", "2", "4.00"),
+         "2.00 2.00 3.00 6.00 0.00"},
+        {"one line at a promotion's price",
+         water("2.00", "2.00", "1", "2.00") + water("2.00", "1.00", "1", "1.00"),
+         "1.50 2.00 2.00 3.00 -1.00"},
+        {"a return at another price",
+         water("2.50", "2.00", "3", "6.00") + water("2.50", "1.50", "-1", "-1.50"),
+         "2.25 2.50 2.00 4.50 -0.50"},
+        {"a sale and its return", water("2.50", "2.00", "1", "2.00") + water("3.00", "1.00", "-1", "-1.00"),
+         "2.00 2.50 0.00 1.00 0.00"},
+        {"a single line", water("2.00", "1.50", "3", "4.50"), "1.50 2.00 3.00 4.50 -1.50"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        journal("t" + std::to_string(i) + ".xml",
+                salesJournal(saleEvent("T" + std::to_string(i), day(), "08:00:00", cases[i].lines)));
+    EXPECT_EQ(runJournalImport(settings).importedRows, static_cast<int>(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(
+            scalar("SELECT printf('%.2f %.2f %.2f %.2f %.2f', SalePrice, RegularPrice, Quantity, Amount, "
+                   "AdjustmentAmount) FROM GasStationStoreSale WHERE TransactionID = 'T" +
+                   std::to_string(i) + "'"),
+            cases[i].stored)
+            << cases[i].name;
+}
+
+TEST_F(JournalImport, ThePollingTimerRunsTheSetSecondsUpToADay) {
+    struct Case {
+        int seconds;
+        int milliseconds;
+    };
+    for (const Case& c : std::vector<Case>{{5, 5000}, {86400, 86400000}, {3000000, 86400000}}) {
+        settings.PollingIntervalInSeconds = c.seconds;
+        GasStationPollingMonitorDialog monitor(settings);
+        int interval = -1;
+        bool running = false;
+        then([&] {
+            interval = monitor.getTimer().getInterval();
+            running = !monitor.getTimer().isStopped();
+            monitor.cancelAction();
+        });
+        monitor.showModal(&owner);
+        EXPECT_TRUE(running) << c.seconds;
+        EXPECT_EQ(interval, c.milliseconds) << c.seconds;
+    }
+}
+
+TEST_F(JournalImport, AFolderAFileCannotBeMovedToIsNamedInTheLogAndNothingIsStoredTwice) {
+    // A folder below a plain file cannot be made, by root either.
+    apptest::writeFile(folder.file("plain"), "not a folder");
+    settings.SuccessFolderPath = zekString::utf8ToWide(folder.file("plain") + "/Success");
+    journal("a.xml", salesJournal(fullSale("T1", "08:00:00")));
+    const std::string logPath = utf8(getApplication().getLogFilePath());
+    const std::string line =
+        "could not move " + input + "/a.xml to the folder " + folder.file("plain") + "/Success";
+    auto times = [&] {
+        const std::string log = apptest::readFile(logPath);
+        int found = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(runJournalImport(settings).importedRows, 4);
+    EXPECT_EQ(times(), 1);
+    EXPECT_EQ(filesIn(input), "a.xml");
+    const JournalImportCounts again = runJournalImport(settings);
+    EXPECT_EQ(again.processedFiles, 1);
+    EXPECT_EQ(again.importedRows, 0);
+    EXPECT_EQ(times(), 2) << "once per file and run";
+    EXPECT_EQ(rows(), "1,1,1,1");
+}
+
 TEST_F(JournalImport, ADatabaseThatCannotTakeTheFileLeavesItInPlaceAndSaysSoInTheLog) {
     journal("a.xml", salesJournal(fullSale("T1", "08:00:00")));
     // Another till holds the write lock: no transaction can begin.

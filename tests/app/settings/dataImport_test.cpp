@@ -48,8 +48,10 @@ protected:
     // A text file of that kind through the first page and "Preview".
     void previewText(DataImportDialog& dialog, const zekString& kind, const std::string& path,
                      const std::string& fieldCount, const std::map<std::string, std::string>& columns,
-                     const std::map<std::string, std::string>& defaults = {}, int excludeHeader = 0) {
+                     const std::map<std::string, std::string>& defaults = {}, int excludeHeader = 0,
+                     const zekString& delimiter = u"|") {
         chooseKind(dialog, kind);
+        dialog.delimiterField.setText(delimiter);
         files.paths = {path};
         dialog.textButton.fireAction();
         dialog.fieldCountField.setText(zekString::utf8ToWide(fieldCount));
@@ -102,6 +104,82 @@ TEST_F(DataImportTest, ACustomerListIsImportedWithHonestCountsAndWhatThePreviewS
     ASSERT_EQ(ada.loadByName(u"Ada Lovelace", count), 1);
     EXPECT_EQ(utf8(ada.CreditCardNumber), "4111111111111111");
     EXPECT_EQ(top<DataImportDialog>(), nullptr) << "the dialog closed after its message";
+}
+
+TEST_F(DataImportTest, AWindows1252FileStoresTheSameCustomersAsItsUtf8Copy) {
+    // A spreadsheet's comma file: a quoted address with commas, names with letters above ASCII.
+    auto customers = [](const std::string& rene, const std::string& zoe) {
+        return "First,Last,Addr1,Addr2\n"
+               "Ada,Lovelace,\"12 Main St, Apt 4, Rear\",Springfield\n" +
+               rene + ",2 Quai,Lyon\n" + zoe + ",3 Rd,Town\n";
+    };
+    const std::map<std::string, std::string> columns = {
+        {"FIRST NAME", "1"}, {"LAST NAME", "2"}, {"ADDRESS LINE 1", "3"}, {"ADDRESS LINE 2", "4"}};
+    const std::string storedRows =
+        "SELECT group_concat(x, '; ') FROM (SELECT FirstName || '/' || LastName || '/' || AddressLine1 || "
+        "'/' || AddressLine2 AS x FROM Customer ORDER BY FirstName)";
+    std::vector<std::string> stored;
+    for (const std::string& bytes : {customers("Ren\xe9,M\xfcller", "Zo\xeb,Stra\xdf"
+                                                                    "er"),
+                                     customers("Ren\xc3\xa9,M\xc3\xbcller", "Zo\xc3\xab,Stra\xc3\x9f"
+                                                                            "er")}) {
+        sql("DELETE FROM Customer");
+        messages.boxes.clear();
+        DataImportDialog dialog;
+        inDialog(dialog, [&] {
+            previewText(dialog, u"CUSTOMERS", textFile("customers.csv", bytes), "4", columns, {}, 1, u",");
+            dialog.importButton.fireAction();
+        });
+        EXPECT_EQ(lastBox(), "Imported 3 Records.");
+        stored.push_back(scalar(storedRows));
+    }
+    EXPECT_EQ(stored[0], "Ada/Lovelace/12 Main St  Apt 4  Rear/Springfield; "
+                         "Ren\xc3\xa9/M\xc3\xbcller/2 Quai/Lyon; Zo\xc3\xab/Stra\xc3\x9f"
+                         "er/3 Rd/Town");
+    EXPECT_EQ(stored[1], stored[0]);
+}
+
+TEST_F(DataImportTest, ManyRefusedRowsMakeAShortBoxAndTheWholeListGoesToTheLog) {
+    const std::string log = utf8(getApplication().getLogFilePath());
+    ASSERT_FALSE(log.empty());
+    std::string bytes;
+    for (int i = 1; i <= 2000; ++i) bytes += "Name" + std::to_string(i) + "||1 St|2 St\n";
+    bytes += "Kept|Lee|1 St|2 St\n";
+    DataImportDialog dialog;
+    inDialog(dialog, [&] {
+        previewText(
+            dialog, u"CUSTOMERS", textFile("nolast.txt", bytes), "4",
+            {{"FIRST NAME", "1"}, {"LAST NAME", "2"}, {"ADDRESS LINE 1", "3"}, {"ADDRESS LINE 2", "4"}});
+        dialog.importButton.fireAction();
+    });
+    const std::string box = lastBox();
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; start <= box.size(); start = end + 1) {
+        end = std::min(box.find('\n', start), box.size());
+        lines.push_back(box.substr(start, end - start));
+    }
+    EXPECT_LE(lines.size(), 25u) << box;
+    EXPECT_EQ(lines.front(), "Imported 1 Records.");
+    EXPECT_EQ(lines[3], "Row 1: Last name is not set");
+    EXPECT_EQ(lines[22], "Row 20: Last name is not set");
+    EXPECT_EQ(lines.back(), "... and 1980 more rows were not imported");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Customer"), "1");
+    const std::string written = apptest::readFile(log);
+    EXPECT_NE(written.find("did not import 2000 rows"), std::string::npos);
+    EXPECT_NE(written.find("Row 2000: Last name is not set"), std::string::npos);
+}
+
+TEST_F(DataImportTest, TheDelimiterHintHasACellAsWideAsItsText) {
+    DataImportDialog dialog;
+    inDialog(dialog, [&] {
+        dialog.getContentPanel()->repaint();
+        for (const zekLabel* hint : {&dialog.getDelimiterHint(), &dialog.getFieldCountHint()}) {
+            EXPECT_GE(hint->getWidth(), hint->getTextWidth()) << utf8(hint->getText());
+            EXPECT_GT(hint->getTextWidth(), 0);
+        }
+        EXPECT_LE(dialog.delimiterField.getX() + dialog.delimiterField.getWidth(),
+                  dialog.getDelimiterHint().getX());
+    });
 }
 
 TEST_F(DataImportTest, ThePreviewRefusesFilesAndMappingsItCannotUse) {

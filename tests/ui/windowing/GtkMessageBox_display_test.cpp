@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,23 @@ struct Seen {
     GtkMessageType type = GTK_MESSAGE_OTHER;
     std::vector<std::string> buttons;
     GtkWindow* transientFor = nullptr;
+    int width = 0;       // the box's allocated width
+    int titleWidth = 0;  // its title in the box's font, bold as title bars draw it
+    int screenWidth = 0; // the work area of the screen
 };
+
+int boldTextWidth(GtkWidget* widget, const char* text) {
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
+    PangoFontDescription* font =
+        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    return width;
+}
 
 GtkWidget* findMessageDialog() {
     GtkWidget* found = nullptr;
@@ -54,6 +71,11 @@ gboolean playUser(gpointer data) {
     seen->text = text ? text : "";
     g_free(text);
     seen->transientFor = gtk_window_get_transient_for(GTK_WINDOW(dialog));
+    seen->width = gtk_widget_get_allocated_width(dialog);
+    seen->titleWidth = boldTextWidth(dialog, seen->title.c_str());
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(gdk_display_get_monitor(gdk_display_get_default(), 0), &area);
+    seen->screenWidth = area.width;
     std::vector<GtkWidget*> buttons;
     gtk_container_forall(GTK_CONTAINER(dialog), collectButtons, &buttons);
     GtkWidget* press = nullptr;
@@ -132,6 +154,30 @@ TEST_F(MessageBoxes, MessagesShowTheirKindAndTextAsGiven) {
                               "bersicht");
         EXPECT_EQ(seen.buttons, std::vector<std::string>{"_OK"});
         EXPECT_EQ(seen.transientFor, nullptr);
+    }
+}
+
+TEST_F(MessageBoxes, ABoxIsWideEnoughForItsTitleWithinTheScreen) {
+    struct Case {
+        std::u16string title;
+        std::u16string text;
+    };
+    const std::vector<Case> cases = {
+        {u"Import completed for the customers of every location", u"Imported 2 Records."},
+        {u"Confirm Printing of the Inventory Valuation Report", u"OK?"},
+        {std::u16string(40, u'W') + u" and a title longer than any screen " + std::u16string(200, u'M'),
+         u"x"},
+    };
+    for (const Case& c : cases) {
+        Seen seen;
+        seen.press = "_OK";
+        expectUser(seen);
+        showInformationMessage(nullptr, zekString(c.text), zekString(c.title));
+        ASSERT_TRUE(seen.found);
+        ASSERT_GT(seen.screenWidth, 0);
+        // Beside the title a title bar holds at least its close and one more button.
+        EXPECT_GE(seen.width, std::min(seen.titleWidth + 48, seen.screenWidth)) << seen.title;
+        EXPECT_LE(seen.width, seen.screenWidth) << seen.title;
     }
 }
 
