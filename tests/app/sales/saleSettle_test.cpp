@@ -10,6 +10,8 @@
 #include "records/core/Refund.h"
 #include "saleFixture.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -19,6 +21,41 @@ namespace {
 
 using saletest::SaleTest;
 using shelltest::utf8;
+
+// Notes, for every box, whether another till could start writing the file at that moment, then
+// lets the scripted boxes answer.
+class LockProbe : public IMessageServices {
+public:
+    LockProbe(IMessageServices& boxes, std::string file) : boxes(boxes), file(std::move(file)) {
+        setMessageServices(this);
+    }
+    ~LockProbe() override { setMessageServices(&boxes); }
+    void showMessage(zekComponent* owner, MessageKind kind, const zekString& text,
+                     const zekString& caption) override {
+        writable.push_back(canWrite());
+        boxes.showMessage(owner, kind, text, caption);
+    }
+    int askQuestion(zekComponent* owner, const zekString& text, const zekString& caption, int kind) override {
+        writable.push_back(canWrite());
+        return boxes.askQuestion(owner, text, caption, kind);
+    }
+    std::vector<bool> writable;
+
+private:
+    bool canWrite() const {
+        sqlite3* other = nullptr;
+        bool free = false;
+        if (sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(other, 0);
+            free = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (free) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(other);
+        return free;
+    }
+    IMessageServices& boxes;
+    std::string file;
+};
 
 class SaleSettle : public SaleTest {
 protected:
@@ -382,6 +419,7 @@ TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKep
         const zekString certificate = addCertificate(c.number, 20.00);
         App_SaleDialog sale{zekString()};
         int lines = 0;
+        LockProbe probe(messages, folder.file("QuvoCellular.db"));
         runNewOrder(sale, customer, [&] {
             scan(sale, u"RADIO-1");
             thenTender(u"giftcard", u"15.50", false, c.number);
@@ -408,7 +446,11 @@ TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKep
         }
         EXPECT_EQ(sale.getResult(), 0);
         EXPECT_TRUE(sale.getSavedOrderKey().length() == 0);
-        EXPECT_TRUE(shown(insufficient(c.left))) << texts().back();
+        const std::vector<std::string> shownTexts = texts();
+        const auto refusal = std::find(shownTexts.begin(), shownTexts.end(), insufficient(c.left));
+        ASSERT_NE(refusal, shownTexts.end()) << shownTexts.back();
+        EXPECT_TRUE(probe.writable.at(static_cast<std::size_t>(refusal - shownTexts.begin())))
+            << "the refusal waits until the file is free for the other tills";
         EXPECT_EQ(lines, 1) << "the cart stays";
         EXPECT_NEAR(balanceOf(certificate), 20.00 - c.spentElsewhere, 1e-9);
     }
