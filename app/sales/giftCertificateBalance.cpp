@@ -3,12 +3,12 @@
 #include "database/ReadOnlyCursor.h"
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
+#include "foundation/textRoutines.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/recordContext.h"
 #include "records/core/recordSupport.h"
 
-#include "foundation/textRoutines.h"
 #include <algorithm>
 
 int getGiftCertificateBalance(const zekString& certificateNativeId, double& balance) {

@@ -19,9 +19,9 @@ public:
     int clear();
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
-    // Checks (more than a cent, or at least a cent for a sale's change), writes the row and moves the balance
-    // in one transaction. A changed refund first gives back what its stored row added, so only the difference
-    // moves. An empty ReturnsBatchID keeps the batch stored in the row.
+    // Checks (more than a cent; a sale's change may be one), writes the row and moves the balance
+    // in one transaction. A changed refund first gives back what its stored row added, so only the
+    // difference moves. An empty ReturnsBatchID keeps the batch stored in the row.
     int save(zekString& message);
     // Deletes the row and takes its amount back off its customer's balance, together.
     static int deleteRow(const zekString& id);
