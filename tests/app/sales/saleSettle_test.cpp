@@ -457,6 +457,31 @@ TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKep
     EXPECT_EQ(count("OrderHeader"), "1");
 }
 
+TEST_F(SaleSettle, TwoTendersOfOneCertificateInOneSaleAreRefusedTogether) {
+    const zekString certificate = addCertificate(u"GC-9", 20.00);
+    App_SaleDialog sale{zekString()};
+    runNewOrder(sale, customer, [&] {
+        // A first save fails and leaves its tender on the screen, where the entry's balance
+        // cannot see it.
+        sql("CREATE TRIGGER refuse_order BEFORE INSERT ON OrderHeader BEGIN SELECT RAISE(ABORT, 'disk "
+            "full'); END");
+        scan(sale, u"RADIO-1");
+        thenTender(u"giftcard", u"15.50", false, u"GC-9");
+        thenSavePayments();
+        command(sale, SaleCommand::Pay);
+        sql("DROP TRIGGER refuse_order");
+        scan(sale, u"RADIO-1");
+        thenTender(u"giftcard", u"15.50", false, u"GC-9");
+        thenSavePayments();
+        messages.boxes.clear();
+        command(sale, SaleCommand::Pay);
+    });
+    EXPECT_EQ(sale.getResult(), 0);
+    EXPECT_TRUE(shown(insufficient("20.00"))) << texts().front();
+    EXPECT_EQ(count("OrderHeader"), "0");
+    EXPECT_NEAR(balanceOf(certificate), 20.00, 1e-9);
+}
+
 TEST_F(SaleSettle, AGiftCertificateTypedInEitherCaseIsSpentOnce) {
     for (const char16_t* typed : {u"GC-100", u"gc-100"}) {
         SCOPED_TRACE(utf8(typed));
