@@ -175,12 +175,26 @@ void App_LayawayPanelPaymentsDialog::deletePayment() {
         showErrorMessage(u"Error retrieving the selected payment id", u"");
         return;
     }
-    // An unapproved void keeps the payment.
-    if (isAuthorizedCardPayment(payment) && !voidCard(payment)) return;
-    if (!OrderPayment::deleteRow(paymentId)) {
-        zekString error;
-        if (IDatabase* db = getApplication().getDatabase()) db->getLastError(error);
-        showErrorMessage(error, u"Error deleting selected payment");
+    // The row goes first and the card is voided before the commit, so a payment that stays keeps
+    // its authorisation and an unapproved void keeps the payment.
+    zekString error, reason;
+    int deleted = 0;
+    {
+        RecordTransaction transaction;
+        if (!transaction.begun() || !OrderPayment::deleteRow(paymentId)) {
+            if (IDatabase* db = getApplication().getDatabase()) db->getLastError(error);
+            if (error.length() == 0) error = u"Error deleting selected payment";
+        } else if (!isAuthorizedCardPayment(payment) || voidCardAuthorization(payment, reason)) {
+            deleted = transaction.commit();
+            if (!deleted) error = u"Error deleting selected payment";
+        }
+    }
+    // Boxes wait until the transaction is over.
+    if (!deleted) {
+        if (error.length() > 0)
+            showErrorMessage(error, u"Error deleting selected payment");
+        else if (reason.length() > 0)
+            showErrorMessage(reason, u"Payment Processing Error");
         return;
     }
     paymentsChanged = 1;

@@ -5,6 +5,8 @@
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"
 
+#include <cmath>
+
 namespace {
 
 // Empty text reads as 0.
@@ -89,6 +91,11 @@ void App_OverPaymentAllocationDialog::acceptAllocation() {
     tip = amountOf(tipField);
     refund = amountOf(refundField);
     tipEmployee = zekString();
+    // Tip and refund share the excess: neither below zero, so the refund never passes the excess.
+    if (std::round(tip * 100) < 0 || std::round(refund * 100) < 0) {
+        showErrorMessage(u"Neither the tip nor the refund amount may be below zero", u"Invalid Amount");
+        return;
+    }
     if (tip >= 0.01) {
         employeeSelector.getSelectedValue(tipEmployee);
         if (tipEmployee.length() == 0) {

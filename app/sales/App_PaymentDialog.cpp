@@ -186,10 +186,10 @@ void App_PaymentDialog::scanCard() {
     expirationField.setText(trackExpiryToMonthYear(scanner.getExpirationDate()));
 }
 
-int App_PaymentDialog::checkGiftCertificate(const zekString& type, double amount) {
+int App_PaymentDialog::checkGiftCertificate(const zekString& type, double amount, zekString& number) {
+    number = referenceField.getText();
     PaymentMethod giftCard;
     if (!PaymentMethod::loadGiftCardMethod(giftCard) || !type.equalsNoCase(giftCard.PaymentType)) return 1;
-    const zekString number = referenceField.getText();
     if (number.length() == 0) {
         showErrorMessage(u"Please enter the gift certificate number", zekString());
         return 0;
@@ -206,12 +206,11 @@ int App_PaymentDialog::checkGiftCertificate(const zekString& type, double amount
     }
     // Compared in cents: 20.00 less 20.01 must come out at -0.01 exactly.
     if (roundToDecimals(balance - amount, 2) < -0.01) {
-        showErrorMessage(u"The gift certificate you have entered has a remaining balance of " +
-                             zekString::fromDouble(balance, 2) +
-                             u", which is insufficient for the payment amount you have specified.",
-                         zekString());
+        showErrorMessage(insufficientGiftCertificateMessage(balance), zekString());
         return 0;
     }
+    // Found without regard to case; its balance counts payments of its own number.
+    number = certificate.CertificateNumber;
     return 1;
 }
 
@@ -251,10 +250,11 @@ void App_PaymentDialog::savePayment(int authorize) {
         showWarningMessage(u"Please select the payment type", zekString());
         return;
     }
-    if (!checkGiftCertificate(type, amount)) return;
+    zekString reference;
+    if (!checkGiftCertificate(type, amount, reference)) return;
     paymentLine.PaymentAmount = amount;
     paymentLine.PaymentType = type;
-    paymentLine.PaymentReferenceNo = referenceField.getText();
+    paymentLine.PaymentReferenceNo = reference;
     paymentLine.CardExpirationDate = expirationField.getText();
     paymentLine.CardSecurityCode = securityCodeField.getText();
     paymentLine.CardHolderName = nameField.getText();

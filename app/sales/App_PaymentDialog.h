@@ -53,8 +53,9 @@ public:
     zekButton authorizeButton, saveButton, cancelButton, scanButton;
 
 private:
-    // Whether the card checks pass; shows the refusal otherwise.
-    int checkGiftCertificate(const zekString& type, double amount);
+    // Whether the certificate checks pass; shows the refusal otherwise. The reference to store:
+    // the certificate's own number, else the text typed.
+    int checkGiftCertificate(const zekString& type, double amount, zekString& number);
     // Asks the gateway; 1 with the answer in the line when approved.
     int authorizeCard(double amount);
 

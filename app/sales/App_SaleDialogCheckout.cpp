@@ -4,6 +4,7 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/cardVoid.h"
+#include "app/sales/giftCertificateBalance.h"
 #include "app/sales/printOrderInvoice.h"
 #include "app/sales/salesScreenKit.h"
 #include "app/shell/App_Software.h"
@@ -30,8 +31,7 @@ zekString twoDecimals(double value) {
 
 int App_SaleDialog::copyCartToOrder() {
     order.CustomerID = customerKey;
-    // The cashier who starts the order owns it: the change refund counts in that shift and the
-    // invoice names the cashier.
+    // The cashier who starts the order owns it: the invoice names that cashier.
     if (order.zekuid.length() == 0 && order.EmployeeID.length() == 0)
         order.EmployeeID = getApplication().getCurrentUserId();
     order.clearLines();
@@ -170,7 +170,8 @@ void App_SaleDialog::payOrder() {
     order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
     const double balance = balanceValue.getText().toDouble(-1);
     if (balance >= 0.01) {
-        App_OrderPaymentsDialog payments(balance, paymentList, settle);
+        // The screen shows the payments handed to it on their rows and takes them off what is due.
+        App_OrderPaymentsDialog payments(paymentList.empty() ? balance : total, paymentList, settle);
         payments.showModal(this);
         if (payments.getResult() != 1) {
             setFocus(&skuField);
@@ -225,7 +226,8 @@ int App_SaleDialog::saveOrder(int settle) {
     int tipPercentBefore = 0;
     zekString tipTextBefore;
     cart.getTip(tipBefore, tipPercentBefore, tipTextBefore, tipAmountBefore);
-    if (!App_Software::getInstance()->isWholesale() && paid - total >= 0.01) {
+    // In cents: 15.51 less 15.50 is a little less than 0.01 in binary.
+    if (!App_Software::getInstance()->isWholesale() && std::round((paid - total) * 100) >= 1) {
         App_OverPaymentAllocationDialog allocation(total, paid);
         allocation.showModal(this);
         if (allocation.getResult() == 1) {
@@ -273,7 +275,7 @@ int App_SaleDialog::saveOrder(int settle) {
 
     // The order, its lines, payments, the settled status and the change given back stand or fall
     // together: a till that crashed half-way would otherwise hold a paid order without its change.
-    zekString message;
+    zekString message, refusal;
     {
         RecordTransaction transaction;
         // An empty list writes nothing: the record layer keeps the stored payments, of which the
@@ -283,20 +285,24 @@ int App_SaleDialog::saveOrder(int settle) {
             saved = OrderHeader::setOrderStatus(order.zekuid, u"Settled", message);
             if (saved) order.OrderStatus = u"Settled";
         }
+        // Read under the write lock with these tenders stored: another till cannot spend the same
+        // certificate in between.
+        if (saved && !checkGiftCertificateTenders(payments, refusal)) saved = 0;
         if (saved && change >= 0.01) {
             Refund refund;
             refund.CustomerID = order.CustomerID;
-            refund.EmployeeID = order.EmployeeID;
+            // The cashier who hands the change over, whose shift the tender counts in too.
+            refund.EmployeeID = getApplication().getCurrentUserId();
             refund.OrderID = order.zekuid;
             todayYmd(refund.RefundDate);
             refund.PaymentType = PaymentMethod::cashTypeName();
             refund.RefundAmount = change;
-            refund.Note = u"Change Amount";
+            refund.Note = Refund::changeNote();
             saved = refund.save(message);
         }
         if (saved) saved = transaction.commit();
         if (!saved) {
-            if (message.length() == 0) recordFailWithLastError(message);
+            if (message.length() == 0 && refusal.length() == 0) recordFailWithLastError(message);
             transaction.rollback();
             // The failed save wrote nothing: the screen keeps the order as it was before.
             if (savedOrderKey.length() == 0) {
@@ -305,7 +311,11 @@ int App_SaleDialog::saveOrder(int settle) {
             }
             cart.setTip(tipBefore, tipPercentBefore, tipTextBefore);
             setCursor(kArrowCursor);
-            showErrorMessage(message, u"Error Saving the Cart");
+            // Shown once the transaction is over, so that other tills are not kept waiting.
+            if (refusal.length() > 0)
+                showErrorMessage(refusal, u"");
+            else
+                showErrorMessage(message, u"Error Saving the Cart");
             return 0;
         }
     }

@@ -282,6 +282,12 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
     for (const SelectedOption& option : addOns) addOnPrice += option.price;
     OrderDetail computed;
     computed.setFromProduct(product, quantity, addOnPrice, 0);
+    // A certificate is money kept for the customer: the tax falls due on what it buys.
+    if (giftCertificateKey.length() > 0) {
+        computed.IsTaxExempt = 1;
+        computed.VATIncluded = 0;
+        computed.VATAmountPerUnit = computed.Tax1Rate = computed.Tax2Rate = computed.Tax3Rate = 0;
+    }
 
     CartPaintPause pause(cart);
     const int index = cart.addLine(u"SALE", quantity, product.Name, product.Price, 1);
@@ -504,6 +510,7 @@ int App_SaleDialog::loadGiftCardProduct(Product& product) {
     product.CategoryID = category;
     product.Price = 1.00;
     product.ProductCost = 1.00;
+    product.IsTaxExempt = 1;
     if (!product.save(message)) {
         showErrorMessage(u"Unable to retrieve the product info for sku 'giftcard'.",
                          u"Product with SKU 'giftcard' does not exist");
@@ -513,6 +520,8 @@ int App_SaleDialog::loadGiftCardProduct(Product& product) {
 }
 
 void App_SaleDialog::sellGiftCard() {
+    // Issuing a certificate is the administration page's right too.
+    if (!requireRight(this, u"EditGiftCards")) return;
     Product product;
     if (!loadGiftCardProduct(product)) return;
     App_GiftCertificate dialog(0, zekString(), customerKey);

@@ -3,10 +3,13 @@
 #include "database/ReadOnlyCursor.h"
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
+#include "foundation/textRoutines.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/recordContext.h"
 #include "records/core/recordSupport.h"
+
+#include <algorithm>
 
 int getGiftCertificateBalance(const zekString& certificateNativeId, double& balance) {
     balance = 0;
@@ -30,5 +33,37 @@ int getGiftCertificateBalance(const zekString& certificateNativeId, double& bala
     if (cursor.failed()) return 0;
     cursor.close();
     balance = certificate.Value - used;
+    return 1;
+}
+
+zekString insufficientGiftCertificateMessage(double balance) {
+    return u"The gift certificate you have entered has a remaining balance of " +
+           zekString::fromDouble(balance, 2) +
+           u", which is insufficient for the payment amount you have specified.";
+}
+
+int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekString& refusal) {
+    PaymentMethod giftCard;
+    if (!PaymentMethod::loadGiftCardMethod(giftCard) || giftCard.PaymentType.length() == 0) return 1;
+    std::vector<zekString> checked;
+    for (const PaymentLine& line : tenders) {
+        if (!line.PaymentType.equalsNoCase(giftCard.PaymentType)) continue;
+        GiftCertificate certificate;
+        if (!certificate.loadByCertificateNumber(line.PaymentReferenceNo)) continue;
+        if (std::find(checked.begin(), checked.end(), certificate.zekuid) != checked.end()) continue;
+        checked.push_back(certificate.zekuid);
+        double balance = 0;
+        if (!getGiftCertificateBalance(certificate.NativeID, balance)) continue;
+        // What the stored tenders of this sale took, to name the balance left before them.
+        double spentHere = 0;
+        for (const PaymentLine& other : tenders)
+            if (other.PaymentType.equalsNoCase(giftCard.PaymentType) &&
+                other.PaymentReferenceNo == certificate.CertificateNumber)
+                spentHere += other.PaymentAmount;
+        if (roundToDecimals(balance, 2) < -0.01) {
+            refusal = insufficientGiftCertificateMessage(balance + spentHere);
+            return 0;
+        }
+    }
     return 1;
 }

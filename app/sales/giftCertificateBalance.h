@@ -1,8 +1,18 @@
 #pragma once
 
 #include "foundation/zekString.h"
+#include "records/core/PaymentLine.h"
+
+#include <vector>
 
 // What is left on a gift certificate (by its NativeID) at the current business location: its
 // Value less the gift-card payments made with its number. 0 with a balance of 0 when there is no
 // active gift-card payment method, no such certificate, or the sum cannot be read.
 int getGiftCertificateBalance(const zekString& certificateNativeId, double& balance);
+
+// The refusal of a tender that the certificate's remaining balance does not cover.
+zekString insufficientGiftCertificateMessage(double balance);
+// Run once a sale's tenders are written, inside the same transaction: 1 when no certificate they
+// spend is left below -0.01, else 0 with the refusal naming the balance it had before them. Two
+// tills, or two tenders of one number, may each have passed the entry's check.
+int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekString& refusal);

@@ -3,6 +3,8 @@
 #include "foundation/dates.h"
 #include "records/core/accountQueries.h"
 
+#include <cmath>
+
 const RecordTable<Refund>& Refund::recordTable() {
     using R = Refund;
     static const RecordTable<R> table{u"Refund",
@@ -31,7 +33,9 @@ int Refund::save(zekString& message) {
         message = u"Refund date is invalid";
         return 0;
     }
-    if (RefundAmount <= 0.01) {
+    // A sale's change may be a single cent; every other refund is more than that.
+    const bool change = Note == changeNote();
+    if (change ? std::round(RefundAmount * 100) < 1 : RefundAmount <= 0.01) {
         message = u"Refund amount cannot be zero";
         return 0;
     }

@@ -12,14 +12,16 @@ public:
     static const RecordTable<Refund>& recordTable();
     static zekString tableName() { return recordTable().name; }
     static int createSchema(IDatabase* db) { return recordCreateSchema<Refund>(db); }
+    // The Note of the change a sale gives back.
+    static const char16_t* changeNote() { return u"Change Amount"; }
 
     // Empty texts, RefundDate today, amount 0.
     int clear();
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
-    // Checks, writes the row and moves the balance in one transaction. A changed refund first
-    // gives back what its stored row added, so only the difference moves. An empty ReturnsBatchID
-    // keeps the batch stored in the row.
+    // Checks (more than a cent; a sale's change may be one), writes the row and moves the balance
+    // in one transaction. A changed refund first gives back what its stored row added, so only the
+    // difference moves. An empty ReturnsBatchID keeps the batch stored in the row.
     int save(zekString& message);
     // Deletes the row and takes its amount back off its customer's balance, together.
     static int deleteRow(const zekString& id);

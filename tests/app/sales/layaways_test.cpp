@@ -315,6 +315,25 @@ TEST_F(LayawayTest, DeletingACardPaymentVoidsItFirst) {
               "0.00");
 }
 
+TEST_F(LayawayTest, APaymentThatCannotBeDeletedKeepsItsAuthorisation) {
+    const zekString customer = addCustomer(u"Lia", u"Brook");
+    const zekString item = addItem(customer, 300, 0);
+    addPayment(item, customer, tender(u"CreditCard", 80, u"4111111111111111", u"T-78"));
+    sql("CREATE TRIGGER refuse_delete BEFORE DELETE ON OrderPayment BEGIN SELECT RAISE(ABORT, 'disk "
+        "full'); END");
+    voidApproved = 1;
+    messages.answer = kAnswerYes;
+    inPayments(item, [&](App_LayawayPanelPaymentsDialog& dialog) {
+        clickRow(dialog, dialog.getGrid(), 0, u"DELETEROW");
+        EXPECT_EQ(dialog.getGrid().getRowCount(), 1);
+        EXPECT_EQ(messages.boxes.back().caption, "Error deleting selected payment");
+    });
+    EXPECT_TRUE(voids.empty()) << "the payment stays, and so its hold on the card";
+    EXPECT_EQ(payments(), 1);
+    EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'"),
+              "-80.00");
+}
+
 TEST_F(LayawayTest, DeletingAPaymentTakesTheRightToEditPayments) {
     const zekString customer = addCustomer(u"Lia", u"Brook");
     const zekString item = addItem(customer, 300, 0);

@@ -121,6 +121,50 @@ TEST_F(OverPayment, ATipNeedsAnEmployeeAndOkHandsBackWhatWasTyped) {
     }
 }
 
+TEST_F(OverPayment, OkRefusesANegativeTipOrRefund) {
+    const zekString ann = addPerson(u"Ann", u"Lee");
+    // 21.64 over.
+    struct Case {
+        const char* name;
+        const char16_t* tip;    // typed, else left
+        const char16_t* refund; // typed, else left
+        int result;
+        double refundRead;
+    };
+    const std::vector<Case> cases = {
+        {"refund above the excess", nullptr, u"100", 0, 0},
+        {"tip above the excess", u"30", nullptr, 0, 0},
+        {"negative tip", u"-5", nullptr, 0, 0},
+        {"the whole excess back", nullptr, u"21.64", 1, 21.64},
+        {"the whole excess as tip", u"21.64", nullptr, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.boxes.clear();
+        App_OverPaymentAllocationDialog dialog(78.36, 100);
+        bool open = false;
+        then([&] {
+            if (c.tip) typeInto(dialog, dialog.getTipField(), c.tip);
+            if (c.refund) typeInto(dialog, dialog.getRefundField(), c.refund);
+            dialog.getEmployeeSelector().selectValue(ann);
+            dialog.getOkButton().fireAction();
+            open = isOpen(&dialog);
+            if (open) dialog.cancelAction();
+        });
+        dialog.showModal(&owner);
+        EXPECT_EQ(dialog.getResult(), c.result);
+        EXPECT_EQ(open, c.result == 0);
+        if (c.result == 1) {
+            EXPECT_TRUE(messages.boxes.empty());
+            EXPECT_NEAR(dialog.getRefund(), c.refundRead, 1e-9);
+            continue;
+        }
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, "Neither the tip nor the refund amount may be below zero");
+        EXPECT_EQ(messages.boxes[0].caption, "Invalid Amount");
+    }
+}
+
 TEST_F(OverPayment, EscapeAndTheCloseBoxLeaveResultZeroAndEnterAccepts) {
     struct Case {
         const char* name;

@@ -151,8 +151,9 @@ protected:
     static double cartTotal(App_SaleDialog& sale) { return sale.getCart().getShownTotals().total; }
 
     // The next steps: the tender typed on the payments screen's row of that type (authorised at
-    // the gateway when asked), then, when save is set, the payments screen saved.
-    void thenTender(const char16_t* type, const char16_t* amount, bool authorize = false) {
+    // the gateway when asked, else with the reference given).
+    void thenTender(const char16_t* type, const char16_t* amount, bool authorize = false,
+                    const char16_t* reference = u"") {
         then([this, type] {
             auto* payments = top<App_OrderPaymentsDialog>();
             ASSERT_NE(payments, nullptr) << "the payments screen is open";
@@ -165,13 +166,25 @@ protected:
             payments->enterSelectedPayment();
         });
         // Queued now, it runs in the entry's own loop.
-        then([this, amount, authorize] {
+        then([this, amount, authorize, reference] {
             auto* entry = top<App_PaymentDialog>();
             ASSERT_NE(entry, nullptr) << "the payment entry is open";
             entry->amountField.setText(amount);
-            entry->referenceField.setText(authorize ? gatewaytest::kApprovedCard : u"");
+            entry->referenceField.setText(authorize ? gatewaytest::kApprovedCard : reference);
             entry->expirationField.setText(u"1228");
             (authorize ? entry->authorizeButton : entry->saveButton).fireAction();
+        });
+    }
+    // The payment entry the step before left open (a refused tender) is cancelled, then the
+    // payments screen.
+    void thenCancelEntryAndPayments() {
+        then([this] {
+            auto* entry = top<App_PaymentDialog>();
+            ASSERT_NE(entry, nullptr) << "the refused entry stays open";
+            entry->cancelButton.fireAction();
+        });
+        then([this] {
+            if (auto* payments = top<App_OrderPaymentsDialog>()) payments->cancelButton.fireAction();
         });
     }
     void thenSavePayments() {

@@ -1,9 +1,12 @@
 // The sale screen's line entry over a schema-built SQLite file: each way a line enters the cart
 // and the figures the cart then shows, the refusals of bad prices and discounts, and the rights.
+#include "app/sales/App_GiftCertificate.h"
 #include "records/core/OrderHeader.h"
 #include "records/operations/Promotion.h"
+#include "records/operations/TaxRate.h"
 #include "saleFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +60,23 @@ protected:
             names.push_back(utf8(type) + " " + utf8(name));
         }
         return names;
+    }
+    // The next step issues a certificate of that price in the certificate entry the step before
+    // opened, declining the printout.
+    void thenIssueCertificate(const char16_t* number, const char16_t* price) {
+        then([this, number, price] {
+            auto* entry = top<App_GiftCertificate>();
+            ASSERT_NE(entry, nullptr) << "the certificate entry is open";
+            entry->getNumberField().setText(number);
+            entry->getIssuedToField().setText(u"Amy Santiago");
+            entry->getPurchaseField().setValue(price);
+            ChangeEvent typed;
+            typed.setSourceId(entry->getPurchaseField().getId());
+            entry->dataChanged(&typed);
+            messages.answer = kAnswerNo;
+            entry->getSaveButton().fireAction();
+            messages.answer = kAnswerYes;
+        });
     }
     zekString customer, caseKey, chargerKey, guardedKey;
 };
@@ -288,6 +308,74 @@ TEST_F(SaleLines, CustomerShowsHistoryAndWalkInNone) {
                   "The selected customer is the system walk-in customer, notes are not "
                   "applicable to this type of customer.");
     });
+}
+
+TEST_F(SaleLines, AGiftCertificateSellsWithoutTaxWhateverItsProductSays) {
+    TaxRate rates;
+    rates.TaxEffectiveDate = u"20200101";
+    rates.Tax1Rate = u"8.25";
+    zekString message;
+    ASSERT_EQ(rates.save(message), 1) << utf8(message);
+    struct Case {
+        const char* name;
+        bool storedTaxable; // the gift-card product exists, made without an exemption
+        const char16_t* number;
+    } cases[] = {{"made by the sale", false, u"GC-50"}, {"stored taxable", true, u"GC-51"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storedTaxable)
+            sql("UPDATE Product SET IsTaxExempt = 'N', isactive = 'Y' WHERE Sku = 'giftcard'");
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] {
+            thenIssueCertificate(c.number, u"50.00");
+            command(sale, SaleCommand::GiftCard);
+            EXPECT_EQ(lineNames(sale), std::vector<std::string>{"SALE Gift Certificate"});
+            EXPECT_NEAR(cartTotal(sale), 50.00, 0.001);
+            int exempt = 0, vatIncluded = 0;
+            double vat = 0, tax1 = 0, tax2 = 0, tax3 = 0, lineTax = 0;
+            sale.getCart().getTaxes(0, exempt, vatIncluded, vat, tax1, tax2, tax3, lineTax);
+            EXPECT_EQ(exempt, 1);
+            EXPECT_EQ(tax1, 0);
+        });
+        if (!c.storedTaxable) {
+            EXPECT_EQ(scalar("SELECT IsTaxExempt FROM Product WHERE Sku = 'giftcard'"), "Y");
+        }
+    }
+    // A product that is not a certificate still pays the tax.
+    addProduct(u"TAXED-1", u"Headset", 100.00, 5, [](Product& product) { product.IsTaxExempt = 0; });
+    App_SaleDialog taxed{zekString()};
+    runNewOrder(taxed, customer, [&] {
+        scan(taxed, u"TAXED-1");
+        EXPECT_NEAR(cartTotal(taxed), 108.25, 0.001);
+    });
+}
+
+TEST_F(SaleLines, SellingAGiftCertificateTakesTheGiftCardRight) {
+    const zekString clerk = addEmployee(u"CLERK", u"Pass-1234", u"1");
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        setRights(clerk, allowed ? std::initializer_list<const char16_t*>{u"EditGiftCards"}
+                                 : std::initializer_list<const char16_t*>{});
+        logIn(clerk, u"CLERK");
+        messages.boxes.clear();
+        bool entryOpened = false;
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] {
+            // Refused, nothing opens; an entry opened all the same closes when its loop runs dry.
+            if (allowed)
+                then([&] {
+                    auto* entry = top<App_GiftCertificate>();
+                    entryOpened = entry != nullptr;
+                    if (entry) entry->getCloseButton().fireAction();
+                });
+            command(sale, SaleCommand::GiftCard);
+            EXPECT_TRUE(lineNames(sale).empty());
+        });
+        EXPECT_EQ(entryOpened, allowed);
+        const std::vector<std::string> shownCaptions = captions();
+        EXPECT_EQ(std::count(shownCaptions.begin(), shownCaptions.end(), "Unauthorized"), allowed ? 0 : 1);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GiftCertificate"), "0");
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // fake card gateway: what a settle leaves in the file (order, lines, one payment per tender with
 // its day and cashier, the change refund, the stock moved), the full-payment rule, a failed step
 // rolling the whole save back, the card authorisation stored or voided, and the read-only states.
+#include "app/sales/giftCertificateBalance.h"
 #include "app/sales/zekAuthorizeNet.h"
 #include "foundation/dates.h"
 #include "foundation/support/fileTestSupport.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/Refund.h"
 #include "saleFixture.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +21,41 @@ namespace {
 
 using saletest::SaleTest;
 using shelltest::utf8;
+
+// Notes, for every box, whether another till could start writing the file at that moment, then
+// lets the scripted boxes answer.
+class LockProbe : public IMessageServices {
+public:
+    LockProbe(IMessageServices& boxes, std::string file) : boxes(boxes), file(std::move(file)) {
+        setMessageServices(this);
+    }
+    ~LockProbe() override { setMessageServices(&boxes); }
+    void showMessage(zekComponent* owner, MessageKind kind, const zekString& text,
+                     const zekString& caption) override {
+        writable.push_back(canWrite());
+        boxes.showMessage(owner, kind, text, caption);
+    }
+    int askQuestion(zekComponent* owner, const zekString& text, const zekString& caption, int kind) override {
+        writable.push_back(canWrite());
+        return boxes.askQuestion(owner, text, caption, kind);
+    }
+    std::vector<bool> writable;
+
+private:
+    bool canWrite() const {
+        sqlite3* other = nullptr;
+        bool free = false;
+        if (sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(other, 0);
+            free = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (free) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(other);
+        return free;
+    }
+    IMessageServices& boxes;
+    std::string file;
+};
 
 class SaleSettle : public SaleTest {
 protected:
@@ -36,7 +74,7 @@ protected:
         order.addLine(product, u"RADIO-1", u"", u"", u"Radio", 1, price, u"", 0, 0, 0, 0, u"1", 1, 0, u"",
                       u"SALE");
         zekString message;
-        EXPECT_EQ(order.saveWithLines(payments, 1, message), 1) << utf8(message);
+        EXPECT_EQ(order.saveWithLines(payments, payments.empty() ? 0 : 1, message), 1) << utf8(message);
         return order.zekuid;
     }
     static PaymentLine cash(double amount, const char16_t* date = u"20240105",
@@ -68,6 +106,17 @@ protected:
                           utf8(p.PaymentDate) + " " + utf8(p.EmployeeID));
         std::sort(out.begin(), out.end());
         return out;
+    }
+
+    // What a certificate has left here.
+    static double balanceOf(const zekString& certificate) {
+        double balance = 0;
+        EXPECT_EQ(getGiftCertificateBalance(certificate, balance), 1);
+        return balance;
+    }
+    static std::string insufficient(const char* balance) {
+        return std::string("The gift certificate you have entered has a remaining balance of ") + balance +
+               ", which is insufficient for the payment amount you have specified.";
     }
 
     zekString customer, product, today;
@@ -284,6 +333,182 @@ TEST_F(SaleSettle, ASettledOrderOpensReadOnlyWithItsBalance) {
             EXPECT_EQ(messages.boxes.size(), before) << "a read-only cart takes no line";
         });
         EXPECT_EQ(count("OrderDetail WHERE OrderID = '" + utf8(id) + "'"), "1");
+    }
+}
+
+TEST_F(SaleSettle, StoredPaymentsAreTakenOffWhatIsDueOnce) {
+    const zekString id = storedOrder(30.00, {cash(10.00)});
+    App_SaleDialog sale{zekString()};
+    std::string due, remaining;
+    runOrder(sale, id, [&] {
+        then([&] {
+            auto* screen = top<App_OrderPaymentsDialog>();
+            ASSERT_NE(screen, nullptr);
+            due = utf8(screen->dueValue.getText());
+            remaining = utf8(screen->remainingValue.getText());
+        });
+        thenTender(u"Cash", u"20");
+        thenSavePayments();
+        command(sale, SaleCommand::Pay);
+    });
+    EXPECT_EQ(due, "30.00");
+    EXPECT_EQ(remaining, "20.00");
+    OrderHeader order;
+    ASSERT_EQ(order.loadByZekuid(id), 1);
+    EXPECT_EQ(utf8(order.OrderStatus), "Settled");
+    EXPECT_EQ(payments(id),
+              (std::vector<std::string>{"Cash 10.00 20240105 emp-7", "Cash 20.00 " + utf8(today) + " 0"}));
+    EXPECT_EQ(count("Refund"), "0");
+}
+
+TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
+    struct Case {
+        const char* name;
+        bool reopened; // a stored order another cashier started
+        const char16_t* paid;
+        std::string change;
+    } cases[] = {
+        {"a cent over", false, u"15.51", "0.01"},
+        {"another cashier's order", true, u"20", "4.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.boxes.clear();
+        App_SaleDialog sale{zekString()};
+        auto steps = [&] {
+            thenTender(u"Cash", c.paid);
+            thenSavePayments();
+            thenAllChange();
+        };
+        if (c.reopened) {
+            const zekString id = storedOrder(15.50, {});
+            sql("UPDATE OrderHeader SET EmployeeID = 'emp-7' WHERE zekuid = '" + utf8(id) + "'");
+            runOrder(sale, id, [&] {
+                steps();
+                command(sale, SaleCommand::Pay);
+            });
+        } else {
+            payOneRadio(sale, steps);
+        }
+        const zekString id = sale.getSavedOrderKey();
+        OrderHeader order;
+        ASSERT_EQ(order.loadByZekuid(id), 1);
+        EXPECT_EQ(utf8(order.OrderStatus), "Settled");
+        EXPECT_EQ(
+            scalar("SELECT printf('%.2f', RefundAmount) || ' ' || Note || ' ' || EmployeeID FROM Refund "
+                   "WHERE OrderID = '" +
+                   utf8(id) + "'"),
+            c.change + " Change Amount 0");
+        EXPECT_TRUE(shown("Change amount = " + c.change));
+    }
+}
+
+TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKept) {
+    struct Case {
+        const char16_t* number;
+        double spentElsewhere;
+        const char* left; // the balance named in the refusal; null: settled at -0.01
+    } cases[] = {
+        {u"GC-1", 4.51, nullptr},
+        {u"GC-2", 4.52, "15.48"},
+        {u"GC-3", 20.00, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.number));
+        messages.boxes.clear();
+        const zekString certificate = addCertificate(c.number, 20.00);
+        App_SaleDialog sale{zekString()};
+        int lines = 0;
+        LockProbe probe(messages, folder.file("QuvoCellular.db"));
+        runNewOrder(sale, customer, [&] {
+            scan(sale, u"RADIO-1");
+            thenTender(u"giftcard", u"15.50", false, c.number);
+            // Another till spends it after this one's entry checked the balance.
+            then([&] {
+                OrderPayment other;
+                other.CustomerID = customer;
+                other.OrderID = u"other-till";
+                other.PaymentType = u"giftcard";
+                other.PaymentReferenceNo = c.number;
+                other.PaymentAmount = c.spentElsewhere;
+                other.PaymentDate = today;
+                zekString message;
+                EXPECT_EQ(other.save(message), 1) << utf8(message);
+            });
+            thenSavePayments();
+            command(sale, SaleCommand::Pay);
+            sale.getCart().getLineCount(lines);
+        });
+        if (!c.left) {
+            EXPECT_EQ(sale.getResult(), 1);
+            EXPECT_NEAR(balanceOf(certificate), -0.01, 1e-9);
+            continue;
+        }
+        EXPECT_EQ(sale.getResult(), 0);
+        EXPECT_TRUE(sale.getSavedOrderKey().length() == 0);
+        const std::vector<std::string> shownTexts = texts();
+        const auto refusal = std::find(shownTexts.begin(), shownTexts.end(), insufficient(c.left));
+        ASSERT_NE(refusal, shownTexts.end()) << shownTexts.back();
+        EXPECT_TRUE(probe.writable.at(static_cast<std::size_t>(refusal - shownTexts.begin())))
+            << "the refusal waits until the file is free for the other tills";
+        EXPECT_EQ(lines, 1) << "the cart stays";
+        EXPECT_NEAR(balanceOf(certificate), 20.00 - c.spentElsewhere, 1e-9);
+    }
+    EXPECT_EQ(count("OrderHeader"), "1");
+}
+
+TEST_F(SaleSettle, TwoTendersOfOneCertificateInOneSaleAreRefusedTogether) {
+    const zekString certificate = addCertificate(u"GC-9", 20.00);
+    App_SaleDialog sale{zekString()};
+    runNewOrder(sale, customer, [&] {
+        // A first save fails and leaves its tender on the screen, where the entry's balance
+        // cannot see it.
+        sql("CREATE TRIGGER refuse_order BEFORE INSERT ON OrderHeader BEGIN SELECT RAISE(ABORT, 'disk "
+            "full'); END");
+        scan(sale, u"RADIO-1");
+        thenTender(u"giftcard", u"15.50", false, u"GC-9");
+        thenSavePayments();
+        command(sale, SaleCommand::Pay);
+        sql("DROP TRIGGER refuse_order");
+        scan(sale, u"RADIO-1");
+        thenTender(u"giftcard", u"15.50", false, u"GC-9");
+        thenSavePayments();
+        messages.boxes.clear();
+        command(sale, SaleCommand::Pay);
+    });
+    EXPECT_EQ(sale.getResult(), 0);
+    EXPECT_TRUE(shown(insufficient("20.00"))) << texts().front();
+    EXPECT_EQ(count("OrderHeader"), "0");
+    EXPECT_NEAR(balanceOf(certificate), 20.00, 1e-9);
+}
+
+TEST_F(SaleSettle, AGiftCertificateTypedInEitherCaseIsSpentOnce) {
+    for (const char16_t* typed : {u"GC-100", u"gc-100"}) {
+        SCOPED_TRACE(utf8(typed));
+        sql("DELETE FROM OrderPayment");
+        sql("DELETE FROM GiftCertificate");
+        messages.boxes.clear();
+        const zekString certificate = addCertificate(u"GC-100", 15.50);
+        App_SaleDialog first{zekString()};
+        payOneRadio(first, [&] {
+            thenTender(u"giftcard", u"15.50", false, typed);
+            thenSavePayments();
+        });
+        ASSERT_EQ(first.getResult(), 1);
+        std::vector<OrderPayment> stored;
+        OrderPayment::loadForOrder(first.getSavedOrderKey(), stored);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(utf8(stored[0].PaymentReferenceNo), "GC-100") << "the certificate's own number";
+        EXPECT_NEAR(balanceOf(certificate), 0, 1e-9);
+
+        App_SaleDialog second{zekString()};
+        payOneRadio(second, [&] {
+            thenTender(u"giftcard", u"15.50", false, typed);
+            thenCancelEntryAndPayments();
+        });
+        EXPECT_EQ(second.getResult(), 0);
+        EXPECT_TRUE(shown(insufficient("0.00")));
+        EXPECT_NEAR(balanceOf(certificate), 0, 1e-9);
     }
 }
 

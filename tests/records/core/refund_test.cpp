@@ -49,30 +49,37 @@ protected:
     zekString first, second;
 };
 
-TEST_F(RefundTest, SaveNeedsAnEightDigitDateAndMoreThanOneCent) {
+TEST_F(RefundTest, SaveNeedsAnEightDigitDateAndMoreThanOneCentButChangeMayBeOne) {
     struct Case {
         const char16_t* date;
         double amount;
+        const char16_t* note;
         int saved;
         const char* message;
     };
+    const char16_t* change = u"Change Amount";
+    const char16_t* returned = u"Returned radio";
     const std::vector<Case> cases{
-        {u"2024011", 50, 0, "Refund date is invalid"},
-        {u"202401150", 50, 0, "Refund date is invalid"},
-        {u"20240115", 0.01, 0, "Refund amount cannot be zero"},
-        {u"20240115", 0, 0, "Refund amount cannot be zero"},
-        {u"20240115", -5, 0, "Refund amount cannot be zero"},
-        {u"20240115", 0.02, 1, "kept"},
+        {u"2024011", 50, change, 0, "Refund date is invalid"},
+        {u"202401150", 50, change, 0, "Refund date is invalid"},
+        {u"20240115", 0.01, returned, 0, "Refund amount cannot be zero"},
+        {u"20240115", 0, change, 0, "Refund amount cannot be zero"},
+        {u"20240115", 0.004, change, 0, "Refund amount cannot be zero"},
+        {u"20240115", -5, change, 0, "Refund amount cannot be zero"},
+        {u"20240115", 0.02, returned, 1, "kept"},
+        // A sale's change of one cent is paid back like any other change.
+        {u"20240115", 0.01, change, 1, "kept"},
     };
     for (const Case& c : cases) {
         Refund refund = cashRefund(first, c.amount);
         refund.RefundDate = c.date;
+        refund.Note = c.note;
         zekString message = u"kept";
-        EXPECT_EQ(refund.save(message), c.saved) << c.amount;
+        EXPECT_EQ(refund.save(message), c.saved) << c.amount << " " << utf8(c.note);
         EXPECT_EQ(utf8(message), c.message);
     }
-    EXPECT_EQ(db.count("Refund"), 1);
-    EXPECT_NEAR(balance(first), 100.02, 1e-9);
+    EXPECT_EQ(db.count("Refund"), 2);
+    EXPECT_NEAR(balance(first), 100.03, 1e-9);
 }
 
 TEST_F(RefundTest, BalanceFollowsEveryChangeOfTheRefundAndItsDeletion) {
