@@ -14,6 +14,9 @@ const char16_t* const kStandardColumns[] = {u"zekuid",         u"lastupdatedate"
                                             u"CreatedDate"};
 
 bool isStandardColumn(const zekString& name) {
+    // Most names are the grid's own; their first letter tells them apart without a compare each.
+    const char16_t first = name.length() > 0 ? static_cast<char16_t>(name.charAt(0) | 0x20) : u'\0';
+    if (first != u'z' && first != u'l' && first != u'u' && first != u'i' && first != u'c') return false;
     for (const char16_t* column : kStandardColumns)
         if (name.equalsNoCase(column)) return true;
     return false;
