@@ -114,26 +114,37 @@ Win32Graphic::Win32Graphic() {
 Win32Graphic::~Win32Graphic() {
     releaseOffscreen();
     if (m_layout) g_object_unref(m_layout);
+    if (m_layoutFont) pango_font_description_free(m_layoutFont);
     if (m_font) pango_font_description_free(m_font);
 }
 
 PangoLayout* Win32Graphic::lineLayout(const std::string& text, const PangoFontDescription* font,
                                       bool underline) {
     // One layout serves every line: making one (and its context) for each cell costs as much as
-    // shaping the text.
+    // shaping the text. A line measured and then drawn is shaped once.
     if (!m_layout)
         m_layout = pango_cairo_create_layout(m_context);
     else
         pango_cairo_update_layout(m_context, m_layout);
-    pango_layout_set_font_description(m_layout, font);
-    pango_layout_set_text(m_layout, text.c_str(), static_cast<int>(text.size()));
-    PangoAttrList* attrs = nullptr;
-    if (underline) {
-        attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (!m_layoutFont || !pango_font_description_equal(m_layoutFont, font)) {
+        if (m_layoutFont) pango_font_description_free(m_layoutFont);
+        m_layoutFont = pango_font_description_copy(font);
+        pango_layout_set_font_description(m_layout, font);
     }
-    pango_layout_set_attributes(m_layout, attrs);
-    if (attrs) pango_attr_list_unref(attrs);
+    if (underline != m_layoutUnderline) {
+        PangoAttrList* attrs = nullptr;
+        if (underline) {
+            attrs = pango_attr_list_new();
+            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        }
+        pango_layout_set_attributes(m_layout, attrs);
+        if (attrs) pango_attr_list_unref(attrs);
+        m_layoutUnderline = underline;
+    }
+    if (text != m_layoutText) {
+        pango_layout_set_text(m_layout, text.c_str(), static_cast<int>(text.size()));
+        m_layoutText = text;
+    }
     return m_layout;
 }
 

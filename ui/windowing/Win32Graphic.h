@@ -161,6 +161,10 @@ private:
     int m_lineHeight = 0;
     // The one layout of single lines, made on first use; lineLayout sets its text and font.
     PangoLayout* m_layout = nullptr;
+    // What the kept layout holds now.
+    PangoFontDescription* m_layoutFont = nullptr;
+    bool m_layoutUnderline = false;
+    std::string m_layoutText;
     int m_dpiX = 96;
     int m_dpiY = 96;
 };
