@@ -80,17 +80,20 @@ sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sq
     return statement;
 }
 
-sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
-    sqlite3* db = connection.getSqliteHandle();
-    if (!db) return nullptr;
-    SqliteStatementCache& cache = connection.sqliteStatements();
-    sqlite3_stmt* statement = cache.take(db, sql.text, error);
+sqlite3_stmt* takeSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const SqlStatement& sql,
+                                  zekString& error) {
+    if (!connection) return nullptr;
+    sqlite3_stmt* statement = kept.take(connection, sql.text, error);
     if (statement && !bindSqliteValues(statement, sql.values)) {
-        error.assignUtf8(sqlite3_errmsg(db));
-        cache.giveBack(statement);
+        error.assignUtf8(sqlite3_errmsg(connection));
+        kept.giveBack(statement);
         return nullptr;
     }
     return statement;
+}
+
+sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
+    return takeSqliteStatement(connection.getSqliteHandle(), connection.sqliteStatements(), sql, error);
 }
 
 int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error) {
@@ -104,15 +107,20 @@ int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& 
     return rc == SQLITE_DONE ? 1 : 0;
 }
 
-int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
-    sqlite3_stmt* statement = takeSqliteStatement(connection, sql, error);
+int runSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const SqlStatement& sql,
+                       zekString& error) {
+    sqlite3_stmt* statement = takeSqliteStatement(connection, kept, sql, error);
     if (!statement) return 0;
     int rc;
     do rc = sqlite3_step(statement);
     while (rc == SQLITE_ROW);
-    if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection.getSqliteHandle()));
-    connection.sqliteStatements().giveBack(statement);
+    if (rc != SQLITE_DONE) error.assignUtf8(sqlite3_errmsg(connection));
+    kept.giveBack(statement);
     return rc == SQLITE_DONE ? 1 : 0;
+}
+
+int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error) {
+    return runSqliteStatement(connection.getSqliteHandle(), connection.sqliteStatements(), sql, error);
 }
 
 ColumnDescription describeOdbcColumn(const OdbcColumnEntry& entry) {

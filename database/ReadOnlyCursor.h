@@ -93,6 +93,10 @@ int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& 
 
 // The same from the connection's kept statements; the caller gives it back to them.
 sqlite3_stmt* takeSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error);
+sqlite3_stmt* takeSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const SqlStatement& sql,
+                                  zekString& error);
 
 // runSqliteStatement with a kept statement.
 int runSqliteStatement(NativeConnection& connection, const SqlStatement& sql, zekString& error);
+int runSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const SqlStatement& sql,
+                       zekString& error);

@@ -14,6 +14,9 @@ const char16_t* const kStandardColumns[] = {u"zekuid",         u"lastupdatedate"
                                             u"CreatedDate"};
 
 bool isStandardColumn(const zekString& name) {
+    // Most names are the grid's own; their first letter tells them apart without a compare each.
+    const char16_t first = name.length() > 0 ? static_cast<char16_t>(name.charAt(0) | 0x20) : u'\0';
+    if (first != u'z' && first != u'l' && first != u'u' && first != u'i' && first != u'c') return false;
     for (const char16_t* column : kStandardColumns)
         if (name.equalsNoCase(column)) return true;
     return false;
@@ -49,6 +52,34 @@ int declaredLength(const zekString& type) {
     return 100;
 }
 
+// The column's text in the current row, trimmed; empty for NULL.
+zekString textAt(sqlite3_stmt* statement, int index) {
+    const void* text = sqlite3_column_text16(statement, index);
+    if (!text) return zekString();
+    int bytes = sqlite3_column_bytes16(statement, index);
+    zekString value(
+        std::u16string_view(static_cast<const char16_t*>(text), static_cast<std::size_t>(bytes / 2)));
+    value.trim();
+    return value;
+}
+
+// Each pair's value from the statement's current row by column name; empty for a name it lacks.
+void fillPairsFromRow(sqlite3_stmt* statement, std::vector<ColumnValuePair>& pairs) {
+    const int count = sqlite3_column_count(statement);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        ColumnValuePair& pair = pairs[i];
+        auto named = [&](int index) {
+            const void* name = sqlite3_column_name16(statement, index);
+            return name && pair.name.equalsNoCase(static_cast<const char16_t*>(name));
+        };
+        // The pairs mostly list the table's columns in their order.
+        int index = static_cast<int>(i) < count && named(static_cast<int>(i)) ? static_cast<int>(i) : -1;
+        for (int k = 0; index < 0 && k < count; ++k)
+            if (named(k)) index = k;
+        pair.value = index < 0 ? zekString() : textAt(statement, index);
+    }
+}
+
 } // namespace
 
 zekString zekDatabaseCache::sqlIdentifier(const zekString& name) {
@@ -74,6 +105,7 @@ zekDatabaseCache::zekDatabaseCache(const zekString& tempFolder) : m_tempFolder(t
 zekDatabaseCache::~zekDatabaseCache() {
     while (!m_slots.empty()) RecordsetClose(m_slots.back().handle);
     rollbackTransaction();
+    m_statements.clear();
     if (m_connection) sqlite3_close_v2(m_connection);
     m_connection = nullptr;
     m_isOpen = 0;
@@ -131,7 +163,7 @@ int zekDatabaseCache::runBound(const zekString& sql, const std::vector<zekString
     if (!m_isOpen) return 0;
     SqlStatement statement(sql);
     statement.values = sqlTextValues(values);
-    return runSqliteStatement(m_connection, statement, m_lastError);
+    return runSqliteStatement(m_connection, m_statements, statement, m_lastError);
 }
 
 int zekDatabaseCache::getLastError(zekString& text) {
@@ -191,6 +223,12 @@ int zekDatabaseCache::createIndex(const zekString& table, const zekString& colum
 int zekDatabaseCache::insertRecord(int handle, const zekString& table,
                                    const std::vector<ColumnValuePair>& pairs, zekString& key) {
     if (!findSlot(handle)) return 0;
+    return insertRow(table, pairs, key, nullptr);
+}
+
+int zekDatabaseCache::insertRow(const zekString& table, const std::vector<ColumnValuePair>& pairs,
+                                zekString& key, std::vector<ColumnValuePair>* stored) {
+    if (!m_isOpen) return 0;
     ++m_insertCounter;
     zekString date;
     zekString time;
@@ -210,9 +248,18 @@ int zekDatabaseCache::insertRecord(int handle, const zekString& table,
         marks.append(u",?");
         values.push_back(pair.value);
     }
-    if (!runBound(u"INSERT INTO " + sqlIdentifier(table) + u"(" + columns + u") VALUES(" + marks + u")",
-                  values))
-        return 0;
+    // The row as stored (the column types convert some values) comes back from the insert itself.
+    SqlStatement sql(u"INSERT INTO " + sqlIdentifier(table) + u"(" + columns + u") VALUES(" + marks + u")" +
+                     (stored ? u" RETURNING *" : u""));
+    sql.values = sqlTextValues(values);
+    sqlite3_stmt* statement = takeSqliteStatement(m_connection, m_statements, sql, m_lastError);
+    if (!statement) return 0;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        if (stored) fillPairsFromRow(statement, *stored);
+    if (rc != SQLITE_DONE) takeEngineError();
+    m_statements.giveBack(statement);
+    if (rc != SQLITE_DONE) return 0;
     key = newKey;
     return 1;
 }
@@ -255,13 +302,7 @@ int zekDatabaseCache::prepare(CacheStatement& statement, const zekString& sql) {
 
 zekString zekDatabaseCache::columnText(const CacheStatement& statement, int index) {
     if (!statement.statement) return zekString();
-    const void* text = sqlite3_column_text16(statement.statement, index);
-    if (!text) return zekString();
-    int bytes = sqlite3_column_bytes16(statement.statement, index);
-    zekString value(
-        std::u16string_view(static_cast<const char16_t*>(text), static_cast<std::size_t>(bytes / 2)));
-    value.trim();
-    return value;
+    return textAt(statement.statement, index);
 }
 
 zekString zekDatabaseCache::columnTextByName(const CacheStatement& statement, const zekString& name) {
@@ -292,16 +333,19 @@ std::vector<ColumnDescription> zekDatabaseCache::getColumnNames(const zekString&
 
 int zekDatabaseCache::selectByZekuid(const zekString& table, const zekString& key,
                                      std::vector<ColumnValuePair>& pairs) {
-    if (pairs.empty()) return 0;
-    CacheStatement statement;
-    if (!prepare(statement, u"select * from " + sqlIdentifier(table) + u" where zekuid=?1")) return 0;
-    if (!bindSqliteValues(statement.statement, {SqlValue::ofText(key)})) return 0;
-    int rc = sqlite3_step(statement.statement);
+    if (pairs.empty() || !m_isOpen) return 0;
+    SqlStatement sql(u"select * from " + sqlIdentifier(table) + u" where zekuid=?1");
+    sql.values = {SqlValue::ofText(key)};
+    sqlite3_stmt* statement = takeSqliteStatement(m_connection, m_statements, sql, m_lastError);
+    if (!statement) return 0;
+    int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE) takeEngineError();
+        m_statements.giveBack(statement);
         return 0;
     }
-    for (ColumnValuePair& pair : pairs) pair.value = columnTextByName(statement, pair.name);
+    fillPairsFromRow(statement, pairs);
+    m_statements.giveBack(statement);
     return 1;
 }
 

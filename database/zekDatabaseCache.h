@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/RecordsetSlot.h"
+#include "database/StatementCache.h"
 #include "foundation/zekString.h"
 
 #include <cstdint>
@@ -108,6 +109,9 @@ private:
     static zekString sqlIdentifier(const zekString& name);
 
     RecordsetSlot* findSlot(int handle);
+    // Inserts a row with the standard values; with stored, fills its pairs from the row written.
+    int insertRow(const zekString& table, const std::vector<ColumnValuePair>& pairs, zekString& key,
+                  std::vector<ColumnValuePair>* stored);
     // Runs one statement of ours with its values bound as texts.
     int runBound(const zekString& sql, const std::vector<zekString>& values);
     void takeEngineError();
@@ -133,6 +137,8 @@ private:
     sqlite3* m_connection = nullptr;
     int m_isOpen = 0;
     zekString m_lastError;
+    // Our row writes and reads run again for every row a grid fills, so they are parsed once.
+    SqliteStatementCache m_statements;
     std::uint64_t m_insertCounter = 0;
     std::vector<RecordsetSlot> m_slots;
 };

@@ -367,15 +367,17 @@ int zekDatabaseCache::RecordsetUpdate(int handle, zekString& key) {
 
     if (record.isNew) {
         zekString newKey;
-        if (!insertRecord(handle, slot->tableName, pairs, newKey)) return 0;
+        // The row now holds the standard values the insert gave it; a later update of this
+        // entry writes them back and must not blank them.
+        std::vector<ColumnValuePair> stored = pairs;
+        if (!insertRow(slot->tableName, pairs, newKey, &stored)) return 0;
         record.key = newKey;
         record.changed = 0;
         record.isNew = 0;
         if (!writeRecordOk(*slot, slot->currentRow, record)) return 0;
         entry.zekuid = newKey;
-        // The row now holds the standard values the insert gave it; a later update of this
-        // entry writes them back and must not blank them.
-        refreshWindowRow(*slot, entry);
+        entry.values.resize(stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) entry.values[i] = stored[i].value;
         key = newKey;
         return 1;
     }

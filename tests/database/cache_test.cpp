@@ -539,3 +539,27 @@ TEST_F(CacheTest, FailedOpensLeaveTheRecordSetClosedAndReusable) {
 }
 
 } // namespace
+
+TEST_F(CacheTest, KeptStatementsFollowAColumnAddedBetweenRows) {
+    makeItems(*cache);
+    addRows(*cache, {{u"a", u"1"}});
+    // A column added after rows were written and read: the kept insert and row read must see it.
+    ASSERT_EQ(cache->addColumn(u"Items", u"Price", u"decimal", 0, 0, 0, 0, 0, 0, 0, u""), 1);
+    int handle = openSet(*cache, u"Items", u"Name");
+    ASSERT_EQ(cache->RecordsetAddNew(handle), 1);
+    ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"Name", u"b"), 1);
+    ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"Price", u"12.50"), 1);
+    zekString key;
+    ASSERT_EQ(cache->RecordsetUpdate(handle, key), 1);
+    // The entry shows the row as stored, standard values and the decimal's stored form included.
+    zekString value;
+    ASSERT_EQ(cache->RecordsetGetFieldValue(handle, u"Price", value), 1);
+    EXPECT_EQ(utf8(value), "12.5");
+    ASSERT_EQ(cache->RecordsetGetFieldValue(handle, u"isactive", value), 1);
+    EXPECT_EQ(utf8(value), "Y");
+    ASSERT_EQ(cache->RecordsetRequery(handle), 1);
+    EXPECT_EQ(valueAt(*cache, handle, 0, u"Price"), "");
+    EXPECT_EQ(valueAt(*cache, handle, 1, u"Price"), "12.5");
+    EXPECT_EQ(valueAt(*cache, handle, 1, u"Name"), "b");
+    EXPECT_EQ(cache->RecordsetClose(handle), 1);
+}

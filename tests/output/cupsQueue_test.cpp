@@ -5,6 +5,7 @@
 #include "output/zekPrinterRecordManager.h"
 #include "output/zekRestaurantSalesReceipt.h"
 
+#include "output/support/pdfFolderLock.h"
 #include "output/support/pdfOutput.h"
 #include "ui/windowing/support/applicationFixtures.h"
 
@@ -45,6 +46,7 @@ std::vector<std::filesystem::path> jobFiles() {
 class CupsQueue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        s_lock = new outputtest::PdfFolderLock;
         s_folder = new apptest::DataFolder;
         // The server's filters run as another user and must reach the spool inside.
         std::filesystem::permissions(s_folder->path(), std::filesystem::perms(0755));
@@ -62,15 +64,19 @@ protected:
         unsetenv("CUPS_SERVER");
         delete s_folder;
         s_folder = nullptr;
+        delete s_lock;
+        s_lock = nullptr;
     }
     void SetUp() override {
         if (!s_failure.empty()) GTEST_SKIP() << "cupsd cannot start: " << s_failure;
     }
 
+    static outputtest::PdfFolderLock* s_lock;
     static apptest::DataFolder* s_folder;
     static std::string s_failure;
 };
 
+outputtest::PdfFolderLock* CupsQueue::s_lock = nullptr;
 apptest::DataFolder* CupsQueue::s_folder = nullptr;
 std::string CupsQueue::s_failure;
 

@@ -113,7 +113,39 @@ Win32Graphic::Win32Graphic() {
 
 Win32Graphic::~Win32Graphic() {
     releaseOffscreen();
+    if (m_layout) g_object_unref(m_layout);
+    if (m_layoutFont) pango_font_description_free(m_layoutFont);
     if (m_font) pango_font_description_free(m_font);
+}
+
+PangoLayout* Win32Graphic::lineLayout(const std::string& text, const PangoFontDescription* font,
+                                      bool underline) {
+    // One layout serves every line: making one (and its context) for each cell costs as much as
+    // shaping the text. A line measured and then drawn is shaped once.
+    if (!m_layout)
+        m_layout = pango_cairo_create_layout(m_context);
+    else
+        pango_cairo_update_layout(m_context, m_layout);
+    if (!m_layoutFont || !pango_font_description_equal(m_layoutFont, font)) {
+        if (m_layoutFont) pango_font_description_free(m_layoutFont);
+        m_layoutFont = pango_font_description_copy(font);
+        pango_layout_set_font_description(m_layout, font);
+    }
+    if (underline != m_layoutUnderline) {
+        PangoAttrList* attrs = nullptr;
+        if (underline) {
+            attrs = pango_attr_list_new();
+            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        }
+        pango_layout_set_attributes(m_layout, attrs);
+        if (attrs) pango_attr_list_unref(attrs);
+        m_layoutUnderline = underline;
+    }
+    if (text != m_layoutText) {
+        pango_layout_set_text(m_layout, text.c_str(), static_cast<int>(text.size()));
+        m_layoutText = text;
+    }
+    return m_layout;
 }
 
 // A new context starts as a fresh GDI device context would: default font, white background,
@@ -123,6 +155,7 @@ void Win32Graphic::resetDeviceState() {
     m_contextText = zekColor(0, 0, 0);
     m_transparent = 0;
     m_underline = 0;
+    m_lineHeight = 0;
     if (m_font) pango_font_description_free(m_font);
     m_font = makeFont(zekString(defaultFontName), defaultFontSize, m_dpiY, false, false);
 }
@@ -284,10 +317,9 @@ int Win32Graphic::measure(const zekString& text, int& width, int& height, const 
     width = 0;
     height = 0;
     if (!hasContext()) return 0;
-    PangoLayout* layout = makeLayout(m_context, oneLineUtf8(text), font, m_underline && font == m_font);
+    PangoLayout* layout = lineLayout(oneLineUtf8(text), font, m_underline && font == m_font);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
     width = logical.width;
     height = logical.height;
     return 1;
@@ -304,12 +336,14 @@ int Win32Graphic::getTextWidth(const zekString& text) {
 
 int Win32Graphic::getLineHeight(const zekString& /*sample*/) {
     if (!hasContext()) return 22;
-    int width = 0;
-    int height = 0;
-    int result = 22;
-    if (measure(zekString(u"AAA"), width, height, m_font) && height > 0) result = height + 1;
-    m_lastMeasure = result;
-    return result;
+    // Every line of text drawn asks for it: measured once for each font set.
+    if (m_lineHeight <= 0) {
+        int width = 0;
+        int height = 0;
+        m_lineHeight = measure(zekString(u"AAA"), width, height, m_font) && height > 0 ? height + 1 : 22;
+    }
+    m_lastMeasure = m_lineHeight;
+    return m_lineHeight;
 }
 
 // Fills and shapes
@@ -518,12 +552,13 @@ int Win32Graphic::setFont(const zekFont& font) {
     if (m_font) pango_font_description_free(m_font);
     m_font = desc;
     m_underline = font.underline ? 1 : 0;
+    m_lineHeight = 0;
     return 1;
 }
 
 void Win32Graphic::renderLine(const zekString& text, int left, int top, int right, int bottom, int flags) {
     if (left >= right || top >= bottom || text.length() == 0) return;
-    PangoLayout* layout = makeLayout(m_context, oneLineUtf8(text), m_font, m_underline != 0);
+    PangoLayout* layout = lineLayout(oneLineUtf8(text), m_font, m_underline != 0);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     int boxWidth = right - left;
@@ -551,7 +586,6 @@ void Win32Graphic::renderLine(const zekString& text, int left, int top, int righ
     cairo_move_to(m_context, px - logical.x, py - logical.y);
     pango_cairo_show_layout(m_context, layout);
     cairo_restore(m_context);
-    g_object_unref(layout);
 }
 
 int Win32Graphic::drawText(const zekString& text, const zekRect& rect, int align, int singleLine,

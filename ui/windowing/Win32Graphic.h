@@ -8,12 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Opaque Cairo and Pango handles; only Win32Graphic.cpp and the window peer see their definitions.
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _PangoLayout PangoLayout;
 
 // The platform half of a drawable. Its "device context" is a Cairo context: either borrowed from
 // its owner (a window's paint, a printer or PDF page) or owned, over an off-screen RGB24 image
@@ -135,6 +137,8 @@ private:
     void fillBox(int left, int top, int right, int bottom, const zekColor& color);
     void plotLine(int x1, int y1, int x2, int y2, const zekColor& color);
     int measure(const zekString& text, int& width, int& height, const PangoFontDescription* font);
+    // The kept single-line layout with that text and font, for the current context; not to be freed.
+    PangoLayout* lineLayout(const std::string& text, const PangoFontDescription* font, bool underline);
     void renderLine(const zekString& text, int left, int top, int right, int bottom, int flags);
 
     cairo_t* m_context = nullptr;
@@ -153,6 +157,14 @@ private:
     int m_transparent = 0;
     PangoFontDescription* m_font = nullptr;
     int m_underline = 0;
+    // The current font's line height once measured; 0 until then.
+    int m_lineHeight = 0;
+    // The one layout of single lines, made on first use; lineLayout sets its text and font.
+    PangoLayout* m_layout = nullptr;
+    // What the kept layout holds now.
+    PangoFontDescription* m_layoutFont = nullptr;
+    bool m_layoutUnderline = false;
+    std::string m_layoutText;
     int m_dpiX = 96;
     int m_dpiY = 96;
 };

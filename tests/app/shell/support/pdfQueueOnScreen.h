@@ -4,6 +4,7 @@
 // printer (and, when asked, the station's receipt and report printer): the printouts it makes are
 // read back as text.
 
+#include "output/support/pdfFolderLock.h"
 #include "output/support/pdfOutput.h"
 #include "output/zekPrinterRecordManager.h"
 #include "programOnScreen.h"
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ protected:
     static constexpr char kQueue[] = "QuvoScreenPDF";
 
     void SetUp() override {
+        pdfFolderLock = std::make_unique<outputtest::PdfFolderLock>();
         ProgramOnScreen::SetUp();
         if (HasFatalFailure()) return;
         // The server's filters run as another user and must reach the spool inside.
@@ -46,6 +49,7 @@ protected:
             unsetenv("CUPS_SERVER");
         }
         ProgramOnScreen::TearDown();
+        pdfFolderLock.reset();
     }
 
     // The text of the program's next printout, once its PDF has come (cups-pdf names it after
@@ -110,6 +114,7 @@ private:
     }
 
     bool serverUp = false;
+    std::unique_ptr<outputtest::PdfFolderLock> pdfFolderLock;
     std::filesystem::file_time_type lastPrintout;
     std::vector<std::string> ownPrintouts;
 };
