@@ -14,6 +14,7 @@
 #include "ui/dialogs/zekMultipleInputDialog.h"
 #include "ui/grids/zekGridType.h"
 #include "ui/windowing/messageServices.h"
+#include "ui/windowing/zekApplication.h"
 
 namespace {
 
@@ -234,20 +235,20 @@ int App_ReceivedInventoryDialog::confirmCost(const zekString& cost) {
     return 0;
 }
 
-int App_ReceivedInventoryDialog::saveReceipt(const zekString& productId, const zekString& quantity,
+int App_ReceivedInventoryDialog::saveReceipt(const zekString& productId, const ReceivedQuantity& quantity,
                                              const zekString& cost, const zekString& orderId,
                                              const zekString& orderLineId) {
     ProductInventory receipt;
     receipt.Cost = cost.toDouble();
     receipt.ProductID = productId;
     receipt.PurchaseOrderID = orderId;
-    receipt.Quantity = quantity.toDouble();
+    receipt.Quantity = quantity.value;
     receipt.SupplierID = supplierId;
     receipt.SupplierInvoiceNo = supplierInvoiceNo;
     receipt.ShipmentDate = shipmentDate;
     zekString error;
     switch (
-        writeReceipt(receipt, orderId.length() > 0 ? orderLineId : zekString(), quantity.toInt(), error)) {
+        writeReceipt(receipt, orderId.length() > 0 ? orderLineId : zekString(), quantity.wholeUnits, error)) {
     case ReceiptWrite::Saved:
         return 1;
     case ReceiptWrite::RowRefused:
@@ -288,10 +289,11 @@ void App_ReceivedInventoryDialog::receiveOrderItem() {
         grid.setValue(row, kMapped, u"Y");
     }
     if (!askInvoice()) return;
-    zekString quantity, cost;
-    if (!zekMultipleInputDialog::getTwoValues(this, u"Quantity Received:", quantity, u"Cost Per Item", cost,
-                                              zekString(), -1, -1, -1) ||
-        quantity.toInt() <= 0)
+    zekString quantityText, cost;
+    ReceivedQuantity quantity;
+    if (!zekMultipleInputDialog::getTwoValues(this, u"Quantity Received:", quantityText, u"Cost Per Item",
+                                              cost, zekString(), -1, -1, -1) ||
+        !readReceivedQuantity(quantityText, quantity) || quantity.wholeUnits <= 0)
         return;
     if (!confirmCost(cost)) return;
     zekString orderLineId;
@@ -299,7 +301,7 @@ void App_ReceivedInventoryDialog::receiveOrderItem() {
     if (!saveReceipt(productId, quantity, cost, purchaseOrderId, orderLineId)) return;
     zekString received;
     grid.getValue(row, kReceivedQuantity, received);
-    grid.setValue(row, kReceivedQuantity, zekString::fromInt(received.toInt() + quantity.toInt()));
+    grid.setValue(row, kReceivedQuantity, zekString::fromInt(received.toInt() + quantity.wholeUnits));
     grid.setValue(row, kCost, twoDecimals(cost.toDouble()));
     grid.setValue(row, kSupplierId, supplierId);
     grid.setValue(row, kShipmentDate, shipmentDate);
@@ -352,12 +354,14 @@ void App_ReceivedInventoryDialog::receiveNonOrderItem() {
             if (!chooseSupplierByName(name)) return;
         }
     }
-    zekString sku, name, quantity, cost;
+    zekString sku, name, quantityText, cost;
     if (!zekMultipleInputDialog::getFourValues(this, u"Sku:", sku, u"Product Name:", name,
-                                               u"Received Quantity:", quantity, u"Cost Per Item", cost,
+                                               u"Received Quantity:", quantityText, u"Cost Per Item", cost,
                                                zekString(), -1, -1, -1, -1, -1))
         return;
-    if (quantity.toInt() < 1 || sku.length() == 0 || name.length() == 0) {
+    ReceivedQuantity quantity;
+    if (!readReceivedQuantity(quantityText, quantity) || quantity.wholeUnits < 1 || sku.length() == 0 ||
+        name.length() == 0) {
         showErrorMessage(u"You must enter the product sku, product name, and the received quantity", u"");
         return;
     }
@@ -365,8 +369,11 @@ void App_ReceivedInventoryDialog::receiveNonOrderItem() {
     Product product;
     const bool known = product.loadBySku(sku);
     zekString categoryId, categoryName;
-    // A product is never saved without a category: the user names the new one's.
-    if (!known && !RecordSelector().selectCategory(this, categoryId, categoryName, u"STOCK")) {
+    // A product is never saved without a category: the user names the new one's. Making a product
+    // is product set-up: without that right no category is asked and the save below refuses.
+    const bool mayAddProduct = getApplication().hasRight(u"EditProducts");
+    if (!known && mayAddProduct &&
+        !RecordSelector().selectCategory(this, categoryId, categoryName, u"STOCK")) {
         showErrorMessage(u"No product has the sku " + sku +
                              u". You must choose a category for the new product in order to receive it",
                          u"");
@@ -404,7 +411,7 @@ void App_ReceivedInventoryDialog::receiveNonOrderItem() {
     grid.setValue(row, kDescription, product.Name);
     grid.setValue(row, kProductId, product.zekuid);
     grid.setValue(row, kMapped, u"Y");
-    grid.setValue(row, kReceivedQuantity, twoDecimals(quantity.toDouble()));
+    grid.setValue(row, kReceivedQuantity, twoDecimals(quantity.value));
     grid.setValue(row, kCost, twoDecimals(cost.toDouble()));
     grid.setValue(row, kSupplierId, supplierId);
     grid.setValue(row, kShipmentDate, shipmentDate);

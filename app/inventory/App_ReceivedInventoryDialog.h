@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/inventory/receivingScreenKit.h"
 #include "foundation/zekString.h"
 #include "ui/grids/zekGridMemory.h"
 #include "ui/widgets/zekButton.h"
@@ -53,7 +54,7 @@ private:
     int confirmCost(const zekString& cost);
     // The receipt row and, with an order and its line, the line's raise, in one transaction; 0 after the
     // error.
-    int saveReceipt(const zekString& productId, const zekString& quantity, const zekString& cost,
+    int saveReceipt(const zekString& productId, const ReceivedQuantity& quantity, const zekString& cost,
                     const zekString& orderId, const zekString& orderLineId);
     // The supplier of a receipt without an order, by name or through the supplier form.
     int chooseSupplierByName(const zekString& name);

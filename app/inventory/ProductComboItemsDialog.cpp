@@ -1,5 +1,6 @@
 #include "app/inventory/ProductComboItemsDialog.h"
 
+#include "app/inventory/receivingScreenKit.h"
 #include "app/shell/RecordSelector.h"
 #include "records/core/ProductComboItem.h"
 #include "records/core/recordSupport.h"
@@ -15,25 +16,6 @@ namespace {
 constexpr int kLeft = 0;
 constexpr int kCentred = 4;
 constexpr int kFill = zekTablePanel::FILL;
-
-// Digits with at most one decimal point, blanks around them allowed.
-bool readQuantity(const zekString& text, double& quantity) {
-    zekString trimmed = text;
-    trimmed.trim();
-    int digits = 0, points = 0;
-    for (int i = 0; i < trimmed.length(); ++i) {
-        const char16_t c = trimmed.charAt(i);
-        if (c >= u'0' && c <= u'9')
-            ++digits;
-        else if (c == u'.' && ++points == 1)
-            continue;
-        else
-            return false;
-    }
-    if (digits == 0) return false;
-    quantity = trimmed.toDouble();
-    return true;
-}
 
 } // namespace
 
@@ -118,7 +100,7 @@ int ProductComboItemsDialog::writeItems(zekString& message) {
         grid.getValue(row, u"SubProductID", subProduct);
         grid.getValue(row, u"Quantity", quantityText);
         double quantity = 0;
-        if (!readQuantity(quantityText, quantity) || quantity <= 0) {
+        if (!readPlainDecimal(quantityText, quantity) || quantity <= 0) {
             message = u"Please enter a quantity above 0 for the item " + subProduct;
             return 0;
         }

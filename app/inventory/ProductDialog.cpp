@@ -547,7 +547,8 @@ void ProductDialog::readForm() {
     p.ReleaseDate = releaseDate.getText();
     p.BackgroundColor = backgroundColor.getColor();
     p.ForegroundColor = foregroundColor.getColor();
-    p.ProductAddOn = selectedValue(addOnSet);
+    // The list keeps "--" as its own value; it means no set.
+    p.ProductAddOn = addOnSet.getSelectedIndex() > 0 ? selectedValue(addOnSet) : zekString();
     zekString length;
     p.RentalDurationLength = static_cast<int>(rentalLength.getText(length).toLong());
     p.RentalDurationPeriod = selectedValue(rentalPeriod);

@@ -33,7 +33,7 @@ int ProductInventoryDialog::storeEntry(ProductInventory& entry, const ProductInv
                                        const zekString& failure) {
     entry.ProductID = getProductId();
     entry.SupplierID = form.supplierId;
-    entry.Quantity = form.quantityText.toDouble();
+    entry.Quantity = form.quantity.value;
     entry.Cost = form.costText.toDouble();
     zekString message;
     if (entry.save(message)) return 1;

@@ -50,7 +50,7 @@ int ProductInventoryItemDialog::acceptInput() {
     }
     quantityText = quantityField.getText();
     // Whole units are what the stock count takes.
-    if (quantityText.toLong() <= 0) {
+    if (!readReceivedQuantity(quantityText, quantity) || quantity.wholeUnits <= 0) {
         showErrorMessage(u"Please enter a quantity", u"");
         return 0;
     }

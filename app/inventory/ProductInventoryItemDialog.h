@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/inventory/receivingScreenKit.h"
 #include "ui/dialogs/zekInputDialog.h"
 #include "ui/widgets/zekComboBox.h"
 #include "ui/widgets/zekLabel.h"
@@ -23,6 +24,8 @@ public:
     zekString supplierId;
     zekString quantityText;
     zekString costText;
+    // The quantity text as read by an accepted OK; what the opener stores.
+    ReceivedQuantity quantity;
 
 protected:
     int acceptInput() override;

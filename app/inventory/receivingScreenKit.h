@@ -20,3 +20,16 @@ int isDecimalNumberText(const zekString& text);
 
 // The quantity as a whole number of units, cut toward zero.
 zekString wholeUnitsText(const zekString& text);
+
+// Digits with at most one decimal point, blanks around them allowed: no sign, no exponent, no
+// comma. 1 with its value.
+int readPlainDecimal(const zekString& text, double& value);
+
+// A received quantity as every receiving screen reads it: a plain decimal below 1,000,000,000, so
+// that a scanned code typed into the prompt is refused rather than taken as units. The row keeps
+// the value; the check, the stock and the order line take its whole units, cut toward zero.
+struct ReceivedQuantity {
+    double value = 0;
+    int wholeUnits = 0;
+};
+int readReceivedQuantity(const zekString& text, ReceivedQuantity& quantity);

@@ -86,7 +86,8 @@ public:
     // ---- Line entry ----
     int addProductLine(const Product& product, const zekString& giftCertificateKey, int quantity);
     int addProductBySku(const zekString& sku, const zekString& giftCertificateKey, int quantity);
-    int addReturnLine(const Product& product, int quantity);
+    // The serial number names the returned unit of a serialized product.
+    int addReturnLine(const Product& product, int quantity, const zekString& serialNumber = zekString());
     void changeLinePrice();
     // Enter in the SKU field (bySku 1) or the name field.
     void enterProduct(int bySku);

@@ -251,7 +251,7 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
     ProductPart part;
     int cancelled = 0;
     // A sale line takes a part still in stock; a product without parts sells without a serial.
-    if (!lookupProductPart(this, product.zekuid, part, cancelled, 1)) return 0;
+    if (!lookupProductPart(this, product.zekuid, part, cancelled, kPartsInStock)) return 0;
     serialNumber = part.SerialNumber;
 
     if (product.IsRentalProduct) {
@@ -323,13 +323,13 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
     return 1;
 }
 
-int App_SaleDialog::addReturnLine(const Product& product, int quantity) {
+int App_SaleDialog::addReturnLine(const Product& product, int quantity, const zekString& serialNumber) {
     if (!editable) return 0;
     CartPaintPause pause(cart);
     const int index = cart.addLine(u"RETURN", quantity, product.Name, product.Price, 1);
     if (index < 0) return 0;
     cart.setSku(index, product.Sku);
-    cart.setSerialNumber(index, zekString());
+    cart.setSerialNumber(index, serialNumber);
     cart.setLineReservedValue(index, product.IsServiceProduct);
     cart.setQuantityPrintedToKitchen(index, 0);
     TaxRate rate;
@@ -475,6 +475,12 @@ void App_SaleDialog::returnItem() {
         showErrorMessage(u"Error retrieving the selected product information", u"");
         return;
     }
+    // The unit that comes back, among those sold: saving the line puts that part back in stock.
+    ProductPart unit;
+    int cancelled = 0;
+    if (product.IsSerialized && !lookupProductPart(this, product.zekuid, unit, cancelled, kPartsSold) &&
+        cancelled)
+        return;
     zekString typed = twoDecimals(product.ReturnPrice);
     if (!zekGetStringDialog::getString(this, u"Enter the item price from the receipt:", typed, 0,
                                        u"Return Price...", -1, -1))
@@ -487,7 +493,7 @@ void App_SaleDialog::returnItem() {
                             u"Confirm return price", kQuestionYesNo) != kAnswerYes)
         return;
     product.Price = price;
-    addReturnLine(product, 1);
+    addReturnLine(product, 1, unit.SerialNumber);
 }
 
 int App_SaleDialog::loadGiftCardProduct(Product& product) {

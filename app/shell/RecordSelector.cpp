@@ -266,8 +266,8 @@ int RecordSelector::selectProductByPartialName(zekComponent* owner, zekString& k
 }
 
 int RecordSelector::selectProductPart(zekComponent* owner, zekString& key, zekString& text,
-                                      const zekString& productId, int inStockOnly) {
-    ProductPartSearchDialog dialog(productId, inStockOnly);
+                                      const zekString& productId, int partStock) {
+    ProductPartSearchDialog dialog(productId, partStock);
     return runClassic(dialog, owner, key, text);
 }
 

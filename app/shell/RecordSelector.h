@@ -6,6 +6,12 @@ class Customer;
 class zekComponent;
 class zekIncrementalSearchDialog;
 
+// The parts a part pick offers: every one, those in stock (a sale takes one), or those sold (a
+// return brings one back).
+inline constexpr int kEveryPart = 0;
+inline constexpr int kPartsInStock = 1;
+inline constexpr int kPartsSold = 2;
+
 // Lets the user pick one record in a modal picker over the owner. Each operation answers 1 with
 // the chosen record's key and display text, or 0 with both left as they were.
 class RecordSelector {
@@ -25,7 +31,7 @@ public:
     int selectProductByPartialName(zekComponent* owner, zekString& key, zekString& text,
                                    const zekString& name);
     int selectProductPart(zekComponent* owner, zekString& key, zekString& text, const zekString& productId,
-                          int inStockOnly);
+                          int partStock);
     int selectOrder(zekComponent* owner, zekString& key, zekString& text, int showStatusHideVoided);
     int selectQuote(zekComponent* owner, zekString& key, zekString& text);
     int selectPurchaseOrder(zekComponent* owner, zekString& key, zekString& text);

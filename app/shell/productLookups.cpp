@@ -77,15 +77,15 @@ int lookupProductBySkuOrName(zekComponent* owner, const zekString& sku, const ze
 }
 
 int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPart& part, int& cancelled,
-                      int inStockOnly) {
+                      int partStock) {
     cancelled = 0;
     part.clear();
     const Match match = countMatches(u"ProductPart", {{u"ProductID", u"=", productId}}, true);
     if (match.count == 0) return 1;
     if (match.count == 1) {
         if (!part.loadByProductAndSerialNumber(productId, match.serialNumber)) return 0;
-        // A sold serial number is never sold twice.
-        if (inStockOnly && !part.IsInStock) {
+        // A sold serial number is never sold twice, nor one in stock returned.
+        if ((partStock == kPartsInStock && !part.IsInStock) || (partStock == kPartsSold && part.IsInStock)) {
             part.clear();
             return 0;
         }
@@ -93,7 +93,7 @@ int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPa
     }
     RecordSelector selector;
     zekString serial, shown;
-    if (!selector.selectProductPart(owner, serial, shown, productId, inStockOnly)) {
+    if (!selector.selectProductPart(owner, serial, shown, productId, partStock)) {
         cancelled = 1;
         return 0;
     }

@@ -12,8 +12,9 @@ class zekComponent;
 int lookupProductBySkuOrName(zekComponent* owner, const zekString& sku, const zekString& name,
                              Product& product, int& failed);
 
-// The part of a serialized product; a picker when it has several. 1 with the part, or with the
-// record cleared when the product has no parts; 0 with cancelled = 1 after a cancelled choice,
-// 0 with cancelled = 0 when the part was not found or, with inStockOnly, its one part is sold.
+// The part of a serialized product among those partStock offers (RecordSelector.h); a picker when
+// it has several. 1 with the part, or with the record cleared when the product has no parts; 0 with
+// cancelled = 1 after a cancelled choice, 0 with cancelled = 0 when the part was not found or its
+// one part is not among those offered.
 int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPart& part, int& cancelled,
-                      int inStockOnly);
+                      int partStock);

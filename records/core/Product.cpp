@@ -79,6 +79,8 @@ int Product::clear() {
 int Product::loadFromRecordset(int handle) {
     recordLoad(*this, handle);
     if (CommissionRate < 0 || CommissionRate > 100) CommissionRate = 0;
+    // Earlier product editors stored their "no set" entry, "--", as the set's name.
+    if (ProductAddOn == u"--") ProductAddOn = zekString();
     loadedCurrentInventory = CurrentInventory;
     return 1;
 }

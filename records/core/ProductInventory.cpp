@@ -2,6 +2,14 @@
 
 #include "records/core/accountQueries.h"
 
+#include <climits>
+#include <cmath>
+
+namespace {
+// Beyond it the whole units, or the units a later save takes back, leave the int range.
+constexpr double kQuantityLimit = static_cast<double>(INT_MAX) + 1.0;
+} // namespace
+
 const RecordTable<ProductInventory>& ProductInventory::recordTable() {
     using P = ProductInventory;
     static const RecordTable<P> table{u"ProductInventory",
@@ -32,6 +40,11 @@ int ProductInventory::loadFromRecordset(int handle) {
 int ProductInventory::save(zekString& message) {
     if (ProductID.length() == 0) {
         message = u"Product ID is not set";
+        return 0;
+    }
+    // The stock moves by the whole units; a figure that no count can hold is refused, not wrapped.
+    if (!(std::fabs(Quantity) < kQuantityLimit)) {
+        message = u"Quantity is out of range";
         return 0;
     }
     const bool isNew = zekuid.length() == 0;

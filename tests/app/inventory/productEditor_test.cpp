@@ -4,6 +4,7 @@
 #include "app/inventory/ProductCustomDataDialog.h"
 #include "app/inventory/ProductDialog.h"
 #include "productFixture.h"
+#include "records/operations/ProductAddOn.h"
 
 #include "ui/windowing/events.h"
 
@@ -277,6 +278,47 @@ TEST_F(ProductEditor, CommandsThatNeedAStoredProductRefuseANewOne) {
     EXPECT_EQ(box.joined(), "Nothing selected|No product is currently selected / No product is currently "
                             "selected|You must select an existing product in order to edit the consignment / "
                             "Nothing selected|No record is currently selected");
+}
+
+TEST_F(ProductEditor, TheNoSetEntryStoresNoAddOnSetAndAStoredDashesReadsAsNone) {
+    ProductAddOn extras;
+    extras.ProductAddOnName = u"Extras";
+    extras.GroupName = u"Guards";
+    extras.AddOnName = u"Screen guard";
+    zekString message;
+    ASSERT_EQ(extras.save(message), 1) << utf8(message);
+    struct Case {
+        const char* name;
+        const char* storedBefore;
+        const char16_t* chosen; // nullptr: the form as it opened
+        std::string storedAfter;
+    };
+    const Case cases[] = {
+        {"\"--\" chosen over a set", "Extras", u"--", ""},
+        {"a set chosen", "", u"Extras", "Extras"},
+        {"\"--\" of an earlier save, saved again", "--", nullptr, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const zekString id = addProduct(wide("AO" + std::to_string(++n)), u"Add-on phone");
+        sql("UPDATE Product SET ProductAddOn = '" + std::string(c.storedBefore) + "' WHERE zekuid = '" +
+            utf8(id) + "'");
+        Product loaded;
+        ASSERT_EQ(loaded.loadByZekuid(id), 1);
+        EXPECT_EQ(utf8(loaded.ProductAddOn), std::string(c.storedBefore) == "--" ? "" : c.storedBefore)
+            << "a scan offers the set the record holds";
+        std::string shown;
+        withProduct(id, [&](ProductDialog& d) {
+            if (c.chosen) d.addOnSet.selectValue(c.chosen);
+            zekString text;
+            d.addOnSet.getSelectedText(text);
+            shown = utf8(text);
+            d.saveButton.fireAction();
+        });
+        EXPECT_EQ(shown, c.storedAfter.empty() ? "--" : c.storedAfter);
+        EXPECT_EQ(stored(id, "ProductAddOn"), c.storedAfter);
+    }
 }
 
 TEST_F(ProductEditor, CustomFieldsReachTheRowOnlyWithTheNextSave) {

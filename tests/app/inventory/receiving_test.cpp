@@ -1,11 +1,14 @@
 // Receiving over a schema-built SQLite file: receipts against an order's lines and without an
 // order, the rows, stock and order lines they leave, and the refusals that write nothing.
 #include "app/inventory/App_ReceivedInventoryDialog.h"
+#include "app/inventory/ProductInventoryDialog.h"
+#include "app/inventory/ProductInventoryItemDialog.h"
 #include "receivingFixture.h"
 
 namespace {
 
 using receivingtest::ReceivingTest;
+using receivingtest::wide;
 using shelltest::utf8;
 
 class Receiving : public ReceivingTest {
@@ -154,6 +157,85 @@ TEST_F(Receiving, RefusalsWriteNothing) {
     }
 }
 
+TEST_F(Receiving, AQuantityIsReadOnceAsAPlainDecimalByEveryReceivingPath) {
+    enum Path { OrderItem, NonOrderItem, StockEntry };
+    struct Case {
+        const char* text;
+        bool taken;
+        std::string row; // the stored quantity when taken
+        std::string stock;
+        std::string received; // the order line after a receipt against it
+    };
+    const std::vector<Case> cases = {
+        {"2.5", true, "2.50", "7.00", "2.00"},
+        {" 3 ", true, "3.00", "8.00", "3.00"},
+        {"999999999", true, "999999999.00", "1000000004.00", "999999999.00"},
+        {"1e3", false},
+        {"0123456789012", false},
+        {"1000000000", false},
+        {"12,5", false},
+        {"-4", false},
+    };
+    const std::vector<std::pair<Path, std::string>> paths = {
+        {OrderItem, ""},
+        {NonOrderItem, "You must enter the product sku, product name, and the received quantity|"},
+        {StockEntry, "Please enter a quantity|"},
+    };
+    for (const auto& [path, refusal] : paths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " by path " + std::to_string(path));
+            messages.boxes.clear();
+            sql("DELETE FROM ProductInventory");
+            sql("UPDATE Product SET CurrentInventory = 5 WHERE zekuid = '" + utf8(phone) + "'");
+            sql("UPDATE PurchaseOrderDetail SET ReceivedQuantity = 0");
+            std::string gridReceived;
+            if (path == StockEntry) {
+                ProductInventoryDialog list(phone);
+                then([&] { list.getAddButton().fireAction(); });
+                then([&] {
+                    auto* form = top<ProductInventoryItemDialog>();
+                    ASSERT_NE(form, nullptr) << "the stock entry form is open";
+                    form->getSupplierChoice().selectValue(acme);
+                    form->getQuantityField().setText(wide(c.text));
+                    form->getCostField().setText(u"1");
+                    form->defaultAction();
+                    if (top<ProductInventoryItemDialog>() == form) form->cancelAction();
+                });
+                then([&] { list.getCloseButton().fireAction(); });
+                list.showModal(&owner);
+            } else {
+                App_ReceivedInventoryDialog dialog;
+                if (path == OrderItem) {
+                    chooseOrder(dialog);
+                    then([&] {
+                        dialog.getGrid().selectRow(0);
+                        dialog.getReceiveOrderItemButton().fireAction();
+                    });
+                    thenValues({"INV-7", ""});
+                    thenValues({c.text, "1"});
+                } else {
+                    pressThen(dialog.getNoPurchaseOrderButton());
+                    pressThen(dialog.getReceiveNonOrderItemButton());
+                    thenValues({"Acme Wireless", "INV-7", ""});
+                    thenValues({"PH-1", "Phone One", c.text, "1"});
+                }
+                then([&] { gridReceived = column(dialog.getGrid(), u"ReceivedQuantity"); });
+                run(dialog);
+            }
+            const bool againstOrder = path == OrderItem && c.taken;
+            EXPECT_EQ(boxes(), c.taken ? "" : refusal);
+            EXPECT_EQ(
+                scalar("SELECT ifnull(group_concat(printf('%.2f', Quantity)), '') FROM ProductInventory"),
+                c.taken ? c.row : "");
+            EXPECT_EQ(stockOf(phone), c.taken ? c.stock : "5.00");
+            EXPECT_EQ(received(), (againstOrder ? c.received : "0.00") + ",0.00");
+            if (path == OrderItem)
+                EXPECT_EQ(gridReceived, (c.taken ? c.received.substr(0, c.received.size() - 3) : "0") + "|0");
+            if (path == NonOrderItem) EXPECT_EQ(gridReceived, c.taken ? c.row : "");
+        }
+    }
+}
+
 TEST_F(Receiving, AnUnknownSkuBecomesAProductOfTheChosenCategoryTogetherWithItsReceipt) {
     struct Case {
         const char* name;
@@ -195,6 +277,68 @@ TEST_F(Receiving, AnUnknownSkuBecomesAProductOfTheChosenCategoryTogetherWithItsR
         sql("DROP TRIGGER IF EXISTS receiptLocked");
         sql("DELETE FROM ProductInventory");
         sql("DELETE FROM Product WHERE Sku = 'NEW-1'");
+    }
+}
+
+TEST_F(Receiving, AnUnknownSkuBecomesAProductOnlyWithTheProductRight) {
+    const zekString clerk = addEmployee(u"clerk", u"pass-1", u"1", {u"ReceiveInventory"});
+    struct Case {
+        const char* name;
+        zekString user; // empty: the administrator
+        std::initializer_list<const char16_t*> rights;
+        bool picker;
+        std::string boxes;
+        std::string product;
+    };
+    // As a person tries it: refused as the receiving clerk, then received by the administrator.
+    const std::vector<Case> cases = {
+        {"receiving right only", clerk, {u"ReceiveInventory"}, false, "Category is not set|", ""},
+        {"the administrator", zekString(), {}, true, "", "NEW-1 " + utf8(categoryId) + " 2.00"},
+        {"receiving and product rights",
+         clerk,
+         {u"ReceiveInventory", u"EditProducts"},
+         true,
+         "",
+         "NEW-1 " + utf8(categoryId) + " 2.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.boxes.clear();
+        sql("DELETE FROM ProductInventory");
+        sql("DELETE FROM Product WHERE Sku = 'NEW-1'");
+        if (c.user.length() > 0) {
+            setRights(c.user, c.rights);
+            getApplication().setCurrentUser(c.user, u"clerk");
+        } else {
+            getApplication().setCurrentUser(u"0", u"TOLVE");
+        }
+        reloadCurrentUserPermissions();
+        App_ReceivedInventoryDialog dialog;
+        bool pickerShown = false;
+        pressThen(dialog.getNoPurchaseOrderButton());
+        pressThen(dialog.getReceiveNonOrderItemButton());
+        thenValues({"Acme Wireless", "INV-1", ""});
+        thenValues({"NEW-1", "New", "2", "1"});
+        // Runs inside the picker when one opened, else on the receiving screen.
+        then([&] {
+            auto* picker = top<zekIncrementalSearchDialog>();
+            pickerShown = picker != nullptr;
+            if (!pickerShown) return;
+            picker->showAllRecords();
+            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
+                zekString id;
+                picker->grid.getValue(row, u"zekuid", id);
+                if (id == categoryId) picker->grid.selectRow(row);
+            }
+            picker->selectCurrentRow();
+        });
+        run(dialog);
+        EXPECT_EQ(pickerShown, c.picker);
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_EQ(scalar("SELECT ifnull(group_concat(Sku || ' ' || CategoryID || ' ' || printf('%.2f', "
+                         "CurrentInventory)), '') FROM Product WHERE Sku = 'NEW-1'"),
+                  c.product);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProductInventory"), c.product.empty() ? "0" : "1");
     }
 }
 

@@ -1,7 +1,9 @@
 // The sale screen's line entry over a schema-built SQLite file: each way a line enters the cart
 // and the figures the cart then shows, the refusals of bad prices and discounts, and the rights.
 #include "app/sales/App_GiftCertificate.h"
+#include "app/shell/SearchDialog.h"
 #include "records/core/OrderHeader.h"
+#include "records/core/ProductPart.h"
 #include "records/operations/Promotion.h"
 #include "records/operations/TaxRate.h"
 #include "saleFixture.h"
@@ -285,6 +287,89 @@ TEST_F(SaleLines, DiscountAndPromotionNeedTheDiscountRight) {
         }
         EXPECT_NEAR(cartTotal(sale), 20.00, 0.001);
     });
+}
+
+TEST_F(SaleLines, AReturnedPhoneNamesItsUnitAndComesBackIntoStock) {
+    const zekString phone =
+        addProduct(u"PHONE-1", u"Phone", 300.00, 0, [](Product& product) { product.IsSerialized = 1; });
+    for (const char16_t* serial : {u"IMEI-A", u"IMEI-B"}) {
+        ProductPart part;
+        part.ProductID = phone;
+        part.SerialNumber = serial;
+        zekString message;
+        ASSERT_EQ(part.save(message), 1) << utf8(message);
+    }
+    // The next step answers the part picker: the serials it lists, then the unit of that serial
+    // (empty: Cancel).
+    auto thenPickPart = [this](const std::string& serial, std::string& listed) {
+        then([this, serial, &listed] {
+            SearchDialog* picker = top<SearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the part picker is open";
+            std::int64_t chosen = -1;
+            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
+                zekString cell;
+                picker->grid.getValue(row, u"SerialNumber", cell);
+                listed += (row > 0 ? "|" : "") + utf8(cell);
+                if (utf8(cell) == serial) chosen = row;
+            }
+            if (chosen < 0) return picker->cancelAction();
+            picker->grid.selectRow(chosen);
+            picker->selectButton.fireAction();
+        });
+    };
+    auto inStock = [this](const std::string& serial) {
+        return scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = '" + serial + "'");
+    };
+    auto lineSerial = [](App_SaleDialog& sale) {
+        zekString serial;
+        sale.getCart().getSerialNumber(0, serial);
+        return utf8(serial);
+    };
+
+    std::string offeredForSale, soldSerial;
+    App_SaleDialog sale{zekString()};
+    runNewOrder(sale, customer, [&] {
+        thenPickPart("IMEI-A", offeredForSale);
+        scan(sale, u"PHONE-1");
+        soldSerial = lineSerial(sale);
+        command(sale, SaleCommand::HoldAndClose);
+    });
+    EXPECT_EQ(offeredForSale, "IMEI-A|IMEI-B");
+    EXPECT_EQ(soldSerial, "IMEI-A");
+    EXPECT_EQ(inStock("IMEI-A"), "N");
+
+    std::string offeredCancelled, offeredForReturn, returnedSerial, linesAfterCancel;
+    App_SaleDialog giveBack{zekString()};
+    runNewOrder(giveBack, customer, [&] {
+        thenPick(phone);
+        thenPickPart("", offeredCancelled);
+        command(giveBack, SaleCommand::Return);
+        int count = -1;
+        giveBack.getCart().getLineCount(count);
+        linesAfterCancel = std::to_string(count);
+        thenPick(phone);
+        thenPickPart("IMEI-A", offeredForReturn);
+        thenString("300.00");
+        command(giveBack, SaleCommand::Return);
+        returnedSerial = lineSerial(giveBack);
+        // The returned amount is the customer's, given back as change.
+        thenAllChange();
+        command(giveBack, SaleCommand::HoldAndClose);
+    });
+    EXPECT_EQ(offeredCancelled, "IMEI-A") << "only the units sold can come back";
+    EXPECT_EQ(linesAfterCancel, "0");
+    EXPECT_EQ(offeredForReturn, "IMEI-A");
+    EXPECT_EQ(returnedSerial, "IMEI-A");
+    EXPECT_EQ(inStock("IMEI-A"), "Y");
+
+    std::string offeredAgain;
+    App_SaleDialog again{zekString()};
+    runNewOrder(again, customer, [&] {
+        thenPickPart("IMEI-A", offeredAgain);
+        scan(again, u"PHONE-1");
+    });
+    EXPECT_EQ(offeredAgain, "IMEI-A|IMEI-B") << "the returned phone sells again by its IMEI";
+    EXPECT_TRUE(scope.platform.script.empty()) << "every step ran";
 }
 
 TEST_F(SaleLines, CustomerShowsHistoryAndWalkInNone) {

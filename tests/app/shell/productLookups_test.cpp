@@ -1,4 +1,5 @@
 // The sale screen's look-ups by partial sku or name and by serial number, over real rows.
+#include "app/shell/RecordSelector.h"
 #include "app/shell/SearchDialog.h"
 #include "app/shell/productLookups.h"
 #include "records/core/Product.h"
@@ -100,18 +101,19 @@ TEST_F(ProductLookups, PartBySerialNumber) {
     struct Case {
         const char* name;
         std::string productId;
-        int inStockOnly;
+        int partStock;
         int pick; // -1 cancels, -2 expects no picker
         int result;
         int cancelled;
         std::string serial;
     };
     const std::vector<Case> table = {
-        {"no parts: the record stays cleared", bare, 1, -2, 1, 0, ""},
-        {"one part sold, any part", single, 0, -2, 1, 0, "IMEI-S"},
-        {"one part sold, in stock only: never sold twice", single, 1, -2, 0, 0, ""},
-        {"two parts, the second picked", twin, 1, 1, 1, 0, "IMEI-B"},
-        {"two parts, cancelled", twin, 0, -1, 0, 1, ""},
+        {"no parts: the record stays cleared", bare, kPartsInStock, -2, 1, 0, ""},
+        {"one part sold, any part", single, kEveryPart, -2, 1, 0, "IMEI-S"},
+        {"one part sold, in stock only: never sold twice", single, kPartsInStock, -2, 0, 0, ""},
+        {"one part sold, sold only: the unit a return brings back", single, kPartsSold, -2, 1, 0, "IMEI-S"},
+        {"two parts, the second picked", twin, kPartsInStock, 1, 1, 0, "IMEI-B"},
+        {"two parts, cancelled", twin, kEveryPart, -1, 0, 1, ""},
     };
     for (const Case& c : table) {
         std::string title = "<no picker>";
@@ -119,7 +121,7 @@ TEST_F(ProductLookups, PartBySerialNumber) {
         ProductPart part;
         part.SerialNumber = u"stale";
         int cancelled = 7;
-        EXPECT_EQ(lookupProductPart(&owner, wide(c.productId), part, cancelled, c.inStockOnly), c.result)
+        EXPECT_EQ(lookupProductPart(&owner, wide(c.productId), part, cancelled, c.partStock), c.result)
             << c.name;
         EXPECT_EQ(cancelled, c.cancelled) << c.name;
         EXPECT_EQ(part.SerialNumber.toUtf8(), c.serial) << c.name;

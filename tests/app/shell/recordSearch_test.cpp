@@ -207,12 +207,17 @@ TEST_F(Selector, ClassicPickersHandBackTheirKeyColumns) {
          "GC-7", u"CertificateNumber", giftNumber, giftNumber},
         {"parts in stock only",
          [&](RecordSelector& s, zekString& k, zekString& t) {
-             return s.selectProductPart(&owner, k, t, wide(product), 1);
+             return s.selectProductPart(&owner, k, t, wide(product), kPartsInStock);
          },
          "IMEI-2|IMEI-3", u"SerialNumber", "IMEI-2", "IMEI-2"},
+        {"parts sold only",
+         [&](RecordSelector& s, zekString& k, zekString& t) {
+             return s.selectProductPart(&owner, k, t, wide(product), kPartsSold);
+         },
+         "IMEI-1", u"SerialNumber", "IMEI-1", "IMEI-1"},
         {"every part",
          [&](RecordSelector& s, zekString& k, zekString& t) {
-             return s.selectProductPart(&owner, k, t, wide(product), 0);
+             return s.selectProductPart(&owner, k, t, wide(product), kEveryPart);
          },
          "IMEI-1|IMEI-2|IMEI-3", u"SerialNumber", "IMEI-1", "IMEI-1"},
     };

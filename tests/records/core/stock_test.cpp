@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,41 @@ TEST_F(StockTest, RefusedReceiptMovesNoStock) {
     EXPECT_EQ(utf8(message), "receipt refused");
     EXPECT_DOUBLE_EQ(stock(), 10);
     EXPECT_EQ(receipt.zekuid.length(), 0);
+}
+
+TEST_F(StockTest, AReceiptBeyondTheCountsRangeIsRefusedNotWrapped) {
+    ProductInventory stored = received(5);
+    ASSERT_DOUBLE_EQ(stock(), 15);
+    struct Case {
+        double quantity;
+        bool saved;
+    };
+    const std::vector<Case> cases = {{123456789012.0, false},
+                                     {2147483648.0, false},
+                                     {-2147483649.0, false},
+                                     {std::nan(""), false},
+                                     {2147483647.5, true}};
+    for (const Case& c : cases) {
+        for (bool edit : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.quantity) + (edit ? " edited" : " new"));
+            const double before = stock();
+            const long long rows = db.count("ProductInventory");
+            ProductInventory receipt;
+            if (edit) ASSERT_EQ(receipt.loadByZekuid(stored.zekuid), 1);
+            receipt.ProductID = product.zekuid;
+            receipt.Quantity = c.quantity;
+            zekString message;
+            EXPECT_EQ(receipt.save(message), c.saved ? 1 : 0);
+            if (c.saved) {
+                if (edit) EXPECT_DOUBLE_EQ(stock() - before, 2147483647.0 - 5);
+                continue;
+            }
+            EXPECT_EQ(utf8(message), "Quantity is out of range");
+            EXPECT_DOUBLE_EQ(stock(), before);
+            EXPECT_EQ(db.count("ProductInventory"), rows);
+            EXPECT_DOUBLE_EQ(std::stod(db.column("ProductInventory", stored.zekuid, "Quantity")), 5);
+        }
+    }
 }
 
 TEST_F(StockTest, AdjustmentsNeedAWholeUnitAndLeaveTheCount) {
