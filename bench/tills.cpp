@@ -415,27 +415,41 @@ pid_t startTill(int till, const std::string& folder, int sales) {
     return pid;
 }
 
+// Every bare statement that could not run; a check whose statement failed proves nothing.
+std::vector<std::string> failedStatements;
+size_t statementsRun = 0;
+
 // Rows of a bare statement as texts (NULL as "").
 using Rows = std::vector<std::vector<std::string>>;
 Rows query(sqlite3* db, const std::string& sql, const std::vector<std::string>& values = {}) {
     Rows rows;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bare statement failed: %s\n  %s\n", sqlite3_errmsg(db), sql.c_str());
-        return {{"statement failed"}};
-    }
-    for (size_t i = 0; i < values.size(); ++i)
-        sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        std::vector<std::string> row;
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-            const unsigned char* text = sqlite3_column_text(statement, c);
-            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    ++statementsRun;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                const unsigned char* text = sqlite3_column_text(statement, c);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(std::move(row));
         }
-        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        failedStatements.push_back(sql.substr(0, 60) + "...: " + sqlite3_errmsg(db));
+        // A failing row, so that the check it was for cannot pass.
+        rows = {{"statement failed", "0", "0", "0"}};
     }
     sqlite3_finalize(statement);
     return rows;
+}
+
+// A number a bare statement read; 0 for anything else.
+long long number(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 // A check's outcome: its name and "ok", or the count and the first few failing rows.
@@ -508,7 +522,7 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
               "SELECT 'number', NativeID, count(*) FROM OrderHeader GROUP BY NativeID HAVING count(*) > 1 "
               "UNION ALL SELECT 'key', zekuid, count(*) FROM OrderHeader GROUP BY zekuid HAVING "
               "count(*) > 1"),
-        std::stoul(query(db, "SELECT count(*) FROM OrderHeader")[0][0]));
+        static_cast<size_t>(number(query(db, "SELECT count(*) FROM OrderHeader")[0][0])));
 
     // total - 0.01 <= payments - change <= total, for every settled order.
     const std::string settled =
@@ -525,7 +539,7 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
                    "|| change || ' (cents)' FROM (" +
                        settled + ") WHERE paid - change > total OR paid - change < total - 1"))
         money.push_back(row[0]);
-    books.report("settled orders paid their total", money, std::stoul(settledCount[0][0]));
+    books.report("settled orders paid their total", money, static_cast<size_t>(number(settledCount[0][0])));
 
     // Stock: the start less the units sold plus those returned, on orders not voided.
     checkRows(
@@ -546,11 +560,11 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
     std::map<std::string, long long> spent;
     for (auto row : query(db, "SELECT PaymentReferenceNo, " + centsOf("PaymentAmount") +
                                   " FROM OrderPayment WHERE UPPER(PaymentType) = 'GIFTCARD'")) {
-        zekString number = zekString::utf8ToWide(row[0]);
-        std::string plain = decryptString(number).toUtf8();
+        zekString reference = zekString::utf8ToWide(row[0]);
+        std::string plain = decryptString(reference).toUtf8();
         std::transform(plain.begin(), plain.end(), plain.begin(),
                        [](unsigned char c) { return std::toupper(c); });
-        spent[plain] += std::stoll(row[1]);
+        spent[plain] += number(row[1]);
     }
     std::vector<std::string> certificates;
     const Rows stored = query(db, "SELECT CertificateNumber, " + centsOf("Value") + " FROM GiftCertificate");
@@ -562,7 +576,7 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
                                      "), 0) FROM OrderPayment WHERE UPPER(PaymentType) = 'GIFTCARD' AND "
                                      "PaymentReferenceNo = ?",
                                  {cipher.toUtf8()});
-        const long long value = std::stoll(row[1]), read = value - std::stoll(exact[0][0]),
+        const long long value = number(row[1]), read = value - number(exact[0][0]),
                         left = value - spent[row[0]];
         if (read != left || left < -1)
             certificates.push_back(row[0] + ": value " + row[1] + ", balance read " + std::to_string(read) +
@@ -585,6 +599,7 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
                   ") FROM Refund r WHERE r.CustomerID = c.zekuid), 0) AS refunded FROM Customer c WHERE "
                   "c.Name LIKE 'Customer %') WHERE balance <> orders - paid + refunded"),
         kCustomers);
+    books.report("bare statements ran", failedStatements, statementsRun);
 }
 
 struct TillFile {
