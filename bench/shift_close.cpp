@@ -41,21 +41,27 @@ bool seed(zekDatabase& db, int sales) {
     const std::string numbers =
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ";
     const std::string day = "strftime('%Y%m%d', '2025-01-01', '+' || (i % 100) || ' days')";
+    // Stamped in the morning or the afternoon, so the shift's first day splits at its start.
+    const std::string stamp = day + " || CASE WHEN i % 2 = 0 THEN '080000000' ELSE '160000000' END";
     const std::string statements[] = {
         "BEGIN",
         "INSERT INTO OrderPayment(zekuid,NativeID,locationid,isactive,PaymentDate,PaymentAmount,"
-        "PaymentMethodName,EmployeeID,CustomerID) " +
+        "PaymentMethodName,EmployeeID,CustomerID,updatedatetime) " +
             numbers + n + ") SELECT 'P' || i, i, CASE WHEN i % 7 = 0 THEN '2' ELSE '1' END, 'Y', " + day +
             ", 5 + (i % 300) * 0.25, CASE i % 4 WHEN 0 THEN 'Cash' WHEN 1 THEN 'cash' WHEN 2 THEN 'Visa' "
-            "ELSE 'Check' END, (i % 10) || '', 'C' || (i % 500) FROM n",
+            "ELSE 'Check' END, (i % 10) || '', 'C' || (i % 500), " +
+            stamp + " FROM n",
         "INSERT INTO "
-        "Refund(zekuid,NativeID,locationid,isactive,RefundDate,RefundAmount,EmployeeID,CustomerID) " +
+        "Refund(zekuid,NativeID,locationid,isactive,RefundDate,RefundAmount,EmployeeID,CustomerID,"
+        "updatedatetime) " +
             numbers + n + ") SELECT 'R' || i, i, CASE WHEN i % 7 = 0 THEN '2' ELSE '1' END, 'Y', " + day +
-            ", 1 + (i % 40) * 0.5, ((i / 10) % 10) || '', 'C' || (i % 500) FROM n WHERE i % 10 = 0",
+            ", 1 + (i % 40) * 0.5, ((i / 10) % 10) || '', 'C' || (i % 500), " + stamp +
+            " FROM n WHERE i % 10 = 0",
         "INSERT INTO "
-        "Expense(zekuid,NativeID,locationid,isactive,lastupdatedate,PaymentAmount,PaidByID,PaidToID) " +
+        "Expense(zekuid,NativeID,locationid,isactive,lastupdatedate,PaymentAmount,PaidByID,PaidToID,"
+        "updatedatetime) " +
             numbers + n + ") SELECT 'X' || i, i, CASE WHEN i % 7 = 0 THEN '2' ELSE '1' END, 'Y', " + day +
-            ", 2 + (i % 30), ((i / 20) % 10) || '', 'S' || (i % 20) FROM n WHERE i % 20 = 0",
+            ", 2 + (i % 30), ((i / 20) % 10) || '', 'S' || (i % 20), " + stamp + " FROM n WHERE i % 20 = 0",
         "COMMIT"};
     return runStatements(db, statements);
 }
@@ -88,15 +94,17 @@ Sums throughLayer() {
     return sums;
 }
 
-// The same statements straight on SQLite: prepared, the day bounds, cashier and location bound.
+// The same statements straight on SQLite: prepared, the bounds, cashier and location bound.
 double bareStep(sqlite3* db, const char* sql, bool grouped, Sums& sums) {
     sqlite3_stmt* statement = nullptr;
     double total = 0;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return -1;
     sqlite3_bind_text(statement, 1, "20250110", -1, SQLITE_STATIC);
-    sqlite3_bind_text(statement, 2, "22001231", -1, SQLITE_STATIC);
-    sqlite3_bind_text(statement, 3, kCashier, -1, SQLITE_STATIC);
-    sqlite3_bind_text(statement, 4, "1", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, "20250110", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 3, "20250110120000000", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 4, "22001231", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 5, kCashier, -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 6, "1", -1, SQLITE_STATIC);
     while (sqlite3_step(statement) == SQLITE_ROW) {
         if (grouped) {
             ++sums.methods;
@@ -115,23 +123,26 @@ double bareStep(sqlite3* db, const char* sql, bool grouped, Sums& sums) {
 Sums bare(sqlite3* db) {
     const BenchClock::time_point start = BenchClock::now();
     Sums sums;
-    bareStep(
-        db,
-        "select PaymentMethodName,sum(PaymentAmount) as PaymentsTotal FROM OrderPayment WHERE PaymentDate>=? "
-        "and PaymentDate<=? and EmployeeID=? AND locationid=? GROUP BY PaymentMethodName",
-        true, sums);
-    sums.payments = bareStep(db,
-                             "select sum(PaymentAmount) FROM OrderPayment WHERE PaymentDate>=? and "
-                             "PaymentDate<=? and EmployeeID=? AND locationid=?",
-                             false, sums);
+    bareStep(db,
+             "select PaymentMethodName,sum(PaymentAmount) as PaymentsTotal FROM OrderPayment WHERE "
+             "(PaymentDate>? or (PaymentDate=? and updatedatetime>=?)) and PaymentDate<=? and EmployeeID=? "
+             "AND locationid=? GROUP BY PaymentMethodName",
+             true, sums);
+    sums.payments =
+        bareStep(db,
+                 "select sum(PaymentAmount) FROM OrderPayment WHERE (PaymentDate>? or (PaymentDate=? and "
+                 "updatedatetime>=?)) and PaymentDate<=? and EmployeeID=? AND locationid=?",
+                 false, sums);
     sums.refunds = bareStep(db,
-                            "select sum(RefundAmount) FROM Refund WHERE RefundDate>=? and RefundDate<=? and "
+                            "select sum(RefundAmount) FROM Refund WHERE (RefundDate>? or (RefundDate=? and "
+                            "updatedatetime>=?)) and RefundDate<=? and "
                             "EmployeeID=? AND locationid=?",
                             false, sums);
-    sums.expenses = bareStep(db,
-                             "select sum(PaymentAmount) FROM Expense WHERE lastupdatedate>=? and "
-                             "lastupdatedate<=? and PaidByID=? AND locationid=?",
-                             false, sums);
+    sums.expenses =
+        bareStep(db,
+                 "select sum(PaymentAmount) FROM Expense WHERE (lastupdatedate>? or (lastupdatedate=? and "
+                 "updatedatetime>=?)) and lastupdatedate<=? and PaidByID=? AND locationid=?",
+                 false, sums);
     sums.ms = millisecondsSince(start);
     return sums;
 }

@@ -24,6 +24,7 @@ declare -A small=(
   [customer_search]="300"
   [data_import]="300"
   [sale_screen]="300 10"
+  [tills]="30"
   [journal_import]="300 100"
 )
 # Programs the benchmarks start, not benchmarks of their own.

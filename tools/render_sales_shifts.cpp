@@ -148,13 +148,17 @@ bool paintShift(RenderedProgram& program, const std::string& folder) {
     shift.InDenomination9Count = u"5";
     shift.InAdditionalAmount = 12.5;
     if (!program.saved(shift.save(message), message, "a cashier shift")) return false;
+    // Stamped after the shift's start: rows of its first day count from the start on.
+    const zekString stamp = today + u"090000000";
     program.database().executeSql(
         u"INSERT INTO OrderPayment (zekuid, NativeID, locationid, isactive, PaymentDate, PaymentAmount, "
-        u"PaymentMethodName, EmployeeID) VALUES ('R1', '1', '1', 'Y', '" +
-        today + u"', 145.5, 'Cash', '0'), ('R2', '2', '1', 'Y', '" + today + u"', 89.99, 'Visa', '0')");
-    program.database().executeSql(u"INSERT INTO Refund (zekuid, NativeID, locationid, isactive, RefundDate, "
-                                  u"RefundAmount, EmployeeID) VALUES ('F1', '1', '1', 'Y', '" +
-                                  today + u"', 12, '0')");
+        u"PaymentMethodName, EmployeeID, updatedatetime) VALUES ('R1', '1', '1', 'Y', '" +
+        today + u"', 145.5, 'Cash', '0', '" + stamp + u"'), ('R2', '2', '1', 'Y', '" + today +
+        u"', 89.99, 'Visa', '0', '" + stamp + u"')");
+    program.database().executeSql(
+        u"INSERT INTO Refund (zekuid, NativeID, locationid, isactive, RefundDate, "
+        u"RefundAmount, EmployeeID, updatedatetime) VALUES ('F1', '1', '1', 'Y', '" +
+        today + u"', 12, '0', '" + stamp + u"')");
     bool ok = true;
     {
         App_StartCashierShiftDialog start;

@@ -336,10 +336,11 @@ void App_CustomerHistoryPanel::fillSummary() {
         const char16_t* type;
         double amount;
     };
-    // The balance counts the returns shown too, as the account summary does.
+    // The balance counts the returns shown too, as the account summary does, so they have a row
+    // of their own: the summary adds up on screen.
     for (const Line& line :
-         {Line{u"Purchases", purchasesTotal}, Line{u"Payments", paymentsTotal},
-          Line{u"Refunds", refundsTotal},
+         {Line{u"Purchases", purchasesTotal}, Line{u"Returns", returnsTotal},
+          Line{u"Payments", paymentsTotal}, Line{u"Refunds", refundsTotal},
           Line{u"BALANCE", purchasesTotal - returnsTotal - paymentsTotal + refundsTotal}}) {
         const int row = grid.addRow(tables.summary, 0, 0);
         grid.setValue(tables.summary, row, u"Type", line.type);

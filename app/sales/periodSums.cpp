@@ -28,8 +28,17 @@ const PeriodTable kExpenses{u"Expense",  u"PaymentAmount", u"lastupdatedate",
 void appendConditions(SqlStatement& sql, const PeriodTable& t, const zekString& from, const zekString& to,
                       const zekString& customerId, const zekString& employeeId) {
     sql.text.append(u" FROM ").append(t.table).append(u" WHERE ");
-    sql.text.append(t.date).append(u">=? and ").append(t.date).append(u"<=?");
+    // The date columns hold days only; on the first day the row's stamp tells a second shift of
+    // that day from the first one's money.
+    sql.text.append(u"(")
+        .append(t.date)
+        .append(u">? or (")
+        .append(t.date)
+        .append(u"=? and updatedatetime>=?))");
+    sql.text.append(u" and ").append(t.date).append(u"<=?");
     sql.values.push_back(SqlValue::ofText(from.left(8)));
+    sql.values.push_back(SqlValue::ofText(from.left(8)));
+    sql.values.push_back(SqlValue::ofText(from));
     sql.values.push_back(SqlValue::ofText(to.left(8)));
     if (customerId.length() > 0) {
         sql.text.append(u" AND ").append(t.customer).append(u"=?");

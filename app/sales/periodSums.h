@@ -14,8 +14,9 @@ zekString salesLocationId();
 int openSalesCursor(ReadOnlyCursor& cursor, const SqlStatement& sql);
 
 // The money of a period at the current business location, for the shift close. The bounds are
-// dates or timestamps; only their first eight digits (the day) count, so a shift started in the
-// morning still takes in the rows dated that day. An empty customer id takes every customer; an
+// dates or timestamps. Rows are dated by day; on the first day only those stamped (updatedatetime)
+// at or after the lower bound count, so a second shift of the day leaves the first one's money
+// out; on the last day every row counts. An empty customer id takes every customer; an
 // employee id that is no number above 0 (the built-in administrator's "0") takes every employee.
 // A statement that cannot run gives 0 (or no entries).
 double sumPaymentsInPeriod(const zekString& from, const zekString& to, const zekString& customerId,

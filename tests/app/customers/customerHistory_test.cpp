@@ -53,9 +53,10 @@ TEST_F(CustomerHistoryTest, TenRowsPerTableAndTheBalanceOfWhatIsShown) {
     EXPECT_EQ(rows(panel.grid, t.returns).size(), 1u);
     EXPECT_EQ(rows(panel.grid, t.refunds), (std::vector<std::string>{"01/15/2026|5.00|"}));
     EXPECT_EQ(rows(panel.grid, t.purchases), (std::vector<std::string>{"Phone|1|300.00|0.00|0.00|300.00"}));
-    // 300 - 20 - 100 (the ten shown) + 5.
-    EXPECT_EQ(rows(panel.grid, t.summary), (std::vector<std::string>{"Purchases|300.00", "Payments|100.00",
-                                                                     "Refunds|5.00", "BALANCE|185.00"}));
+    // 300 - 20 - 100 (the ten shown) + 5: every figure of the balance has its row.
+    EXPECT_EQ(rows(panel.grid, t.summary),
+              (std::vector<std::string>{"Purchases|300.00", "Returns|20.00", "Payments|100.00",
+                                        "Refunds|5.00", "BALANCE|185.00"}));
     EXPECT_EQ(utf8(panel.grid.getTitle()),
               "Customer Name: Ann Lee     -     10 Most Recent transactions/type");
 }
@@ -125,7 +126,7 @@ TEST_F(CustomerHistoryTest, TheReportPicksACustomerAndFillsTheHistory) {
     then([&] {
         auto* shown = top<App_CustomerHistoryReport>();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(rows(shown->panel.grid, shown->panel.getTables().summary)[1], "Payments|12.50");
+        EXPECT_EQ(rows(shown->panel.grid, shown->panel.getTables().summary)[2], "Payments|12.50");
         shown->closeButton.fireAction();
     });
     EXPECT_EQ(customerScreens.showCustomerHistoryReport(&owner, ann), 1);

@@ -38,17 +38,20 @@ protected:
 };
 
 TEST_F(ShiftClose, PeriodSumsTakeTheShiftsDaysAtThisLocation) {
-    payment("20270310", 1.0, "Cash", ann); // the day before the shift
-    payment("20270311", 2.0, "Cash", ann); // the shift's first day, before its start time
-    payment("20270312", 4.0, "cash", ann); // the method's name in other letters
-    payment("20270312", 8.0, "Visa", ann);
-    payment("20270312", 16.0, "Cash", bob); // another cashier
-    payment("20270312", 32.0, "Cash", ann, "2");
-    payment("20270312", 64.0, "Visa", ann, "2");
-    refund("20270311", 3.0, ann);
-    refund("20270311", 30.0, ann, "2");
-    expense("20270312", 5.0, ann);
-    expense("20270312", 50.0, bob);
+    payment("20270310235959999", 1.0, "Cash", ann);   // the day before the shift
+    payment("20270311143000122", 128.0, "Cash", ann); // the shift's first day, just before its start
+    payment("20270311143000123", 2.0, "Cash", ann);   // at its start
+    payment("20270312000000000", 4.0, "cash", ann);   // the method's name in other letters
+    payment("20270312080000000", 8.0, "Visa", ann);
+    payment("20270312090000000", 16.0, "Cash", bob); // another cashier
+    payment("20270312090000000", 32.0, "Cash", ann, "2");
+    payment("20270312090000000", 64.0, "Visa", ann, "2");
+    refund("20270311100000000", 256.0, ann);
+    refund("20270311150000000", 3.0, ann);
+    refund("20270311150000000", 30.0, ann, "2");
+    expense("20270311143000000", 512.0, ann);
+    expense("20270312100000000", 5.0, ann);
+    expense("20270312100000000", 50.0, bob);
     const zekString from = u"20270311143000123", to = u"22001231235959999";
     const zekString annId = zekString::utf8ToWide(ann);
     struct Case {
@@ -66,21 +69,56 @@ TEST_F(ShiftClose, PeriodSumsTakeTheShiftsDaysAtThisLocation) {
     for (const zekProperty& entry : sumPaymentsByMethodInPeriod(from, to, zekString(), annId))
         grouped += utf8(entry.key) + "=" + std::to_string(static_cast<int>(entry.value)) + " ";
     // Letter case splits the groups; the close joins them again by the cash method's name.
-    EXPECT_NE(grouped.find("Cash=2"), std::string::npos) << grouped;
-    EXPECT_NE(grouped.find("cash=4"), std::string::npos) << grouped;
-    EXPECT_NE(grouped.find("Visa=8"), std::string::npos) << grouped;
+    EXPECT_NE(grouped.find("Cash=2 "), std::string::npos) << grouped;
+    EXPECT_NE(grouped.find("cash=4 "), std::string::npos) << grouped;
+    EXPECT_NE(grouped.find("Visa=8 "), std::string::npos) << grouped;
     EXPECT_EQ(grouped.find("64"), std::string::npos) << grouped;
+}
+
+TEST_F(ShiftClose, ASecondShiftOfTheDaySumsOnlyItsOwnMoney) {
+    // The first shift of the day from 05:00, the second from 05:15:35, both of ann.
+    payment("20270311050700000", 10.0, "Cash", ann);
+    payment("20270311051000000", 20.0, "Visa", ann);
+    refund("20270311051200000", 1.0, ann);
+    expense("20270311051400000", 2.0, ann);
+    payment("20270311052000000", 40.0, "Cash", ann);
+    payment("20270312010000000", 80.0, "Visa", ann); // the next day, still the second shift
+    refund("20270311053000000", 4.0, ann);
+    expense("20270311054000000", 8.0, ann);
+    const zekString annId = zekString::utf8ToWide(ann), to = u"22001231235959999";
+    struct Case {
+        const char16_t* start;
+        double payments, refunds, expenses;
+        std::string grouped;
+    };
+    for (const Case& c : std::vector<Case>{{u"20270311050000000", 150, 5, 10, "Cash=50 Visa=100 "},
+                                           {u"20270311051535000", 120, 4, 8, "Cash=40 Visa=80 "}}) {
+        const std::string name = utf8(c.start);
+        EXPECT_DOUBLE_EQ(sumPaymentsInPeriod(c.start, to, zekString(), annId), c.payments) << name;
+        EXPECT_DOUBLE_EQ(sumRefundsInPeriod(c.start, to, zekString(), annId), c.refunds) << name;
+        EXPECT_DOUBLE_EQ(sumExpensesInPeriod(c.start, to, zekString(), annId), c.expenses) << name;
+        std::string grouped;
+        for (const zekProperty& entry : sumPaymentsByMethodInPeriod(c.start, to, zekString(), annId))
+            grouped += utf8(entry.key) + "=" + std::to_string(static_cast<int>(entry.value)) + " ";
+        EXPECT_EQ(grouped, c.grouped) << name;
+    }
 }
 
 TEST_F(ShiftClose, TheCountShowsShortOverAndTheCloseChecksTheShiftOut) {
     zekString today;
     todayYmd(today);
     openShift((today + u"080000000").cStr(), u"5", 0); // 5 x 20.00 = 100.00 at the start
-    payment(utf8(today), 30.0, "Cash", ann);
-    payment(utf8(today), 20.0, "CASH", ann);
-    payment(utf8(today), 7.0, "Visa", ann);
-    refund(utf8(today), 10.0, ann);
-    expense(utf8(today), 5.0, ann);
+    const std::string earlier = utf8(today) + "070000000", during = utf8(today) + "090000000";
+    payment(during, 30.0, "Cash", ann);
+    payment(during, 20.0, "CASH", ann);
+    payment(during, 7.0, "Visa", ann);
+    refund(during, 10.0, ann);
+    expense(during, 5.0, ann);
+    // An earlier shift's money of the same day stays out of this drawer.
+    payment(earlier, 300.0, "Cash", ann);
+    payment(earlier, 70.0, "Visa", ann);
+    refund(earlier, 100.0, ann);
+    expense(earlier, 50.0, ann);
 
     App_CloseCashierShiftDialog dialog;
     struct Shown {

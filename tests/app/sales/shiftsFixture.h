@@ -16,21 +16,22 @@ using shelltest::utf8;
 
 class ShiftsTest : public editortest::EditorTest {
 protected:
-    // One row of a table the period sums read, at a location ("1" is this one).
-    void payment(const std::string& date, double amount, const std::string& method,
+    // One row of a table the period sums read, at a location ("1" is this one). The moment is the
+    // row's stamp (17 digits), its first eight digits the row's date.
+    void payment(const std::string& moment, double amount, const std::string& method,
                  const std::string& employee, const std::string& location = "1") {
-        row("OrderPayment", "PaymentDate, PaymentAmount, PaymentMethodName, EmployeeID",
-            quote(date) + "," + number(amount) + "," + quote(method) + "," + quote(employee), location);
+        row("OrderPayment", "PaymentDate", moment, "PaymentAmount, PaymentMethodName, EmployeeID",
+            number(amount) + "," + quote(method) + "," + quote(employee), location);
     }
-    void refund(const std::string& date, double amount, const std::string& employee,
+    void refund(const std::string& moment, double amount, const std::string& employee,
                 const std::string& location = "1") {
-        row("Refund", "RefundDate, RefundAmount, EmployeeID",
-            quote(date) + "," + number(amount) + "," + quote(employee), location);
+        row("Refund", "RefundDate", moment, "RefundAmount, EmployeeID",
+            number(amount) + "," + quote(employee), location);
     }
-    void expense(const std::string& date, double amount, const std::string& employee,
+    void expense(const std::string& moment, double amount, const std::string& employee,
                  const std::string& location = "1") {
-        row("Expense", "lastupdatedate, PaymentAmount, PaidByID",
-            quote(date) + "," + number(amount) + "," + quote(employee), location);
+        row("Expense", "lastupdatedate", moment, "PaymentAmount, PaidByID",
+            number(amount) + "," + quote(employee), location);
     }
     void method(const char16_t* name, const zekString& type) {
         PaymentMethod m;
@@ -58,11 +59,12 @@ protected:
     static std::string number(double value) { return std::to_string(value); }
 
 private:
-    void row(const std::string& table, const std::string& columns, const std::string& values,
-             const std::string& location) {
+    void row(const std::string& table, const std::string& dateColumn, const std::string& moment,
+             const std::string& columns, const std::string& values, const std::string& location) {
         const std::string n = std::to_string(++rows);
-        sql("INSERT INTO " + table + " (zekuid, NativeID, locationid, isactive, " + columns + ") VALUES ('" +
-            table + n + "', '" + n + "', " + quote(location) + ", 'Y', " + values + ")");
+        sql("INSERT INTO " + table + " (zekuid, NativeID, locationid, isactive, updatedatetime, " +
+            dateColumn + ", " + columns + ") VALUES ('" + table + n + "', '" + n + "', " + quote(location) +
+            ", 'Y', " + quote(moment) + ", " + quote(moment.substr(0, 8)) + ", " + values + ")");
     }
     int rows = 0;
 };
