@@ -346,7 +346,8 @@ double zekRestaurantSalesReceipt::getLineAmount(int index) const {
         for (const ReceiptLine& parent : m_lines)
             if (parent.id == line.parentId) quantity = parent.quantity;
     }
-    return quantity * line.unitPrice;
+    // At two places on the price as the order's row keeps it, so that the rows add up to the subtotal.
+    return roundMoney(quantity * roundMoney(line.unitPrice));
 }
 
 int zekRestaurantSalesReceipt::incrementQuantity() {

@@ -119,7 +119,8 @@ public:
     void getTaxes(int index, int& isTaxExempt, int& vatIncluded, double& vatAmountPerUnit, double& tax1Rate,
                   double& tax2Rate, double& tax3Rate, double& lineTax) const;
     int getLineProperty(int index, const zekString& key, zekString& value) const;
-    // The amount a row shows: quantity x unit price, an add-on's for its main line's quantity.
+    // The amount a row shows: quantity x unit price at two places, an add-on's for its main line's
+    // quantity.
     double getLineAmount(int index) const;
 
     int incrementQuantity();

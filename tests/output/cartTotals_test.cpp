@@ -247,6 +247,17 @@ TEST(CartTotals, ShownFiguresAddUpFromTheirCents) {
     }
 }
 
+// Each row shows its amount at two places on the price as stored, and the rows add up to the
+// subtotal.
+TEST(CartTotals, RowsAddUpToTheSubtotal) {
+    zekRestaurantSalesReceipt cart;
+    fill(cart, {{u"SALE", 3, 0.125, 0, 0, 0, 7.75, 0, 0, {0.333}}, {u"SALE", 2, 4.35, 0, 0, 0, 8.25}});
+    EXPECT_EQ(cart.getLineAmount(0), 0.39) << "3 x 0.13";
+    EXPECT_EQ(cart.getLineAmount(1), 0.99) << "3 x 0.33";
+    EXPECT_EQ(cart.getLineAmount(2), 8.7);
+    EXPECT_EQ(cart.getShownTotals().subtotal, 10.08);
+}
+
 TEST(CartLines, AddOnsFollowTheirLineAndGoWithIt) {
     zekRestaurantSalesReceipt cart;
     int burger = cart.addLine(u"SALE", 2, u"Burger", 8, 0);
