@@ -72,7 +72,7 @@ zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, 
                   .append(lineDiscountSql(line))
                   .append(u"),2) as DiscountAmount");
         for (const char16_t* tax : {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"})
-            sql.append(u",round(sum(").append(lineStoredTaxSql(line, tax)).append(u"),2) as ").append(tax);
+            sql.append(u",round(sum(").append(lineStoredTaxSql(tax)).append(u"),2) as ").append(tax);
     } else {
         sql = zekString(u"select *,")
                   .append(orderLineTaxSql())
@@ -102,9 +102,9 @@ zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId
                                  u"GroupProductID,");
     orderPart.append(lineAmountSql(orderLine)).append(u" as LineAmount,");
     orderPart.append(lineDiscountSql(orderLine)).append(u" as LineDiscount,");
-    orderPart.append(lineStoredTaxSql(orderLine, u"Tax1Amount")).append(u" as LineTax1,");
-    orderPart.append(lineStoredTaxSql(orderLine, u"Tax2Amount")).append(u" as LineTax2,");
-    orderPart.append(lineStoredTaxSql(orderLine, u"Tax3Amount"))
+    orderPart.append(lineStoredTaxSql(u"Tax1Amount")).append(u" as LineTax1,");
+    orderPart.append(lineStoredTaxSql(u"Tax2Amount")).append(u" as LineTax2,");
+    orderPart.append(lineStoredTaxSql(u"Tax3Amount"))
         .append(u" as LineTax3,COALESCE(OrderQuantity,0) as LineQuantity");
     orderPart.append(
         u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"

@@ -141,7 +141,7 @@ zekString lineDiscountSql(const LineMoneyColumns& c) {
                        roundedSql(roundedSql(rawAmountSql(c)) + u"*" + rate + u"/100.0"));
 }
 
-zekString lineStoredTaxSql(const LineMoneyColumns&, const char16_t* taxAmountColumn) {
+zekString lineStoredTaxSql(const char16_t* taxAmountColumn) {
     // The save stores the taxes at two places, and none on a line that counts nothing; a negative
     // one is at two places too, so the nudge leaves it be.
     return roundedSql(coalesced(taxAmountColumn));
@@ -173,13 +173,12 @@ zekString lineRateTaxesSql(const LineMoneyColumns& c, const char16_t* tax1Rate, 
 }
 
 zekString orderLineTaxSql() {
-    const LineMoneyColumns c = orderLineMoneyColumns();
     return zekString(u"(")
-        .append(lineStoredTaxSql(c, u"Tax1Amount"))
+        .append(lineStoredTaxSql(u"Tax1Amount"))
         .append(u"+")
-        .append(lineStoredTaxSql(c, u"Tax2Amount"))
+        .append(lineStoredTaxSql(u"Tax2Amount"))
         .append(u"+")
-        .append(lineStoredTaxSql(c, u"Tax3Amount"))
+        .append(lineStoredTaxSql(u"Tax3Amount"))
         .append(u")");
 }
 

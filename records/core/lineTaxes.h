@@ -76,7 +76,7 @@ LineMoneyColumns orderLineMoneyColumns();
 zekString lineAmountSql(const LineMoneyColumns& columns);
 zekString lineDiscountSql(const LineMoneyColumns& columns);
 // A tax amount the row stores (its column).
-zekString lineStoredTaxSql(const LineMoneyColumns& columns, const char16_t* taxAmountColumn);
+zekString lineStoredTaxSql(const char16_t* taxAmountColumn);
 // A tax the row keeps as a rate only (its column), on the amount.
 zekString lineRateTaxSql(const LineMoneyColumns& columns, const char16_t* taxRateColumn);
 // The three taxes of a row that keeps rates only, summed.

@@ -211,7 +211,7 @@ TEST(LineMoneyTest, TheSqlCountsTheCentsThatTheLinesDo) {
                               .append(u" as amount,")
                               .append(lineDiscountSql(columns))
                               .append(u" as discount,")
-                              .append(lineStoredTaxSql(columns, u"Tax1Amount"))
+                              .append(lineStoredTaxSql(u"Tax1Amount"))
                               .append(u" as tax,")
                               .append(orderLineTotalSql())
                               .append(u" as total FROM OrderDetail");
