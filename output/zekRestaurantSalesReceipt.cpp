@@ -346,7 +346,8 @@ double zekRestaurantSalesReceipt::getLineAmount(int index) const {
         for (const ReceiptLine& parent : m_lines)
             if (parent.id == line.parentId) quantity = parent.quantity;
     }
-    return quantity * line.unitPrice;
+    // At two places on the price as the order's row keeps it, so that the rows add up to the subtotal.
+    return roundMoney(quantity * roundMoney(line.unitPrice));
 }
 
 int zekRestaurantSalesReceipt::incrementQuantity() {
@@ -425,7 +426,6 @@ void zekRestaurantSalesReceipt::figuresChanged(int index) {
 void zekRestaurantSalesReceipt::computeFigures(int index) {
     LineFigures& figures = m_figures[index];
     figures.stale = 0;
-    figures.amount = figures.tax = figures.discount = 0;
     const ReceiptLine& line = m_lines[index];
     // The add-ons sit directly below their main line and count with it.
     double addOns = 0;
@@ -433,40 +433,42 @@ void zekRestaurantSalesReceipt::computeFigures(int index) {
     for (int next = index + 1; next < count && m_lines[next].isAddOn && m_lines[next].parentId == line.id;
          ++next)
         addOns += m_lines[next].unitPrice;
-    double amount = line.quantity * addOns + line.quantity * line.unitPrice;
-    if (amount <= 0) return;
-    double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
-    computeLineTaxes(line.quantity, line.unitPrice, line.quantity * addOns, line.isTaxExempt,
-                     line.vatIncluded, line.vatAmountPerUnit, line.tax1Rate, line.tax2Rate, line.tax3Rate,
-                     line.discountRate, tax1, tax2, tax3, discount);
-    double lineTax = tax1 + tax2 + tax3;
-    if (isReturn(line)) {
-        amount = -amount;
-        lineTax = -lineTax;
-        discount = -discount;
-    }
-    figures.amount = amount;
-    figures.tax = lineTax;
-    figures.discount = discount;
+    LineMoneyInputs in;
+    in.quantity = line.quantity;
+    in.unitPrice = line.unitPrice;
+    in.addOnsPricePerUnit = addOns;
+    in.isTaxExempt = line.isTaxExempt;
+    in.vatIncluded = line.vatIncluded;
+    in.vatAmountPerUnit = line.vatAmountPerUnit;
+    in.tax1Rate = line.tax1Rate;
+    in.tax2Rate = line.tax2Rate;
+    in.tax3Rate = line.tax3Rate;
+    in.discountRate = line.discountRate;
+    in.isReturn = isReturn(line) ? 1 : 0;
+    figures.money = lineMoney(in);
 }
 
 void zekRestaurantSalesReceipt::computeTotals() {
     m_totalsStale = 0;
-    m_tipAmount = m_subtotal = m_tax = m_discount = 0;
-    // Summed in line order, as the stored order sums its lines, so that both agree to the bit.
+    OrderMoney money;
     const int count = static_cast<int>(m_figures.size());
     for (int i = 0; i < count; ++i) {
-        const LineFigures& figures = m_figures[i];
+        LineFigures& figures = m_figures[i];
         if (figures.isAddOn) continue;
         if (figures.stale) computeFigures(i);
-        m_subtotal += figures.amount;
-        m_tax += figures.tax;
-        m_discount += figures.discount;
+        money.addLine(figures.money);
     }
+    double tip = 0;
     if (m_tipValue > 0.01) {
-        m_tipAmount = m_tipValue;
-        if (m_tipIsPercent) m_tipAmount = m_tipValue * (m_tax + m_subtotal - m_discount) / 100;
+        tip = m_tipValue;
+        if (m_tipIsPercent) tip = m_tipValue * money.lines() / 100;
     }
+    money.close(tip, m_surcharge);
+    m_subtotal = money.subtotal;
+    m_tax = money.tax;
+    m_discount = money.discount;
+    m_tipAmount = money.tip;
+    m_total = money.total;
 }
 
 void zekRestaurantSalesReceipt::getTotals(double& subtotal, double& tax, double& discount, double& tipAmount,
@@ -476,20 +478,13 @@ void zekRestaurantSalesReceipt::getTotals(double& subtotal, double& tax, double&
     tax = m_tax;
     discount = m_discount;
     tipAmount = m_tipAmount;
-    surcharge = m_surcharge;
-    total = m_tax + m_subtotal - m_discount + m_tipAmount + m_surcharge;
+    surcharge = roundMoney(m_surcharge);
+    total = m_total;
 }
 
 zekRestaurantSalesReceipt::ShownTotals zekRestaurantSalesReceipt::getShownTotals() {
-    refreshTotals();
     ShownTotals shown;
-    shown.subtotal = roundToDecimals(m_subtotal, 2);
-    shown.tax = roundToDecimals(m_tax, 2);
-    shown.discount = roundToDecimals(m_discount, 2);
-    shown.tipAmount = roundToDecimals(m_tipAmount, 2);
-    shown.surcharge = roundToDecimals(m_surcharge, 2);
-    shown.total =
-        roundToDecimals(shown.subtotal + shown.tax + shown.tipAmount + shown.surcharge - shown.discount, 2);
+    getTotals(shown.subtotal, shown.tax, shown.discount, shown.tipAmount, shown.surcharge, shown.total);
     return shown;
 }
 

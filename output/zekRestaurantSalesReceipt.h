@@ -3,6 +3,7 @@
 #include "foundation/zekProperty.h"
 #include "foundation/zekRect.h"
 #include "foundation/zekString.h"
+#include "records/core/lineTaxes.h"
 #include "ui/windowing/zekComponent.h"
 
 #include <vector>
@@ -11,8 +12,8 @@
 // lines directly below them), tip and surcharge, the totals worked out after every change, the
 // panel that shows and edits them, and the kitchen ticket and invoice printed from them.
 // The totals follow the stored order's arithmetic: a main line is taxed and discounted together
-// with its add-ons (extra = quantity x the sum of its add-on prices) and nothing is rounded until
-// it is shown, so that the cart and the saved order always agree.
+// with its add-ons (extra = quantity x the sum of its add-on prices) and each line's figures are
+// taken at two places (lineMoney), so that what the cart shows is what the order stores.
 class zekRestaurantSalesReceipt : public zekComponent {
 public:
     struct ReceiptLine {
@@ -118,7 +119,8 @@ public:
     void getTaxes(int index, int& isTaxExempt, int& vatIncluded, double& vatAmountPerUnit, double& tax1Rate,
                   double& tax2Rate, double& tax3Rate, double& lineTax) const;
     int getLineProperty(int index, const zekString& key, zekString& value) const;
-    // The amount a row shows: quantity x unit price, an add-on's for its main line's quantity.
+    // The amount a row shows: quantity x unit price at two places, an add-on's for its main line's
+    // quantity.
     double getLineAmount(int index) const;
 
     int incrementQuantity();
@@ -133,11 +135,11 @@ public:
     // Works the totals out now and repaints; every change marks them for working out again before
     // they are next read, shown or printed.
     void recalculateTotals();
-    // Unrounded, as the stored order computes them; total = subtotal + tax + tip + surcharge - discount.
+    // As the stored order computes them (OrderMoney): every figure at two places, the sums of the
+    // lines' own; total = subtotal + tax + tip + surcharge - discount.
     void getTotals(double& subtotal, double& tax, double& discount, double& tipAmount, double& surcharge,
                    double& total);
-    // The figures as shown and printed: each rounded to two places and the total formed from those,
-    // so that the rows on screen and paper add up (the unrounded total can differ by a cent).
+    // The same figures, as shown and printed.
     struct ShownTotals {
         double subtotal = 0, tax = 0, discount = 0, tipAmount = 0, surcharge = 0, total = 0;
     };
@@ -207,11 +209,11 @@ private:
     friend class ReceiptPrinting;
 
     std::vector<ReceiptLine> m_lines;
-    // What the totals add up, one entry for each line at the same index: a main line's signed
-    // amount, tax and discount with its add-ons (zero on add-ons and lines of no amount), worked
+    // What the totals add up, one entry for each line at the same index: a main line's figures
+    // with its add-ons (nothing on add-ons and lines of no amount), worked
     // out again only when the line or its add-ons change, so that the totals walk no line records.
     struct LineFigures {
-        double amount = 0, tax = 0, discount = 0;
+        LineMoney money;
         int isAddOn = 0;
         int stale = 1;
     };
@@ -226,6 +228,7 @@ private:
     double m_subtotal = 0;
     double m_tax = 0;
     double m_discount = 0;
+    double m_total = 0;
     int m_totalsStale = 0;
 
     std::vector<PrintLine> m_headerLines;

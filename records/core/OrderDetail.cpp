@@ -1,7 +1,6 @@
 #include "records/core/OrderDetail.h"
 
 #include "records/core/Product.h"
-#include "records/core/lineTaxes.h"
 
 namespace {
 
@@ -103,12 +102,24 @@ int OrderDetail::computeTaxes(double discountRate, double& tax1, double& tax2, d
     return 1;
 }
 
+LineMoney OrderDetail::money(double discountRate) const {
+    LineMoneyInputs in;
+    in.quantity = OrderQuantity;
+    in.unitPrice = UnitPrice;
+    in.addOnsPricePerUnit = AddOnsPricePerUnit;
+    in.isTaxExempt = IsTaxExempt;
+    in.vatIncluded = VATIncluded;
+    in.vatAmountPerUnit = VATAmountPerUnit;
+    in.tax1Rate = Tax1Rate;
+    in.tax2Rate = Tax2Rate;
+    in.tax3Rate = Tax3Rate;
+    in.discountRate = discountRate;
+    in.isReturn = ItemType.equalsNoCase(u"RETURN") ? 1 : 0;
+    return lineMoney(in);
+}
+
 double OrderDetail::lineTotal(double discountRate) const {
-    const double amount = OrderQuantity * AddOnsPricePerUnit + OrderQuantity * UnitPrice;
-    if (amount <= 0) return 0;
-    double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
-    computeTaxes(discountRate, tax1, tax2, tax3, discount);
-    return amount + tax1 + tax2 + tax3 - discount;
+    return money(discountRate).total();
 }
 
 int OrderDetail::setFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,

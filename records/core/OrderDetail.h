@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/core/OrderDetailAddOn.h"
+#include "records/core/lineTaxes.h"
 #include "records/core/recordSupport.h"
 
 #include <vector>
@@ -25,7 +26,12 @@ public:
     // Taxes and discount of the line at that discount rate, the add-ons taxed and discounted with
     // it. Always 1.
     int computeTaxes(double discountRate, double& tax1, double& tax2, double& tax3, double& discount) const;
-    // Amount plus its taxes minus its discount; 0 for a line whose amount is not above 0.
+    // What the line is worth at that discount rate, every figure at two places (lineMoney), the
+    // add-ons with it; negative on a return line.
+    LineMoney money(double discountRate) const;
+    LineMoney money() const { return money(DiscountRate); }
+    // Amount plus its taxes minus its discount at two places, not negated; 0 for a line whose amount
+    // is not above 0.
     double lineTotal(double discountRate) const;
     // A sale line of the product at the tax rates in force (none when there are none).
     int setFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,

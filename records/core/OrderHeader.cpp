@@ -230,26 +230,16 @@ int OrderHeader::getLineTaxes(int index, double& tax1, double& tax2, double& tax
 
 int OrderHeader::computeTotals(double& subtotal, double& taxTotal, double& discountTotal, double& gratuity,
                                double& surcharge, double& orderTotal) const {
-    gratuity = GratuityAmount;
-    surcharge = SurchargeAmount;
+    gratuity = roundMoney(GratuityAmount);
+    surcharge = roundMoney(SurchargeAmount);
     if (lines.empty()) return 0;
-    subtotal = taxTotal = discountTotal = 0;
-    for (const OrderDetail& line : lines) {
-        double amount = line.OrderQuantity * line.AddOnsPricePerUnit + line.OrderQuantity * line.UnitPrice;
-        if (amount <= 0) continue;
-        double tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
-        line.computeTaxes(line.DiscountRate, tax1, tax2, tax3, discount);
-        double lineTax = tax1 + tax2 + tax3;
-        if (isReturnLine(line)) {
-            amount = -amount;
-            discount = -discount;
-            lineTax = -lineTax;
-        }
-        subtotal += amount;
-        discountTotal += discount;
-        taxTotal += lineTax;
-    }
-    orderTotal = taxTotal + subtotal - discountTotal + GratuityAmount + SurchargeAmount;
+    OrderMoney money;
+    for (const OrderDetail& line : lines) money.addLine(line.money());
+    money.close(GratuityAmount, SurchargeAmount);
+    subtotal = money.subtotal;
+    taxTotal = money.tax;
+    discountTotal = money.discount;
+    orderTotal = money.total;
     return 1;
 }
 
@@ -399,6 +389,11 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         line.OrderID = key;
         line.CustomerID = CustomerID;
         if (line.EmployeeID.length() == 0) line.EmployeeID = currentUser;
+        // The row keeps the taxes the order total counted, so that its lines add up to it.
+        const LineMoney money = line.money();
+        line.Tax1Amount = money.tax1;
+        line.Tax2Amount = money.tax2;
+        line.Tax3Amount = money.tax3;
 
         std::vector<ColumnValuePair> lineValues = recordRowValues(line);
         setRowValue(lineValues, u"CommissionRate",

@@ -46,7 +46,9 @@ public:
     int setGiftCertificateId(int index, const zekString& id);
     int setPromotionId(int index, const zekString& id);
     int getLineTaxes(int index, double& tax1, double& tax2, double& tax3, double& discount) const;
-    // Gratuity and surcharge are copied out first; 0 for an order without lines. Unrounded.
+    // Gratuity and surcharge are copied out first; 0 for an order without lines. Every figure at two
+    // places: the sums of the lines' (OrderDetail::money), total = subtotal - discount + tax +
+    // gratuity + surcharge.
     int computeTotals(double& subtotal, double& taxTotal, double& discountTotal, double& gratuity,
                       double& surcharge, double& orderTotal) const;
 

@@ -5,6 +5,7 @@
 #include "database/zekDatabase.h"
 #include "records/core/Customer.h"
 #include "records/core/Product.h"
+#include "records/core/lineTaxes.h"
 #include "records/core/recordSupport.h"
 
 #include <cmath>
@@ -49,6 +50,11 @@ zekString& buildCustomerTableQuery(zekString& sql, const char16_t* table, const 
     return sql;
 }
 
+// A row of Returns counts as an order line of its quantity and price, its taxes from its rates.
+LineMoneyColumns standAloneReturnColumns() {
+    return {u"Quantity", u"UnitPrice", nullptr, u"DiscountRate"};
+}
+
 double readDouble(ReadOnlyCursor& cursor, const char16_t* column) {
     return cursor.getFieldValue(column).toDouble();
 }
@@ -57,24 +63,24 @@ double readDouble(ReadOnlyCursor& cursor, const char16_t* column) {
 
 zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                    const zekString& lastDate, int totals, int newestFirst) {
+    // Each line counts its own figures at two places, as the order that holds it does.
+    const LineMoneyColumns line = orderLineMoneyColumns();
     if (totals) {
-        sql =
-            u"select round(sum(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)),2) as SalesAmount,"
-            u"round(sum((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0),2) "
-            u"as DiscountAmount,"
-            u"round(sum(Tax1Amount),2) as Tax1Amount,"
-            u"round(sum(Tax2Amount),2) as Tax2Amount,"
-            u"round(sum(Tax3Amount),2) as Tax3Amount";
+        sql = zekString(u"select round(sum(")
+                  .append(lineAmountSql(line))
+                  .append(u"),2) as SalesAmount,round(sum(")
+                  .append(lineDiscountSql(line))
+                  .append(u"),2) as DiscountAmount");
+        for (const char16_t* tax : {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"})
+            sql.append(u",round(sum(").append(lineStoredTaxSql(tax)).append(u"),2) as ").append(tax);
     } else {
-        sql =
-            u"select *,round((COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0)),2) as "
-            u"taxamount,"
-            u"round(((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0),2) as "
-            u"discountamount,"
-            u"round(((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))+(COALESCE(Tax1Amount,0)+"
-            u"COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0))-((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,"
-            u"0))"
-            u"*COALESCE(DiscountRate,0)/100.0)),2) as itemtotal";
+        sql = zekString(u"select *,")
+                  .append(orderLineTaxSql())
+                  .append(u" as taxamount,")
+                  .append(lineDiscountSql(line))
+                  .append(u" as discountamount,")
+                  .append(orderLineTotalSql())
+                  .append(u" as itemtotal");
     }
     sql.append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
                u" WHERE 1=1");
@@ -90,14 +96,16 @@ zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId
                                      const zekString& lastDate, int totals, int) {
     // Order returns and stand-alone returns as one list of like rows, summed again per customer
     // (or per day and product): a return counts whether or not the other kind exists beside it.
-    const char16_t* orderLine = u"(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))";
+    const LineMoneyColumns orderLine = orderLineMoneyColumns();
     zekString orderPart(totals ? u"select OrderDetail.CustomerID as GroupCustomerID,"
                                : u"select OrderDetail.lastupdatedate as GroupDate,OrderDetail.ProductID as "
                                  u"GroupProductID,");
-    orderPart.append(orderLine).append(u" as LineAmount,");
-    orderPart.append(orderLine).append(u"*COALESCE(DiscountRate,0)/100.0 as LineDiscount,");
-    orderPart.append(u"COALESCE(Tax1Amount,0) as LineTax1,COALESCE(Tax2Amount,0) as LineTax2,"
-                     u"COALESCE(Tax3Amount,0) as LineTax3,COALESCE(OrderQuantity,0) as LineQuantity");
+    orderPart.append(lineAmountSql(orderLine)).append(u" as LineAmount,");
+    orderPart.append(lineDiscountSql(orderLine)).append(u" as LineDiscount,");
+    orderPart.append(lineStoredTaxSql(u"Tax1Amount")).append(u" as LineTax1,");
+    orderPart.append(lineStoredTaxSql(u"Tax2Amount")).append(u" as LineTax2,");
+    orderPart.append(lineStoredTaxSql(u"Tax3Amount"))
+        .append(u" as LineTax3,COALESCE(OrderQuantity,0) as LineQuantity");
     orderPart.append(
         u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
         u" WHERE OrderDetail.CustomerID=");
@@ -106,14 +114,14 @@ zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId
     orderPart.append(u" and OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType='RETURN'");
     addDates(orderPart, u"OrderDetail.lastupdatedate", firstDate, lastDate);
 
-    const char16_t* returnLine = u"(COALESCE(Quantity,0)*COALESCE(UnitPrice,0))";
+    const LineMoneyColumns returnLine = standAloneReturnColumns();
     zekString returnsPart(totals ? u"select Returns.CustomerID,"
                                  : u"select Returns.lastupdatedate,Returns.ProductID,");
-    returnsPart.append(returnLine).append(u",");
-    returnsPart.append(returnLine).append(u"*COALESCE(DiscountRate,0)/100.0,");
-    returnsPart.append(returnLine).append(u"*COALESCE(Tax1Rate,0)/100.0,");
-    returnsPart.append(returnLine).append(u"*COALESCE(Tax2Rate,0)/100.0,");
-    returnsPart.append(returnLine).append(u"*COALESCE(Tax3Rate,0)/100.0,COALESCE(Quantity,0)");
+    returnsPart.append(lineAmountSql(returnLine)).append(u",");
+    returnsPart.append(lineDiscountSql(returnLine)).append(u",");
+    returnsPart.append(lineRateTaxSql(returnLine, u"Tax1Rate")).append(u",");
+    returnsPart.append(lineRateTaxSql(returnLine, u"Tax2Rate")).append(u",");
+    returnsPart.append(lineRateTaxSql(returnLine, u"Tax3Rate")).append(u",COALESCE(Quantity,0)");
     returnsPart.append(u" FROM Returns WHERE 1=1");
     addLocation(returnsPart, u"Returns.locationid");
     addCondition(returnsPart, u"Returns.CustomerID", u"=", customerId);
@@ -210,12 +218,18 @@ void addSummaryConditions(zekString& sql, const char16_t* table, const zekString
 void appendSummaryLines(zekString& sql, const char16_t* itemTypeTest, const char16_t* amount,
                         const char16_t* discount, const char16_t* tax, const char16_t* name,
                         const zekString& customerId, const zekString& firstDate, const zekString& lastDate) {
-    sql.append(u" LEFT JOIN (select OrderDetail.CustomerID,")
-        .append(u"SUM(COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)) as ")
+    const LineMoneyColumns line = orderLineMoneyColumns();
+    sql.append(u" LEFT JOIN (select OrderDetail.CustomerID,SUM(")
+        .append(lineAmountSql(line))
+        .append(u") as ")
         .append(amount)
-        .append(u",SUM((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) as ")
+        .append(u",SUM(")
+        .append(lineDiscountSql(line))
+        .append(u") as ")
         .append(discount)
-        .append(u",SUM(COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0)) as ")
+        .append(u",SUM(")
+        .append(orderLineTaxSql())
+        .append(u") as ")
         .append(tax)
         .append(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
                 u" WHERE OrderHeader.OrderStatus='Settled' and OrderDetail.ItemType")
@@ -324,13 +338,14 @@ zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId
     appendSummaryLines(sql, u"=", u"OrderReturnsAmount", u"OrderReturnsDiscountAmount",
                        u"OrderReturnsTaxAmount", u"orderreturns", customerId, firstDate, lastDate);
 
-    const char16_t* amount = u"(COALESCE(Quantity,0)*COALESCE(UnitPrice,0))";
-    sql.append(u" LEFT JOIN (select Returns.CustomerID,SUM").append(amount).append(u" as ReturnsAmount,");
-    sql.append(u"SUM(").append(amount).append(u"*COALESCE(DiscountRate,0)/100.0) as ReturnsDiscountAmount,");
-    sql.append(u"SUM(").append(amount).append(u"*COALESCE(Tax1Rate,0)/100.0)+");
-    sql.append(u"SUM(").append(amount).append(u"*COALESCE(Tax2Rate,0)/100.0)+");
-    sql.append(u"SUM(").append(amount).append(
-        u"*COALESCE(Tax3Rate,0)/100.0) as ReturnsTaxAmount FROM Returns WHERE 1=1");
+    const LineMoneyColumns returnLine = standAloneReturnColumns();
+    sql.append(u" LEFT JOIN (select Returns.CustomerID,SUM(")
+        .append(lineAmountSql(returnLine))
+        .append(u") as ReturnsAmount,SUM(")
+        .append(lineDiscountSql(returnLine))
+        .append(u") as ReturnsDiscountAmount,SUM(")
+        .append(lineRateTaxesSql(returnLine, u"Tax1Rate", u"Tax2Rate", u"Tax3Rate"))
+        .append(u") as ReturnsTaxAmount FROM Returns WHERE 1=1");
     addSummaryConditions(sql, u"Returns", customerId, firstDate, lastDate);
     sql.append(u" GROUP BY Returns.CustomerID) returns ON customers.zekuid=returns.CustomerID");
 
@@ -419,6 +434,8 @@ int getCustomerAccountTotals(const zekString& customerId, double& sales, double&
         [&](ReadOnlyCursor& c) { payments = readDouble(c, u"Payments"); });
     run(buildCustomerRefundsQuery(sql, customerId, none, none, 1, 1),
         [&](ReadOnlyCursor& c) { refunds = readDouble(c, u"Refunds"); });
+    // Sums of cents: kept at two places, so that the balance the caller forms is exact.
+    for (double* total : {&sales, &returns, &payments, &refunds}) *total = roundMoney(*total);
     return 1;
 }
 

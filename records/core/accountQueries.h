@@ -12,7 +12,8 @@
 // The walk-in customer: sales without a registered customer. Its balance never moves.
 inline constexpr const char16_t* kWalkInCustomerId = u"99999999";
 
-// Settled sale lines (not RETURN). Totals: SalesAmount, DiscountAmount, Tax1Amount..Tax3Amount.
+// Settled sale lines (not RETURN), each line's figures at two places as its order counts them.
+// Totals: SalesAmount, DiscountAmount, Tax1Amount..Tax3Amount.
 // List: every column plus taxamount, discountamount and itemtotal.
 zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                    const zekString& lastDate, int totals, int newestFirst);
@@ -40,9 +41,10 @@ zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& custom
                                          int newestFirst);
 
 // One row per customer: CustomerID, CustomerName, sales, returns, payments, refunds and Balance
-// (sales - returns - payments + refunds from the unrounded parts; the settled orders' gratuity is
-// taken off the payments). Every customer of every location without a key, only that one with it;
-// the figures keep to the location, each table bounded by its own lastupdatedate.
+// (sales - returns - payments + refunds; the settled orders' gratuity is taken off the payments).
+// Order lines count as their orders count them, each figure at two places (lineMoney). Every customer of
+// every location without a key, only that one with it; the figures keep to the location, each table bounded
+// by its own lastupdatedate.
 zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate);
 

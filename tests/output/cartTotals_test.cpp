@@ -208,8 +208,8 @@ TEST(CartTotals, EditedCartAgreesWithOneFilledDirectly) {
     expectSameTotals(edited, totalsOf(asOrder(items, 0, 0)));
 }
 
-// The totals stay unrounded (they equal the stored order) while the figures shown add up from
-// their cents: the balance of a receipt paid to the cent is 0.00, never -0.01.
+// The totals are the figures shown, each at two places and adding up from their cents: the
+// balance of a receipt paid to the cent is 0.00, never -0.01.
 TEST(CartTotals, ShownFiguresAddUpFromTheirCents) {
     struct Case {
         const char* name;
@@ -219,18 +219,18 @@ TEST(CartTotals, ShownFiguresAddUpFromTheirCents) {
         double total, shownTax, shownTip, shownTotal, shownBalance;
     };
     const Case cases[] = {
-        {"10.00 at 8.25 %", {u"SALE", 1, 10, 0, 0, 0, 8.25}, 0, u"10.83", 10.825, 0.83, 0, 10.83, 0},
-        {"3 x 5.00 at 8.5 %", {u"SALE", 3, 5, 0, 0, 0, 8.5}, 0, u"16.28", 16.275, 1.28, 0, 16.28, 0},
-        {"a percentage tip: 10.00 + 0.83 + 1.52, though 12.3405 rounds to 12.34",
+        {"10.00 at 8.25 %", {u"SALE", 1, 10, 0, 0, 0, 8.25}, 0, u"10.83", 10.83, 0.83, 0, 10.83, 0},
+        {"3 x 5.00 at 8.5 %", {u"SALE", 3, 5, 0, 0, 0, 8.5}, 0, u"16.28", 16.28, 1.28, 0, 16.28, 0},
+        {"a percentage tip on the figures shown: 10.00 + 0.83 + 1.52",
          {u"SALE", 1, 10, 0, 0, 0, 8.25},
          14,
          u"20",
-         12.3405,
+         12.35,
          0.83,
          1.52,
          12.35,
          -7.65},
-        {"a return", {u"RETURN", 3, 5, 0, 0, 0, 8.5}, 0, u"0", -16.275, -1.28, 0, -16.28, -16.28},
+        {"a return", {u"RETURN", 3, 5, 0, 0, 0, 8.5}, 0, u"0", -16.28, -1.28, 0, -16.28, -16.28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,6 +245,17 @@ TEST(CartTotals, ShownFiguresAddUpFromTheirCents) {
         EXPECT_EQ(shown.total, c.shownTotal);
         EXPECT_EQ(cart.getShownBalance(), c.shownBalance);
     }
+}
+
+// Each row shows its amount at two places on the price as stored, and the rows add up to the
+// subtotal.
+TEST(CartTotals, RowsAddUpToTheSubtotal) {
+    zekRestaurantSalesReceipt cart;
+    fill(cart, {{u"SALE", 3, 0.125, 0, 0, 0, 7.75, 0, 0, {0.333}}, {u"SALE", 2, 4.35, 0, 0, 0, 8.25}});
+    EXPECT_EQ(cart.getLineAmount(0), 0.39) << "3 x 0.13";
+    EXPECT_EQ(cart.getLineAmount(1), 0.99) << "3 x 0.33";
+    EXPECT_EQ(cart.getLineAmount(2), 8.7);
+    EXPECT_EQ(cart.getShownTotals().subtotal, 10.08);
 }
 
 TEST(CartLines, AddOnsFollowTheirLineAndGoWithIt) {

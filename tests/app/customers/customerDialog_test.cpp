@@ -200,6 +200,53 @@ TEST_F(CustomerDialogTest, TheBalanceIsRecomputedFromTheHistoryAndSaved) {
     EXPECT_EQ(column(id, "printf('%.2f', Balance)"), "45.00");
 }
 
+// Ten sales, each paid its stored total: the balance kept by the saves, the one the form shows and
+// the one its Save writes are all 0.00.
+TEST_F(CustomerDialogTest, ACustomerWhoPaidEverySaleInFullOwesNothingBeforeAndAfterASave) {
+    struct Line {
+        double quantity, price, rate, discount;
+        int exempt = 0;
+        const char16_t* itemType = u"SALE";
+        double addOn = 0;
+    };
+    const std::vector<std::vector<Line>> carts = {
+        {{3, 19.99, 8.25, 10}},
+        {{1, 10, 8.25, 0}, {1, 10, 8.25, 0}},
+        {{1, 19.99, 7.75, 10}, {2, 9.99, 0, 10, 1}, {3, 4.35, 7.75, 10}},
+        {{1, 12.49, 8.25, 0, 0, u"SALE", 1.25}, {1, 4.35, 8.25, 0, 0, u"RETURN"}},
+        {{3, 6.75, 7.75, 7.5}, {1, 0.125, 7.75, 0}},
+    };
+    const zekString id = addCustomer(u"Ann", u"Lee");
+    for (int round = 0; round < 2; ++round) {
+        for (const std::vector<Line>& cart : carts) {
+            OrderHeader order;
+            order.CustomerID = id;
+            order.OrderStatus = u"Settled";
+            for (const Line& l : cart) {
+                const int index =
+                    order.addLine(u"P-1", u"SKU-1", u"", u"", u"Item", l.quantity, l.price, u"0", l.rate, 0,
+                                  0, l.discount, u"", l.exempt, 0, u"", l.itemType);
+                if (l.addOn > 0) order.addLineAddOn(index, u"Wrap", l.addOn);
+            }
+            double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0;
+            PaymentLine paid;
+            paid.PaymentType = u"Cash";
+            ASSERT_EQ(order.computeTotals(subtotal, tax, discount, tip, surcharge, paid.PaymentAmount), 1);
+            zekString message;
+            ASSERT_EQ(order.saveWithLines({paid}, 1, message), 1) << utf8(message);
+        }
+    }
+    EXPECT_EQ(column(id, "printf('%.2f', Balance)"), "0.00") << "kept by the saves";
+
+    CustomerDialog dialog(0, 1, 0);
+    then([&] {
+        EXPECT_EQ(utf8(dialog.balanceField.getValue()), "0.00") << "recomputed from the history";
+        dialog.saveButton.fireAction();
+    });
+    EXPECT_EQ(dialog.showForCustomer(&owner, id), 1);
+    EXPECT_EQ(column(id, "printf('%.2f', Balance)"), "0.00") << "after the Save";
+}
+
 TEST_F(CustomerDialogTest, FindLoadsTheCustomerAndAKeyNotFoundOpensANewForm) {
     const zekString id = addCustomer(u"Ann", u"Lee", [](Customer& c) { c.Email = u"ann@example.test"; });
     CustomerDialog dialog(1, 0, 0);

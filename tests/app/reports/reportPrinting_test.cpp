@@ -40,10 +40,12 @@ TEST_P(ReportPrinting, EachFamilyToPdf) {
          [](zekReportViewer& v) { buildDetailedSalesReport(v, u"20170901", u""); },
          {"DETAILED SALES REPORT", "Since 09/01/2017", "Widget", "10.94"},
          "10.94"},
+        // The line counts 10.13 (10.125 at two places) with 0.81 tax; less the payment of 10.125, the
+        // balance is 0.815.
         {"customer summary",
          [](zekReportViewer& v) { buildCustomerSummaryReport(v, u"", u"20170930"); },
-         {"CUSTOMER SUMMARY REPORT", "Up to 09/30/2017", "Ann", "10.94", "0.81"},
-         "0.81"},
+         {"CUSTOMER SUMMARY REPORT", "Up to 09/30/2017", "Ann", "10.94", "0.82"},
+         "0.82"},
         {"commissions",
          [](zekReportViewer& v) { buildCommissionsReport(v, 1, u"20170901", u"20170930"); },
          // 1.01 stands twice in the row (commission and balance).

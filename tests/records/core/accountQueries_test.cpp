@@ -47,8 +47,8 @@ protected:
         for (const std::string& table : std::vector<std::string>{
                  "OrderHeader (" + standard + "OrderStatus)",
                  "OrderDetail (" + standard +
-                     "OrderID, CustomerID, ProductID, ItemType, OrderQuantity, UnitPrice, DiscountRate, "
-                     "Tax1Amount, Tax2Amount, Tax3Amount)",
+                     "OrderID, CustomerID, ProductID, ItemType, OrderQuantity, UnitPrice, "
+                     "AddOnsPricePerUnit, DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount)",
                  "Returns (" + standard +
                      "CustomerID, ProductID, Quantity, UnitPrice, DiscountRate, Tax1Rate, Tax2Rate, "
                      "Tax3Rate)",
@@ -455,6 +455,39 @@ TEST_F(AccountSummaryTest, ReturnsCountBothKindsWithOrWithoutTheOther) {
     double sales = 0, returns = 0, refunds = 0, payments = 0;
     ASSERT_EQ(getCustomerAccountTotals(u"E", sales, returns, refunds, payments), 1);
     EXPECT_DOUBLE_EQ(returns, 16) << "the account counts stand-alone returns";
+}
+
+// Orders saved by the record layer: the balance their saves keep, the summary's, the account
+// totals' and the sales list's add up the same cents on both connections.
+TEST_F(AccountSummaryTest, SavedOrdersCountTheCentsTheirLinesDo) {
+    insert("Customer", "zekuid, Name, Balance, locationid", "'A', 'Ann', 0, '1'");
+    for (int n = 0; n < 2; ++n) {
+        OrderHeader order;
+        order.CustomerID = u"A";
+        order.OrderStatus = u"Settled";
+        order.addLine(u"P1", u"PH", u"", u"", u"Phone", 3, 19.99, u"", 8.25, 0, 0, 10, u"", 0, 0, u"",
+                      u"SALE");
+        zekString message;
+        ASSERT_EQ(order.saveWithLines({}, 0, message), 1) << utf8(message);
+        EXPECT_EQ(utf8(zekString::fromDouble(order.OrderTotal, 2)), "58.92");
+    }
+    // 59.97 - 6.00 (5.997) + 4.95 (4.947525), twice
+    EXPECT_EQ(db.scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = 'A'"), "117.84");
+    zekString sql;
+    buildCustomerSummaryQuery(sql, u"A", zekString(), zekString());
+    Rows rows = run(sql, "CustomerID", {"sales", "Balance"});
+    EXPECT_NEAR(rows["A"]["sales"], 117.84, 1e-9);
+    EXPECT_NEAR(rows["A"]["Balance"], 117.84, 1e-9);
+    double sales = 0, returns = 0, refunds = 0, payments = 0;
+    ASSERT_EQ(getCustomerAccountTotals(u"A", sales, returns, refunds, payments), 1);
+    EXPECT_EQ(sales, 117.84);
+    buildCustomerSalesQuery(sql, u"A", zekString(), zekString(), 0, 1);
+    rows = run(sql, "zekuid", {"itemtotal", "discountamount", "taxamount"});
+    ASSERT_EQ(rows.size(), 2u);
+    for (auto& [line, figures] : rows)
+        EXPECT_EQ(figures, (std::map<std::string, double>{
+                               {"itemtotal", 58.92}, {"discountamount", 6}, {"taxamount", 4.95}}))
+            << line;
 }
 
 // Products: P1 with every kind of movement, P2 a service, P3 at another location, P4 without

@@ -227,6 +227,37 @@ TEST_F(MoneyPathTest, SavingAgainMovesNothing) {
     }
 }
 
+// An order as saves of before left it: each tax kept at the line's building (the add-on's not in
+// it) and the total rounded from unrounded sums. Loaded and saved unchanged, it moves neither stock
+// nor balance, and its rows then add up to its total.
+TEST_F(MoneyPathTest, AnOlderOrderSavedAgainMovesNothingAndAddsUp) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addSale(order, widget, 1, 8.25); // 0.825 of tax on each line
+    addSale(order, widget, 1, 8.25);
+    addSale(order, widget, 1, 8.25);
+    order.addLineAddOn(2, u"Gift wrap", 1.25);
+    ASSERT_EQ(save(order, {}), 1) << lastMessage;
+    const std::string id = utf8(order.zekuid);
+    ASSERT_TRUE(db.exec("UPDATE OrderDetail SET Tax1Amount = 0.83 WHERE OrderID = '" + id + "'"));
+    ASSERT_TRUE(db.exec("UPDATE OrderHeader SET OrderTotal = 33.72 WHERE zekuid = '" + id + "'"));
+    const double owed = balance(ann);
+
+    OrderHeader older;
+    ASSERT_EQ(older.loadByZekuid(order.zekuid), 1);
+    ASSERT_EQ(save(older, {}), 1) << lastMessage;
+    EXPECT_DOUBLE_EQ(balance(ann), owed);
+    EXPECT_DOUBLE_EQ(stock(widget), 7);
+    // 10.00 + 0.83, twice, and 11.25 + 0.93
+    EXPECT_EQ(db.scalar("SELECT printf('%.2f', OrderTotal) FROM OrderHeader WHERE zekuid = '" + id + "'"),
+              "33.84");
+    EXPECT_EQ(
+        db.scalar("SELECT printf('%.2f', SUM(ROUND(OrderQuantity * (UnitPrice + AddOnsPricePerUnit), 2) "
+                  "+ Tax1Amount + Tax2Amount + Tax3Amount)) FROM OrderDetail WHERE OrderID = '" +
+                  id + "'"),
+        "33.84");
+}
+
 TEST_F(MoneyPathTest, ASaveAgainKeepsWhatTheKitchenStruckOff) {
     OrderHeader order;
     order.CustomerID = ann;

@@ -87,6 +87,18 @@ TEST(OrderLineTest, OrderTotals) {
          10, 0, 0, 15},
         {"a line of price 0 adds nothing", [](OrderHeader& o) { addLine(o, u"A", 3, 0, 10, 10); }, 0, 0, 0,
          0},
+        {"each line's figures at two places: 0.825 of tax is 0.83 on each line",
+         [](OrderHeader& o) {
+             addLine(o, u"A", 1, 10, 8.25);
+             addLine(o, u"B", 1, 10, 8.25);
+         },
+         20, 1.66, 0, 21.66},
+        {"discounts of 5.997 and 1.305 are 6.00 and 1.31",
+         [](OrderHeader& o) {
+             addLine(o, u"A", 3, 19.99, 8.25, 10);
+             addLine(o, u"B", 3, 4.35, 7.75, 10);
+         },
+         73.02, 5.96, 7.31, 71.67},
         {"an order of returns only is negative",
          [](OrderHeader& o) { addLine(o, u"A", 1, 5, 10, 0, 0, u"RETURN"); }, -5, -0.5, 0, -5.5},
     };
