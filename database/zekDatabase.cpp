@@ -1,5 +1,7 @@
 #include "database/zekDatabase.h"
 
+#include "foundation/zekFile.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -51,6 +53,12 @@ int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     // Only a first start or a rebuild makes the file: a moved or missing one must not turn into an
     // empty store.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    // The engine makes its log and shared-memory files with the database file's mode, so a new file
+    // is made owner-only before the engine first opens it.
+    if (create && !file.empty() && file[0] != ':' && !zekFile::exists(path)) {
+        zekFile made;
+        if (made.create(path, true, zekFile::kPrivateMode)) made.close();
+    }
     int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     // Another till writing the file, or recovering the log of one that crashed, is waited for
     // rather than failed at once: from the first read on.

@@ -229,7 +229,8 @@ int encodeUpcE(const char* data, zekString& pattern) {
     const char check = upcACheck(expanded.c_str());
     if (given && given != check) return 0;
     const char* parity = kUpcEParity[check - '0'];
-    std::string out = "0aaa";
+    // Guard bars are letters (drawn tall); every space, guard spaces included, is a figure.
+    std::string out = "0a1a";
     for (int i = 0; i < 6; ++i) {
         bool even = parity[i] == 'E';
         if (system == '1') even = !even;
@@ -245,7 +246,7 @@ int encodeUpcE(const char* data, zekString& pattern) {
         if (even) widths = std::string(widths.rbegin(), widths.rend());
         out += widths;
     }
-    out += "aaaaaa";
+    out += "1a1a1a";
     pattern = zekString::utf8ToWide(out);
     return 1;
 }

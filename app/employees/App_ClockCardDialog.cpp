@@ -80,8 +80,10 @@ void App_ClockCardDialog::clockInOrOut() {
         showWarningMessage(u"The built-in " + upper + u" user cannot clock in or out", u"");
         return;
     }
-    Employee employee;
-    if (!verifyUserPassword(userName, passwordField.getText(), employee)) {
+    Employee employee, here;
+    // The password check looks in every location; a shift is filed only for this location's staff.
+    if (!verifyUserPassword(userName, passwordField.getText(), employee) ||
+        !here.loadByZekuid(employee.zekuid)) {
         showErrorMessage(u"Invalid password", u"User/Password mismatch");
         return;
     }

@@ -237,7 +237,7 @@ int App_ReceivedInventoryDialog::confirmCost(const zekString& cost) {
 
 int App_ReceivedInventoryDialog::saveReceipt(const zekString& productId, const ReceivedQuantity& quantity,
                                              const zekString& cost, const zekString& orderId,
-                                             const zekString& orderLineId) {
+                                             const zekString& orderLineId, RecordTransaction* enclosing) {
     ProductInventory receipt;
     receipt.Cost = cost.toDouble();
     receipt.ProductID = productId;
@@ -247,8 +247,11 @@ int App_ReceivedInventoryDialog::saveReceipt(const zekString& productId, const R
     receipt.SupplierInvoiceNo = supplierInvoiceNo;
     receipt.ShipmentDate = shipmentDate;
     zekString error;
-    switch (
-        writeReceipt(receipt, orderId.length() > 0 ? orderLineId : zekString(), quantity.wholeUnits, error)) {
+    const ReceiptWrite written =
+        writeReceipt(receipt, orderId.length() > 0 ? orderLineId : zekString(), quantity.wholeUnits, error);
+    // The write lock is not held while the box waits for someone.
+    if (written != ReceiptWrite::Saved && enclosing) enclosing->rollback();
+    switch (written) {
     case ReceiptWrite::Saved:
         return 1;
     case ReceiptWrite::RowRefused:
@@ -395,7 +398,7 @@ void App_ReceivedInventoryDialog::receiveNonOrderItem() {
         }
     }
     // Not one of the order's lines, whichever order is chosen.
-    if (!saveReceipt(product.zekuid, quantity, cost, zekString(), zekString())) {
+    if (!saveReceipt(product.zekuid, quantity, cost, zekString(), zekString(), &transaction)) {
         transaction.rollback();
         return;
     }

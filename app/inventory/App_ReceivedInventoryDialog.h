@@ -9,6 +9,8 @@
 #include "ui/windowing/zekDialog.h"
 #include "ui/windowing/zekTablePanel.h"
 
+class RecordTransaction;
+
 // "RECEIVE INVENTORY": stock that arrived from a supplier, against a purchase order's lines or
 // without an order. Every receipt is written at once as a received-stock row, which raises the
 // product's stock; a receipt against an order line raises that line's received quantity with it.
@@ -53,9 +55,10 @@ private:
     // 0 when a missing cost was not confirmed.
     int confirmCost(const zekString& cost);
     // The receipt row and, with an order and its line, the line's raise, in one transaction; 0 after the
-    // error.
+    // error. A caller's enclosing transaction is rolled back before the error is shown.
     int saveReceipt(const zekString& productId, const ReceivedQuantity& quantity, const zekString& cost,
-                    const zekString& orderId, const zekString& orderLineId);
+                    const zekString& orderId, const zekString& orderLineId,
+                    RecordTransaction* enclosing = nullptr);
     // The supplier of a receipt without an order, by name or through the supplier form.
     int chooseSupplierByName(const zekString& name);
     void setSupplier(const zekString& id, const zekString& name);

@@ -165,6 +165,8 @@ void CategoryDialog::deleteRecord() {
         move.values.push_back(SqlValue::ofText(replacement));
         move.values.push_back(SqlValue::ofText(id));
         if (!recordExecute(move)) {
+            // Not while the box waits: every other till's save would wait on the write lock.
+            transaction.rollback();
             showErrorMessage(u"An error occurred while updating the products with the replacement category",
                              u"");
             return;

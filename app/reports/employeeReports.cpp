@@ -177,7 +177,9 @@ void printLaborReport(zekReportViewer&, const zekString& start, const zekString&
         }
         int hours = 0, mins = 0, seconds = 0;
         timeBetween(inDate, inTime, outDate, outTime, hours, mins, seconds);
-        minutes += static_cast<long long>(hours) * 60 + mins;
+        // A record whose clock-out lies before its clock-in counts nothing rather than subtracting.
+        const long long worked = static_cast<long long>(hours) * 60 + mins;
+        if (worked > 0) minutes += worked;
     } while (cursor.moveNext());
     printEmployee();
     printer.endDoc();

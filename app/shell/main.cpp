@@ -81,11 +81,12 @@ int main(int argc, char** argv) {
         if (!settleStoredValueKey(database, paths.settingsPath, keyProblem)) return 0;
         return buildDatabaseSchema(database);
     };
+    // Before the first connection: the engine gives new side files the database file's mode.
+    makeDatabaseFilePrivate(application, paths.settingsPath);
     problem = zekString();
     rebuildDatabaseWhenAsked(application, paths.settingsPath, build, &problem);
     if (problem.length() > 0) return stop(problem);
     if (!connectApplicationDatabase(application, paths.settingsPath)) return 1;
-    makeDatabaseFilePrivate(application, paths.settingsPath);
     if (!settleStoredValueKey(*application.getDatabase(), paths.settingsPath, problem)) {
         application.getDatabase()->close();
         return stop(problem);

@@ -93,8 +93,10 @@ void makeDatabaseFilePrivate(zekApplication& application, const zekString& setti
     int rebuild = 0;
     application.readConnectionSettings(settingsPath, name, provider, server, port, user, password,
                                        windowsAuthentication, dialect, rebuild);
-    if (databaseKindForDialect(dialect) == kConnectionSqlite && zekFile::exists(name))
-        zekFile::makePrivate(name);
+    if (databaseKindForDialect(dialect) != kConnectionSqlite) return;
+    // Side files left by an earlier run are reused by the engine as they are.
+    for (const zekString& file : {name, name + u"-wal", name + u"-shm"})
+        if (zekFile::exists(file)) zekFile::makePrivate(file);
 }
 
 void installRecordContext() {

@@ -30,7 +30,8 @@ zekString shippedImagesFolder();
 // problem, when the data folder cannot be made or the new settings file cannot be written.
 bool prepareDataFolder(const StartupPaths& paths, zekString& problem);
 
-// Takes other users' access away from the SQLite database file that the settings name.
+// Takes other users' access away from the SQLite database file that the settings name and from
+// its -wal and -shm files; run before the first connection.
 void makeDatabaseFilePrivate(zekApplication& application, const zekString& settingsPath);
 
 // Points the records at the application object: its database object and its logged-in user,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,6 +174,29 @@ TEST(SqliteDatabaseStateTest, NewObjectOpeningAndKinds) {
                                     u"x", 0),
               0);
     EXPECT_EQ(lastError(server), "Invalid database name: Shop]; DROP DATABASE master;--");
+}
+
+// The engine gives its log and shared-memory files the database file's mode: a new database is
+// made owner-only, and so its side files are.
+TEST(SqliteDatabaseStateTest, ANewFileAndItsSideFilesAreTheOwnersAlone) {
+    SqliteTestFolder folder;
+    const zekString path = folder.file("private.db");
+    const mode_t mask = ::umask(022);
+    zekDatabase db;
+    const int created = db.createDatabase(path, u"", u"", u"", u"", u"", 0);
+    ::umask(mask);
+    ASSERT_EQ(created, 1) << lastError(db);
+    ASSERT_EQ(db.executeSql(u"CREATE TABLE Shelf (Name TEXT)"), 1);
+    ASSERT_EQ(db.executeSql(u"INSERT INTO Shelf VALUES ('front')"), 1);
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        const std::string file = utf8(path) + ending;
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(
+            static_cast<int>(std::filesystem::status(file).permissions() & std::filesystem::perms::mask),
+            0600)
+            << file;
+    }
+    EXPECT_EQ(scalar(db, u"SELECT Name FROM Shelf"), "front");
 }
 
 TEST_F(SqliteDatabaseTest, SchemaOperations) {

@@ -226,6 +226,26 @@ TEST(Barcodes, AutomaticCode128ChoosesItsCodeSets) {
     }
 }
 
+// The drawer tells the tall guard bars by their letters; every space, guard spaces included, and
+// every digit element is a figure.
+TEST(Barcodes, UpcEPatternWritesOnlyTheGuardBarsAsLetters) {
+    for (const char* data : {"123456", "1123456", "01234565", "654321 12"}) {
+        zekString pattern;
+        ASSERT_EQ(encodeUpcE(data, pattern), 1) << data;
+        const std::string text = pattern.toUtf8();
+        // Margin mark, three guard elements, 24 digit elements, six guard elements.
+        ASSERT_EQ(text.size(), 34u) << data;
+        std::string letters;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] >= 'a' && text[i] <= 'z')
+                letters += std::to_string(i) + " ";
+            else
+                EXPECT_TRUE(i == 0 || (text[i] >= '1' && text[i] <= '9'))
+                    << data << " at " << i << ": " << text;
+        EXPECT_EQ(letters, "1 3 29 31 33 ") << data << ": " << text;
+    }
+}
+
 // Data that no product has is refused whole: never padded, cut or given another check digit.
 TEST(Barcodes, RejectedDataDrawsNothingAndSaysWhy) {
     struct Case {

@@ -291,8 +291,12 @@ int zekGrid::formatCellValue(std::int64_t row, int columnIndex, bool current, ze
         value = value.applyMask(column->format);
         break;
     case zekGridType::Money:
-    case zekGridType::Number:
         value = zekString::fromDouble(value.toDouble(-1), 2);
+        break;
+    case zekGridType::Number:
+        // A number not entered shows nothing, not 0.00.
+        value =
+            zekString(raw).trim().length() == 0 ? zekString() : zekString::fromDouble(value.toDouble(-1), 2);
         break;
     case zekGridType::Password:
         // One "*" per character of the password; the padding stays a blank.

@@ -23,6 +23,9 @@ protected:
         yesterday = today;
         previousDay(yesterday);
         ann = addPerson(u"Ann", u"Lee", zekString(), u"ALee", u"pass-7");
+        // Staff of another location log in here, but their shifts are not filed here.
+        const zekString away = addPerson(u"Zoe", u"Far", zekString(), u"ZFar", u"pass-9");
+        sql("UPDATE Employee SET locationid = '2' WHERE zekuid = '" + utf8(away) + "'");
     }
     // A shift of Ann's; an empty clock-out leaves it open. Stamped as updated at that time.
     zekString shift(const zekString& day, const zekString& in, const zekString& out,
@@ -94,6 +97,10 @@ TEST_F(ClockCard, EachStateOfTheDayGivesItsMessageAndRows) {
         {"password in another case", "", 1, u"ALee", u"PASS-7", "Invalid password|User/Password mismatch",
          true, ""},
         {"unknown user", "", 0, u"Nobody", u"pass-7", "Invalid password|User/Password mismatch", true, ""},
+        {"clock in, an employee of another location", "", 1, u"ZFar", u"pass-9",
+         "Invalid password|User/Password mismatch", true, ""},
+        {"clock out, an employee of another location", "", 0, u"ZFar", u"pass-9",
+         "Invalid password|User/Password mismatch", true, ""},
         {"clock in, nothing today", "", 1, u"alee", u"pass-7", "You are now clocked-in|Successful", false,
          "NOW-"},
         {"clock out, nothing today", "", 0, u"ALee", u"pass-7",

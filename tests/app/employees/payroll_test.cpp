@@ -60,14 +60,17 @@ TEST_F(Payroll, AmountsAreStoredAsTypedWithTwoDecimals) {
                   formatDateForDisplay(wide(today())).toUtf8());
 
     // Reopened, the rows with a name or an amount come back in their places; Cancel writes nothing.
-    std::vector<std::string> rows;
+    std::vector<std::string> rows, shownAmounts;
     runShown(dialog, [&] {
         inForm<PayrollEntryDialog>([&](PayrollEntryDialog& form) {
             for (std::int64_t row = 0; row < form.deductions.getRowCount(); ++row) {
-                zekString name, amount;
+                zekString name, amount, drawn;
                 form.deductions.getValue(row, u"DeductionName", name);
                 form.deductions.getValue(row, u"DeductionAmount", amount);
                 rows.push_back(name.toUtf8() + "=" + amount.toUtf8());
+                form.deductions.formatCellValue(row, form.deductions.findColumnIndex(u"DeductionAmount"),
+                                                false, drawn);
+                shownAmounts.push_back(drawn.trim().toUtf8());
             }
             EXPECT_EQ(form.grossPayField.getValue().toUtf8(), "1500.50");
             form.grossPayField.setValue(u"1.00");
@@ -78,6 +81,9 @@ TEST_F(Payroll, AmountsAreStoredAsTypedWithTwoDecimals) {
     });
     EXPECT_EQ(rows, (std::vector<std::string>{"Federal=250.13", "=10.00", "Union=0.00", "=", "State=39.99",
                                               "=", "=", "=", "="}));
+    // The empty rows stay empty on screen.
+    EXPECT_EQ(shownAmounts,
+              (std::vector<std::string>{"250.13", "10.00", "0.00", "", "39.99", "", "", "", ""}));
     EXPECT_EQ(stored("GrossPay"), "1500.5");
 }
 

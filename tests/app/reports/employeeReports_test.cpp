@@ -93,6 +93,8 @@ TEST_P(EmployeeReports, CommissionsGratuityAndPayroll) {
 TEST_P(EmployeeReports, LaborPrintedPerEmployee) {
     employee("E-A", "Ann", "Able");
     employee("E-B", "Bob", "Baker");
+    employee("E-C", "Cy", "Carter");
+    employee("E-D", "Di", "Dunn");
     employee("E-Z", "Zed", "Zulu", "2");
     clock("E-A", "20170831", "2200", "20170901", "0600"); // 6 hours inside the period
     clock("E-A", "20170930", "2000", "20171001", "0200"); // cut at 23:59: 3 h 59 min
@@ -100,6 +102,10 @@ TEST_P(EmployeeReports, LaborPrintedPerEmployee) {
     clock("E-B", "20170905", "0900", "20170905", "0945");
     clock("E-B", "20170906", "0900", "20170906", "0945"); // 90 minutes in all
     clock("E-B", "20170801", "0900", "20171101", "0900"); // before and after: not selected
+    // A same-day record whose clock-out is before its clock-in counts nothing.
+    clock("E-C", "20170907", "1000", "20170907", "0930");
+    clock("E-C", "20170907", "0900", "20170907", "1700"); // 8 hours in all
+    clock("E-D", "20170907", "1000", "20170907", "0930"); // nothing counted: no line
     clock("E-Z", "20170905", "0900", "20170905", "1700"); // another location
     clock("E-GONE", "20170905", "0900", "20170905", "1700");
     useDriver();
@@ -108,10 +114,12 @@ TEST_P(EmployeeReports, LaborPrintedPerEmployee) {
     printLaborReport(viewer, u"20170901", u"20170930");
     ASSERT_EQ(pdf.opened(), 1);
     const std::string text = outputtest::pdfText(pdf.path(1));
-    for (const char* expected : {"LABOR REPORT", "09/01/2017 - 09/30/2017", "Ann Able",
-                                 "9 Hours and 59 Minutes", "Bob Baker", "1 Hours and 30 Minutes"})
+    for (const char* expected :
+         {"LABOR REPORT", "09/01/2017 - 09/30/2017", "Ann Able", "9 Hours and 59 Minutes", "Bob Baker",
+          "1 Hours and 30 Minutes", "Cy Carter", "8 Hours and 0 Minutes"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    for (const char* absent : {"Zed", "Zulu"}) EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    for (const char* absent : {"Zed", "Zulu", "Di Dunn", "7 Hours and 30 Minutes"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
 
     // No record at all: no print dialog and nothing printed.
     printLaborReport(viewer, u"20200101", u"20200131");

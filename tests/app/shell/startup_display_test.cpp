@@ -1,6 +1,8 @@
 // Starts the built program on a display, as a user would, with a data folder of its own.
 #include "support/programOnScreen.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,8 +91,32 @@ protected:
 
 } // namespace
 
+// The permission bits of a file, or -1 when it is missing.
+int modeOf(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) return -1;
+    return static_cast<int>(status.permissions() & std::filesystem::perms::mask);
+}
+
+// The modes of the database and of the engine's side files, in octal.
+std::string databaseModes(const std::string& database) {
+    std::string modes;
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        const int mode = modeOf(database + ending);
+        char text[16];
+        std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode));
+        if (!modes.empty()) modes += ' ';
+        modes += mode < 0 ? "missing" : text;
+    }
+    return modes;
+}
+
 TEST_F(Program, AFirstStartOpensTheFrameOnANewSqliteDatabase) {
+    // Under the usual mask a file made without care is readable by everyone.
+    const mode_t mask = ::umask(022);
     start();
+    ::umask(mask);
     std::string window = waitForWindow(pid, "^QuvoCellular$");
     ASSERT_FALSE(window.empty()) << "no main window titled with the edition";
     ASSERT_NE(window, "exited");
@@ -105,6 +131,8 @@ TEST_F(Program, AFirstStartOpensTheFrameOnANewSqliteDatabase) {
     EXPECT_TRUE(std::filesystem::is_regular_file(data + "/QuvoCellular.db"));
     EXPECT_TRUE(std::filesystem::is_regular_file(data + "/QuvoCellularLog.txt"));
     EXPECT_TRUE(std::filesystem::is_regular_file(data + "/AppTheme.ini"));
+    // The customers' data is the owner's alone, the engine's log and shared memory included.
+    EXPECT_EQ(databaseModes(data + "/QuvoCellular.db"), "600 600 600");
 
     if (windowManagerRuns()) {
         std::string state;
@@ -137,6 +165,22 @@ TEST_F(Program, AFirstStartOpensTheFrameOnANewSqliteDatabase) {
     EXPECT_EQ(readFile(data + "/QuvoCellularLog.txt").find("old entry"), std::string::npos);
     EXPECT_EQ(stop(SIGINT), 0);
     EXPECT_EQ(sqlite(database, "SELECT count(*) FROM sqlite_master WHERE name = 'Promotion'"), "0");
+}
+
+TEST_F(Program, ADatabaseOpenToOthersIsClosedBeforeTheFirstConnection) {
+    start();
+    ASSERT_FALSE(waitForWindow(pid, "^QuvoCellular$").empty());
+    ASSERT_EQ(stop(SIGTERM), 0);
+    const std::string database = data + "/QuvoCellular.db";
+    std::filesystem::permissions(database, std::filesystem::perms(0644));
+    const mode_t mask = ::umask(022);
+    start();
+    ::umask(mask);
+    const std::string window = waitForWindow(pid, "^QuvoCellular$");
+    ASSERT_FALSE(window.empty());
+    ASSERT_NE(window, "exited");
+    EXPECT_EQ(databaseModes(database), "600 600 600");
+    EXPECT_EQ(stop(SIGTERM), 0);
 }
 
 TEST_F(Program, AnOutdatedDatabaseIsRebuiltAfterTheWarning) {

@@ -232,6 +232,11 @@ TEST_F(GridTest, CellTextsFollowTheTypeAndTheAlignment) {
         {Text, 0, u"abc", false, "  abc"},
         {Money, 2, u"12.5", false, "12.50 "},
         {zekGridType::Number, 0, u"x", false, " 0.00"},
+        // A number not entered shows nothing, as a time not set does.
+        {zekGridType::Number, 2, u"", false, " "},
+        {zekGridType::Number, 0, u"  ", false, " "},
+        {zekGridType::Number, 2, u"", true, " "},
+        {zekGridType::Number, 2, u"0", false, "0.00 "},
         {zekGridType::Lookup, 0, u"K9", false, "  K9"},
         {zekGridType::Lookup, 4, u"c", false, "Cash"},
         {zekGridType::Time, 0, u"1230", false, " 12:30"},

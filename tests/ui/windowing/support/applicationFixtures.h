@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -82,14 +83,18 @@ public:
     void showMessage(zekComponent* owner, MessageKind kind, const zekString& text,
                      const zekString& caption) override {
         boxes.push_back({owner, kind, false, text.toUtf8(), caption.toUtf8(), 0});
+        if (whileShown) whileShown(boxes.back());
     }
     int askQuestion(zekComponent* owner, const zekString& text, const zekString& caption, int kind) override {
         boxes.push_back({owner, MessageKind::Information, true, text.toUtf8(), caption.toUtf8(), kind});
+        if (whileShown) whileShown(boxes.back());
         return answer;
     }
 
     std::vector<Box> boxes;
     int answer = kAnswerYes;
+    // Runs while a box is up, as a person would take time to read it.
+    std::function<void(const Box&)> whileShown;
 };
 
 // An application object with a data folder of its own and the edition's names.
