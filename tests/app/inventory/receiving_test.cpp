@@ -285,7 +285,7 @@ TEST_F(Receiving, AnUnknownSkuBecomesAProductOnlyWithTheProductRight) {
     struct Case {
         const char* name;
         zekString user; // empty: the administrator
-        std::initializer_list<const char16_t*> rights;
+        std::vector<const char16_t*> rights;
         bool picker;
         std::string boxes;
         std::string product;

@@ -116,6 +116,9 @@ protected:
     }
 
     void setRights(const zekString& employeeId, std::initializer_list<const char16_t*> rightsGiven) {
+        setRights(employeeId, std::vector<const char16_t*>(rightsGiven));
+    }
+    void setRights(const zekString& employeeId, const std::vector<const char16_t*>& rightsGiven) {
         EmployeePermissions permissions;
         permissions.loadByEmployeeId(employeeId);
         EmployeePermissions fresh;
