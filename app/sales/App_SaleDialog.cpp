@@ -16,6 +16,8 @@
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekApplication.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char16_t* kWalkInName = u"Walk-in Customer";
@@ -231,6 +233,35 @@ void App_SaleDialog::layOut() {
     customerPanel.add(&noteButton, 2, 0, 1, 1);
 }
 
+// ---- Painting ----
+
+zekDrawable* App_SaleDialog::getGraphics(zekComponent* component) {
+    if (paintHolds == 0) return zekDialog::getGraphics(component);
+    if (std::find(heldRepaints.begin(), heldRepaints.end(), component) == heldRepaints.end())
+        heldRepaints.push_back(component);
+    return nullptr;
+}
+
+App_SaleDialog::PaintHold::PaintHold(App_SaleDialog& dialog) : screen(dialog) {
+    ++screen.paintHolds;
+}
+
+App_SaleDialog::PaintHold::~PaintHold() {
+    if (--screen.paintHolds == 0) screen.paintHeldParts();
+}
+
+void App_SaleDialog::paintHeldParts() {
+    std::vector<zekComponent*> parts;
+    parts.swap(heldRepaints);
+    for (zekComponent* part : parts) {
+        // A panel that repaints draws its children with it.
+        int insideHeld = 0;
+        for (zekComponent* up = part->getParent(); up != nullptr && !insideHeld; up = up->getParent())
+            insideHeld = std::find(parts.begin(), parts.end(), up) != parts.end();
+        if (!insideHeld) part->repaint();
+    }
+}
+
 void App_SaleDialog::closeAccepted() {
     result = 1;
     closeWindow();
@@ -310,6 +341,7 @@ int App_SaleDialog::startOrder(const zekString& type, const zekString& customer)
 }
 
 int App_SaleDialog::loadOrder(const zekString& key) {
+    const PaintHold hold(*this);
     if (!confirmSaveChanges() || !resetOrder()) return 0;
     OrderHeader loaded;
     if (!loaded.loadByZekuid(key) && !loaded.loadByNativeId(key)) {
@@ -373,7 +405,6 @@ int App_SaleDialog::loadOrder(const zekString& key) {
     setCustomer(order.CustomerID);
     cart.setOrderType(orderType);
     cart.setRepaintEnabled(1);
-    cart.repaint();
     modified = 0;
     updateEditState();
     refreshBalance();
@@ -516,7 +547,6 @@ void App_SaleDialog::updateEditState() {
     commandGrid.setItemEnabled(commandId(SaleCommand::Void), order.zekuid.length() > 0 ? 1 : 0);
     commandGrid.setItemEnabled(commandId(SaleCommand::Exit), 1);
     commandGrid.setRepaintEnabled(repaintCommands);
-    commandGrid.repaint();
 }
 
 // ---- Customer ----
@@ -569,9 +599,12 @@ void App_SaleDialog::fillHistory(zekGridMemory& grid, int services) {
     auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase());
     NativeConnection* connection = recordNativeConnection();
     if (db == nullptr || connection == nullptr) return;
+    // Only the shown columns, read by position: the reload after every save fills both grids.
     SqlStatement query(
-        zekString(u"SELECT OrderDetail.* FROM OrderDetail JOIN Product ON Product.zekuid = "
-                  u"OrderDetail.ProductID WHERE OrderDetail.CustomerID = ? AND ") +
+        zekString(u"SELECT OrderDetail.lastupdatedate, OrderDetail.Name, OrderDetail.OrderQuantity, "
+                  u"OrderDetail.UnitPrice, OrderDetail.ItemType, OrderDetail.ProductID FROM OrderDetail "
+                  u"JOIN Product ON Product.zekuid = OrderDetail.ProductID WHERE OrderDetail.CustomerID = ? "
+                  u"AND ") +
         (services ? u"Product.IsServiceProduct = 'Y'" : u"COALESCE(Product.IsServiceProduct, '') <> 'Y'") +
         u" AND OrderDetail.locationid = ? ORDER BY OrderDetail.updatedatetime DESC");
     query.values = sqlTextValues({customerKey, db->getLocationId()});
@@ -582,17 +615,17 @@ void App_SaleDialog::fillHistory(zekGridMemory& grid, int services) {
     while (added <= kHistoryRows && cursor.moveNext()) {
         const std::int64_t row = grid.addRow(0);
         if (row < 0) break;
-        const zekString itemType = cursor.getFieldValue(u"ItemType");
-        grid.setValue(row, u"LastUpdateDate", cursor.getFieldValue(u"lastupdatedate").left(8));
-        grid.setValue(row, u"Name", cursor.getFieldValue(u"Name"));
-        grid.setValue(row, u"OrderQuantity", cursor.getFieldValue(u"OrderQuantity"));
-        grid.setValue(row, u"UnitPrice", cursor.getFieldValue(u"UnitPrice"));
+        zekString itemType = cursor.takeFieldValueAt(4);
+        grid.setValue(row, u"LastUpdateDate", cursor.fieldValueRefAt(0).left(8));
+        grid.setValue(row, u"Name", cursor.takeFieldValueAt(1));
+        grid.setValue(row, u"OrderQuantity", cursor.takeFieldValueAt(2));
+        grid.setValue(row, u"UnitPrice", cursor.takeFieldValueAt(3));
         grid.setValue(row, u"ItemType", itemType == u"RETURN" ? itemType : zekString(u"SALE"));
-        grid.setValue(row, u"ProductID", cursor.getFieldValue(u"ProductID"));
+        grid.setValue(row, u"ProductID", cursor.takeFieldValueAt(5));
         ++added;
     }
+    // Turning painting back on repaints.
     grid.setRepaintEnabled(1);
-    grid.repaint();
 }
 
 // ---- Categories ----

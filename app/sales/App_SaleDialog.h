@@ -49,6 +49,9 @@ public:
     void actionPerformed(ActionEvent* event) override;
     void dataChanged(ChangeEvent* event) override;
     void mousePerformed(MouseEvent* event) override;
+    // While painting is held, a part that asks to repaint is noted instead and painted once
+    // when the hold ends.
+    zekDrawable* getGraphics(zekComponent* component) override;
 
     void closeAccepted();
     void closeCancelled();
@@ -144,6 +147,20 @@ public:
     zekButton& getLookupServiceButton() { return lookupServiceButton; }
 
 private:
+    // A reload changes the cart, the histories, the counts and the commands one after the other;
+    // each part repaints once at the end instead of at every change.
+    class PaintHold {
+    public:
+        explicit PaintHold(App_SaleDialog& dialog);
+        ~PaintHold();
+        PaintHold(const PaintHold&) = delete;
+        PaintHold& operator=(const PaintHold&) = delete;
+
+    private:
+        App_SaleDialog& screen;
+    };
+    void paintHeldParts();
+
     void buildControls();
     void layOut();
     void fillHistory(zekGridMemory& grid, int services);
@@ -190,6 +207,10 @@ private:
     int result = 0;
     // The customer key given at construction, chosen once the screen is built.
     zekString initialCustomerKey;
+    // Written by PaintHold and getGraphics: the depth of holds and the parts that asked to
+    // repaint meanwhile, in their order.
+    int paintHolds = 0;
+    std::vector<zekComponent*> heldRepaints;
 
     zekButtonMenu categoryMenu;
     zekButtonGrid menuItems;

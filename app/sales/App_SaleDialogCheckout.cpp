@@ -323,9 +323,12 @@ int App_SaleDialog::saveOrder(int settle) {
     savedOrderKey = order.zekuid;
     const zekString number = order.NativeID;
     modified = 0;
-    cart.setRepaintEnabled(0);
-    loadOrder(savedOrderKey);
-    cart.setRepaintEnabled(1);
+    {
+        const PaintHold hold(*this);
+        cart.setRepaintEnabled(0);
+        loadOrder(savedOrderKey);
+        cart.setRepaintEnabled(1);
+    }
     setCursor(kArrowCursor);
     if (change >= 0.01)
         showInformationMessage(u"Change amount = " + twoDecimals(change), u"Amount to refund to customer");

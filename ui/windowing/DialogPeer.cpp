@@ -38,7 +38,8 @@ int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString
         showErrorMessage(nullptr, native.getLastError(), u"zekDialog CreateWindow Error");
         return 0;
     }
-    createBackBuffer(kInitialBufferWidth, kInitialBufferHeight);
+    // The back buffer is made at the client area's size by the first paint: a buffer of the
+    // initial size made here would only be thrown away for a dialog of another size.
     native.setBuffers(&getSurface(), &getBackBuffer());
     native.setUserData(&dialog);
 

@@ -2,6 +2,7 @@
 // and the figures the cart then shows, the refusals of bad prices and discounts, and the rights.
 #include "app/sales/App_GiftCertificate.h"
 #include "app/shell/SearchDialog.h"
+#include "foundation/dates.h"
 #include "records/core/OrderHeader.h"
 #include "records/core/ProductPart.h"
 #include "records/operations/Promotion.h"
@@ -379,6 +380,24 @@ TEST_F(SaleLines, CustomerShowsHistoryAndWalkInNone) {
     runNewOrder(sale, customer, [&] {
         EXPECT_EQ(sale.getProductHistory().getRowCount(), 4);
         EXPECT_EQ(sale.getServiceHistory().getRowCount(), 0);
+        std::vector<std::string> rows;
+        for (std::int64_t row = 0; row < sale.getProductHistory().getRowCount(); ++row) {
+            std::string shown;
+            for (const char16_t* column :
+                 {u"LastUpdateDate", u"Name", u"OrderQuantity", u"UnitPrice", u"ItemType", u"ProductID"}) {
+                zekString value;
+                sale.getProductHistory().getValue(row, column, value);
+                shown += utf8(value) + "|";
+            }
+            rows.push_back(shown);
+        }
+        std::sort(rows.begin(), rows.end());
+        zekString today;
+        todayYmd(today);
+        const std::string charger = utf8(today) + "|Phone charger|1|20|SALE|" + utf8(chargerKey) + "|";
+        EXPECT_EQ(rows,
+                  (std::vector<std::string>{utf8(today) + "|Phone case|1|9.99|SALE|" + utf8(caseKey) + "|",
+                                            charger, charger, charger}));
         ActionEvent walkIn;
         walkIn.setSourceId(sale.getWalkInButton().getId());
         sale.actionPerformed(&walkIn);

@@ -9,10 +9,12 @@
 #include "records/core/OrderPayment.h"
 #include "records/core/Refund.h"
 #include "saleFixture.h"
+#include "ui/windowing/support/FakeNativeWindow.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +150,35 @@ TEST_F(SaleSettle, CashOverThePriceSettlesWithTheChangeRefundedAndTheStockMoved)
     const auto change = std::find(shownTexts.begin(), shownTexts.end(), "Change amount = 4.50");
     ASSERT_NE(change, shownTexts.end());
     EXPECT_NE(std::find(change, shownTexts.end(), "Print receipt now?"), shownTexts.end());
+}
+
+// The reload after a settle empties and refills the cart, the histories, the counts and the
+// commands one after the other; the screen still shows each part once, and the parts that changed.
+TEST_F(SaleSettle, TheReloadAfterASettleDrawsEachPartOfTheScreenOnce) {
+    App_SaleDialog sale{zekString()};
+    std::map<std::string, int> drawn;
+    auto name = [](const zekRect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+    };
+    runNewOrder(sale, customer, [&] {
+        scan(sale, u"RADIO-1");
+        sale.setPaymentList({cash(20)});
+        thenAllChange();
+        FakeNativeWindow* window = nullptr;
+        for (FakeNativeWindow* peer : scope.platform.live)
+            if (peer->getUserData() == &sale) window = peer;
+        ASSERT_NE(window, nullptr);
+        const std::size_t before = window->presents.size();
+        ASSERT_EQ(sale.saveOrder(1), 1);
+        for (std::size_t i = before; i < window->presents.size(); ++i) ++drawn[name(window->presents[i])];
+    });
+    EXPECT_EQ(utf8(sale.getOrder().OrderStatus), "Settled");
+    for (const auto& [rect, times] : drawn) EXPECT_EQ(times, 1) << "drawn at " << rect;
+    for (zekComponent* part : std::initializer_list<zekComponent*>{&sale.getCart(), &sale.getProductHistory(),
+                                                                   &sale.getCommands(), &sale.getSkuField()})
+        EXPECT_EQ(drawn.count(name(part->getBounds())), 1u)
+            << "a changed part at " << name(part->getBounds());
 }
 
 TEST_F(SaleSettle, AFailedRefundRowLeavesNothingOfTheSale) {
