@@ -559,9 +559,10 @@ int zekDatabase::orderKeyAt(const OrderKeys& keys, const SqlStatement& query, co
     const bool byNativeId = keys.sortColumn.equalsNoCase(u"NativeID");
     SqlStatement statement = keyedStatement(query, condition, order, u" LIMIT 1 OFFSET ?");
     statement.values.push_back(SqlValue::ofInteger(offset));
-    statement.text = (byNativeId ? zekString(u"SELECT NativeID FROM (")
-                                 : zekString(u"SELECT ") + keys.sortColumn + u",NativeID FROM (") +
-                     statement.text + u")";
+    // Only the key's columns, which the order's index holds.
+    statement.text = (byNativeId ? zekString(u"SELECT NativeID")
+                                 : zekString(u"SELECT ") + keys.sortColumn + u",NativeID") +
+                     statement.text.substring(statement.text.indexOf(u" FROM "));
     sqlite3* connection = m_native->getSqliteHandle();
     if (!connection) return -1;
     SqliteStatementCache& cache = m_native->sqliteStatements();
