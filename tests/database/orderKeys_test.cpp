@@ -111,6 +111,7 @@ const OrderCase kOrders[] = {
     {"code descending", u"Code", 0, false, " ORDER BY Code DESC, NativeID DESC"},
     {"name descending", u"Name", 0, false, " ORDER BY Name DESC, NativeID DESC"},
     {"native id", u"NativeID", 1, false, " ORDER BY NativeID ASC"},
+    {"native id descending", u"NativeID", 0, false, " ORDER BY NativeID DESC"},
 };
 
 int openOrdered(zekDatabase& db, const OrderCase& c) {
