@@ -337,6 +337,27 @@ SqlStatement sqlPageStatement(int dialect, const SqlStatement& query, const zekS
     return page;
 }
 
+SqlStatement sqlOrderPartCondition(const zekString& sortColumn, int ascending, bool nullPart,
+                                   const SqlOrderKey* from) {
+    const char16_t* onward = ascending ? u" >= " : u" <= ";
+    SqlStatement condition;
+    if (sortColumn.equalsNoCase(u"NativeID")) {
+        condition.text = from ? zekString(u"NativeID") + onward + u"?" : zekString(u"NativeID IS NOT NULL");
+    } else if (nullPart) {
+        condition.text = sortColumn + u" IS NULL";
+        if (from) condition.text.append(zekString(u" AND NativeID") + onward + u"?");
+    } else if (from) {
+        // A row value compares as the ORDER BY sorts: the column's affinity and collation, then
+        // NativeID; a NULL column never matches.
+        condition.text = zekString(u"(") + sortColumn + u",NativeID)" + onward + u"(?,?)";
+        condition.values.push_back(from->value);
+    } else {
+        condition.text = sortColumn + u" IS NOT NULL";
+    }
+    if (from) condition.values.push_back(SqlValue::ofInteger(from->nativeId));
+    return condition;
+}
+
 SqlStatement sqlDeleteMatching(int dialect, const zekString& table, const SqlStatement& query,
                                const zekString& order, std::int64_t firstRow, std::int64_t rowCount) {
     SqlStatement statement;

@@ -91,6 +91,19 @@ zekString sqlPagingText(int dialect, std::int64_t firstRow, std::int64_t rowCoun
 // One page of a stored query.
 SqlStatement sqlPageStatement(int dialect, const SqlStatement& query, const zekString& order,
                               std::int64_t firstRow, std::int64_t rowCount);
+// A row's place in a record set's order by a column and NativeID: its column's value (unless
+// NULL) and its NativeID.
+struct SqlOrderKey {
+    bool null = false;
+    SqlValue value;
+    std::int64_t nativeId = 0;
+};
+// The condition of one part of that order: SQLite sorts NULLs first ascending and last
+// descending, so the rows whose column is NULL are one part and the others the other; an order
+// by NativeID alone has the one part of all rows. With a key, only the part's rows from the key
+// on; the key's values come bound.
+SqlStatement sqlOrderPartCondition(const zekString& sortColumn, int ascending, bool nullPart,
+                                   const SqlOrderKey* from);
 // Deletes the rows of a stored query in a range of its order.
 SqlStatement sqlDeleteMatching(int dialect, const zekString& table, const SqlStatement& query,
                                const zekString& order, std::int64_t firstRow, std::int64_t rowCount);

@@ -33,6 +33,8 @@ public:
                         int rowCount) override;
     int openEmpty(int handle, const zekString& table) override;
     int fetchPage(int handle, std::int64_t firstRow, int rowCount) override;
+    // A counted record set keeps the key of its order at every this many rows.
+    static constexpr std::int64_t kOrderKeyStride = 1024;
     int selectByZekuid(const zekString& table, std::int64_t unused, const zekString& zekuid,
                        std::vector<ColumnValuePair>& pairs) override;
     int insertRecord(int handle, const zekString& table, const std::vector<ColumnValuePair>& pairs,
@@ -249,11 +251,61 @@ private:
     // The continuation of the handle's last fetch when this fetch starts where it ended on the
     // same query and nothing was written since; any other is finalized and forgotten.
     PageContinuation* continuationFor(int handle, const SqlStatement& query, std::int64_t firstRow);
+    // Keys of a record set's order at known rows, taken while its rows are counted: a far page
+    // seeks from the nearest one below it with a keyed condition and a small OFFSET instead of
+    // skipping every row before it. Only for a total order that an index gives; they hold while
+    // nothing was written on this connection (generation, change count) nor by another one (the
+    // file's data version), else they are dropped.
+    struct OrderKeyAt {
+        SqlOrderKey key;
+        std::int64_t row = 0;
+        int part = 0;
+    };
+    struct OrderKeys {
+        SqlStatement query; // the query with its order, no paging tail
+        zekString sortColumn;
+        int ascending = 0;
+        std::vector<bool> nullParts;          // the order's parts, in order
+        std::vector<std::int64_t> partStarts; // each part's first row, then the count
+        std::vector<OrderKeyAt> keys;         // by row; each part's first row among them
+        std::uint64_t generation = 0;
+        std::int64_t changes = 0;
+        std::int64_t dataVersion = -1;
+    };
+    // The order text and the stored query of a record set's pages; 0 with the error.
+    int pageQuery(RecordsetSlot& slot, SqlStatement& query, zekString& order,
+                  const std::vector<zekString>*& columnNames);
+    // Counts the record set's rows by walking its order from key to key, keeping them; -1 where
+    // that cannot be done (the plain count is taken instead).
+    int countByOrderKeys(RecordsetSlot& slot, const SqlStatement& count);
+    // Where it pays: each seek comes from an index of the order and the count narrows its rows by
+    // no other index, so that the walk visits no more rows than the count would. Kept by the
+    // count's text and the order.
+    bool keyedCountPays(const OrderKeys& keys, const SqlStatement& query, const zekString& order,
+                        const SqlStatement& count);
+    bool keyedCountPlans(const OrderKeys& keys, const SqlStatement& query, const zekString& order,
+                         const SqlStatement& count);
+    // The key of the row that many rows on from the condition's first row, in the order; 0 when
+    // there is none, -1 on a failure.
+    int orderKeyAt(const OrderKeys& keys, const SqlStatement& query, const zekString& order,
+                   const SqlStatement& condition, std::int64_t offset, SqlOrderKey& key);
+    // The handle's keys while they hold for this query and count; any other are dropped.
+    OrderKeys* orderKeysFor(int handle, const SqlStatement& query, std::int64_t recordCount);
+    // Reads the page from the nearest keys: 1 when read, 0 on an error, -1 when the keys could
+    // not serve it (nothing appended then).
+    int fetchKeyedPage(RecordsetSlot& slot, OrderKeys& keys, const SqlStatement& query,
+                       const zekString& order, std::int64_t firstRow, int rowCount);
+    // Changes committed by any other connection move it; -1 when it cannot be read.
+    std::int64_t dataVersion();
     // The query's order comes from an index, with no sort of its rows (SQLite); kept by its text.
     bool orderFromIndex(const SqlStatement& query);
+    // The steps of the query's plan as the engine names them; 0 when it cannot be read.
+    int queryPlan(const SqlStatement& query, std::vector<zekString>& steps);
     // Opens the continuation's statement and steps over the rows before the first row.
     int startContinuation(PageContinuation& kept, std::int64_t firstRow);
     static void describePage(ReadOnlyCursor& cursor, PageLayout& layout);
+    // The layout's columns as the record set's, which is then open.
+    void showPageColumns(RecordsetSlot& slot, const PageLayout& layout);
     // The layout of a page query's cursor, kept by the query's text with the table columns.
     const PageLayout& pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text);
     // Appends the cursor's rows to the page, at most maxRows of them when that is positive; the
@@ -285,6 +337,9 @@ private:
     std::map<int, OpenedAt> m_openedAt;
     // After the connection, so that the statements go before it.
     std::map<int, PageContinuation> m_continuations;
+    std::map<int, OrderKeys> m_orderKeys;
+    // Set while pending counts are taken before a write, which would drop their keys at once.
+    bool m_countingBeforeWrite = false;
     std::uint64_t m_writeGeneration = 0;
     // Kept columns by the exact table name asked for (the engine matches a CREATE text only by
     // its exact name, which the sizes come from), and the schema version they were read at.
@@ -300,6 +355,7 @@ private:
     };
     std::unordered_map<std::u16string, FirstRowQuery> m_firstRowQueries;
     std::map<zekString, bool> m_indexedOrders;
+    std::map<zekString, bool> m_keyedCounts;
     // The write plans by a hash of their kind, table and names.
     std::unordered_map<std::size_t, std::vector<WritePlan>> m_writePlans;
     // Tables whose NativeID is the row id, known with the kept columns.

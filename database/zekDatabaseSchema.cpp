@@ -340,6 +340,7 @@ void zekDatabase::forgetTableColumns() {
     m_firstRowQueries.clear();
     m_writePlans.clear();
     m_indexedOrders.clear();
+    m_keyedCounts.clear();
     m_tableColumnsVersion = -1;
     // What may have changed the columns may have changed what a kept statement reads.
     m_native->sqliteStatements().clear();

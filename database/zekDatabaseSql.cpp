@@ -41,6 +41,7 @@ void zekDatabase::recordsetClosed(int handle) {
     m_pendingCounts.erase(handle);
     m_openedAt.erase(handle);
     m_continuations.erase(handle);
+    m_orderKeys.erase(handle);
 }
 
 std::int64_t zekDatabase::connectionChanges() const {
@@ -53,6 +54,7 @@ void zekDatabase::beforeWrite() {
     if (!m_pendingCounts.empty()) settlePendingCounts();
     ++m_writeGeneration;
     m_continuations.clear();
+    m_orderKeys.clear();
 }
 
 zekDatabase::PageContinuation* zekDatabase::continuationFor(int handle, const SqlStatement& query,
@@ -78,11 +80,16 @@ int zekDatabase::openQuery(int handle, const zekString& table, const RecordsetQu
     m_storedQueries[handle] = StoredQuery{query.select.values, tableColumns};
     m_pendingCounts.erase(handle);
     m_continuations.erase(handle);
+    m_orderKeys.erase(handle);
     m_openedAt[handle] = OpenedAt{m_writeGeneration, connectionChanges()};
     return 1;
 }
 
 int zekDatabase::countRows(int handle, const SqlStatement& count) {
+    if (RecordsetSlot* slot = findSlot(handle); slot && !m_countingBeforeWrite) {
+        const int counted = countByOrderKeys(*slot, count);
+        if (counted >= 0) return counted;
+    }
     ReadOnlyCursor cursor;
     if (!cursor.open(m_native.get(), m_connectionType, count) || !cursor.moveNext()) {
         m_lastError = cursor.getLastError();
@@ -111,11 +118,13 @@ int zekDatabase::settleRecordCount(int handle) {
 void zekDatabase::settlePendingCounts() {
     std::vector<int> handles;
     for (const auto& pending : m_pendingCounts) handles.push_back(pending.first);
+    m_countingBeforeWrite = true;
     for (int handle : handles) {
         // A count that cannot be taken now never will be: the rows seen stand for it.
         if (!settleRecordCount(handle))
             if (RecordsetSlot* slot = findSlot(handle)) slot->countPending = 0;
     }
+    m_countingBeforeWrite = false;
     m_pendingCounts.clear();
 }
 
@@ -238,11 +247,7 @@ int zekDatabase::openFirstRow(int handle, const zekString& table,
         describePage(cursor, kept.layout);
         kept.described = true;
     }
-    slot->isOpen = 1;
-    slot->columns.clear();
-    slot->columns.reserve(kept.layout.columns.size());
-    for (const ColumnDescription& column : kept.layout.columns)
-        RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
+    showPageColumns(*slot, kept.layout);
     const int rows = readPageRows(handle, *slot, cursor, kept.layout, 1);
     if (cursor.failed()) {
         m_lastError = cursor.getLastError();
@@ -273,6 +278,7 @@ int zekDatabase::openEmpty(int handle, const zekString& table) {
     RecordsetSlot* slot = findSlot(handle);
     if (!slot) return 0;
     m_continuations.erase(handle);
+    m_orderKeys.erase(handle);
     m_pendingCounts.erase(handle);
     slot->isOpen = 1;
     slot->isReadOnly = 0;
@@ -288,34 +294,43 @@ int zekDatabase::openEmpty(int handle, const zekString& table) {
     return 1;
 }
 
-int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
-    RecordsetSlot* slot = findSlot(handle);
-    if (!slot) return 0;
-    if (slot->queryText.equalsNoCase(kNewRecordsetQuery)) return 1;
-    auto stored = m_storedQueries.find(handle);
+int zekDatabase::pageQuery(RecordsetSlot& slot, SqlStatement& query, zekString& order,
+                           const std::vector<zekString>*& columnNames) {
+    auto stored = m_storedQueries.find(slot.handle);
     if (stored == m_storedQueries.end()) {
         StoredQuery fresh;
-        if (const TableColumns* known = tableColumns(slot->tableName))
-            fresh.tableColumns = known->sharedNames;
-        stored = m_storedQueries.emplace(handle, fresh).first;
+        if (const TableColumns* known = tableColumns(slot.tableName)) fresh.tableColumns = known->sharedNames;
+        stored = m_storedQueries.emplace(slot.handle, fresh).first;
     }
-    zekString distinct(slot->distinctColumns);
+    zekString distinct(slot.distinctColumns);
     distinct.trim();
     if (distinct.length() > 0) {
-        slot->sortColumn = slot->distinctColumns;
-        slot->ascending = 0;
-    } else if (slot->sortColumn.length() == 0) {
-        slot->sortColumn = u"updatedatetime";
-        slot->ascending = 0;
+        slot.sortColumn = slot.distinctColumns;
+        slot.ascending = 0;
+    } else if (slot.sortColumn.length() == 0) {
+        slot.sortColumn = u"updatedatetime";
+        slot.ascending = 0;
     }
-    zekString order, error;
-    if (!sqlOrderText(*stored->second.tableColumns, slot->distinctColumns, slot->sortColumn, slot->ascending,
+    zekString error;
+    if (!sqlOrderText(*stored->second.tableColumns, slot.distinctColumns, slot.sortColumn, slot.ascending,
                       order, error)) {
         m_lastError = error;
         return 0;
     }
-    SqlStatement query(slot->queryText);
+    query = SqlStatement(slot.queryText);
     query.values = stored->second.values;
+    columnNames = stored->second.tableColumns.get();
+    return 1;
+}
+
+int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
+    RecordsetSlot* slot = findSlot(handle);
+    if (!slot) return 0;
+    if (slot->queryText.equalsNoCase(kNewRecordsetQuery)) return 1;
+    SqlStatement query;
+    zekString order;
+    const std::vector<zekString>* tableColumnNames = nullptr;
+    if (!pageQuery(*slot, query, order, tableColumnNames)) return 0;
 
     // On SQLite a page that starts where the last one ended goes on with its statement.
     bool canContinue = m_connectionType == kConnectionSqlite && firstRow >= 0 && rowCount > 0;
@@ -327,7 +342,14 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     std::int64_t tail = slot->recordCount - firstRow;
     const bool fromEnd = !kept && canContinue && firstRow + rowCount > kFarPageRow && tail > 0 &&
                          tail <= kFarPageRow && countIsCurrent(*slot) &&
-                         reversedTotalOrder(*slot, *stored->second.tableColumns, order, reversed);
+                         reversedTotalOrder(*slot, *tableColumnNames, order, reversed);
+    if (!kept && !fromEnd && canContinue && firstRow + rowCount > kFarPageRow) {
+        if (OrderKeys* keys = orderKeysFor(handle, unlimited, slot->recordCount)) {
+            const int keyed = fetchKeyedPage(*slot, *keys, query, order, firstRow, rowCount);
+            if (keyed >= 0) return keyed;
+            m_orderKeys.erase(handle);
+        }
+    }
     if (!kept && !fromEnd && canContinue && firstRow + rowCount > kFarPageRow) {
         // A far page: with a LIMIT the engine keeps every row up to the page's end in a sorted
         // b-tree, several times slower than sorting them all and stepping over those before it.
@@ -357,11 +379,7 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     }
     ReadOnlyCursor& cursor = kept ? *kept->cursor : pageCursor;
     const PageLayout& layout = kept ? kept->layout : *pageLayout;
-    slot->isOpen = 1;
-    slot->columns.clear();
-    slot->columns.reserve(layout.columns.size());
-    for (const ColumnDescription& column : layout.columns)
-        RecordsetAddColumn(handle, column.name, column.size, column.isNumeric);
+    showPageColumns(*slot, layout);
     // A kept statement has no limit of its own: it stops after the page.
     const size_t before = slot->page.size();
     int rows = readPageRows(handle, *slot, cursor, layout, kept ? rowCount : 0);
@@ -433,22 +451,322 @@ int zekDatabase::startContinuation(PageContinuation& kept, std::int64_t firstRow
     return 1;
 }
 
-bool zekDatabase::orderFromIndex(const SqlStatement& query) {
-    auto known = m_indexedOrders.find(query.text);
-    if (known != m_indexedOrders.end()) return known->second;
+int zekDatabase::queryPlan(const SqlStatement& query, std::vector<zekString>& steps) {
     SqlStatement plan = query;
     plan.text = u"EXPLAIN QUERY PLAN " + query.text;
     ReadOnlyCursor cursor;
-    bool sorts = false, read = cursor.open(m_native.get(), m_connectionType, plan);
-    // The plan's last column tells its step: a sort of the rows is "USE TEMP B-TREE FOR ORDER BY".
-    while (read && cursor.moveNext()) {
+    if (!cursor.open(m_native.get(), m_connectionType, plan)) return 0;
+    steps.clear();
+    // The plan's last column tells its step.
+    while (cursor.moveNext()) {
         const int last = cursor.getColumnCount() - 1;
-        if (last >= 0 && cursor.fieldValueRefAt(last).contains(u"TEMP B-TREE", false)) sorts = true;
+        if (last >= 0) steps.push_back(cursor.fieldValueRefAt(last));
     }
-    const bool indexed = read && !cursor.failed() && !sorts;
+    return cursor.failed() ? 0 : 1;
+}
+
+namespace {
+
+// A sort of the rows is "USE TEMP B-TREE FOR ORDER BY".
+bool planSorts(const std::vector<zekString>& steps) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const zekString& step) { return step.contains(u"TEMP B-TREE", false); });
+}
+
+} // namespace
+
+bool zekDatabase::orderFromIndex(const SqlStatement& query) {
+    auto known = m_indexedOrders.find(query.text);
+    if (known != m_indexedOrders.end()) return known->second;
+    std::vector<zekString> steps;
+    const bool indexed = queryPlan(query, steps) && !planSorts(steps);
     if (m_indexedOrders.size() >= 256) m_indexedOrders.clear();
     m_indexedOrders[query.text] = indexed;
     return indexed;
+}
+
+void zekDatabase::showPageColumns(RecordsetSlot& slot, const PageLayout& layout) {
+    slot.isOpen = 1;
+    slot.columns.clear();
+    slot.columns.reserve(layout.columns.size());
+    for (const ColumnDescription& column : layout.columns)
+        RecordsetAddColumn(slot.handle, column.name, column.size, column.isNumeric);
+}
+
+namespace {
+
+// The query narrowed by the condition, with its order and tail.
+SqlStatement keyedStatement(const SqlStatement& query, const SqlStatement& condition, const zekString& order,
+                            const char16_t* tail) {
+    // First in the WHERE, so that where a filter also bounds the sort column the engine starts
+    // its range from the key.
+    const int where = query.text.indexOf(u" WHERE ");
+    SqlStatement statement;
+    statement.text = query.text.left(where + 7) + u"(" + condition.text + u") AND " +
+                     query.text.substring(where + 7) + order + tail;
+    statement.values = condition.values;
+    statement.values.insert(statement.values.end(), query.values.begin(), query.values.end());
+    return statement;
+}
+
+// The key of the statement's row: the sort column (unless the order is by NativeID) and NativeID,
+// each as stored, so that it binds back to the same value.
+bool readOrderKey(sqlite3_stmt* row, bool byNativeId, SqlOrderKey& key) {
+    const int idColumn = byNativeId ? 0 : 1;
+    if (sqlite3_column_type(row, idColumn) != SQLITE_INTEGER) return false;
+    key = SqlOrderKey();
+    key.nativeId = sqlite3_column_int64(row, idColumn);
+    if (byNativeId) return true;
+    switch (sqlite3_column_type(row, 0)) {
+    case SQLITE_NULL:
+        key.null = true;
+        return true;
+    case SQLITE_INTEGER:
+        key.value = SqlValue::ofInteger(sqlite3_column_int64(row, 0));
+        return true;
+    case SQLITE_FLOAT:
+        key.value = SqlValue::ofReal(sqlite3_column_double(row, 0));
+        return true;
+    case SQLITE_TEXT: {
+        // A text that would not bind back byte for byte is no key.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        key.value = SqlValue::ofText(zekString::utf8ToWide(text));
+        return key.value.text.toUtf8() == text;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::int64_t zekDatabase::dataVersion() {
+    sqlite3* connection = m_native->getSqliteHandle();
+    if (!connection) return -1;
+    zekString error;
+    SqliteStatementCache& cache = m_native->sqliteStatements();
+    sqlite3_stmt* statement = cache.take(connection, u"PRAGMA data_version", error);
+    if (!statement) return -1;
+    const std::int64_t version =
+        sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : std::int64_t(-1);
+    cache.giveBack(statement);
+    return version;
+}
+
+int zekDatabase::orderKeyAt(const OrderKeys& keys, const SqlStatement& query, const zekString& order,
+                            const SqlStatement& condition, std::int64_t offset, SqlOrderKey& key) {
+    const bool byNativeId = keys.sortColumn.equalsNoCase(u"NativeID");
+    SqlStatement statement = keyedStatement(query, condition, order, u" LIMIT 1 OFFSET ?");
+    statement.values.push_back(SqlValue::ofInteger(offset));
+    // Only the key's columns, which the order's index holds.
+    statement.text = (byNativeId ? zekString(u"SELECT NativeID")
+                                 : zekString(u"SELECT ") + keys.sortColumn + u",NativeID") +
+                     statement.text.substring(statement.text.indexOf(u" FROM "));
+    sqlite3* connection = m_native->getSqliteHandle();
+    if (!connection) return -1;
+    SqliteStatementCache& cache = m_native->sqliteStatements();
+    zekString error;
+    sqlite3_stmt* read = cache.take(connection, statement.text, error);
+    if (!read) return -1;
+    int found = -1;
+    if (bindSqliteValues(read, statement.values)) {
+        const int rc = sqlite3_step(read);
+        if (rc == SQLITE_DONE) found = 0;
+        if (rc == SQLITE_ROW && readOrderKey(read, byNativeId, key)) found = 1;
+    }
+    cache.giveBack(read);
+    return found;
+}
+
+bool zekDatabase::keyedCountPays(const OrderKeys& keys, const SqlStatement& query, const zekString& order,
+                                 const SqlStatement& count) {
+    const zekString text = count.text + u"\x1f" + order;
+    auto known = m_keyedCounts.find(text);
+    if (known != m_keyedCounts.end()) return known->second;
+    const bool pays = keyedCountPlans(keys, query, order, count);
+    if (m_keyedCounts.size() >= 256) m_keyedCounts.clear();
+    m_keyedCounts[text] = pays;
+    return pays;
+}
+
+bool zekDatabase::keyedCountPlans(const OrderKeys& keys, const SqlStatement& query, const zekString& order,
+                                  const SqlStatement& count) {
+    // Where it pays: each seek comes from an index of the order, and the count narrows its rows by
+    // no index other than those, so that the walk visits no more rows than the count would.
+    std::vector<zekString> seekSteps, steps;
+    SqlOrderKey probe;
+    probe.value = SqlValue::ofText(zekString());
+    for (bool nullPart : keys.nullParts) {
+        SqlStatement seek =
+            keyedStatement(query, sqlOrderPartCondition(keys.sortColumn, keys.ascending, nullPart, &probe),
+                           order, u" LIMIT -1 OFFSET ?");
+        seek.values.push_back(SqlValue::ofInteger(0));
+        if (!queryPlan(seek, steps) || planSorts(steps)) return false;
+        seekSteps.insert(seekSteps.end(), steps.begin(), steps.end());
+    }
+    if (!queryPlan(count, steps)) return false;
+    for (const zekString& step : steps) {
+        if (!step.startsWith(u"SEARCH")) continue;
+        const int at = step.indexOf(u"INDEX ");
+        if (at < 0) return false;
+        zekString index = step.substring(at + 6);
+        const int end = index.indexOf(u" ");
+        if (end >= 0) index = index.left(end);
+        const zekString named = zekString(u"INDEX ") + index;
+        if (std::none_of(seekSteps.begin(), seekSteps.end(), [&](const zekString& seekStep) {
+                return seekStep.contains((named + u" ").cStr()) || seekStep.endsWith(named.cStr());
+            }))
+            return false;
+    }
+
+    return true;
+}
+
+int zekDatabase::countByOrderKeys(RecordsetSlot& slot, const SqlStatement& count) {
+    zekString clause(slot.clause);
+    clause.trim();
+    // Only the filtered query, whose condition a key's narrows with AND.
+    if (m_connectionType != kConnectionSqlite || clause.length() > 0 ||
+        slot.queryText.equalsNoCase(kNewRecordsetQuery) || !slot.queryText.contains(u" WHERE "))
+        return -1;
+    SqlStatement query;
+    zekString order, reversed;
+    const std::vector<zekString>* columnNames = nullptr;
+    const zekString error = m_lastError;
+    if (!pageQuery(slot, query, order, columnNames)) {
+        m_lastError = error;
+        return -1;
+    }
+    if (!reversedTotalOrder(slot, *columnNames, order, reversed)) return -1;
+    OrderKeys keys;
+    keys.query = sqlPageStatement(pagingDialect(), query, order, -1, 0);
+    keys.sortColumn = slot.sortColumn;
+    keys.sortColumn.trim();
+    keys.ascending = slot.ascending;
+    if (keys.sortColumn.equalsNoCase(u"NativeID"))
+        keys.nullParts = {false};
+    else
+        keys.nullParts = keys.ascending ? std::vector<bool>{true, false} : std::vector<bool>{false, true};
+
+    if (!keyedCountPays(keys, query, order, count)) return -1;
+    const std::int64_t changes = connectionChanges();
+    const std::int64_t version = dataVersion();
+    if (version < 0) return -1;
+    std::int64_t row = 0;
+    for (size_t part = 0; part < keys.nullParts.size(); ++part) {
+        keys.partStarts.push_back(row);
+        const bool nullPart = keys.nullParts[part];
+        SqlOrderKey key;
+        int found =
+            orderKeyAt(keys, query, order,
+                       sqlOrderPartCondition(keys.sortColumn, keys.ascending, nullPart, nullptr), 0, key);
+        while (found > 0) {
+            if (key.null != nullPart) return -1;
+            keys.keys.push_back(OrderKeyAt{key, row, static_cast<int>(part)});
+            const SqlStatement from = sqlOrderPartCondition(keys.sortColumn, keys.ascending, nullPart, &key);
+            found = orderKeyAt(keys, query, order, from, kOrderKeyStride, key);
+            if (found > 0) {
+                row += kOrderKeyStride;
+                continue;
+            }
+            if (found < 0) break;
+            // The part ends within a stride of its last key: those rows are few to count.
+            SqlStatement rest = keyedStatement(query, from, zekString(), u"");
+            rest.text = u"SELECT count(*) FROM (" + rest.text + u") foo";
+            ReadOnlyCursor cursor;
+            if (!cursor.open(m_native.get(), m_connectionType, rest) || !cursor.moveNext()) return -1;
+            const std::int64_t counted = cursor.getFieldValueAt(0).toInt64();
+            if (counted <= 0 || counted > kOrderKeyStride) return -1;
+            row += counted;
+        }
+        if (found < 0) return -1;
+    }
+    keys.partStarts.push_back(row);
+    // One snapshot throughout, or nothing of it is kept.
+    if (dataVersion() != version || connectionChanges() != changes) return -1;
+    keys.generation = m_writeGeneration;
+    keys.changes = changes;
+    keys.dataVersion = version;
+    slot.recordCount = row;
+    slot.countPending = 0;
+    m_pendingCounts.erase(slot.handle);
+    m_orderKeys[slot.handle] = std::move(keys);
+    return 1;
+}
+
+zekDatabase::OrderKeys* zekDatabase::orderKeysFor(int handle, const SqlStatement& query,
+                                                  std::int64_t recordCount) {
+    auto found = m_orderKeys.find(handle);
+    if (found == m_orderKeys.end()) return nullptr;
+    OrderKeys& keys = found->second;
+    if (keys.generation == m_writeGeneration && keys.changes == connectionChanges() &&
+        keys.partStarts.back() == recordCount && keys.query.text == query.text &&
+        keys.query.values == query.values && dataVersion() == keys.dataVersion)
+        return &keys;
+    m_orderKeys.erase(found);
+    return nullptr;
+}
+
+int zekDatabase::fetchKeyedPage(RecordsetSlot& slot, OrderKeys& keys, const SqlStatement& query,
+                                const zekString& order, std::int64_t firstRow, int rowCount) {
+    const std::int64_t count = keys.partStarts.back();
+    const std::int64_t end = std::min<std::int64_t>(firstRow + rowCount, count);
+    if (firstRow >= end) return -1;
+    const auto before = static_cast<std::ptrdiff_t>(slot.page.size());
+    auto unread = [&](int result) {
+        slot.page.erase(slot.page.begin() + before, slot.page.end());
+        return result;
+    };
+    std::unique_ptr<ReadOnlyCursor> last;
+    PageLayout lastLayout;
+    bool lastRunsToEnd = false;
+    for (size_t part = 0; part + 1 < keys.partStarts.size(); ++part) {
+        const std::int64_t from = std::max(firstRow, keys.partStarts[part]);
+        const std::int64_t to = std::min(end, keys.partStarts[part + 1]);
+        if (from >= to) continue;
+        // The nearest key at or before the part's first row of the page.
+        auto above = std::upper_bound(keys.keys.begin(), keys.keys.end(), from,
+                                      [](std::int64_t row, const OrderKeyAt& key) { return row < key.row; });
+        if (above == keys.keys.begin() || std::prev(above)->part != static_cast<int>(part)) return unread(-1);
+        const OrderKeyAt& nearest = *std::prev(above);
+        SqlStatement page = keyedStatement(
+            query, sqlOrderPartCondition(keys.sortColumn, keys.ascending, keys.nullParts[part], &nearest.key),
+            order, u" LIMIT -1 OFFSET ?");
+        page.values.push_back(SqlValue::ofInteger(from - nearest.row));
+        auto cursor = std::make_unique<ReadOnlyCursor>();
+        if (!cursor->open(m_native.get(), m_connectionType, page)) {
+            m_lastError = cursor->getLastError();
+            return unread(0);
+        }
+        PageLayout layout;
+        describePage(*cursor, layout);
+        showPageColumns(slot, layout);
+        const int rows = readPageRows(slot.handle, slot, *cursor, layout, static_cast<int>(to - from));
+        if (cursor->failed()) {
+            m_lastError = cursor->getLastError();
+            return unread(0);
+        }
+        if (rows != to - from) return unread(-1);
+        last = std::move(cursor);
+        lastLayout = std::move(layout);
+        lastRunsToEnd = keys.partStarts[part + 1] == count;
+    }
+    // Read in the keys' snapshot, or not at all.
+    if (dataVersion() != keys.dataVersion) return unread(-1);
+    if (!last || !lastRunsToEnd || end >= count) {
+        m_continuations.erase(slot.handle);
+        return 1;
+    }
+    // The last part runs to the end: its statement goes on into the next page.
+    PageContinuation& next = m_continuations[slot.handle];
+    next.query = keys.query;
+    next.cursor = std::move(last);
+    next.layout = std::move(lastLayout);
+    next.nextRow = end;
+    next.generation = m_writeGeneration;
+    next.changes = connectionChanges();
+    return 1;
 }
 
 const zekDatabase::PageLayout& zekDatabase::pageLayoutFor(ReadOnlyCursor& cursor, const zekString& text) {

@@ -1,6 +1,7 @@
 // Walking a record set page by page over a real SQLite file: the statement of one page goes on
 // into the next, and the pages must be those of a fresh query whenever anything could differ.
 #include "database/support/SqliteCustomerTable.h"
+#include "database/support/SqliteRows.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
 
@@ -18,9 +19,7 @@ namespace {
 constexpr int kRows = 500;
 
 std::string lastError(zekDatabase& db) {
-    zekString text;
-    db.getLastError(text);
-    return text.toUtf8();
+    return databaseError(db);
 }
 
 class ContinuationTest : public ::testing::Test {
@@ -53,18 +52,7 @@ protected:
     sqlite3* connection() { return static_cast<sqlite3*>(db.getConnectionHandle()); }
 
     // "NativeID:Name" of every row of a bare query.
-    std::vector<std::string> bare(const std::string& sql) {
-        std::vector<std::string> rows;
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(connection(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* name = sqlite3_column_text(statement, 1);
-            rows.push_back(std::to_string(sqlite3_column_int64(statement, 0)) + ":" +
-                           (name ? reinterpret_cast<const char*>(name) : ""));
-        }
-        sqlite3_finalize(statement);
-        return rows;
-    }
+    std::vector<std::string> bare(const std::string& sql) { return idNameRows(connection(), sql); }
 
     // Statements running on the connection (stepped and not reset: kept idle ones do not count),
     // and whether one of them pages with a LIMIT.
