@@ -162,7 +162,7 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     std::vector<RecordsetFilter> used{RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0)};
     for (const RecordsetFilter& filter : filters)
         if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
-    // The bare-column forms of a filter rest on SQLite's own UPPER and column affinity.
+    // The bare-column forms of a filter rest on the engine's own UPPER (which letters it folds).
     int dialect = m_connectionType == kConnectionSqlite ? kDialectSqlite : kDialectSqlServer;
     if (firstRow == 0 && rowCount == 1 && m_connectionType == kConnectionSqlite) {
         const int opened = openFirstRow(handle, table, used);
