@@ -25,6 +25,7 @@ declare -A small=(
   [data_import]="300"
   [sale_screen]="300 10"
   [journal_import]="300 100"
+  [customer_history]="10000"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

@@ -77,7 +77,9 @@ const RecordTable<OrderDetail>& OrderDetail::recordTable() {
             recordColumn(u"GiftCertificateID", 40, &D::GiftCertificateID),
             recordColumn(u"PromotionID", 40, &D::PromotionID),
         },
-        {u"ItemType", u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+        // A customer's lines newest first, as the sale screen's histories read them.
+        {u"ItemType", u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name",
+         u"CustomerID,locationid,updatedatetime,ProductID"}};
     return table;
 }
 
