@@ -12,8 +12,7 @@
 // alone, compared with itself). Each time is the best of nine, the two sides taking turns. Numbers
 // are printed with the C locale, which this program never changes.
 #include "app/sales/App_SaleDialog.h"
-#include "app/shell/startupSteps.h"
-#include "app/shell/storedValueKey.h"
+#include "bench/benchApplicationDatabase.h"
 #include "bench/benchClock.h"
 #include "bench/benchFailure.h"
 #include "bench/benchFolder.h"
@@ -157,15 +156,7 @@ int main(int argc, char** argv) {
     setMessageServices(&messages);
     {
         zekDatabase db;
-        if (!db.createDatabase(zekString::utf8ToWide(folder.path + "/bench.db"), u"", u"", u"", u"", u"", 0))
-            return fail("createDatabase", db);
-        zekString problem;
-        if (!settleStoredValueKey(db, zekString::utf8ToWide(folder.path + "/QuvoCellular.ini"), problem)) {
-            std::fprintf(stderr, "stored-value key failed: %s\n", problem.toUtf8().c_str());
-            return 1;
-        }
-        getApplication().setDatabase(&db);
-        configureRecordLayer();
+        if (!openApplicationDatabase(db, folder.path)) return 1;
         if (!seedCustomersAndProducts(db)) return fail("seeding", db);
         getApplication().setCurrentUser(u"0", u"TOLVE");
         auto* handle = static_cast<sqlite3*>(db.getConnectionHandle());
