@@ -91,7 +91,11 @@ int OrderDetail::clear() {
 }
 
 int OrderDetail::loadFromRecordset(int handle) {
-    recordLoad(*this, handle);
+    return recordLoadFromRecordset(*this, handle);
+}
+
+int OrderDetail::loadFromRow(RecordRowReader& row) {
+    recordLoadRow(*this, row);
     if (DiscountRate < 0 || DiscountRate > 100) DiscountRate = 0;
     return 1;
 }
