@@ -140,7 +140,7 @@ const std::vector<TableSpec>& expectedTables() {
         {"OrderDetailAddOn",
          "OrderID varchar(40), OrderDetailID varchar(40), Description varchar(60), "
          "Price decimal(30,2)",
-         "OrderDetailID"},
+         "OrderDetailID OrderID"},
         {"QuoteHeader",
          "QuoteDate varchar(10), CustomerID varchar(40), EmployeeID varchar(40), "
          "IsConverted varchar(1), QuoteNote varchar(255), SurchargeAmount decimal(30,2), "
