@@ -149,6 +149,9 @@ TEST(SqliteDatabaseStateTest, NewObjectOpeningAndKinds) {
     EXPECT_NE(db.getConnectionHandle(), nullptr);
     EXPECT_EQ(utf8(db.getDatabasePath()), utf8(path));
     EXPECT_EQ(scalar(db, u"PRAGMA encoding"), "UTF-8");
+    // A year of orders keeps its indexes in the page cache and the mapped file.
+    EXPECT_EQ(scalar(db, u"PRAGMA cache_size"), "-65536");
+    EXPECT_EQ(scalar(db, u"PRAGMA mmap_size"), "268435456");
     EXPECT_EQ(db.close(), 1);
     EXPECT_EQ(db.executeSql(u"SELECT 1"), 0);
 
