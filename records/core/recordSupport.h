@@ -557,6 +557,8 @@ void recordAttachChildren(std::vector<Parent>& parents, std::vector<Child> Paren
 // The written columns with their stored forms, in column order.
 template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record) {
     std::vector<ColumnValuePair> values;
+    // Room for the few a save adds or replaces, so that the list is allocated once.
+    values.reserve(R::recordTable().columns.size() + 2);
     for (const RecordColumn<R>& c : R::recordTable().columns) {
         if (!c.writes()) continue;
         zekString value;
