@@ -608,6 +608,13 @@ template <class R> int recordSave(R& record, zekString& message) {
 // takes it statement by statement.
 int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition);
 
+// The table's own indexes, each made where it is missing (the engine refuses one that exists);
+// results ignored.
+template <class R> void recordCreateIndexes(IDatabase* db) {
+    if (!db) return;
+    for (const char16_t* column : R::recordTable().indexes) db->createIndex(R::tableName(), column, 0);
+}
+
 // The table, its columns and its indexes; results ignored, so an existing table only gains what
 // it lacks.
 template <class R> int recordCreateSchema(IDatabase* db) {

@@ -750,6 +750,21 @@ TEST_F(SchemaTest, RebuildAddsWhatAnOlderDatabaseLacksAndKeepsItsRows) {
     EXPECT_TRUE(warnings().empty());
 }
 
+// A database of this version built before the newer indexes gains them at start-up, without a
+// rebuild; a second start changes nothing.
+TEST_F(SchemaTest, AStartAddsTheNewerIndexesToADatabaseOfThisVersion) {
+    ASSERT_EQ(build(), 1) << lastMessage;
+    ASSERT_TRUE(db.exec("DROP INDEX OrderDetail_CustomerID"));
+    ASSERT_TRUE(db.exec("DROP INDEX OrderDetailAddOn_OrderID"));
+    addMissingIndexes(&db.db);
+    EXPECT_EQ(indexesOf(db, "OrderDetail")["OrderDetail_CustomerID"],
+              "CustomerID,locationid,updatedatetime,ProductID");
+    EXPECT_EQ(indexesOf(db, "OrderDetailAddOn")["OrderDetailAddOn_OrderID"], "OrderID");
+    const std::string first = snapshot(db);
+    addMissingIndexes(&db.db);
+    EXPECT_EQ(snapshot(db), first);
+}
+
 TEST_F(SchemaTest, DeactivatedFloorIsSeededAgain) {
     ASSERT_EQ(build(), 1) << lastMessage;
     ASSERT_TRUE(db.exec("UPDATE FloorLayoutItem SET isactive = 'N'"));
