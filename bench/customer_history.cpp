@@ -9,7 +9,7 @@
 //   bench_customer_history [largest]
 //
 // largest: the largest size of the three that is run (default 1,000,000; 10,000 runs the first
-// alone, compared with itself). Each time is the best of nine, the two sides taking turns. Numbers
+// alone, compared with itself). Each time is the best of 25, the two sides taking turns. Numbers
 // are printed with the C locale, which this program never changes.
 #include "app/sales/App_SaleDialog.h"
 #include "bench/benchApplicationDatabase.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kRounds = 9;
+constexpr int kRounds = 25;
 constexpr int kCustomers = 1000;
 constexpr int kProducts = 1000;
 // The customer whose history is loaded; keys are digits, as the record layer makes them.
