@@ -17,8 +17,7 @@
 // which this program never changes.
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_SaleDialog.h"
-#include "app/shell/startupSteps.h"
-#include "app/shell/storedValueKey.h"
+#include "bench/benchApplicationDatabase.h"
 #include "bench/benchClock.h"
 #include "bench/benchFailure.h"
 #include "bench/benchFolder.h"
@@ -190,15 +189,7 @@ int main(int argc, char** argv) {
     setMessageServices(&messages);
     {
         zekDatabase db;
-        if (!db.createDatabase(zekString::utf8ToWide(folder.path + "/bench.db"), u"", u"", u"", u"", u"", 0))
-            return fail("createDatabase", db);
-        zekString problem;
-        if (!settleStoredValueKey(db, zekString::utf8ToWide(folder.path + "/QuvoCellular.ini"), problem)) {
-            std::fprintf(stderr, "stored-value key failed: %s\n", problem.toUtf8().c_str());
-            return 1;
-        }
-        getApplication().setDatabase(&db);
-        configureRecordLayer();
+        if (!openApplicationDatabase(db, folder.path)) return 1;
         const BenchClock::time_point start = BenchClock::now();
         if (!seed(db, rows)) return fail("seeding", db);
         std::printf("%lld products seeded in %.0f ms\n", static_cast<long long>(rows),

@@ -12,10 +12,14 @@ bool isAsciiDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
 }
 
-bool containsAsciiLetter(const zekString& text) {
-    for (int i = 0; i < text.length(); ++i)
-        if (isAsciiLetter(text.charAt(i))) return true;
-    return false;
+// A text that no folding changes: no ASCII letter for SQLite, whose UPPER folds those alone;
+// nothing beyond ASCII either for SQL Server, whose UPPER folds the letters of every script.
+bool hasNoCase(int dialect, const zekString& text) {
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if (isAsciiLetter(unit) || (dialect == 1 && unit >= 0x80)) return false;
+    }
+    return true;
 }
 
 // SQLite's affinity rules: a declared type with "INT" is an integer column; else one with "CHAR",
@@ -26,14 +30,14 @@ bool hasTextAffinity(const zekString& typeName) {
            typeName.contains(u"TEXT", false);
 }
 
-// On SQLite, UPPER(column)=? with a value free of ASCII letters selects exactly the rows whose
-// column equals the value: UPPER folds ASCII letters only, so a folded text without letters
-// comes only from a text without letters, which it leaves alone. A text column gives the bound
-// text no other form, and NULL matches neither way. The bare column can use an index.
+// UPPER(column)=? with a value that has no other case selects exactly the rows whose column
+// equals the value, on either engine and in any collation; NULL matches neither way. A text
+// column gives the bound text no other form (a number column would convert it), and the bare
+// column can use an index: a look-up by key (digits) seeks rather than scans.
 bool comparesBareText(int dialect, const RecordsetFilter& filter, const ColumnDescription& column,
                       const zekString& foldedValue) {
-    return dialect != 1 && filter.operatorText.compare(u"=") == 0 && hasTextAffinity(column.typeName) &&
-           !containsAsciiLetter(foldedValue);
+    return filter.operatorText.compare(u"=") == 0 && hasTextAffinity(column.typeName) &&
+           hasNoCase(dialect, foldedValue);
 }
 
 zekString upperCopy(const zekString& text) {

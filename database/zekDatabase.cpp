@@ -87,6 +87,11 @@ int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     message = nullptr;
     sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, &message);
     sqlite3_free(message);
+    // A year of orders outgrows the engine's default 2 MB page cache, and every index of the
+    // order tables is then read back from the file on each save: 64 MB of cache, and the file
+    // mapped for reads.
+    sqlite3_exec(handle, "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr, nullptr,
+                 nullptr);
     if (m_native->getSqliteHandle()) sqlite3_close(m_native->getSqliteHandle());
     m_native->setSqliteHandle(handle);
     m_transactionDepth = 0;

@@ -104,6 +104,21 @@ public:
     int insertRow(const zekString& table, const std::vector<ColumnValuePair>& values, zekString& zekuid,
                   zekString& nativeId);
 
+    // The rows a record set opened with these filters would hold, read on the caller's cursor
+    // without the record set: the same conditions (the current location's in place of any given,
+    // only active rows unless a filter names isActive), the same folding and order, every column;
+    // the first row alone when asked. columns: the cursor's columns in order, valid until the next
+    // call. On SQLite only: -1 when this cannot serve (the caller opens a record set), 0 when the
+    // statement fails (the last error), 1 when open.
+    int openFilteredRows(ReadOnlyCursor& cursor, const zekString& table,
+                         const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
+                         int ascending, int firstRowOnly, const std::vector<ColumnDescription>*& columns);
+    // The total of a column over those rows, in one statement; -1, 0 and 1 as above.
+    int sumFilteredRows(const zekString& table, const std::vector<RecordsetFilter>& filters,
+                        const zekString& column, double& total);
+    // Removes those rows in one statement; -1, 0 and 1 as above.
+    int deleteFilteredRows(const zekString& table, const std::vector<RecordsetFilter>& filters);
+
     NativeConnection* getNativeConnection() { return m_native.get(); }
     zekString getLocationId() const { return m_locationId; }
 
@@ -203,6 +218,14 @@ private:
     // The first row alone of a filtered record set on SQLite, through the statement kept for
     // the table, the filters' columns and forms and the order; only the values are bound anew.
     int openFirstRow(int handle, const zekString& table, const std::vector<RecordsetFilter>& filters);
+    // The filters as a record set opens with them (openFilteredRows) and the table's columns;
+    // null when this cannot serve.
+    const TableColumns* filteredRowsFilters(const zekString& table,
+                                            const std::vector<RecordsetFilter>& filters,
+                                            std::vector<RecordsetFilter>& used);
+    // " FROM table WHERE " and the conditions of those filters, with their values.
+    const TableColumns* filteredRowsClause(const zekString& table,
+                                           const std::vector<RecordsetFilter>& filters, SqlStatement& clause);
     // NativeID is the table's one INTEGER PRIMARY KEY column, which SQLite makes its row id.
     bool nativeIdIsRowId(const zekString& table);
     // Runs the count query into the record count.
@@ -346,7 +369,8 @@ private:
     std::map<zekString, TableColumns> m_tableColumns;
     std::int64_t m_tableColumnsVersion = -1;
     std::map<zekString, PageLayout> m_pageLayouts;
-    // The first-row queries by their table, filter forms and order; their layout once read.
+    // The first-row and every-row queries by their table, filter forms, order and limit; their
+    // layout once read.
     struct FirstRowQuery {
         RecordsetQuery query; // the record set's query and count, values unbound
         SqlStatement page;    // with its order and a limit of one row
@@ -354,6 +378,11 @@ private:
         bool described = false;
     };
     std::unordered_map<std::u16string, FirstRowQuery> m_firstRowQueries;
+    // The kept query of the filtered rows in that order, the first alone or every row, its values
+    // bound anew; null when the filters cannot be taken.
+    FirstRowQuery* keptFilteredQuery(const zekString& table, const TableColumns& columns,
+                                     const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
+                                     int ascending, int firstRowOnly);
     std::map<zekString, bool> m_indexedOrders;
     std::map<zekString, bool> m_keyedCounts;
     // The write plans by a hash of their kind, table and names.

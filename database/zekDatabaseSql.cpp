@@ -171,7 +171,7 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
     std::vector<RecordsetFilter> used{RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0)};
     for (const RecordsetFilter& filter : filters)
         if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
-    // The bare-column forms of a filter rest on SQLite's own UPPER and column affinity.
+    // The bare-column forms of a filter rest on the engine's own UPPER (which letters it folds).
     int dialect = m_connectionType == kConnectionSqlite ? kDialectSqlite : kDialectSqlServer;
     if (firstRow == 0 && rowCount == 1 && m_connectionType == kConnectionSqlite) {
         const int opened = openFirstRow(handle, table, used);
@@ -183,6 +183,55 @@ int zekDatabase::openWithFilters(int handle, const zekString& table,
                               &tableColumns.selectList);
     };
     return openBuiltQuery(handle, table, firstRow, rowCount, build);
+}
+
+zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& table,
+                                                           const TableColumns& columns,
+                                                           const std::vector<RecordsetFilter>& filters,
+                                                           const zekString& sortColumn, int ascending,
+                                                           int firstRowOnly) {
+    // The key: the table, the order, the limit and each filter's column, operator and form. The
+    // values are bound as the common way binds them.
+    std::u16string key(table.cStr(), static_cast<size_t>(table.length()));
+    key.append(u"\x1f").append(sortColumn.cStr(), static_cast<size_t>(sortColumn.length()));
+    key.push_back(ascending ? u'A' : u'D');
+    key.push_back(firstRowOnly ? u'1' : u'*');
+    std::vector<SqlValue> values;
+    values.reserve(filters.size());
+    for (const RecordsetFilter& filter : filters) {
+        const int index = findColumn(columns.described, filter.columnName);
+        SqlValue value;
+        bool bare = true;
+        zekString error;
+        if (index < 0 || !isFilterOperator(filter.operatorText) ||
+            !sqlFilterBinding(kDialectSqlite, filter, columns.described[static_cast<size_t>(index)], value,
+                              bare, error))
+            return nullptr;
+        key.push_back(u'\x1f');
+        key.append(filter.columnName.cStr(), static_cast<size_t>(filter.columnName.length()));
+        key.push_back(u'\x1e');
+        key.append(filter.operatorText.cStr(), static_cast<size_t>(filter.operatorText.length()));
+        key.push_back(filter.isNumeric ? u'#' : bare ? u'=' : u'^');
+        values.push_back(std::move(value));
+    }
+    auto found = m_firstRowQueries.find(key);
+    if (found == m_firstRowQueries.end()) {
+        FirstRowQuery made;
+        zekString order, error;
+        if (!sqlFilterQuery(kDialectSqlite, table, columns.described, zekString(), filters, made.query, error,
+                            &columns.selectList) ||
+            !sqlOrderText(columns.names, zekString(), sortColumn, ascending, order, error))
+            return nullptr;
+        made.page = sqlPageStatement(pagingDialect(), SqlStatement(made.query.select.text), order, 0,
+                                     firstRowOnly ? 1 : 0);
+        if (m_firstRowQueries.size() >= 256) m_firstRowQueries.clear();
+        found = m_firstRowQueries.emplace(std::move(key), std::move(made)).first;
+    }
+    FirstRowQuery& kept = found->second;
+    kept.query.select.values = values;
+    kept.query.count.values = values;
+    kept.page.values = std::move(values);
+    return &kept;
 }
 
 int zekDatabase::openFirstRow(int handle, const zekString& table,
@@ -198,45 +247,9 @@ int zekDatabase::openFirstRow(int handle, const zekString& table,
         slot->sortColumn = u"updatedatetime";
         slot->ascending = 0;
     }
-    // The key: the table, the order and each filter's column, operator and form. The values are
-    // bound as the common way binds them.
-    std::u16string key(table.cStr(), static_cast<size_t>(table.length()));
-    key.append(u"\x1f").append(slot->sortColumn.cStr(), static_cast<size_t>(slot->sortColumn.length()));
-    key.push_back(slot->ascending ? u'A' : u'D');
-    std::vector<SqlValue> values;
-    values.reserve(filters.size());
-    for (const RecordsetFilter& filter : filters) {
-        const int index = findColumn(columns->described, filter.columnName);
-        SqlValue value;
-        bool bare = true;
-        zekString error;
-        if (index < 0 || !isFilterOperator(filter.operatorText) ||
-            !sqlFilterBinding(kDialectSqlite, filter, columns->described[static_cast<size_t>(index)], value,
-                              bare, error))
-            return -1;
-        key.push_back(u'\x1f');
-        key.append(filter.columnName.cStr(), static_cast<size_t>(filter.columnName.length()));
-        key.push_back(u'\x1e');
-        key.append(filter.operatorText.cStr(), static_cast<size_t>(filter.operatorText.length()));
-        key.push_back(filter.isNumeric ? u'#' : bare ? u'=' : u'^');
-        values.push_back(std::move(value));
-    }
-    auto found = m_firstRowQueries.find(key);
-    if (found == m_firstRowQueries.end()) {
-        FirstRowQuery made;
-        zekString order, error;
-        if (!sqlFilterQuery(kDialectSqlite, table, columns->described, zekString(), filters, made.query,
-                            error, &columns->selectList) ||
-            !sqlOrderText(columns->names, zekString(), slot->sortColumn, slot->ascending, order, error))
-            return -1;
-        made.page = sqlPageStatement(pagingDialect(), SqlStatement(made.query.select.text), order, 0, 1);
-        if (m_firstRowQueries.size() >= 256) m_firstRowQueries.clear();
-        found = m_firstRowQueries.emplace(std::move(key), std::move(made)).first;
-    }
-    FirstRowQuery& kept = found->second;
-    kept.query.select.values = values;
-    kept.query.count.values = values;
-    kept.page.values = std::move(values);
+    FirstRowQuery* found = keptFilteredQuery(table, *columns, filters, slot->sortColumn, slot->ascending, 1);
+    if (!found) return -1;
+    FirstRowQuery& kept = *found;
     if (!openQuery(handle, table, kept.query, columns->sharedNames)) return 0;
     ReadOnlyCursor cursor;
     if (!cursor.open(m_native.get(), m_connectionType, kept.page)) {
@@ -256,6 +269,72 @@ int zekDatabase::openFirstRow(int handle, const zekString& table,
     slot->recordCount = rows;
     slot->countPending = 0;
     return 1;
+}
+
+const zekDatabase::TableColumns* zekDatabase::filteredRowsFilters(const zekString& table,
+                                                                  const std::vector<RecordsetFilter>& filters,
+                                                                  std::vector<RecordsetFilter>& used) {
+    if (m_connectionType != kConnectionSqlite || !m_isOpen || !isPlainIdentifier(table)) return nullptr;
+    const TableColumns* columns = tableColumns(table);
+    if (!columns || columns->names.empty()) return nullptr;
+    // As a record set opens: the location first, the active rows last.
+    used.assign(1, RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0));
+    bool namesActive = false;
+    for (const RecordsetFilter& filter : filters) {
+        if (filter.columnName.equalsNoCase(u"isActive")) namesActive = true;
+        if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
+    }
+    if (!namesActive) used.emplace_back(u"isActive", u"<>", u"N", 0, 0);
+    return columns;
+}
+
+const zekDatabase::TableColumns* zekDatabase::filteredRowsClause(const zekString& table,
+                                                                 const std::vector<RecordsetFilter>& filters,
+                                                                 SqlStatement& clause) {
+    std::vector<RecordsetFilter> used;
+    const TableColumns* columns = filteredRowsFilters(table, filters, used);
+    zekString error;
+    if (!columns || !sqlFilterClause(kDialectSqlite, used, columns->described, clause, error)) return nullptr;
+    clause.text = u" FROM " + table + u" WHERE " + clause.text;
+    return columns;
+}
+
+int zekDatabase::openFilteredRows(ReadOnlyCursor& cursor, const zekString& table,
+                                  const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
+                                  int ascending, int firstRowOnly,
+                                  const std::vector<ColumnDescription>*& columns) {
+    std::vector<RecordsetFilter> used;
+    const TableColumns* known = filteredRowsFilters(table, filters, used);
+    FirstRowQuery* kept =
+        known ? keptFilteredQuery(table, *known, used, sortColumn, ascending, firstRowOnly) : nullptr;
+    if (!kept) return -1;
+    columns = &known->described;
+    if (cursor.open(m_native.get(), m_connectionType, kept->page)) return 1;
+    m_lastError = cursor.getLastError();
+    return 0;
+}
+
+int zekDatabase::sumFilteredRows(const zekString& table, const std::vector<RecordsetFilter>& filters,
+                                 const zekString& column, double& total) {
+    total = 0;
+    SqlStatement query;
+    const TableColumns* known = filteredRowsClause(table, filters, query);
+    if (!known || findName(known->names, column) < 0) return -1;
+    query.text = u"SELECT TOTAL(" + column + u")" + query.text;
+    ReadOnlyCursor cursor;
+    if (!cursor.open(m_native.get(), m_connectionType, query) || !cursor.moveNext()) {
+        m_lastError = cursor.getLastError();
+        return 0;
+    }
+    total = cursor.fieldValueRefAt(0).toDouble();
+    return 1;
+}
+
+int zekDatabase::deleteFilteredRows(const zekString& table, const std::vector<RecordsetFilter>& filters) {
+    SqlStatement remove;
+    if (!filteredRowsClause(table, filters, remove)) return -1;
+    remove.text = u"DELETE" + remove.text;
+    return runStatement(remove) ? 1 : 0;
 }
 
 int zekDatabase::openWithClause(int handle, const zekString& table, const zekString& clause,

@@ -26,6 +26,7 @@ declare -A small=(
   [sale_screen]="300 10"
   [tills]="30"
   [journal_import]="300 100"
+  [customer_history]="10000"
 )
 # Programs the benchmarks start, not benchmarks of their own.
 helpers=" bare_window "

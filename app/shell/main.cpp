@@ -21,6 +21,7 @@
 #include "output/genericReportServices.h"
 #include "output/printerDeviceServices.h"
 #include "output/zekPrinterRecordManager.h"
+#include "records/operations/schemaBuilder.h"
 #include "ui/dialogs/dialogProvider.h"
 #include "ui/dialogs/zekDatabaseExportDialog.h"
 #include "ui/dialogs/zekLanguageSettings.h"
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
         application.getDatabase()->close();
         return stop(problem);
     }
+    // A file of this version made before the newer indexes gains them now (once; later starts
+    // find them there).
+    addMissingIndexes(application.getDatabase());
     // Captions and titles in the chosen language, from the database just connected.
     loadLanguageSettings();
 

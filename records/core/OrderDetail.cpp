@@ -76,7 +76,9 @@ const RecordTable<OrderDetail>& OrderDetail::recordTable() {
             recordColumn(u"GiftCertificateID", 40, &D::GiftCertificateID),
             recordColumn(u"PromotionID", 40, &D::PromotionID),
         },
-        {u"ItemType", u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+        // A customer's lines newest first, as the sale screen's histories read them.
+        {u"ItemType", u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name",
+         u"CustomerID,locationid,updatedatetime,ProductID"}};
     return table;
 }
 
@@ -88,7 +90,11 @@ int OrderDetail::clear() {
 }
 
 int OrderDetail::loadFromRecordset(int handle) {
-    recordLoad(*this, handle);
+    return recordLoadFromRecordset(*this, handle);
+}
+
+int OrderDetail::loadFromRow(RecordRowReader& row) {
+    recordLoadRow(*this, row);
     if (DiscountRate < 0 || DiscountRate > 100) DiscountRate = 0;
     return 1;
 }

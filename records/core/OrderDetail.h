@@ -22,6 +22,7 @@ public:
     int clear();
     // Every column of the row; a DiscountRate outside 0..100 loads as 0. Add-ons are not read here.
     int loadFromRecordset(int handle);
+    int loadFromRow(RecordRowReader& row);
 
     // Taxes and discount of the line at that discount rate, the add-ons taxed and discounted with
     // it. Always 1.

@@ -9,6 +9,7 @@ const RecordTable<OrderDetailAddOn>& OrderDetailAddOn::recordTable() {
                                           recordColumn(u"Description", 60, &A::Description),
                                           recordColumn(u"Price", &A::Price),
                                       },
-                                      {u"OrderDetailID"}};
+                                      // Each save of an order removes its add-ons by the order.
+                                      {u"OrderDetailID", u"OrderID"}};
     return table;
 }

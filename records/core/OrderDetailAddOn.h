@@ -17,6 +17,7 @@ public:
         return 1;
     }
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    int loadFromRow(RecordRowReader& row) { return recordLoadRow(*this, row); }
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

@@ -273,18 +273,8 @@ int OrderHeader::findByReference(const zekString& referenceId, const zekString& 
 }
 
 int OrderHeader::sumPayments(const zekString& orderId, double& total) {
-    total = 0;
-    int handle = recordOpen(OrderPayment::tableName(), {{u"OrderID", orderId}});
-    if (!handle) return 1;
-    IDatabase* db = getRecordDatabase();
-    if (db->RecordsetMoveFirst(handle)) {
-        do {
-            zekString amount;
-            db->RecordsetGetFieldValue(handle, u"PaymentAmount", amount);
-            total += amount.toDouble();
-        } while (db->RecordsetMoveNext(handle));
-    }
-    recordClose(handle);
+    // Rows that cannot be read add nothing.
+    if (!recordSum(OrderPayment::tableName(), {{u"OrderID", orderId}}, u"PaymentAmount", total)) total = 0;
     return 1;
 }
 
@@ -358,24 +348,15 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     // The kitchen's strike-offs live only in the stored rows: each replacing line takes them over
     // from the row it was loaded from, so a save never brings struck units back.
     std::map<zekString, double> fulfilled;
-    int handle = recordOpen(OrderDetail::tableName(), {{u"OrderID", key}});
-    if (!handle) return recordFailWithLastError(message);
-    if (db->RecordsetMoveFirst(handle)) {
-        int undone = 1;
-        do {
-            OrderDetail stored;
-            stored.loadFromRecordset(handle);
-            fulfilled[stored.zekuid] = stored.FullfilledQuantity;
-            const zekString& charged = stored.CustomerID.length() > 0 ? stored.CustomerID : storedCustomer;
-            undone = moveLineEffects(stored, productOf(stored), charged, true, message);
-        } while (undone && db->RecordsetMoveNext(handle));
-        if (!undone || !db->RecordsetDeleteAll(handle)) {
-            if (undone) db->getLastError(message);
-            recordClose(handle);
-            return 0;
-        }
+    std::vector<OrderDetail> storedLines;
+    if (!recordLoadList(storedLines, {{u"OrderID", key}})) return recordFailWithLastError(message);
+    for (const OrderDetail& stored : storedLines) {
+        fulfilled[stored.zekuid] = stored.FullfilledQuantity;
+        const zekString& charged = stored.CustomerID.length() > 0 ? stored.CustomerID : storedCustomer;
+        if (!moveLineEffects(stored, productOf(stored), charged, true, message)) return 0;
     }
-    recordClose(handle);
+    if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
+        return 0;
 
     // The lines of the record, as new rows.
     const zekString currentUser = getRecordCurrentUserId();

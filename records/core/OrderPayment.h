@@ -20,6 +20,7 @@ public:
     // Empty texts, PaymentDate today, amount 0.
     int clear();
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    int loadFromRow(RecordRowReader& row) { return recordLoadRow(*this, row); }
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     zekString getZekuid() const { return zekuid; }
     zekString getRecordZekuid() const { return zekuid; }

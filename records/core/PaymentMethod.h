@@ -29,6 +29,7 @@ public:
         return 1;
     }
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    int loadFromRow(RecordRowReader& row) { return recordLoadRow(*this, row); }
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     int loadActiveByPaymentType(const zekString& paymentType);
     // Refuses a second active method of the same type; derives Code from Name.

@@ -77,7 +77,11 @@ int Product::clear() {
 }
 
 int Product::loadFromRecordset(int handle) {
-    recordLoad(*this, handle);
+    return recordLoadFromRecordset(*this, handle);
+}
+
+int Product::loadFromRow(RecordRowReader& row) {
+    recordLoadRow(*this, row);
     if (CommissionRate < 0 || CommissionRate > 100) CommissionRate = 0;
     // Earlier product editors stored their "no set" entry, "--", as the set's name.
     if (ProductAddOn == u"--") ProductAddOn = zekString();

@@ -13,6 +13,7 @@ public:
 
     int clear();
     int loadFromRecordset(int handle);
+    int loadFromRow(RecordRowReader& row);
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     int loadBySku(const zekString& sku) { return recordFindBy(*this, {{u"Sku", sku}}); }
     int loadByImportedProductID(const zekString& id) {

@@ -94,13 +94,19 @@ void recordClose(int handle) {
 
 RecordRowReader::RecordRowReader(IDatabase& db, int handle, std::vector<int>& places,
                                  const std::vector<zekString>& names)
-    : m_db(db), m_handle(handle), m_places(places), m_names(names) {
+    : m_db(&db), m_handle(handle), m_places(places), m_names(names) {
     if (!db.RecordsetCurrentRow(handle, m_columns, m_values)) m_columns = nullptr;
     m_places.resize(names.size(), -1);
 }
 
+RecordRowReader::RecordRowReader(ReadOnlyCursor& cursor, const std::vector<ColumnDescription>& columns,
+                                 std::vector<int>& places, const std::vector<zekString>& names)
+    : m_cursor(&cursor), m_places(places), m_names(names), m_columns(&columns) {
+    m_places.resize(names.size(), -1);
+}
+
 bool RecordRowReader::get(size_t k, zekString& value) {
-    if (!m_columns) return m_db.RecordsetGetFieldValue(m_handle, m_names[k], value) != 0;
+    if (!m_columns) return m_db->RecordsetGetFieldValue(m_handle, m_names[k], value) != 0;
     const std::vector<ColumnDescription>& columns = *m_columns;
     int place = m_places[k];
     // Rows of one table mostly come with the same columns: the place of the last row is tried first.
@@ -109,9 +115,56 @@ bool RecordRowReader::get(size_t k, zekString& value) {
         place = findColumnNear(columns, m_names[k], m_hint);
         m_places[k] = place;
     }
+    if (m_cursor) {
+        if (place < 0 || place >= m_cursor->getColumnCount()) return false;
+        value = m_cursor->takeFieldValueAt(place);
+        return true;
+    }
     if (place < 0 || place >= static_cast<int>(m_values->size())) return false;
     value = (*m_values)[static_cast<size_t>(place)];
     return true;
+}
+
+namespace {
+
+std::vector<RecordsetFilter> filtersOf(const std::vector<RecordCondition>& conditions) {
+    std::vector<RecordsetFilter> filters;
+    filters.reserve(conditions.size());
+    for (const RecordCondition& condition : conditions)
+        filters.emplace_back(condition.column, condition.operatorText, condition.value, 0, 0);
+    return filters;
+}
+
+} // namespace
+
+int recordOpenCursor(ReadOnlyCursor& cursor, const zekString& table,
+                     const std::vector<RecordCondition>& conditions, const zekString& sortColumn,
+                     int ascending, int firstRowOnly, const std::vector<ColumnDescription>*& columns) {
+    auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase());
+    if (!db) return -1;
+    return db->openFilteredRows(cursor, table, filtersOf(conditions), sortColumn, ascending, firstRowOnly,
+                                columns);
+}
+
+int recordSum(const zekString& table, const std::vector<RecordCondition>& conditions, const zekString& column,
+              double& total) {
+    total = 0;
+    if (auto* db = dynamic_cast<zekDatabase*>(getRecordDatabase())) {
+        const int summed = db->sumFilteredRows(table, filtersOf(conditions), column, total);
+        if (summed >= 0) return summed;
+    }
+    int handle = recordOpen(table, conditions);
+    if (!handle) return 0;
+    IDatabase* db = getRecordDatabase();
+    if (db->RecordsetMoveFirst(handle)) {
+        do {
+            zekString amount;
+            db->RecordsetGetFieldValue(handle, column, amount);
+            total += amount.toDouble();
+        } while (db->RecordsetMoveNext(handle));
+    }
+    recordClose(handle);
+    return 1;
 }
 
 int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message) {
@@ -210,6 +263,10 @@ int recordFindZekuid(const zekString& table, const std::vector<RecordCondition>&
 
 int recordDeleteMatching(const zekString& table, const std::vector<RecordCondition>& conditions,
                          zekString& message) {
+    if (auto* concrete = dynamic_cast<zekDatabase*>(getRecordDatabase())) {
+        const int removed = concrete->deleteFilteredRows(table, filtersOf(conditions));
+        if (removed >= 0) return removed ? 1 : recordFailWithLastError(message);
+    }
     int handle = recordOpen(table, conditions);
     if (!handle) return recordFailWithLastError(message);
     int removed = 1;

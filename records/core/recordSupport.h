@@ -44,6 +44,7 @@
 // finders and loaders open and close their own record sets on getRecordDatabase() and keep nothing.
 
 #include "database/IDatabase.h"
+#include "database/ReadOnlyCursor.h"
 #include "database/sqlForms.h"
 #include "foundation/cipher.h"
 #include "foundation/zekColor.h"
@@ -323,12 +324,16 @@ class RecordRowReader {
 public:
     // names: the columns to be read, in the order get is asked for them.
     RecordRowReader(IDatabase& db, int handle, std::vector<int>& places, const std::vector<zekString>& names);
+    // The same over a cursor's current row with these columns, each value taken once.
+    RecordRowReader(ReadOnlyCursor& cursor, const std::vector<ColumnDescription>& columns,
+                    std::vector<int>& places, const std::vector<zekString>& names);
     // The k-th name's value; false when the row lacks it.
     bool get(size_t k, zekString& value);
 
 private:
-    IDatabase& m_db;
-    int m_handle;
+    IDatabase* m_db = nullptr;
+    ReadOnlyCursor* m_cursor = nullptr;
+    int m_handle = 0;
     std::vector<int>& m_places;
     const std::vector<zekString>& m_names;
     const std::vector<ColumnDescription>* m_columns = nullptr;
@@ -336,20 +341,26 @@ private:
     int m_hint = -1;
 };
 
-// clear(), then zekuid, NativeID and every loaded column of the record set's current row. A column
-// the row lacks leaves its member reset. Always 1.
-template <class R> int recordLoad(R& record, int handle) {
-    record.clear();
-    IDatabase* db = getRecordDatabase();
-    if (!db) return 1;
-    // The names once per table; where the last row found each, kept for the next.
+// The names a row of the table is read by, once per table: zekuid, NativeID, then its columns.
+template <class R> const std::vector<zekString>& recordReadNames() {
     static const std::vector<zekString> names = [] {
         std::vector<zekString> list{zekString(u"zekuid"), zekString(u"NativeID")};
         for (const RecordColumn<R>& c : R::recordTable().columns) list.emplace_back(c.name);
         return list;
     }();
+    return names;
+}
+
+// Where the last row of the table read found each of those names, kept for the next.
+template <class R> std::vector<int>& recordReadPlaces() {
     static std::vector<int> places;
-    RecordRowReader row(*db, handle, places, names);
+    return places;
+}
+
+// clear(), then zekuid, NativeID and every loaded column of the row. A column the row lacks
+// leaves its member reset. Always 1.
+template <class R> int recordLoadRow(R& record, RecordRowReader& row) {
+    record.clear();
     row.get(0, record.zekuid);
     row.get(1, record.NativeID);
     zekString scratch;
@@ -378,6 +389,64 @@ template <class R> int recordLoad(R& record, int handle) {
     return 1;
 }
 
+// The record set's current row through load(row); without a database the record is cleared.
+template <class R, class Load> int recordLoadWith(R& record, int handle, Load load) {
+    IDatabase* db = getRecordDatabase();
+    if (!db) {
+        record.clear();
+        return 1;
+    }
+    RecordRowReader row(*db, handle, recordReadPlaces<R>(), recordReadNames<R>());
+    return load(row);
+}
+
+// recordLoadRow from the record set's current row.
+template <class R> int recordLoad(R& record, int handle) {
+    return recordLoadWith(record, handle,
+                          [&record](RecordRowReader& row) { return recordLoadRow(record, row); });
+}
+
+// A record class that loads from any row (loadFromRow) is read from a cursor by the finders and
+// lists, without a record set; its loadFromRecordset goes through the same loadFromRow.
+template <class R>
+concept RecordLoadsFromRow = requires(R& record, RecordRowReader& row) {
+    record.loadFromRow(row);
+};
+
+template <class R> int recordLoadFromRecordset(R& record, int handle) {
+    return recordLoadWith(record, handle,
+                          [&record](RecordRowReader& row) { return record.loadFromRow(row); });
+}
+
+// Opens the cursor on the rows that recordOpen would give at the current location, every
+// column; the first alone when asked. -1 when the database object cannot serve this (the
+// caller opens a record set), 0 when the statement fails, 1 when open.
+int recordOpenCursor(ReadOnlyCursor& cursor, const zekString& table,
+                     const std::vector<RecordCondition>& conditions, const zekString& sortColumn,
+                     int ascending, int firstRowOnly, const std::vector<ColumnDescription>*& columns);
+
+// Each row of that cursor loaded into a record and handed to take; -1 when there is no cursor.
+template <class R, class Take>
+int recordReadCursor(const std::vector<RecordCondition>& conditions, const zekString& sortColumn,
+                     int ascending, int firstRowOnly, Take take) {
+    ReadOnlyCursor cursor;
+    const std::vector<ColumnDescription>* columns = nullptr;
+    const int opened =
+        recordOpenCursor(cursor, R::tableName(), conditions, sortColumn, ascending, firstRowOnly, columns);
+    if (opened <= 0) return opened;
+    while (cursor.moveNext()) {
+        R record;
+        RecordRowReader row(cursor, *columns, recordReadPlaces<R>(), recordReadNames<R>());
+        record.loadFromRow(row);
+        take(record);
+    }
+    return 1;
+}
+
+// The total of a number column over the rows that recordOpen would give, in one statement.
+int recordSum(const zekString& table, const std::vector<RecordCondition>& conditions, const zekString& column,
+              double& total);
+
 // clear(), open with the conditions, load the first (most recently updated) row with load(handle).
 // count, when given, receives the number of matching rows.
 template <class R, class Load>
@@ -402,6 +471,17 @@ int recordFindWith(R& record, const std::vector<RecordCondition>& conditions, st
 // The finder: the first row loaded with the class's own loadFromRecordset.
 template <class R>
 int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
+    if constexpr (RecordLoadsFromRow<R>) {
+        if (!count) {
+            int found = 0;
+            record.clear();
+            const int read = recordReadCursor<R>(conditions, zekString(), 1, 1, [&](R& row) {
+                record = std::move(row);
+                found = 1;
+            });
+            if (read >= 0) return found;
+        }
+    }
     return recordFindWith(record, conditions, count,
                           [&record](int handle) { return record.loadFromRecordset(handle); });
 }
@@ -439,6 +519,11 @@ template <class R>
 int recordLoadList(std::vector<R>& records, const std::vector<RecordCondition>& conditions,
                    const zekString& sortColumn = zekString(), int ascending = 1) {
     records.clear();
+    if constexpr (RecordLoadsFromRow<R>) {
+        const int read = recordReadCursor<R>(conditions, sortColumn, ascending, 0,
+                                             [&records](R& record) { records.push_back(std::move(record)); });
+        if (read >= 0) return read;
+    }
     int handle = recordOpen(R::tableName(), conditions, sortColumn, ascending);
     if (!handle) return 0;
     IDatabase* db = getRecordDatabase();
@@ -472,6 +557,8 @@ void recordAttachChildren(std::vector<Parent>& parents, std::vector<Child> Paren
 // The written columns with their stored forms, in column order.
 template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record) {
     std::vector<ColumnValuePair> values;
+    // Room for the few a save adds or replaces, so that the list is allocated once.
+    values.reserve(R::recordTable().columns.size() + 2);
     for (const RecordColumn<R>& c : R::recordTable().columns) {
         if (!c.writes()) continue;
         zekString value;
@@ -520,6 +607,13 @@ template <class R> int recordSave(R& record, zekString& message) {
 // Makes or extends the table on a database object that builds whole tables; 0 when this one
 // takes it statement by statement.
 int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition);
+
+// The table's own indexes, each made where it is missing (the engine refuses one that exists);
+// results ignored.
+template <class R> void recordCreateIndexes(IDatabase* db) {
+    if (!db) return;
+    for (const char16_t* column : R::recordTable().indexes) db->createIndex(R::tableName(), column, 0);
+}
 
 // The table, its columns and its indexes; results ignored, so an existing table only gains what
 // it lacks.

@@ -319,6 +319,11 @@ int createDatabaseSchema(IDatabase* database, zekString& message) {
     return built;
 }
 
+void addMissingIndexes(IDatabase* database) {
+    recordCreateIndexes<OrderDetail>(database);
+    recordCreateIndexes<OrderDetailAddOn>(database);
+}
+
 int checkDatabaseVersion(const zekString& programVersion) {
     zekString stored;
     DatabaseVersion::readVersion(getRecordDatabase(), stored);

@@ -17,6 +17,11 @@ inline constexpr const char16_t* kProgramVersion = u"2.46";
 int createDatabaseSchema(IDatabase* database);
 int createDatabaseSchema(IDatabase* database, zekString& message);
 
+// Gives a database of this version built before them the indexes that the build makes since on
+// the order lines (the customer histories) and their add-ons (the order save), without a
+// rebuild; for the start-up. Nothing else is changed; what cannot be made is left out.
+void addMissingIndexes(IDatabase* database);
+
 // Compares the version stored in the application's database with the program's version:
 // 1 when the database may be used as it is (equal within 0.009, or newer, which warns that the
 // software is older), 0 when it is outdated and must be rebuilt (also when no version can be

@@ -1,6 +1,7 @@
 // The ODBC path for real: unixODBC with the SQLite ODBC driver registered for this process.
 #include "database/ODBCConnection.h"
 #include "database/ReadOnlyCursor.h"
+#include "database/sqlForms.h"
 #include "database/support/OdbcTestDriver.h"
 #include "database/support/SqliteTestFolder.h"
 #include "database/zekDatabase.h"
@@ -340,6 +341,50 @@ TEST_F(OdbcTest, PreparedStatementsAreKeptAndRunAgainAsNew) {
     EXPECT_EQ(odbcRows(db, byKey), (std::vector<std::string>{"k2|Bo|", "k3|Cy|"}));
     EXPECT_EQ(db.close(), 1);
     EXPECT_EQ(odbc->keptStatementCount(), 0u);
+}
+
+// A look-up by key (digits) compares the bare column in SQL Server's form too, so that the key's
+// index serves it; a value with letters is still compared folded. The record set's statement of
+// that form, run over the driver, finds each row.
+TEST_F(OdbcTest, ALookUpByADigitKeyComparesTheBareColumn) {
+    zekDatabase db;
+    db.SetConnectionType(1003);
+    ASSERT_EQ(db.connect(folder.file("odbc.db"), u"ZekSQLite3", u"127.0.0.1", u"1433", u"sa", u"pw", 0), 1);
+    ASSERT_EQ(db.executeSql(u"CREATE TABLE T(zekuid varchar(40), Name varchar(60), locationid varchar(20))"),
+              1);
+    ASSERT_EQ(
+        db.executeSql(u"INSERT INTO T VALUES('2024010203040500611','Ann','1'),"
+                      u"('2024010203040500612','Bo','1'),('ab7','Cy','1'),('2024010203040500612','Dee','2')"),
+        1);
+    std::vector<ColumnDescription> columns;
+    ASSERT_EQ(db.getColumnNames(u"T", columns), 1);
+    struct Case {
+        const char16_t* key;
+        const char* where;
+        const char* name;
+    };
+    const Case cases[] = {
+        {u"2024010203040500612", " FROM T WHERE locationid=? and zekuid=?", "Bo"},
+        {u"AB7", " FROM T WHERE locationid=? and UPPER(zekuid)=?", "Cy"},
+        {u"ab7", " FROM T WHERE locationid=? and UPPER(zekuid)=?", "Cy"},
+    };
+    for (const Case& c : cases) {
+        RecordsetQuery query;
+        zekString error;
+        ASSERT_EQ(sqlFilterQuery(kDialectSqlServer, u"T", columns, u"",
+                                 {{u"locationid", u"=", u"1", 0, 0}, {u"zekuid", u"=", c.key, 0, 0}}, query,
+                                 error),
+                  1)
+            << utf8(error);
+        EXPECT_EQ(utf8(query.select.text), std::string("SELECT zekuid,Name,locationid") + c.where);
+        ReadOnlyCursor cursor;
+        ASSERT_EQ(cursor.open(db.getNativeConnection(), 1003, query.select), 1)
+            << utf8(cursor.getLastError());
+        std::vector<std::string> names;
+        while (cursor.moveNext()) names.push_back(utf8(cursor.getFieldValue(u"Name")));
+        EXPECT_EQ(names, std::vector<std::string>{c.name}) << utf8(c.key);
+    }
+    EXPECT_EQ(db.close(), 1);
 }
 
 } // namespace

@@ -91,9 +91,10 @@ TEST(SqlFiltersTest, ConditionsAndBoundValues) {
     }
 }
 
-// On SQLite an "=" whose value has no ASCII letter compares a text column bare, so that its index
-// serves the look-up; SQL Server keeps the UPPER form.
-TEST(SqlFiltersTest, EqualityWithoutLettersComparesTheBareTextColumnOnSqlite) {
+// An "=" whose value has no letter compares a text column bare on both engines, so that its index
+// serves the look-up by key; SQL Server, which folds every script, keeps the UPPER form for text
+// beyond ASCII.
+TEST(SqlFiltersTest, EqualityWithoutLettersComparesTheBareTextColumn) {
     auto described = [](const char16_t* name, const char16_t* type) {
         ColumnDescription column;
         column.name = name;
@@ -113,16 +114,13 @@ TEST(SqlFiltersTest, EqualityWithoutLettersComparesTheBareTextColumnOnSqlite) {
         std::vector<std::string> values;
     };
     std::vector<Case> cases = {
-        {{u"zekuid", u"=", u"202401020304050061", 0, 0},
-         "zekuid=?",
-         "UPPER(zekuid)=?",
-         {"202401020304050061"}},
-        {{u"ZEKUID", u"=", u"12-34 /#.", 0, 0}, "ZEKUID=?", "UPPER(ZEKUID)=?", {"12-34 /#."}},
-        {{u"zekuid", u"=", u"", 0, 0}, "zekuid=?", "UPPER(zekuid)=?", {""}},
-        // Letters beyond ASCII are left alone by both foldings.
+        {{u"zekuid", u"=", u"202401020304050061", 0, 0}, "zekuid=?", "zekuid=?", {"202401020304050061"}},
+        {{u"ZEKUID", u"=", u"12-34 /#.", 0, 0}, "ZEKUID=?", "ZEKUID=?", {"12-34 /#."}},
+        {{u"zekuid", u"=", u"", 0, 0}, "zekuid=?", "zekuid=?", {""}},
+        // Letters beyond ASCII are left alone by SQLite's folding, not by SQL Server's.
         {{u"Note", u"=", u"\u00e9\u00c9 1", 0, 0}, "Note=?", "UPPER(Note)=?", {"\u00e9\u00c9 1"}},
-        {{u"Memo", u"=", u"7", 0, 0}, "Memo=?", "UPPER(Memo)=?", {"7"}},
-        {{u"Code", u"=", u"7", 0, 0}, "Code=?", "UPPER(Code)=?", {"7"}},
+        {{u"Memo", u"=", u"7", 0, 0}, "Memo=?", "Memo=?", {"7"}},
+        {{u"Code", u"=", u"7", 0, 0}, "Code=?", "Code=?", {"7"}},
         // A letter anywhere keeps the folding.
         {{u"zekuid", u"=", u"1a", 0, 0}, "UPPER(zekuid)=?", "UPPER(zekuid)=?", {"1A"}},
         {{u"zekuid", u"=", u"Z", 0, 0}, "UPPER(zekuid)=?", "UPPER(zekuid)=?", {"Z"}},
@@ -180,8 +178,8 @@ TEST(SqlRecordsetFormsTest, FirstPageCountAndRangeDeleteOfBothDialects) {
     zekString error;
     ASSERT_EQ(sqlFilterQuery(kSqlServer, u"Customer", describedCustomer(), u"", filters, query, error), 1)
         << utf8(error);
-    std::string where =
-        " FROM Customer WHERE UPPER(locationid)=? and (UPPER(isActive)<>? or isActive IS NULL  )";
+    // The location's digits have no other case: both engines compare the bare column.
+    std::string where = " FROM Customer WHERE locationid=? and (UPPER(isActive)<>? or isActive IS NULL  )";
     EXPECT_EQ(utf8(query.select.text), std::string("SELECT ") + kCustomerList + where);
     EXPECT_EQ(utf8(query.count.text), "SELECT count(*) as TotalMatchingRecordCount" + where);
     EXPECT_EQ(shown(query.count.values), (std::vector<std::string>{"1", "N"}));
@@ -239,10 +237,9 @@ TEST(SqlRecordsetFormsTest, SortDistinctAndClauseForms) {
     ASSERT_EQ(sqlFilterQuery(kSqlServer, u"Customer", describedCustomer(), u" Name, Balance ",
                              {{u"locationid", u"=", u"1", 0, 0}}, query, error),
               1);
-    EXPECT_EQ(utf8(query.select.text),
-              "SELECT DISTINCT Name,Balance FROM Customer WHERE UPPER(locationid)=?");
+    EXPECT_EQ(utf8(query.select.text), "SELECT DISTINCT Name,Balance FROM Customer WHERE locationid=?");
     EXPECT_EQ(utf8(query.count.text), "SELECT count(*) as TotalMatchingRecordCount FROM (SELECT DISTINCT "
-                                      "Name,Balance FROM Customer WHERE UPPER(locationid)=?) foo");
+                                      "Name,Balance FROM Customer WHERE locationid=?) foo");
     ASSERT_EQ(sqlOrderText(kCustomer, u"Name, Balance", u"Balance", 1, order, error), 1);
     EXPECT_EQ(utf8(order), " ORDER BY Name DESC,Balance DESC");
     EXPECT_EQ(sqlFilterQuery(kSqlite, u"Customer", describedCustomer(), u"Name,(SELECT 1)", {}, query, error),

@@ -150,6 +150,9 @@ TEST(SqliteDatabaseStateTest, NewObjectOpeningAndKinds) {
     EXPECT_NE(db.getConnectionHandle(), nullptr);
     EXPECT_EQ(utf8(db.getDatabasePath()), utf8(path));
     EXPECT_EQ(scalar(db, u"PRAGMA encoding"), "UTF-8");
+    // A year of orders keeps its indexes in the page cache and the mapped file.
+    EXPECT_EQ(scalar(db, u"PRAGMA cache_size"), "-65536");
+    EXPECT_EQ(scalar(db, u"PRAGMA mmap_size"), "268435456");
     EXPECT_EQ(db.close(), 1);
     EXPECT_EQ(db.executeSql(u"SELECT 1"), 0);
 
@@ -319,6 +322,65 @@ TEST_F(SqliteDatabaseTest, LocationsAndRefusedNames) {
     EXPECT_EQ(db.RecordsetOpen(handle, u"Nowhere", u"", 1), 0);
     EXPECT_EQ(lastError(db), "Table Nowhere does not contain any columns - Invalid table");
     db.RecordsetClose(handle);
+}
+
+// The reads without a record set take the rows a record set with the same filters holds: the
+// current location only, active rows unless a filter names isActive, values compared without
+// regard to case, the same order; their total and their removal take the same rows.
+TEST_F(SqliteDatabaseTest, FilteredRowsAreTheRowsOfTheRecordSet) {
+    for (const char16_t* name : {u"Ann", u"ann", u"Bo", u"Cy"}) insert(name, u"2.5");
+    insert(u"gone", u"7");
+    insert(u"elsewhere", u"50");
+    ASSERT_EQ(db.executeSql(u"UPDATE Customer SET isactive='N' WHERE Name='gone'"), 1);
+    ASSERT_EQ(db.executeSql(u"UPDATE Customer SET locationid='2' WHERE Name='elsewhere'"), 1);
+    struct Case {
+        std::vector<RecordsetFilter> filters;
+        const char16_t* sort;
+        int ascending;
+    };
+    const std::vector<Case> cases = {
+        {{}, u"", 1},
+        {{{u"Name", u"=", u"ANN", 0, 0}}, u"", 1},
+        {{{u"Name", u"<>", u"bo", 0, 0}}, u"Name", 0},
+        {{{u"isActive", u"=", u"n", 0, 0}}, u"", 1},
+        {{{u"locationid", u"=", u"2", 0, 0}, {u"Name", u"startsWith", u"a", 0, 0}}, u"Name", 1},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const int handle = openCustomers(c.filters, c.sort, c.ascending);
+        ASSERT_NE(handle, 0) << lastError(db);
+        const std::vector<std::string> expected = names(handle);
+        db.RecordsetClose(handle);
+        for (int firstRowOnly : {0, 1}) {
+            ReadOnlyCursor cursor;
+            const std::vector<ColumnDescription>* columns = nullptr;
+            ASSERT_EQ(db.openFilteredRows(cursor, u"Customer", c.filters, c.sort, c.ascending, firstRowOnly,
+                                          columns),
+                      1)
+                << lastError(db);
+            ASSERT_NE(columns, nullptr);
+            const int name = findColumn(*columns, u"Name");
+            std::vector<std::string> read;
+            while (cursor.moveNext()) read.push_back(utf8(cursor.getFieldValueAt(name)));
+            std::vector<std::string> wanted = expected;
+            if (firstRowOnly && wanted.size() > 1) wanted.resize(1);
+            EXPECT_EQ(read, wanted);
+        }
+        double total = -1;
+        ASSERT_EQ(db.sumFilteredRows(u"Customer", c.filters, u"Qty", total), 1);
+        double expectedTotal = 0;
+        for (const std::string& shown : expected) expectedTotal += shown == "gone" ? 7 : 2.5;
+        EXPECT_DOUBLE_EQ(total, expectedTotal);
+    }
+    // A column the table lacks, or a table without columns, is left to a record set.
+    double total = 0;
+    EXPECT_EQ(db.sumFilteredRows(u"Customer", {}, u"Missing", total), -1);
+    EXPECT_EQ(db.deleteFilteredRows(u"Nowhere", {}), -1);
+
+    ASSERT_EQ(db.deleteFilteredRows(u"Customer", {{u"Name", u"=", u"ann", 0, 0}}), 1) << lastError(db);
+    EXPECT_EQ(scalar(db, u"SELECT group_concat(Name, ',') FROM (SELECT Name FROM Customer ORDER BY Name)"),
+              "Bo,Cy,elsewhere,gone");
 }
 
 TEST_F(SqliteDatabaseTest, PagesAreStableUnderEqualSortKeys) {

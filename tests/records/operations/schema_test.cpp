@@ -136,11 +136,11 @@ const std::vector<TableSpec>& expectedTables() {
          "DiscountRate decimal(30,2), SeatOrCheckNo varchar(10), IsTaxExempt varchar(1), "
          "VATIncluded varchar(1), ProductCost decimal(30,2), CommissionRate decimal(30,2), "
          "RentalStartDateTime varchar(20), GiftCertificateID varchar(40), PromotionID varchar(40)",
-         "ItemType OrderID ProductID Sku SerialNumber Name"},
+         "ItemType OrderID ProductID Sku SerialNumber Name CustomerID,locationid,updatedatetime,ProductID"},
         {"OrderDetailAddOn",
          "OrderID varchar(40), OrderDetailID varchar(40), Description varchar(60), "
          "Price decimal(30,2)",
-         "OrderDetailID"},
+         "OrderDetailID OrderID"},
         {"QuoteHeader",
          "QuoteDate varchar(10), CustomerID varchar(40), EmployeeID varchar(40), "
          "IsConverted varchar(1), QuoteNote varchar(255), SurchargeAmount decimal(30,2), "
@@ -725,6 +725,8 @@ TEST_F(SchemaTest, RebuildAddsWhatAnOlderDatabaseLacksAndKeepsItsRows) {
     ASSERT_TRUE(db.exec("CREATE TABLE Supplier(" + standard + ", Name varchar(40))")) << db.lastError();
     ASSERT_TRUE(
         db.exec("INSERT INTO Supplier(zekuid, isactive, locationid, Name) VALUES ('S1', 'Y', '1', 'Acme')"));
+    ASSERT_TRUE(
+        db.exec("CREATE TABLE OrderDetail(" + standard + ", CustomerID varchar(40), ProductID varchar(40))"));
     ASSERT_TRUE(db.exec("CREATE TABLE DatabaseVersion(" + standard + ", VersionNo varchar(20))"));
     ASSERT_TRUE(db.exec(
         "INSERT INTO DatabaseVersion(zekuid, isactive, locationid, VersionNo) VALUES ('V1', 'Y', '1', "
@@ -736,6 +738,9 @@ TEST_F(SchemaTest, RebuildAddsWhatAnOlderDatabaseLacksAndKeepsItsRows) {
     std::vector<std::string> supplierColumns = columnsOf(db, "Supplier");
     EXPECT_NE(std::find(supplierColumns.begin(), supplierColumns.end(), "AccountNumber varchar(40)"),
               supplierColumns.end());
+    // Indexes of today on a table of an older build, such as the one the customer histories read.
+    EXPECT_EQ(indexesOf(db, "OrderDetail")["OrderDetail_CustomerID"],
+              "CustomerID,locationid,updatedatetime,ProductID");
     // The old version row is brought up to date rather than joined by a second one.
     EXPECT_EQ(
         db.scalar("SELECT count(*) || ':' || max(VersionNo) || ':' || max(zekuid) FROM DatabaseVersion"),
@@ -743,6 +748,21 @@ TEST_F(SchemaTest, RebuildAddsWhatAnOlderDatabaseLacksAndKeepsItsRows) {
     warnings().clear();
     EXPECT_EQ(checkDatabaseVersion(kProgramVersion), 1);
     EXPECT_TRUE(warnings().empty());
+}
+
+// A database of this version built before the newer indexes gains them at start-up, without a
+// rebuild; a second start changes nothing.
+TEST_F(SchemaTest, AStartAddsTheNewerIndexesToADatabaseOfThisVersion) {
+    ASSERT_EQ(build(), 1) << lastMessage;
+    ASSERT_TRUE(db.exec("DROP INDEX OrderDetail_CustomerID"));
+    ASSERT_TRUE(db.exec("DROP INDEX OrderDetailAddOn_OrderID"));
+    addMissingIndexes(&db.db);
+    EXPECT_EQ(indexesOf(db, "OrderDetail")["OrderDetail_CustomerID"],
+              "CustomerID,locationid,updatedatetime,ProductID");
+    EXPECT_EQ(indexesOf(db, "OrderDetailAddOn")["OrderDetailAddOn_OrderID"], "OrderID");
+    const std::string first = snapshot(db);
+    addMissingIndexes(&db.db);
+    EXPECT_EQ(snapshot(db), first);
 }
 
 TEST_F(SchemaTest, DeactivatedFloorIsSeededAgain) {
