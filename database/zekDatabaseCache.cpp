@@ -63,8 +63,10 @@ zekString textAt(sqlite3_stmt* statement, int index) {
     return value;
 }
 
+} // namespace
+
 // Each pair's value from the statement's current row by column name; empty for a name it lacks.
-void fillPairsFromRow(sqlite3_stmt* statement, std::vector<ColumnValuePair>& pairs) {
+void zekDatabaseCache::fillPairsFromRow(sqlite3_stmt* statement, std::vector<ColumnValuePair>& pairs) {
     const int count = sqlite3_column_count(statement);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         ColumnValuePair& pair = pairs[i];
@@ -79,8 +81,6 @@ void fillPairsFromRow(sqlite3_stmt* statement, std::vector<ColumnValuePair>& pai
         pair.value = index < 0 ? zekString() : textAt(statement, index);
     }
 }
-
-} // namespace
 
 zekString zekDatabaseCache::sqlIdentifier(const zekString& name) {
     return needsNoQuotes(name) ? name : enclosedText(name, u'"', u'"');

@@ -108,6 +108,9 @@ private:
     // quoted, so that no name can change what a statement does.
     static zekString sqlIdentifier(const zekString& name);
 
+    // Each pair's value from the statement's current row by column name; empty for a name it lacks.
+    static void fillPairsFromRow(sqlite3_stmt* statement, std::vector<ColumnValuePair>& pairs);
+
     RecordsetSlot* findSlot(int handle);
     // Inserts a row with the standard values; with stored, fills its pairs from the row written.
     int insertRow(const zekString& table, const std::vector<ColumnValuePair>& pairs, zekString& key,
@@ -125,6 +128,10 @@ private:
     // needed; null when the row or the column cannot be had.
     zekString* currentValue(RecordsetSlot* slot, const zekString& column);
     int loadWindowRow(RecordsetSlot& slot, std::int64_t row, RecordsetRow& entry);
+    // The saved rows from first on, at most that many, in one statement; 0 (and none) when any of
+    // them cannot be had that way.
+    int loadWindowRows(RecordsetSlot& slot, std::int64_t first, std::size_t most,
+                       std::vector<RecordsetRow>& entries);
     int refreshWindowRow(RecordsetSlot& slot, RecordsetRow& entry);
     int deleteByKey(const zekString& table, const zekString& key);
     // The WHERE text of the slot's filters with the values it binds, in order; 0 with the last

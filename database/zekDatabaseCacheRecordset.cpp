@@ -16,6 +16,9 @@ constexpr std::int64_t kRecordSize = 128;
 constexpr int kKeyOffset = 24;
 constexpr int kKeyUnits = 49; // plus the ending 0 unit in the 100 bytes of the key field
 constexpr std::size_t kWindowRows = 30;
+// A walk forward reads this many rows ahead in one statement; the window keeps them beside its
+// own rows, so nothing leaves it sooner than it would row by row.
+constexpr std::size_t kReadAheadRows = 16;
 
 struct RowRecord {
     int changed = 0;
@@ -284,6 +287,59 @@ int zekDatabaseCache::loadWindowRow(RecordsetSlot& slot, std::int64_t row, Recor
     return refreshWindowRow(slot, entry);
 }
 
+int zekDatabaseCache::loadWindowRows(RecordsetSlot& slot, std::int64_t first, std::size_t most,
+                                     std::vector<RecordsetRow>& entries) {
+    entries.clear();
+    if (!slot.isOpen || slot.columns.empty() || first < 0 || !m_isOpen) return 0;
+    const std::int64_t end = std::min(slot.recordCount, first + static_cast<std::int64_t>(most));
+    if (end - first < 2) return 0;
+    SqlStatement sql(u"select * from " + sqlIdentifier(slot.tableName) + u" where zekuid in (");
+    for (std::int64_t row = first; row < end; ++row) {
+        RowRecord record;
+        // A row not yet written has no values to read: those go row by row.
+        if (!readRecordOk(slot, row, record) || record.key.length() == 0) {
+            entries.clear();
+            return 0;
+        }
+        RecordsetRow entry;
+        entry.reserved = -1;
+        entry.rowNumber = row;
+        entry.zekuid = record.key;
+        entries.push_back(std::move(entry));
+        sql.text.append(row == first ? u"?" : u",?");
+        sql.values.push_back(SqlValue::ofText(record.key));
+    }
+    sql.text.append(u")");
+    sqlite3_stmt* statement = takeSqliteStatement(m_connection, m_statements, sql, m_lastError);
+    if (!statement) {
+        entries.clear();
+        return 0;
+    }
+    std::vector<ColumnValuePair> pairs;
+    for (const ColumnDescription& column : slot.columns) pairs.emplace_back(column.name, zekString());
+    const int keyColumn = findColumn(slot.columns, u"zekuid");
+    std::size_t found = 0;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW && keyColumn >= 0) {
+        fillPairsFromRow(statement, pairs);
+        const zekString& key = pairs[static_cast<std::size_t>(keyColumn)].value;
+        for (RecordsetRow& entry : entries) {
+            if (!entry.values.empty() || !(entry.zekuid == key)) continue;
+            entry.values.reserve(pairs.size());
+            for (const ColumnValuePair& pair : pairs) entry.values.push_back(pair.value);
+            ++found;
+            break;
+        }
+    }
+    m_statements.giveBack(statement);
+    // Any row not found (or a failed read) is left to the row-by-row read and its answer.
+    if (rc != SQLITE_DONE || found != entries.size()) {
+        entries.clear();
+        return 0;
+    }
+    return 1;
+}
+
 int zekDatabaseCache::refreshWindowRow(RecordsetSlot& slot, RecordsetRow& entry) {
     std::vector<ColumnValuePair> pairs;
     for (const ColumnDescription& column : slot.columns) pairs.emplace_back(column.name, zekString());
@@ -306,10 +362,18 @@ int zekDatabaseCache::windowIndex(RecordsetSlot& slot, std::int64_t row) {
         return 0;
     }
     if (!window.empty() && row == window.back().rowNumber + 1) {
-        if (!loadWindowRow(slot, row, entry)) return -1;
-        window.push_back(entry);
-        if (window.size() > kWindowRows) window.erase(window.begin());
-        return static_cast<int>(window.size()) - 1;
+        const std::size_t at = window.size();
+        std::vector<RecordsetRow> ahead;
+        if (loadWindowRows(slot, row, kReadAheadRows, ahead)) {
+            for (RecordsetRow& next : ahead) window.push_back(std::move(next));
+        } else {
+            if (!loadWindowRow(slot, row, entry)) return -1;
+            window.push_back(entry);
+        }
+        // Rows behind the one asked for leave as they would have row by row.
+        const std::size_t behind = at + 1 > kWindowRows ? at + 1 - kWindowRows : 0;
+        window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(behind));
+        return static_cast<int>(at - behind);
     }
     window.clear();
     if (!loadWindowRow(slot, row, entry)) return -1;

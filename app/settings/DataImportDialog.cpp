@@ -386,10 +386,18 @@ int DataImportDialog::importRow(std::vector<zekString> fields) {
         if (field.length() > 0) blank = false;
     }
     if (blank || fillHandle == 0) return 1;
-    zekDatabaseCache& cache = getDatabaseCache();
-    if (!cache.RecordsetAddNew(fillHandle)) return 1;
     const int k = static_cast<int>(fields.size());
     ++recordsRead;
+    // The row goes into the grid's table in one insert; the grid reads the table once filled.
+    std::vector<ColumnValuePair> pairs;
+    auto setValue = [&pairs](const zekString& column, const zekString& value) {
+        for (ColumnValuePair& pair : pairs)
+            if (pair.name.equalsNoCase(column)) {
+                pair.value = value;
+                return;
+            }
+        pairs.emplace_back(column, value);
+    };
     for (const ImportColumnDefinition& definition : definitions) {
         if (!definition.previewed) continue;
         zekString value;
@@ -401,11 +409,11 @@ int DataImportDialog::importRow(std::vector<zekString> fields) {
             cardNumbers[recordsRead] = value;
             value = lastFour(value);
         }
-        cache.RecordsetSetFieldValue(fillHandle, definition.previewColumn, value);
+        setValue(definition.previewColumn, value);
     }
-    cache.RecordsetSetFieldValue(fillHandle, kRowNumberColumn, zekString::fromInt(recordsRead));
+    setValue(kRowNumberColumn, zekString::fromInt(recordsRead));
     zekString key;
-    cache.RecordsetUpdate(fillHandle, key);
+    getDatabaseCache().insertRecord(fillHandle, previewGrid.getTableName(), pairs, key);
     return 1;
 }
 

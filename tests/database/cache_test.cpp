@@ -563,3 +563,29 @@ TEST_F(CacheTest, KeptStatementsFollowAColumnAddedBetweenRows) {
     EXPECT_EQ(valueAt(*cache, handle, 1, u"Name"), "b");
     EXPECT_EQ(cache->RecordsetClose(handle), 1);
 }
+
+TEST_F(CacheTest, AWalkForwardReadsEveryRowAsStoredWhateverItReadsAhead) {
+    makeItems(*cache);
+    std::vector<std::pair<zekString, zekString>> rows;
+    for (int i = 0; i < 75; ++i) rows.emplace_back(zekString::fromInt(1000 + i), zekString::fromInt(i));
+    addRows(*cache, rows);
+    int handle = openSet(*cache, u"Items", u"Name");
+    // A row added and not yet saved ends the rows a walk reads ahead.
+    ASSERT_EQ(cache->RecordsetAddNew(handle), 1);
+    ASSERT_EQ(cache->RecordsetMoveTo(handle, 40), 1);
+    ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"Qty", u"edited"), 1);
+    zekString key;
+    ASSERT_EQ(cache->RecordsetUpdate(handle, key), 1);
+    for (int row = 0; row < 75; ++row) {
+        EXPECT_EQ(valueAt(*cache, handle, row, u"Name"), std::to_string(1000 + row)) << row;
+        EXPECT_EQ(valueAt(*cache, handle, row, u"Qty"), row == 40 ? "edited" : std::to_string(row)) << row;
+    }
+    // The row not yet written is read row by row: it has nothing stored to read ahead.
+    zekString value;
+    ASSERT_EQ(cache->RecordsetMoveTo(handle, 75), 1);
+    EXPECT_EQ(cache->RecordsetGetFieldValue(handle, u"Name", value), 1);
+    // And back again, row by row.
+    for (int row = 74; row >= 0; row -= 7)
+        EXPECT_EQ(valueAt(*cache, handle, row, u"Name"), std::to_string(1000 + row)) << row;
+    EXPECT_EQ(cache->RecordsetClose(handle), 1);
+}
