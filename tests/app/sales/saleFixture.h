@@ -13,6 +13,7 @@
 #include "promptAnswers.h"
 #include "records/core/Customer.h"
 #include "records/core/Product.h"
+#include "records/operations/TaxRate.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
 #include "ui/grids/zekMultiOptionsTable.h"
@@ -100,6 +101,17 @@ protected:
         zekString message;
         EXPECT_EQ(product.save(message), 1) << utf8(message);
         return product.zekuid;
+    }
+    // The one tax rate in force, on the first tax.
+    void taxRateInForce(const char16_t* rate) {
+        sql("DELETE FROM TaxRate");
+        TaxRate rates;
+        rates.TaxEffectiveDate = u"20200101";
+        rates.Tax1Rate = rate;
+        rates.Tax2Rate = u"0";
+        rates.Tax3Rate = u"0";
+        zekString message;
+        ASSERT_EQ(rates.save(message), 1) << utf8(message);
     }
     zekString addCustomer(const zekString& first, const zekString& last) {
         return EditorTest::addCustomer(first, last, [&](Customer& customer) {

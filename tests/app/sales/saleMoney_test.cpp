@@ -2,7 +2,6 @@
 // carts at 7.75 % and 8.25 % with exempt lines, per-unit tax, add-ons, line and order discounts
 // and returns, the total the cart shows is the one the settle takes, the invoice prints, the order
 // stores and its stored lines and taxes add up to.
-#include "records/operations/TaxRate.h"
 #include "saleFixture.h"
 
 #include <cmath>
@@ -49,16 +48,6 @@ protected:
         wrap.name = u"Gift wrap";
         wrap.price = 1.25;
         inventory.chosen = {wrap};
-    }
-    void taxRateInForce(const char16_t* rate) {
-        sql("DELETE FROM TaxRate");
-        TaxRate rates;
-        rates.TaxEffectiveDate = u"20200101";
-        rates.Tax1Rate = rate;
-        rates.Tax2Rate = u"0";
-        rates.Tax3Rate = u"0";
-        zekString message;
-        ASSERT_EQ(rates.save(message), 1) << utf8(message);
     }
     // The order total as its stored rows add it up: per line quantity x (price + add-ons), that
     // amount x the discount rate, and the taxes as stored, each in whole cents; returns count
