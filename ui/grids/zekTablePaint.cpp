@@ -263,7 +263,9 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
         const zekString shownText = getDisplayText(index, value);
         int align = 0;
         zekString drawn = shownText;
-        if (drawable->getTextWidth(shownText) <= cell.width) {
+        // Only a right or centred text that fits is placed by its width; the rest starts at the left.
+        const bool placed = column.alignment == 2 || column.alignment == 4;
+        if (placed && drawable->getTextWidth(shownText) <= cell.width) {
             if (column.alignment == 2) {
                 align = 2;
                 drawn = shownText + u" ";
