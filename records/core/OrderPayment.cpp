@@ -29,7 +29,8 @@ const RecordTable<OrderPayment>& OrderPayment::recordTable() {
             recordColumn<P>(u"GatewayID", 40, &P::GatewayID),
             recordColumn<P>(u"PaymentAmount", &P::PaymentAmount),
         },
-        {u"OrderID", u"CustomerID", u"PaymentDate"}};
+        // A gift certificate's balance sums the payments of its (enciphered) number.
+        {u"OrderID", u"CustomerID", u"PaymentDate", u"PaymentReferenceNo"}};
     return table;
 }
 

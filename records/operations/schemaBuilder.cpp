@@ -322,6 +322,7 @@ int createDatabaseSchema(IDatabase* database, zekString& message) {
 void addMissingIndexes(IDatabase* database) {
     recordCreateIndexes<OrderDetail>(database);
     recordCreateIndexes<OrderDetailAddOn>(database);
+    recordCreateIndexes<OrderPayment>(database);
 }
 
 int checkDatabaseVersion(const zekString& programVersion) {

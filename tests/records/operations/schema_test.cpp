@@ -265,7 +265,7 @@ const std::vector<TableSpec>& expectedTables() {
          "GatewayCancelAuthorizationCode varchar(100), GatewayStatusCode varchar(50), "
          "GatewayErrorText varchar(150), GatewayAuthorizationType varchar(50), "
          "GatewayID varchar(40), PaymentAmount decimal(30,2)",
-         "OrderID CustomerID PaymentDate"},
+         "OrderID CustomerID PaymentDate PaymentReferenceNo"},
         {"Refund",
          "CustomerID varchar(40), EmployeeID varchar(40), OrderID varchar(40), "
          "ReturnsBatchID varchar(40), Note varchar(80), RefundDate varchar(10), "
@@ -756,10 +756,12 @@ TEST_F(SchemaTest, AStartAddsTheNewerIndexesToADatabaseOfThisVersion) {
     ASSERT_EQ(build(), 1) << lastMessage;
     ASSERT_TRUE(db.exec("DROP INDEX OrderDetail_CustomerID"));
     ASSERT_TRUE(db.exec("DROP INDEX OrderDetailAddOn_OrderID"));
+    ASSERT_TRUE(db.exec("DROP INDEX OrderPayment_PaymentReferenceNo"));
     addMissingIndexes(&db.db);
     EXPECT_EQ(indexesOf(db, "OrderDetail")["OrderDetail_CustomerID"],
               "CustomerID,locationid,updatedatetime,ProductID");
     EXPECT_EQ(indexesOf(db, "OrderDetailAddOn")["OrderDetailAddOn_OrderID"], "OrderID");
+    EXPECT_EQ(indexesOf(db, "OrderPayment")["OrderPayment_PaymentReferenceNo"], "PaymentReferenceNo");
     const std::string first = snapshot(db);
     addMissingIndexes(&db.db);
     EXPECT_EQ(snapshot(db), first);
