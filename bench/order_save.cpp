@@ -342,20 +342,24 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished, Shop& recor
         struct Figures {
             double quantity, tax1, discount, total;
         } figures[kLinesPerOrder];
-        double subtotal = 0, taxTotal = 0, discountTotal = 0;
+        // The figures as the order's money is counted: each line's at two places, then summed.
+        OrderMoney money;
         for (int i = 0; i < kLinesPerOrder; ++i) {
             Figures& f = figures[i];
             f.quantity = quantityOf(n, i);
-            double tax2 = 0, tax3 = 0;
-            computeLineTaxes(f.quantity, products[i].price, 0, 0, 0, 0, kTax1Rate, 0, 0, discountOf(i),
-                             f.tax1, tax2, tax3, f.discount);
-            const double amount = f.quantity * products[i].price;
-            f.total = amount + f.tax1 - f.discount;
-            subtotal += amount;
-            taxTotal += f.tax1;
-            discountTotal += f.discount;
+            LineMoneyInputs inputs;
+            inputs.quantity = f.quantity;
+            inputs.unitPrice = products[i].price;
+            inputs.tax1Rate = kTax1Rate;
+            inputs.discountRate = discountOf(i);
+            const LineMoney figured = lineMoney(inputs);
+            f.tax1 = figured.tax1;
+            f.discount = figured.discount;
+            f.total = figured.total();
+            money.addLine(figured);
         }
-        const double orderTotal = round2(taxTotal + subtotal - discountTotal);
+        money.close(0, 0);
+        const double orderTotal = money.total;
 
         if (!begin.run()) return false;
         const Stamp head = stampNow(++counter);
