@@ -120,7 +120,7 @@ LineMoney OrderDetail::money(double discountRate) const {
     in.tax2Rate = Tax2Rate;
     in.tax3Rate = Tax3Rate;
     in.discountRate = discountRate;
-    in.isReturn = ItemType.equalsNoCase(u"RETURN") ? 1 : 0;
+    in.isReturn = isReturn() ? 1 : 0;
     return lineMoney(in);
 }
 

@@ -27,6 +27,8 @@ public:
     // Taxes and discount of the line at that discount rate, the add-ons taxed and discounted with
     // it. Always 1.
     int computeTaxes(double discountRate, double& tax1, double& tax2, double& tax3, double& discount) const;
+    // A product taken back: its figures count against the order and its units come back.
+    bool isReturn() const { return ItemType.equalsNoCase(u"RETURN"); }
     // What the line is worth at that discount rate, every figure at two places (lineMoney), the
     // add-ons with it; negative on a return line.
     LineMoney money(double discountRate) const;

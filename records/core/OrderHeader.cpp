@@ -19,10 +19,6 @@ int g_fulfillmentEnabled = 0;
 
 const char16_t* const kVoidedSaleMessage = u"A voided sale cannot be changed";
 
-bool isReturnLine(const OrderDetail& line) {
-    return line.ItemType.equalsNoCase(u"RETURN");
-}
-
 bool validIndex(const std::vector<OrderDetail>& lines, int index) {
     return index >= 0 && index < static_cast<int>(lines.size());
 }
@@ -51,7 +47,7 @@ OrderDetail storedForm(const OrderDetail& line) {
 int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId,
                     bool undo, zekString& message) {
     const OrderDetail line = storedForm(written);
-    const bool unitsLeave = isReturnLine(line) == undo;
+    const bool unitsLeave = line.isReturn() == undo;
 
     if (!product.IsSerialized && !product.IsRentalProduct) {
         const int units = static_cast<int>(std::trunc(line.ShippedQuantity));
@@ -67,7 +63,7 @@ int moveLineEffects(const OrderDetail& written, const Product& product, const ze
         ProductPart part;
         if (part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)) {
             part.IsInStock = unitsLeave ? 0 : 1;
-            if (product.IsRentalProduct && !undo && !isReturnLine(line)) {
+            if (product.IsRentalProduct && !undo && !line.isReturn()) {
                 part.RentalStartDateTime = line.RentalStartDateTime;
                 part.RentedByCustomerID = line.CustomerID;
             }
