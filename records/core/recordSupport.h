@@ -612,7 +612,8 @@ int recordEnsureTable(IDatabase* db, const SqlTableDefinition& definition);
 // results ignored.
 template <class R> void recordCreateIndexes(IDatabase* db) {
     if (!db) return;
-    for (const char16_t* column : R::recordTable().indexes) db->createIndex(R::tableName(), column, 0);
+    const RecordTable<R>& table = R::recordTable();
+    for (const char16_t* column : table.indexes) db->createIndex(table.name, column, 0);
 }
 
 // The table, its columns and its indexes; results ignored, so an existing table only gains what
@@ -634,7 +635,7 @@ template <class R> int recordCreateSchema(IDatabase* db) {
     db->createTable(definition.name);
     for (const SqlTableDefinition::Column& c : definition.columns)
         db->addColumn(definition.name, c.name, c.typeName, c.length, c.length, 0, 0, 0, 0, 0, zekString());
-    for (const zekString& column : definition.indexes) db->createIndex(definition.name, column, 0);
+    recordCreateIndexes<R>(db);
     // A table that was there already has no default order index from the create.
     db->createIndex(definition.name, kDefaultOrderIndexColumns, 0);
     return 1;
