@@ -1,5 +1,6 @@
 // Record sets of the query cache: the row list lives in a row file of 128-byte records, the
-// values of at most 30 consecutive rows in the slot's page (the row window).
+// values of 30 consecutive rows, and of those a walk forward read ahead, in the slot's page (the
+// row window).
 #include "database/zekDatabaseCache.h"
 
 #include "database/ReadOnlyCursor.h"
