@@ -10,6 +10,8 @@
 // active gift-card payment method, no such certificate, or the sum cannot be read.
 int getGiftCertificateBalance(const zekString& certificateNativeId, double& balance);
 
+// The refusal of a tender whose number names no certificate.
+zekString unknownGiftCertificateMessage();
 // The refusal of a tender that the certificate's remaining balance does not cover.
 zekString insufficientGiftCertificateMessage(double balance);
 // Run once a sale's tenders are written, inside the same transaction: 1 when every certificate they
