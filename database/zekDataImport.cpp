@@ -73,8 +73,8 @@ zekString fieldText(const std::string& bytes, TextEncoding encoding) {
 }
 
 // Import files come from a path the user chose: they are only ever opened for reading. A leading
-// byte-order mark (spreadsheets write one ahead of "CSV UTF-8") is stepped over, else it would be
-// an invisible first character of the first field; also where the rest decides for Windows-1252.
+// byte-order mark (spreadsheets write one ahead of "CSV UTF-8") is stepped over in either
+// encoding, else it would be an invisible first character of the first field.
 std::FILE* openTextSource(const zekString& path, TextEncoding& encoding) {
     std::FILE* stream = openFileShared(path, "rt");
     if (!stream) return nullptr;
