@@ -3,7 +3,6 @@
 // set-up form (and after its Save), on the profile panel and in the history.
 #include "app/customers/App_CustomerHistoryPanel.h"
 #include "app/customers/App_CustomerProfilePanel.h"
-#include "app/customers/CustomerDialog.h"
 #include "app/customers/CustomerScreens.h"
 #include "saleFixture.h"
 
@@ -61,15 +60,7 @@ TEST_F(TippedSale, PaidInFullItLeavesTheCustomerOwingNothing) {
     const std::string balance =
         "SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'";
     EXPECT_EQ(scalar(balance), "0.00") << "kept by the sale";
-    std::string onForm = "<not shown>";
-    then([&] {
-        auto* form = top<CustomerDialog>();
-        ASSERT_NE(form, nullptr) << "the customer set-up is open";
-        onForm = utf8(form->balanceField.getValue());
-        form->saveButton.fireAction();
-    });
-    EXPECT_EQ(customerScreens().editCustomer(&owner, customer), 1);
-    EXPECT_EQ(onForm, "0.00") << "on the set-up form";
+    EXPECT_EQ(balanceOnCustomerForm(customer), "0.00") << "on the set-up form";
     EXPECT_EQ(scalar(balance), "0.00") << "after its Save";
 
     App_Software::getInstance()->setEditionKeyForTesting(u"QuvoRetail");
