@@ -80,6 +80,7 @@ public:
 
     bool seen = false;
     int width = 0;
+    int frameWidth = 0; // with the window manager's borders
     int titleWidth = 0;
     int okColumn = -1;
     int okSpan = -1;
@@ -94,6 +95,9 @@ private:
         if (window) {
             self->seen = true;
             self->width = gtk_widget_get_allocated_width(window);
+            GdkRectangle frame{};
+            gdk_window_get_frame_extents(gtk_widget_get_window(window), &frame);
+            self->frameWidth = frame.width;
             self->titleWidth = boldTextWidth(window, dialog->getTitle().toUtf8().c_str());
             self->okColumn = dialog->getOkButton().getCellColumn();
             self->okSpan = dialog->getOkButton().getColumnSpan();
@@ -170,9 +174,11 @@ TEST_F(StringDialogDisplayTest, APromptIsWideEnoughForItsTitleWithinTheScreen) {
         zekString text;
         zekGetStringDialog::getString(frame.get(), u"Rate:", text, 0, zekString(c.title), -1, c.width);
         ASSERT_TRUE(probe.seen) << label;
-        // Beside the title a title bar holds at least its close and one more button.
-        EXPECT_GE(probe.width, std::min(probe.titleWidth + 48, screenWidth)) << label;
-        EXPECT_LE(probe.width, screenWidth) << label;
+        // Beside the title a title bar holds at least its close and one more button; a window
+        // manager keeps the frame, borders and all, on the screen.
+        const int borders = probe.frameWidth - probe.width;
+        EXPECT_GE(probe.width, std::min(probe.titleWidth + 48, screenWidth - borders)) << label;
+        EXPECT_LE(probe.frameWidth, screenWidth) << label;
         EXPECT_EQ(probe.okColumn, c.okColumn) << label;
         EXPECT_EQ(probe.okSpan, c.okSpan) << label;
     }
