@@ -184,7 +184,8 @@ void App_LayawayPanelPaymentsDialog::deletePayment() {
         if (!transaction.begun() || !OrderPayment::deleteRow(paymentId)) {
             if (IDatabase* db = getApplication().getDatabase()) db->getLastError(error);
             if (error.length() == 0) error = u"Error deleting selected payment";
-        } else if (!isAuthorizedCardPayment(payment) || voidCardAuthorization(payment, reason)) {
+        } else if (!isAuthorizedCardPayment(payment) ||
+                   voidCardAuthorization(payment, reason, SendFailure::Reason)) {
             deleted = transaction.commit();
             if (!deleted) error = u"Error deleting selected payment";
         }

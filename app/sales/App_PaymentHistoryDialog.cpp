@@ -46,7 +46,8 @@ void App_PaymentHistoryDialog::reloadPayments() {
 int App_PaymentHistoryDialog::voidCardPayment(const zekString& authorizationCode,
                                               const zekString& transactionId,
                                               const zekString& authorizationType, zekString& reason) {
-    if (voidAtGateway(authorizationCode, transactionId, authorizationType, reason)) return 1;
+    if (voidAtGateway(authorizationCode, transactionId, authorizationType, reason, SendFailure::Reason))
+        return 1;
     // Without a gateway nothing can be voided.
     if (!getApplication().getPaymentGatewayHelper().hasGateway())
         reason = u"Payment Gateway not currently set";
@@ -96,7 +97,7 @@ void App_PaymentHistoryDialog::deleteSelected() {
             failure = u"Error deleting the selected payment";
         else if (needsVoid && !voidCardPayment(decryptString(authorizationCode), decryptString(transactionId),
                                                authorizationType, failure)) {
-            // An empty reason: the gateway has said why already.
+            // Kept; the reason waits for the rollback (empty when the gateway gave none).
         } else if (!transaction.commit())
             failure = u"Error deleting the selected payment";
         else

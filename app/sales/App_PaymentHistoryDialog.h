@@ -16,8 +16,9 @@ protected:
     void reload() override { reloadPayments(); }
     void addColumns() override;
     void deleteSelected() override;
-    // Voids the authorisation at the card gateway: 1 when it was voided, 0 with the reason (empty
-    // when the gateway has shown it).
+    // Voids the authorisation at the card gateway without a box of the gateway's own (it runs
+    // inside the deletion's transaction): 1 when it was voided, 0 with the reason, shown once the
+    // transaction is over.
     virtual int voidCardPayment(const zekString& authorizationCode, const zekString& transactionId,
                                 const zekString& authorizationType, zekString& reason);
 };

@@ -13,9 +13,9 @@ CardVoidFunction& replacement() {
 }
 
 // Without a gateway nothing can be voided, so the payment is kept.
-int voidThroughHelper(const PaymentLine& payment, zekString& reason) {
+int voidThroughHelper(const PaymentLine& payment, zekString& reason, SendFailure failure) {
     if (voidAtGateway(payment.GatewayAuthorizationCode, payment.GatewayTransactionID,
-                      payment.GatewayAuthorizationType, reason))
+                      payment.GatewayAuthorizationType, reason, failure))
         return 1;
     if (!getApplication().getPaymentGatewayHelper().hasGateway())
         reason = u"Please call SetPaymentGateway in order to do that.";
@@ -29,17 +29,23 @@ int isAuthorizedCardPayment(const PaymentLine& payment) {
                                                                                                         : 0;
 }
 
-int voidCardAuthorization(const PaymentLine& payment, zekString& reason) {
+int voidCardAuthorization(const PaymentLine& payment, zekString& reason, SendFailure failure) {
     if (replacement()) return replacement()(payment, reason);
-    return voidThroughHelper(payment, reason);
+    return voidThroughHelper(payment, reason, failure);
 }
 
 int voidAtGateway(const zekString& authorizationCode, const zekString& transactionId,
-                  const zekString& authorizationType, zekString& reason) {
+                  const zekString& authorizationType, zekString& reason, SendFailure failure) {
     reason = zekString();
     zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
     if (!helper.hasGateway()) return 0;
-    if (!helper.cancelTransaction(authorizationCode, transactionId, authorizationType)) {
+    if (failure == SendFailure::Reason) {
+        if (!helper.cancelTransactionQuietly(authorizationCode, transactionId, authorizationType, reason)) {
+            // The payment stays; the cashier must hear why.
+            if (reason.length() == 0) reason = u"The card gateway could not be reached";
+            return 0;
+        }
+    } else if (!helper.cancelTransaction(authorizationCode, transactionId, authorizationType)) {
         helper.getResponseReasonText(reason);
         return 0;
     }

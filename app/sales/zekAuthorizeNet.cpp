@@ -1,7 +1,6 @@
 #include "app/sales/zekAuthorizeNet.h"
 
 #include "foundation/zekIniFile.h"
-#include "ui/windowing/messageServices.h"
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/zekApplication.h"
 
@@ -58,10 +57,6 @@ struct Transfer {
         if (curl) curl_easy_cleanup(curl);
     }
 };
-
-void showSendError(const zekString& text) {
-    if (text.length() > 0) showErrorMessage(nullptr, text, zekString());
-}
 
 std::string field(const char* name, const zekString& value) {
     return std::string("&") + name + "=" + encodeFormValue(value);
@@ -169,7 +164,7 @@ int zekAuthorizeNet::submitRequest(const std::string& form) {
     clearResult();
     const std::string host = gatewaySetting(testMode ? u"TestHost" : u"LiveHost", true).toUtf8();
     if (!isPlainHost(host)) {
-        showSendError(u"The card gateway's host is not set up");
+        reportFailure(u"The card gateway's host is not set up");
         return 0;
     }
     const std::string url = "https://" + host + kPath;
@@ -179,7 +174,7 @@ int zekAuthorizeNet::submitRequest(const std::string& form) {
     Transfer transfer;
     transfer.curl = curl_easy_init();
     if (transfer.curl == nullptr) {
-        showSendError(u"The card gateway could not be reached");
+        reportFailure(u"The card gateway could not be reached");
         return 0;
     }
     CURL* curl = transfer.curl;
@@ -206,7 +201,7 @@ int zekAuthorizeNet::submitRequest(const std::string& form) {
         // The transport's own words: they name the host or the certificate, never a field.
         std::string text = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        showSendError(zekString::utf8ToWide(text));
+        reportFailure(zekString::utf8ToWide(text));
         return 0;
     }
     long status = 0;
@@ -215,7 +210,7 @@ int zekAuthorizeNet::submitRequest(const std::string& form) {
     splitGatewayReply(reply, fields);
     // An error page or a cut reply is no answer about the card.
     if (status < 200 || status > 299 || fields.size() < 7) {
-        showSendError(invalidReplyText());
+        reportFailure(invalidReplyText());
         return 0;
     }
     responseCode = fields[0];

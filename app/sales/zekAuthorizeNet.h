@@ -12,9 +12,9 @@
 // settings file's Gateway/LiveHost and Gateway/TestHost (else the defaults file's), the trusted
 // certificates its Gateway/CaFile (empty: the system's store).
 //
-// A send fails (0, with an error box that holds no request field) when the transport fails, the
-// status is not 2xx, or the reply lacks the transaction id field: the result fields are then
-// empty, never an earlier reply's.
+// A send fails (0, with an error box that holds no request field, or only the failure text when
+// boxes are off) when the transport fails, the status is not 2xx, or the reply lacks the
+// transaction id field: the result fields are then empty, never an earlier reply's.
 class zekAuthorizeNet : public PaymentGatewayBase {
 public:
     zekAuthorizeNet();

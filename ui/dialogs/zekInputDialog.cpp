@@ -9,6 +9,9 @@
 zekInputDialog::zekInputDialog() {
     setDefaultActionOnEnter(1);
     setCancelActionOnEscape(1);
+    // Prompts carry long titles ("Please enter the discount rate ..."); the buttons keep the
+    // layout of the width the caller chose.
+    setWideEnoughForTitle(1);
 }
 
 zekInputDialog::~zekInputDialog() = default;

@@ -10,9 +10,9 @@ class zekTablePanel;
 
 // The frame of the small modal input dialogs: OK and Cancel buttons of which the dialog is the
 // action handler, the confirmed flag that only a passing OK sets, and Enter and Escape running
-// OK and Cancel unless a dialog switches them off. A dialog builds its content in onOpening,
-// checks and takes its values in acceptInput, and its static helper reads the result after
-// showModal has returned.
+// OK and Cancel unless a dialog switches them off; it is shown at least as wide as its title.
+// A dialog builds its content in onOpening, checks and takes its values in acceptInput, and its
+// static helper reads the result after showModal has returned.
 class zekInputDialog : public zekDialog {
 public:
     zekInputDialog();

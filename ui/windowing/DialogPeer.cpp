@@ -59,6 +59,8 @@ int DialogPeer::runModal(zekDialog& dialog, zekComponent* owner, const zekString
         w = screenW;
         h = screenH - 35;
     } else {
+        // The title is final once the dialog has built.
+        if (dialog.isWideEnoughForTitle()) w = std::max(w, platform.titleBarWidth(dialog.getTitle()));
         w = std::min(w, screenW);
         h = std::min(h, screenH - 35);
         if (dialog.isCentered()) {

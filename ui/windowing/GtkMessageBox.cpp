@@ -7,7 +7,6 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -94,31 +93,11 @@ private:
     std::vector<guint> m_sources;
 };
 
-// Room beside a title bar's text for the frame's icon and buttons.
-constexpr int kTitleBarRoom = 120;
-
 // A box is as wide as its text needs, and window managers cut a longer title in the middle
-// ("Import... pleted"): the box is made as wide as its title in a bold face with the frame's
-// buttons beside it, within the screen.
-void fitTitle(GtkWidget* dialog, const std::string& title) {
-    if (title.empty()) return;
-    PangoLayout* layout = gtk_widget_create_pango_layout(dialog, title.c_str());
-    PangoFontDescription* font =
-        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
-    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-    pango_layout_set_font_description(layout, font);
-    int width = 0;
-    int height = 0;
-    pango_layout_get_pixel_size(layout, &width, &height);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    int needed = width + kTitleBarRoom;
-    if (GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0)) {
-        GdkRectangle area;
-        gdk_monitor_get_workarea(monitor, &area);
-        if (area.width > 0) needed = std::min(needed, area.width);
-    }
-    gtk_widget_set_size_request(dialog, needed, -1);
+// ("Import... pleted"): the box is made as wide as its title bar needs, within the screen.
+void fitTitle(GtkWidget* dialog, const zekString& caption) {
+    const int needed = gtkTitleBarWidth(dialog, caption);
+    if (needed > 0) gtk_widget_set_size_request(dialog, needed, -1);
 }
 
 int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, const zekString& caption,
@@ -131,7 +110,7 @@ int runBox(zekComponent* owner, GtkMessageType type, const zekString& text, cons
         GTK_BUTTONS_NONE, "%s", body.c_str());
     const std::string title = caption.toUtf8();
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
-    fitTitle(dialog, title);
+    fitTitle(dialog, caption);
     if (!parent) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), parent == nullptr);
     if (!question) {

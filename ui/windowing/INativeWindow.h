@@ -164,6 +164,10 @@ public:
 
     virtual int screenWidth() = 0;
     virtual int screenHeight() = 0;
+    // The width a window needs for its title bar to show the caption whole (the caption as title
+    // bars draw it, with the frame's icon and buttons beside it), within the screen; 0 when there
+    // is nothing to measure.
+    virtual int titleBarWidth(const zekString& caption) { return 0; }
 
     // Takes and dispatches the next message, waiting for one. Answers 0 when the quit message
     // was taken instead (its code in exitCode).

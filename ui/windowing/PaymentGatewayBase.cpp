@@ -1,5 +1,7 @@
 #include "ui/windowing/PaymentGatewayBase.h"
 
+#include "ui/windowing/messageServices.h"
+
 PaymentGatewayBase::~PaymentGatewayBase() = default;
 
 int PaymentGatewayBase::isAuthorizationType(const zekString& type) {
@@ -21,4 +23,10 @@ void PaymentGatewayBase::clearResult() {
     responseReasonText = zekString();
     authorizationCode = zekString();
     transactionId = zekString();
+    failureText = zekString();
+}
+
+void PaymentGatewayBase::reportFailure(const zekString& text) {
+    failureText = text;
+    if (failureBoxes && text.length() > 0) showErrorMessage(nullptr, text, zekString());
 }

@@ -55,6 +55,12 @@ public:
     zekString getResponseReasonText() const { return responseReasonText; }
     zekString getAuthorizationCode() const { return authorizationCode; }
     zekString getTransactionId() const { return transactionId; }
+    // A failed send shows its text in an error box unless this is off: a caller that holds the
+    // database's write lock takes the text (getFailureText) and shows it once the lock is gone.
+    void setFailureBoxes(int flag) { failureBoxes = flag; }
+    int getFailureBoxes() const { return failureBoxes; }
+    // Why the last send failed; empty after a reply was read.
+    zekString getFailureText() const { return failureText; }
 
     static zekString authOnlyTypeName() { return zekString(u"AUTH_ONLY"); }
     static zekString authCaptureTypeName() { return zekString(u"AUTH_CAPTURE"); }
@@ -63,8 +69,10 @@ public:
     static int isAuthorizationType(const zekString& type);
 
 protected:
-    // Empties the status and the reply texts before a send.
+    // Empties the status, the reply texts and the failure text before a send.
     void clearResult();
+    // A send that failed: keeps the text and shows it in a box unless boxes are off.
+    void reportFailure(const zekString& text);
 
     // Status of the last reply: 1 approved, 2 declined, 4 held for review, 0 anything else.
     int resultStatus = 0;
@@ -78,4 +86,7 @@ protected:
     zekString responseReasonText;
     zekString authorizationCode;
     zekString transactionId;
+    // Written by reportFailure; the box switch by the caller.
+    zekString failureText;
+    int failureBoxes = 1;
 };

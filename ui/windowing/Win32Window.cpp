@@ -730,6 +730,7 @@ public:
         GdkRectangle area = screenArea();
         return area.height;
     }
+    int titleBarWidth(const zekString& caption) override { return gtkTitleBarWidth(nullptr, caption); }
 
     int pumpMessage(int& exitCode) override {
         if (m_quitPending) {
@@ -838,6 +839,41 @@ private:
 };
 
 } // namespace
+
+// Room beside a title bar's text for the frame's icon and buttons.
+constexpr int kTitleBarRoom = 120;
+
+int gtkTitleBarWidth(GtkWidget* widget, const zekString& caption) {
+    if (caption.length() == 0 || !gdk_display_get_default()) return 0;
+    GtkWidget* probe = nullptr;
+    if (!widget) {
+        probe = gtk_label_new(nullptr);
+        g_object_ref_sink(probe);
+        widget = probe;
+    }
+    const std::string text = caption.toUtf8();
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text.c_str());
+    PangoFontDescription* font =
+        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    if (probe) {
+        gtk_widget_destroy(probe);
+        g_object_unref(probe);
+    }
+    int needed = width + kTitleBarRoom;
+    if (GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0)) {
+        GdkRectangle area;
+        gdk_monitor_get_workarea(monitor, &area);
+        if (area.width > 0) needed = std::min(needed, area.width);
+    }
+    return needed;
+}
 
 void holdTerminationSignals() {
     setTerminationSignalsHeld(true);

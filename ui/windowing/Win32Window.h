@@ -133,3 +133,8 @@ bool terminationSignalsHeld();
 
 // The GTK platform: windows, the event loop, the screen, SIGTERM and SIGINT.
 INativePlatform& gtkNativePlatform();
+
+// The platform's titleBarWidth, shared with the message boxes: the caption in the widget's font
+// (a plain label's without one), bold as title bars draw it, plus room for the frame's icon and
+// buttons, within the work area of the screen; 0 for an empty caption or without a display.
+int gtkTitleBarWidth(GtkWidget* widget, const zekString& caption);

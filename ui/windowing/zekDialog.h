@@ -29,6 +29,14 @@ public:
 
     DialogPeer& getPeer() { return *peer; }
 
+    // Window managers cut a title longer than its bar in the middle: a dialog that asks for it is
+    // shown at least as wide as its title bar needs (within the screen), its content laid out by
+    // its own size all the same.
+    void setWideEnoughForTitle(int flag) { wideEnoughForTitle = flag; }
+    int isWideEnoughForTitle() const { return wideEnoughForTitle; }
+
 private:
     std::unique_ptr<DialogPeer> peer;
+    // Set by the dialog's constructor; read when it is shown.
+    int wideEnoughForTitle = 0;
 };

@@ -90,3 +90,20 @@ int zekPaymentGatewayHelper::cancelTransaction(const zekString& authorizationCod
     if (!gateway) return 0;
     return gateway->cancelTransaction(authorizationCode, transactionId, authorizationType);
 }
+
+int zekPaymentGatewayHelper::cancelTransactionQuietly(const zekString& authorizationCode,
+                                                      const zekString& transactionId,
+                                                      const zekString& authorizationType,
+                                                      zekString& failure) {
+    failure = zekString();
+    if (!m_gateway) {
+        failure = u"Payment Gateway not currently set";
+        return 0;
+    }
+    const int boxes = m_gateway->getFailureBoxes();
+    m_gateway->setFailureBoxes(0);
+    const int sent = m_gateway->cancelTransaction(authorizationCode, transactionId, authorizationType);
+    m_gateway->setFailureBoxes(boxes);
+    if (!sent) failure = m_gateway->getFailureText();
+    return sent;
+}

@@ -45,6 +45,10 @@ public:
     // 1 when voided or nothing to cancel, 0 when the void could not be sent.
     int cancelTransaction(const zekString& authorizationCode, const zekString& transactionId,
                           const zekString& authorizationType);
+    // The same without any box: a void that cannot be sent, or no gateway, gives its text in
+    // failure, for a caller inside a write transaction that shows it once that is over.
+    int cancelTransactionQuietly(const zekString& authorizationCode, const zekString& transactionId,
+                                 const zekString& authorizationType, zekString& failure);
 
     // The gateway itself, for the tests; null while none is set.
     PaymentGatewayBase* getGateway() const { return m_gateway.get(); }

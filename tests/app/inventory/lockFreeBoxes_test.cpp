@@ -2,9 +2,8 @@
 // the box, another till's save goes through on the same SQLite file.
 #include "app/inventory/App_ReceivedInventoryDialog.h"
 #include "app/inventory/CategoryDialog.h"
+#include "app/shell/support/anotherTill.h"
 #include "receivingFixture.h"
-
-#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -17,16 +16,8 @@ using shelltest::utf8;
 
 class LockFreeBoxes : public ReceivingTest {
 protected:
-    // A write through a connection of its own, as another till makes it, allowed the wait given
-    // for the write lock; the engine's answer.
     int anotherTillWrites(const std::string& statement, int waitMilliseconds) {
-        sqlite3* other = nullptr;
-        int rc =
-            sqlite3_open_v2(folder.file("QuvoCellular.db").c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(other, waitMilliseconds);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(other, statement.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-        return rc;
+        return shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), statement, waitMilliseconds);
     }
     void pressThen(zekButton& button) {
         then([&button] { button.fireAction(); });

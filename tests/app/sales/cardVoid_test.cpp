@@ -41,4 +41,26 @@ TEST_F(CardVoidTest, OnlyAnApprovedVoidLetsThePaymentGo) {
     }
 }
 
+// A void that cannot be sent shows the transport's words in the gateway's box, or, for a caller
+// inside a write transaction, hands them back as the reason with no box; the box comes back for
+// the next caller that wants it.
+TEST_F(CardVoidTest, AVoidThatCannotBeSentIsToldInABoxOrInTheReason) {
+    gatewaytest::UnreachableGateway unreachable;
+    struct Case {
+        SendFailure failure;
+        size_t boxes;
+        bool reasonIsRefusal;
+    };
+    for (const Case& c : {Case{SendFailure::Reason, 0, true}, Case{SendFailure::Box, 1, false},
+                          Case{SendFailure::Reason, 0, true}}) {
+        messages.boxes.clear();
+        zekString reason = u"left over";
+        EXPECT_EQ(voidAtGateway(u"AUTH42", u"60000001", u"AUTH_ONLY", reason, c.failure), 0);
+        ASSERT_EQ(messages.boxes.size(), c.boxes);
+        const std::string shown = c.boxes ? messages.boxes[0].text : reason.toUtf8();
+        EXPECT_TRUE(unreachable.isRefusal(shown)) << shown;
+        EXPECT_EQ(reason.length() > 0, c.reasonIsRefusal) << reason.toUtf8();
+    }
+}
+
 } // namespace

@@ -6,17 +6,92 @@
 // test names no host that resolves either.
 
 #include "app/sales/support/gatewayServer.h"
+#include "app/sales/zekAuthorizeNet.h"
+#include "app/shell/support/anotherTill.h"
 #include "foundation/support/fileTestSupport.h"
 #include "ui/windowing/programDefaults.h"
 #include "ui/windowing/support/applicationFixtures.h"
 #include "ui/windowing/zekApplication.h"
+#include "ui/windowing/zekPaymentGatewayHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace gatewaytest {
+
+// A port of this machine that nothing listens on: one the system handed out and took back.
+inline int closedLocalPort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0) ::close(probe);
+    return port;
+}
+
+// The application's payment helper given the real gateway, both of whose hosts are a closed
+// port of this machine (added to the program's settings file): every send fails at once, in the
+// transport's own words ("Failed to connect to 127.0.0.1 port ..."). The previous factory's
+// gateway comes back at the end.
+class UnreachableGateway {
+public:
+    UnreachableGateway() {
+        previous = zekPaymentGatewayHelper::getGatewayFactory();
+        host = "127.0.0.1:" + std::to_string(closedLocalPort());
+        const std::string settings = getApplication().getSettingsPath().toUtf8();
+        writeRaw(settings,
+                 readRaw(settings) + "\r\n[Gateway]\r\nLiveHost=" + host + "\r\nTestHost=" + host + "\r\n");
+        zekPaymentGatewayHelper::setGatewayFactory(makeSalesPaymentGateway);
+        zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
+        helper.SetPaymentGateway(u"Authorize.Net");
+        helper.setAccessCredentials(kLogin, kKey);
+    }
+    ~UnreachableGateway() {
+        zekPaymentGatewayHelper::setGatewayFactory(previous);
+        getApplication().getPaymentGatewayHelper().SetPaymentGateway(u"Authorize.Net");
+    }
+    UnreachableGateway(const UnreachableGateway&) = delete;
+    UnreachableGateway& operator=(const UnreachableGateway&) = delete;
+
+    // What the transport's refusal begins with.
+    static std::string refusal() { return "Failed to connect to 127.0.0.1 port "; }
+    static bool isRefusal(const std::string& text) { return text.rfind(refusal(), 0) == 0; }
+    // While the refusal is up, as a person reads it, another till writes the file; the engine's
+    // answer lands in writtenMeanwhile.
+    void probeWhileRefused(apptest::MessageLog& messages, const std::string& file) {
+        messages.whileShown = [this, file](const apptest::MessageLog::Box& box) {
+            if (isRefusal(box.text))
+                writtenMeanwhile = shelltest::anotherTillWrites(
+                    file, "UPDATE Customer SET Note = 'Seen at the other till'", 1000);
+        };
+    }
+    // A query of a payment's stored authorisation as one text.
+    static std::string authorisationOf(const zekString& paymentId) {
+        return "SELECT GatewayAuthorizationType || '|' || GatewayTransactionID || '|' || "
+               "GatewayAuthorizationCode "
+               "FROM OrderPayment WHERE zekuid = '" +
+               paymentId.toUtf8() + "'";
+    }
+
+    std::string host;
+    // -1 until the refusal showed.
+    int writtenMeanwhile = -1;
+
+private:
+    PaymentGatewayFactory previous = nullptr;
+};
 
 class GatewayTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "app/sales/App_LayawayPanel.h"
 #include "app/sales/App_LayawayPanelPaymentsDialog.h"
 #include "foundation/dates.h"
+#include "gatewayFixture.h"
 #include "quotesFixture.h"
 #include "records/operations/TaxRate.h"
 #include "ui/windowing/events.h"
@@ -313,6 +314,30 @@ TEST_F(LayawayTest, DeletingACardPaymentVoidsItFirst) {
     EXPECT_EQ(stored("printf('%.2f', PaymentsTotal)", item), "0.00");
     EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'"),
               "0.00");
+}
+
+TEST_F(LayawayTest, AnUnreachableGatewaysFailureWaitsUntilTheFileIsFree) {
+    setCardVoidFunction(nullptr);
+    gatewaytest::UnreachableGateway unreachable;
+    const zekString customer = addCustomer(u"Lia", u"Brook");
+    const zekString item = addItem(customer, 300, 0);
+    const zekString target =
+        addPayment(item, customer, tender(u"CreditCard", 80, u"4111111111111111", u"T-79"));
+    const std::string before = scalar(unreachable.authorisationOf(target));
+    messages.answer = kAnswerYes;
+    unreachable.probeWhileRefused(messages, folder.file("QuvoCellular.db"));
+    inPayments(item, [&](App_LayawayPanelPaymentsDialog& dialog) {
+        clickRow(dialog, dialog.getGrid(), 0, u"DELETEROW");
+        EXPECT_EQ(dialog.getGrid().getRowCount(), 1);
+    });
+    messages.whileShown = nullptr;
+    EXPECT_EQ(unreachable.writtenMeanwhile, SQLITE_OK) << "another till saves while the refusal shows";
+    EXPECT_TRUE(unreachable.isRefusal(lastText())) << lastText();
+    EXPECT_EQ(messages.boxes.back().caption, "Payment Processing Error");
+    EXPECT_EQ(payments(), 1);
+    EXPECT_EQ(scalar(unreachable.authorisationOf(target)), before)
+        << "the payment and its authorisation stay";
+    EXPECT_EQ(stored("printf('%.2f', PaymentsTotal)", item), "80.00");
 }
 
 TEST_F(LayawayTest, APaymentThatCannotBeDeletedKeepsItsAuthorisation) {

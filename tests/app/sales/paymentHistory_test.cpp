@@ -1,6 +1,7 @@
 // Payment history over a schema-built SQLite file: what the filters list, and what deleting a
 // payment does to its row, its order, its customer's balance and its card authorisation.
 #include "app/sales/App_PaymentHistoryDialog.h"
+#include "gatewayFixture.h"
 #include "paymentsFixture.h"
 #include "ui/windowing/windowProc.h"
 
@@ -120,7 +121,7 @@ TEST_F(PaymentHistory, DeletingAPaymentVoidsOnlyWhatGoesAndKeepsTotalsInStep) {
         {"card refund has nothing to void", u"CreditCard", u"CREDIT", 1, 0, 1, kAnswerYes, true, "", confirm},
         {"void refused keeps the payment", u"CreditCard", u"AUTH_ONLY", 1, 0, 0, kAnswerYes, false,
          "A1B2 7001 AUTH_ONLY", confirm + "; This transaction has already been settled|"},
-        {"void refused, the gateway said why", u"CreditCard", u"AUTH_ONLY", 1, 0, 0, kAnswerYes, false,
+        {"void refused without a reason", u"CreditCard", u"AUTH_ONLY", 1, 0, 0, kAnswerYes, false,
          "A1B2 7001 AUTH_ONLY", confirm, u""},
         {"answer no", u"CreditCard", u"AUTH_ONLY", 1, 0, 1, kAnswerNo, false, "", confirm},
         {"layaway item payment", u"CreditCard", u"AUTH_ONLY", 0, 1, 1, kAnswerYes, true,
@@ -190,6 +191,31 @@ TEST_F(PaymentHistory, RefusesWithoutASelectionOrAGatewayToVoid) {
     EXPECT_EQ(noSelection, "No payment is currently selected|");
     EXPECT_NE(noGateway.find("; Payment Gateway not currently set|"), std::string::npos) << noGateway;
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment"), "1");
+    EXPECT_DOUBLE_EQ(paidOn(order), 20);
+}
+
+TEST_F(PaymentHistory, AnUnreachableGatewaysFailureWaitsUntilTheFileIsFree) {
+    gatewaytest::UnreachableGateway unreachable;
+    const zekString order = addOrder(ann);
+    const zekString target =
+        addPayment({ann, order, {}, u"CreditCard", 20, u"20260102", u"AUTH_ONLY", u"7001", u"A1B2"});
+    const std::string before = scalar(unreachable.authorisationOf(target));
+    unreachable.probeWhileRefused(messages, folder.file("QuvoCellular.db"));
+    App_PaymentHistoryDialog list;
+    then([&] {
+        list.setCustomerFilter(ann, u"Ann Lee");
+        list.getGrid().selectRow(0);
+        list.getDeleteButton().fireAction();
+        list.getCloseButton().fireAction();
+    });
+    list.showModal(&owner);
+    messages.whileShown = nullptr;
+    EXPECT_EQ(unreachable.writtenMeanwhile, SQLITE_OK) << "another till saves while the refusal shows";
+    ASSERT_EQ(messages.boxes.size(), 2u) << boxes();
+    EXPECT_TRUE(unreachable.isRefusal(messages.boxes[1].text)) << boxes();
+    EXPECT_EQ(messages.boxes[1].kind, MessageKind::Error);
+    EXPECT_EQ(scalar(unreachable.authorisationOf(target)), before)
+        << "the payment and its authorisation stay";
     EXPECT_DOUBLE_EQ(paidOn(order), 20);
 }
 

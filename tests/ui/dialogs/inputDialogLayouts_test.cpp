@@ -339,6 +339,65 @@ TEST_F(LayoutTest, SizesAndCells) {
     }
 }
 
+TEST_F(LayoutTest, APromptIsAsWideAsItsTitleAndKeepsTheButtonsOfItsOwnWidth) {
+    // Ten pixels a character and 120 for the frame's buttons: 60 characters need 720.
+    platform().titleCharWidth = 10;
+    const zekString wide(std::u16string(60, u'T'));
+    const zekString huge(std::u16string(200, u'T'));
+    const auto titled = [](const zekString& title, int width) {
+        return [title, width](zekComponent* o) {
+            zekString text;
+            zekGetStringDialog::getString(o, u"Prompt", text, 0, title, -1, width);
+        };
+    };
+    const Cell sharedOk{part(stringOk), 0, 3, 3, 1}, sharedCancel{part(stringCancel), 3, 3, 3, 1};
+    const Cell rightOk{part(stringOk), 4, 3, 1, 1}, rightCancel{part(stringCancel), 5, 3, 1, 1};
+    const std::vector<Case> cases = {
+        {"text, default width", titled(wide, -1), 720, 180, {sharedOk, sharedCancel}},
+        {"text, 599 wide: the buttons still share the row",
+         titled(wide, 599),
+         720,
+         180,
+         {sharedOk, sharedCancel}},
+        {"text, 600 wide", titled(wide, 600), 720, 180, {rightOk, rightCancel}},
+        {"text, 600 wide, a title that fits", titled(u"New Customer", 600), 600, 180, {rightOk, rightCancel}},
+        {"text, a title longer than the screen", titled(huge, -1), 1280, 180, {sharedOk, sharedCancel}},
+        {"number",
+         [&](zekComponent* o) {
+             zekString v;
+             zekGetNumberDialog::getNumber(o, 0, 10, 2, u"", v, wide);
+         },
+         720,
+         200,
+         {{part(numberOk), 2, 4, 1, 1}}},
+        {"time, titled while it builds",
+         [&](zekComponent* o) {
+             zekString v;
+             zekGetTimeDialog::getTime(o, u"", v, wide);
+         },
+         720,
+         180,
+         {{part(timeOk), 2, 3, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        then([&] {
+            EXPECT_EQ(top().placement.width, c.width) << c.name;
+            EXPECT_EQ(top().placement.height, c.height) << c.name;
+            EXPECT_EQ(top().placement.x, (1280 - c.width) / 2) << c.name;
+            // The content is laid out across the whole window (the framework's inclusive edge).
+            EXPECT_EQ(top().userData->getContentPanel()->getWidth(), c.width + 1) << c.name;
+            for (const Cell& cell : c.cells) {
+                zekComponent& component = cell.component(*top().userData);
+                EXPECT_EQ(component.getCellColumn(), cell.column) << c.name;
+                EXPECT_EQ(component.getColumnSpan(), cell.columnSpan) << c.name;
+            }
+            closeBox();
+        });
+        c.open(&frame);
+        EXPECT_FALSE(platform().ranDry) << c.name;
+    }
+}
+
 TEST_F(LayoutTest, SpansShareTheFillColumns) {
     // Half of the text dialog's six fill columns, and all of them.
     int half = 0, whole = 0;

@@ -1,5 +1,5 @@
 // A real string dialog on a real display (Xvfb in the test run): text typed through the X server
-// into its field, then the dialog ended by Return and by Escape.
+// into its field, then the dialog ended by Return and by Escape; its width beside its title.
 
 #include "ui/windowing/support/displayDriving.h"
 
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -64,6 +65,52 @@ private:
     guint source = 0;
 };
 
+// While the dialog's own loop runs: once the string dialog is up at its size, notes its width, its
+// title's and where OK sits, then closes it.
+class TitleProbe {
+public:
+    TitleProbe() : deadline(std::chrono::steady_clock::now() + std::chrono::seconds(10)) {
+        source = g_timeout_add(30, &TitleProbe::poll, this);
+    }
+    ~TitleProbe() {
+        if (source) g_source_remove(source);
+    }
+    TitleProbe(const TitleProbe&) = delete;
+    TitleProbe& operator=(const TitleProbe&) = delete;
+
+    bool seen = false;
+    int width = 0;
+    int frameWidth = 0; // with the window manager's borders
+    int titleWidth = 0;
+    int okColumn = -1;
+    int okSpan = -1;
+
+private:
+    static int poll(void* data) {
+        auto* self = static_cast<TitleProbe*>(data);
+        zekGetStringDialog* dialog = shownWindow<zekGetStringDialog>();
+        auto* window = dialog ? static_cast<GtkWidget*>(dialog->getNativeWindow().getHandle()) : nullptr;
+        const bool late = std::chrono::steady_clock::now() > self->deadline;
+        if (!late && (!window || gtk_widget_get_allocated_width(window) <= 1)) return G_SOURCE_CONTINUE;
+        if (window) {
+            self->seen = true;
+            self->width = gtk_widget_get_allocated_width(window);
+            GdkRectangle frame{};
+            gdk_window_get_frame_extents(gtk_widget_get_window(window), &frame);
+            self->frameWidth = frame.width;
+            self->titleWidth = boldTextWidth(window, dialog->getTitle().toUtf8().c_str());
+            self->okColumn = dialog->getOkButton().getCellColumn();
+            self->okSpan = dialog->getOkButton().getColumnSpan();
+            dialog->closeWindow();
+        }
+        self->source = 0;
+        return G_SOURCE_REMOVE;
+    }
+
+    std::chrono::steady_clock::time_point deadline;
+    guint source = 0;
+};
+
 class StringDialogDisplayTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_ready = initNativeWindowing() != 0; }
@@ -101,6 +148,39 @@ TEST_F(StringDialogDisplayTest, TypedTextComesBackOnReturnAndNotOnEscape) {
         EXPECT_EQ(driver.caption, "New Customer");
         EXPECT_EQ(text.toUtf8(), c.text) << c.endKey;
         EXPECT_TRUE(frame->getNativeWindow().isEnabled()) << c.endKey;
+    }
+}
+
+TEST_F(StringDialogDisplayTest, APromptIsWideEnoughForItsTitleWithinTheScreen) {
+    const std::u16string discount =
+        u"Please enter the discount rate (percent) to apply to every line of the order";
+    struct Case {
+        std::u16string title;
+        int width;
+        int okColumn, okSpan; // the buttons as the given width lays them out
+    };
+    const std::vector<Case> cases = {
+        {discount, -1, 0, 3},
+        {discount, 599, 0, 3},
+        {discount, 600, 4, 1},
+        {std::u16string(40, u'W') + u" and a title longer than any screen " + std::u16string(200, u'M'), -1,
+         0, 3},
+    };
+    const int screenWidth = screenWorkWidth();
+    ASSERT_GT(screenWidth, 0);
+    for (const Case& c : cases) {
+        const std::string label = zekString(c.title).toUtf8().substr(0, 20) + " " + std::to_string(c.width);
+        TitleProbe probe;
+        zekString text;
+        zekGetStringDialog::getString(frame.get(), u"Rate:", text, 0, zekString(c.title), -1, c.width);
+        ASSERT_TRUE(probe.seen) << label;
+        // Beside the title a title bar holds at least its close and one more button; a window
+        // manager keeps the frame, borders and all, on the screen.
+        const int borders = probe.frameWidth - probe.width;
+        EXPECT_GE(probe.width, std::min(probe.titleWidth + 48, screenWidth - borders)) << label;
+        EXPECT_LE(probe.frameWidth, screenWidth) << label;
+        EXPECT_EQ(probe.okColumn, c.okColumn) << label;
+        EXPECT_EQ(probe.okSpan, c.okSpan) << label;
     }
 }
 

@@ -1,4 +1,6 @@
 // The GTK message boxes on a real display: a timer plays the user and presses a button.
+#include "ui/windowing/support/displayDriving.h"
+
 #include "ui/windowing/Win32Window.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekApplication.h"
@@ -27,19 +29,6 @@ struct Seen {
     int titleWidth = 0;  // its title in the box's font, bold as title bars draw it
     int screenWidth = 0; // the work area of the screen
 };
-
-int boldTextWidth(GtkWidget* widget, const char* text) {
-    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
-    PangoFontDescription* font =
-        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
-    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-    pango_layout_set_font_description(layout, font);
-    int width = 0, height = 0;
-    pango_layout_get_pixel_size(layout, &width, &height);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    return width;
-}
 
 GtkWidget* findMessageDialog() {
     GtkWidget* found = nullptr;
@@ -73,9 +62,7 @@ gboolean playUser(gpointer data) {
     seen->transientFor = gtk_window_get_transient_for(GTK_WINDOW(dialog));
     seen->width = gtk_widget_get_allocated_width(dialog);
     seen->titleWidth = boldTextWidth(dialog, seen->title.c_str());
-    GdkRectangle area{};
-    gdk_monitor_get_workarea(gdk_display_get_monitor(gdk_display_get_default(), 0), &area);
-    seen->screenWidth = area.width;
+    seen->screenWidth = screenWorkWidth();
     std::vector<GtkWidget*> buttons;
     gtk_container_forall(GTK_CONTAINER(dialog), collectButtons, &buttons);
     GtkWidget* press = nullptr;

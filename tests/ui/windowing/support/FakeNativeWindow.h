@@ -8,6 +8,7 @@
 #include "foundation/zekRect.h"
 #include "ui/windowing/INativeWindow.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -119,6 +120,12 @@ public:
     std::unique_ptr<INativeWindow> createPeer() override;
     int screenWidth() override { return screenW; }
     int screenHeight() override { return screenH; }
+    // titleCharWidth pixels a character and 120 for the frame's buttons, within the screen; 0
+    // (nothing measured) while titleCharWidth is 0.
+    int titleBarWidth(const zekString& caption) override {
+        if (titleCharWidth <= 0 || caption.length() == 0) return 0;
+        return std::min(caption.length() * titleCharWidth + 120, screenW);
+    }
     // Delivers a posted message, else runs the next scripted step. With nothing left the loop
     // would wait for ever: the fake records that it ran dry and answers the quit instead.
     int pumpMessage(int& exitCode) override;
@@ -151,6 +158,7 @@ public:
     std::deque<Posted> posted;
     int screenW = 1280;
     int screenH = 1024;
+    int titleCharWidth = 0;
     int pumps = 0;
     bool quitPending = false;
     int quitCode = 0;

@@ -17,6 +17,25 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
+int boldTextWidth(GtkWidget* widget, const char* text) {
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, text);
+    PangoFontDescription* font =
+        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    return width;
+}
+
+int screenWorkWidth() {
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(gdk_display_get_monitor(gdk_display_get_default(), 0), &area);
+    return area.width;
+}
+
 bool xdotool(std::vector<std::string> args) {
     args.insert(args.begin(), "xdotool");
     std::vector<char*> argv;

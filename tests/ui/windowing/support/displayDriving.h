@@ -55,6 +55,11 @@ public:
     void actionPerformed(ActionEvent*) override {}
 };
 
+// The text's width in the widget's font, bold as title bars draw it.
+int boldTextWidth(GtkWidget* widget, const char* text);
+// The width of the screen's work area.
+int screenWorkWidth();
+
 // The context menu on the screen, if one is up.
 GtkWidget* shownMenu();
 
