@@ -36,10 +36,9 @@ bool seed(sqlite3* db, long lines, long products) {
     const char* schema[] = {
         "CREATE TABLE Product (zekuid TEXT PRIMARY KEY, Name TEXT, locationid TEXT)",
         "CREATE TABLE OrderHeader (zekuid TEXT PRIMARY KEY, OrderStatus TEXT, locationid TEXT)",
-        "CREATE TABLE OrderDetail (OrderID TEXT, ProductID TEXT, ItemType TEXT, OrderQuantity REAL, "
-        "UnitPrice REAL,"
-        " DiscountRate REAL, Tax1Amount REAL, Tax2Amount REAL, Tax3Amount REAL, CommissionRate REAL,"
-        " ProductCost REAL, locationid TEXT, lastupdatedate TEXT)",
+        "CREATE TABLE OrderDetail (OrderID TEXT, ProductID TEXT, ItemType TEXT, OrderQuantity REAL,"
+        " UnitPrice REAL, AddOnsPricePerUnit REAL, DiscountRate REAL, Tax1Amount REAL, Tax2Amount REAL,"
+        " Tax3Amount REAL, CommissionRate REAL, ProductCost REAL, locationid TEXT, lastupdatedate TEXT)",
         "CREATE TABLE Returns (ProductID TEXT, Quantity REAL, UnitPrice REAL, DiscountRate REAL, Tax1Rate "
         "REAL,"
         " Tax2Rate REAL, Tax3Rate REAL, locationid TEXT, lastupdatedate TEXT)",
@@ -53,7 +52,7 @@ bool seed(sqlite3* db, long lines, long products) {
     sqlite3_stmt* back = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO Product VALUES (?, ?, '1')", -1, &product, nullptr);
     sqlite3_prepare_v2(db, "INSERT INTO OrderHeader VALUES (?, 'Settled', '1')", -1, &header, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO OrderDetail VALUES (?, ?, ?, ?, 9.99, 5, 0.8, 0, 0, 0, 0, '1', ?)",
+    sqlite3_prepare_v2(db, "INSERT INTO OrderDetail VALUES (?, ?, ?, ?, 9.99, 0, 5, 0.8, 0, 0, 0, 0, '1', ?)",
                        -1, &line, nullptr);
     sqlite3_prepare_v2(db, "INSERT INTO Returns VALUES (?, 1, 9.99, 0, 8, 0, 0, '1', '20261227')", -1, &back,
                        nullptr);

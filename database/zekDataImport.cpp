@@ -8,12 +8,6 @@
 
 namespace {
 
-// Import files come from a path the user chose: they are only ever opened for reading.
-// Text mode reads CR LF as one line feed.
-std::FILE* openTextSource(const zekString& path) {
-    return openFileShared(path, "rt");
-}
-
 // The state machine runs over bytes; the bytes of a field are UTF-8, or Windows-1252 when the
 // file is not valid UTF-8. Neither holds an ASCII byte inside a multi-byte character, so no
 // byte of a letter can be taken for a delimiter, a quote or a line end.
@@ -78,6 +72,73 @@ zekString fieldText(const std::string& bytes, TextEncoding encoding) {
     return zekString(units);
 }
 
+// Import files come from a path the user chose: they are only ever opened for reading. A leading
+// byte-order mark (spreadsheets write one ahead of "CSV UTF-8") is stepped over in either
+// encoding, else it would be an invisible first character of the first field.
+std::FILE* openTextSource(const zekString& path, TextEncoding& encoding) {
+    std::FILE* stream = openFileShared(path, "rt");
+    if (!stream) return nullptr;
+    encoding = detectEncoding(stream);
+    unsigned char mark[3];
+    if (std::fread(mark, 1, sizeof mark, stream) != sizeof mark || mark[0] != 0xEF || mark[1] != 0xBB ||
+        mark[2] != 0xBF)
+        std::rewind(stream);
+    return stream;
+}
+
+// What a byte of a delimited file is to the record it stands in. Double quotes protect delimiters.
+// A line break inside a field that began with a quote, before its closing quote, belongs to the
+// field as one blank (CR LF as one): a spreadsheet's cell of two lines. Anywhere else it ends the
+// record, so a lone inch mark in a field never joins the lines after it.
+class DelimitedBytes {
+public:
+    enum Kind { Text, Quote, Blank, FieldEnd, RecordEnd, Dropped };
+
+    explicit DelimitedBytes(char16_t delimiter) : m_delimiter(delimiter) {}
+
+    Kind take(unsigned char c) {
+        const bool lineFeedOfCrLf = m_afterCr && c == '\n';
+        m_afterCr = false;
+        if (lineFeedOfCrLf) return Dropped;
+        const bool insideQuotes = m_quotes % 2 != 0;
+        if (isDelimiter(c, m_delimiter)) {
+            if (insideQuotes) return Blank;
+            nextField();
+            return FieldEnd;
+        }
+        if (c == '\n' || c == '\r') {
+            if (insideQuotes && m_quotedField) {
+                m_afterCr = c == '\r';
+                return Blank;
+            }
+            nextField();
+            return RecordEnd;
+        }
+        if (c == '"') {
+            if (m_fieldStart) m_quotedField = true;
+            m_fieldStart = false;
+            ++m_quotes;
+            return Quote;
+        }
+        m_fieldStart = false;
+        return Text;
+    }
+
+private:
+    // A field starts with its quotes even, so they are counted by field.
+    void nextField() {
+        m_quotes = 0;
+        m_fieldStart = true;
+        m_quotedField = false;
+    }
+
+    char16_t m_delimiter;
+    int m_quotes = 0;
+    bool m_fieldStart = true;
+    bool m_quotedField = false;
+    bool m_afterCr = false; // a CR inside quotes was the blank, so a LF right after it is dropped
+};
+
 } // namespace
 
 int zekDataImport::readExcelRows(const zekString& path, const zekString& sheetName, int skipFirstRow,
@@ -109,14 +170,14 @@ int zekDataImport::readExcelHeader(const zekString& path, const zekString& sheet
 int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int fieldCount,
                                 int skipFirstRecord, zekDataImportListener* listener) {
     if (path.length() == 0 || fieldCount < 1 || !listener) return 0;
-    std::FILE* stream = openTextSource(path);
+    TextEncoding encoding = TextEncoding::utf8;
+    std::FILE* stream = openTextSource(path, encoding);
     if (!stream) return 0;
-    const TextEncoding encoding = detectEncoding(stream);
 
+    DelimitedBytes bytes(delimiter);
     std::string field;
     std::vector<zekString> fields;
     int delimiters = 0;
-    int quotes = 0;
     long long record = 0;
 
     // Hands the record over and starts the next one; false when the listener says stop.
@@ -127,7 +188,6 @@ int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int f
         field.clear();
         fields.clear();
         delimiters = 0;
-        quotes = 0;
         ++record;
         return goOn;
     };
@@ -137,29 +197,29 @@ int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int f
     while ((count = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char c = static_cast<unsigned char>(chunk[i]);
-            if (isDelimiter(c, delimiter)) {
-                // A delimiter inside quotes is part of the text and does not count toward the
-                // fields of the record.
-                if (quotes % 2 != 0) {
-                    field.push_back(' ');
-                } else if (++delimiters > fieldCount) {
-                    if (!endRecord()) {
-                        std::fclose(stream);
-                        return 1;
-                    }
-                } else {
+            switch (bytes.take(c)) {
+            case DelimitedBytes::FieldEnd:
+                if (++delimiters <= fieldCount) {
                     fields.push_back(fieldText(field, encoding));
                     field.clear();
+                    break;
                 }
-            } else if (c == '\n' || c == '\r') {
+                [[fallthrough]];
+            case DelimitedBytes::RecordEnd:
                 if (!endRecord()) {
                     std::fclose(stream);
                     return 1;
                 }
-            } else if (c == '"') {
-                ++quotes;
-            } else if (c >= ' ') {
-                field.push_back(static_cast<char>(c));
+                break;
+            case DelimitedBytes::Blank:
+                field.push_back(' ');
+                break;
+            case DelimitedBytes::Text:
+                if (c >= ' ') field.push_back(static_cast<char>(c));
+                break;
+            case DelimitedBytes::Quote:
+            case DelimitedBytes::Dropped:
+                break;
             }
         }
     }
@@ -172,36 +232,29 @@ int zekDataImport::readTextRows(const zekString& path, char16_t delimiter, int f
 int zekDataImport::readTextHeader(const zekString& path, char16_t delimiter, std::vector<zekString>& header) {
     header.clear();
     if (path.length() == 0) return 0;
-    std::FILE* stream = openTextSource(path);
+    TextEncoding encoding = TextEncoding::utf8;
+    std::FILE* stream = openTextSource(path, encoding);
     if (!stream) return 0;
-    const TextEncoding encoding = detectEncoding(stream);
-    std::string line;
-    int c;
-    while (line.size() < 4095 && (c = std::fgetc(stream)) != EOF) {
-        line.push_back(static_cast<char>(c));
-        if (c == '\n') break;
-    }
-    std::fclose(stream);
-    if (line.empty()) return 0;
-
+    // The first record: its first line, and the lines a quoted field runs on into.
+    DelimitedBytes bytes(delimiter);
     std::string field;
-    int quotes = 0;
-    for (char ch : line) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '\n' || c == '\r') break;
-        if (isDelimiter(c, delimiter)) {
-            if (quotes % 2 == 0) {
-                header.push_back(fieldText(field, encoding));
-                field.clear();
-            } else {
-                field.push_back(' ');
-            }
-        } else if (c == '"') {
-            ++quotes;
-        } else {
-            field.push_back(ch);
+    std::size_t read = 0;
+    int c = 0;
+    while (read < 4095 && (c = std::fgetc(stream)) != EOF) {
+        ++read;
+        const DelimitedBytes::Kind kind = bytes.take(static_cast<unsigned char>(c));
+        if (kind == DelimitedBytes::RecordEnd) break;
+        if (kind == DelimitedBytes::FieldEnd) {
+            header.push_back(fieldText(field, encoding));
+            field.clear();
+        } else if (kind == DelimitedBytes::Blank) {
+            field.push_back(' ');
+        } else if (kind == DelimitedBytes::Text) {
+            field.push_back(static_cast<char>(c));
         }
     }
+    std::fclose(stream);
+    if (read == 0) return 0;
     header.push_back(fieldText(field, encoding).trim());
     return static_cast<int>(header.size());
 }

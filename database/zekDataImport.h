@@ -26,11 +26,13 @@ public:
     int readExcelHeader(const zekString& path, const zekString& sheetName, std::vector<zekString>& header);
 
     // Records end at a line end or at the delimiter after the expected field count; double
-    // quotes protect delimiters (which then do not count as a field's end) and are dropped.
-    // A file that is not valid UTF-8 is read as Windows-1252. 1 when the file was opened (also
-    // when the listener stopped early).
+    // quotes protect delimiters (which then do not count as a field's end) and are dropped. A
+    // line break inside a quoted field, before its closing quote, is a blank of the field. A
+    // leading byte-order mark is no text; a file that is not valid UTF-8 is read as
+    // Windows-1252. 1 when the file was opened (also when the listener stopped early).
     int readTextRows(const zekString& path, char16_t delimiter, int fieldCount, int skipFirstRecord,
                      zekDataImportListener* listener);
-    // The fields of the first line; returns their number, 0 for an empty file.
+    // The fields of the first record (its first line, and the lines a quoted field runs on
+    // into); returns their number, 0 for an empty file.
     int readTextHeader(const zekString& path, char16_t delimiter, std::vector<zekString>& header);
 };

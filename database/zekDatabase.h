@@ -231,8 +231,9 @@ private:
     // Runs the count query into the record count.
     int countRows(int handle, const SqlStatement& count);
     int settleRecordCount(int handle) override;
-    // The record count is known and nothing was written on this connection since the opening.
-    bool countIsCurrent(const RecordsetSlot& slot) const;
+    // The record count is known and nothing was written since the opening, on this connection or
+    // by another (the file's data version).
+    bool countIsCurrent(const RecordsetSlot& slot);
     // The slot's order turned round, when it orders the rows fully.
     static bool reversedTotalOrder(const RecordsetSlot& slot, const std::vector<zekString>& tableColumns,
                                    const zekString& order, zekString& reversed);
@@ -356,6 +357,7 @@ private:
     struct OpenedAt {
         std::uint64_t generation = 0;
         std::int64_t changes = 0;
+        std::int64_t dataVersion = -1; // -1 where its count cannot be read from the end
     };
     std::map<int, OpenedAt> m_openedAt;
     // After the connection, so that the statements go before it.

@@ -145,6 +145,8 @@ int zekDatabase::openBuiltQuery(int handle, const zekString& table, std::int64_t
         return 0;
     }
     if (!openQuery(handle, table, query, columns->sharedNames)) return 0;
+    // Before the rows and their count are read: while it stands, no other till has committed since.
+    if (m_connectionType == kConnectionSqlite) m_openedAt[handle].dataVersion = dataVersion();
     const size_t before = slot->page.size();
     if (!fetchPage(handle, firstRow, rowCount)) return 0;
     // A page that the rows ended in tells their count; a full one leaves it to be counted when
@@ -470,6 +472,11 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     if (fromEnd) {
         std::reverse(slot->page.begin() + static_cast<std::ptrdiff_t>(before), slot->page.end());
         m_continuations.erase(handle);
+        // Another till may have committed after the check: then the page is read from its start.
+        if (!countIsCurrent(*slot)) {
+            slot->page.erase(slot->page.begin() + static_cast<std::ptrdiff_t>(before), slot->page.end());
+            return fetchPage(handle, firstRow, rowCount);
+        }
         return 1;
     }
     if (!canContinue || rows < rowCount) {
@@ -488,11 +495,12 @@ int zekDatabase::fetchPage(int handle, std::int64_t firstRow, int rowCount) {
     return 1;
 }
 
-bool zekDatabase::countIsCurrent(const RecordsetSlot& slot) const {
-    // The count is the opening's; nothing written on this connection since, it is that of now.
+bool zekDatabase::countIsCurrent(const RecordsetSlot& slot) {
+    // The count is the opening's; nothing written since, here or by another till, it is that of now.
     auto opened = m_openedAt.find(slot.handle);
     return !slot.countPending && opened != m_openedAt.end() &&
-           opened->second.generation == m_writeGeneration && opened->second.changes == connectionChanges();
+           opened->second.generation == m_writeGeneration && opened->second.changes == connectionChanges() &&
+           opened->second.dataVersion >= 0 && opened->second.dataVersion == dataVersion();
 }
 
 bool zekDatabase::reversedTotalOrder(const RecordsetSlot& slot, const std::vector<zekString>& tableColumns,

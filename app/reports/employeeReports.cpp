@@ -10,11 +10,6 @@
 
 namespace {
 
-const zekString kLineCommission =
-    u"((COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.UnitPrice,0))-"
-    u"(COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.UnitPrice,0)*"
-    u"COALESCE(OrderDetail.DiscountRate,0)/100.0))*COALESCE(OrderDetail.CommissionRate,0)/100.0";
-
 void appendCommissionSales(ReportQuery& query, const zekString& start, const zekString& end,
                            const zekString& employeeId) {
     query.text(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
@@ -53,7 +48,7 @@ SqlStatement buildEmployeeCommissionsQuery(int summary, const zekString& start, 
                       u"Employee.LastName as LastName,OrderDetail.OrderQuantity as OrderQuantity,"
                       u"OrderDetail.UnitPrice as UnitPrice,OrderDetail.CommissionRate as CommissionRate,"
                       u"round(") +
-            kLineCommission + u",2) as CommissionAmount");
+            lineCommissionSql() + u",2) as CommissionAmount");
         appendCommissionSales(query, start, end, employeeId);
         query.text(u" ORDER BY Employee.LastName,Employee.FirstName");
         return query.statement;
@@ -65,7 +60,7 @@ SqlStatement buildEmployeeCommissionsQuery(int summary, const zekString& start, 
                          u"COALESCE(paidcommissions.PaidCommissionAmount,0),2) as Balance"
                          u" FROM (select zekuid,FirstName,LastName FROM Employee) employees LEFT JOIN"
                          u" (SELECT OrderDetail.EmployeeID as EmployeeID,SUM(") +
-               kLineCommission + u") as CommissionAmount");
+               lineCommissionSql() + u") as CommissionAmount");
     appendCommissionSales(query, start, end, employeeId);
     query.text(
         u" GROUP BY OrderDetail.EmployeeID) sales ON employees.zekuid=sales.EmployeeID LEFT JOIN"

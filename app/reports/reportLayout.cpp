@@ -3,6 +3,7 @@
 #include "database/zekDatabase.h"
 #include "foundation/dates.h"
 #include "output/zekReportViewer.h"
+#include "records/core/lineTaxes.h"
 #include "ui/windowing/zekApplication.h"
 
 const zekColor reportTextColor(0, 0, 0);
@@ -100,37 +101,48 @@ ReportQuery& ReportQuery::location(const zekString& column) {
     return value(zekString(u" and ") + column + u"=", reportLocationId());
 }
 
+const zekString& lineCommissionSql() {
+    static const zekString commission =
+        u"((COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.UnitPrice,0))-"
+        u"(COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.UnitPrice,0)*"
+        u"COALESCE(OrderDetail.DiscountRate,0)/100.0))*COALESCE(OrderDetail.CommissionRate,0)/100.0";
+    return commission;
+}
+
 namespace {
 
-// amount, discount of a row as SQL over its quantity and price columns.
-zekString amountOf(const zekString& quantity, const zekString& price) {
-    return zekString(u"COALESCE(") + quantity + u",0)*COALESCE(" + price + u",0)";
+// A Returns row counts as an order line of its quantity and price; it keeps no add-ons that count.
+LineMoneyColumns returnsColumns() {
+    return {u"Returns.Quantity", u"Returns.UnitPrice", nullptr, u"Returns.DiscountRate"};
+}
+
+// ",SUM(<figure>) as <name>".
+zekString summed(const zekString& figure, const zekString& name) {
+    return zekString(u",SUM(") + figure + u") as " + name;
 }
 
 } // namespace
 
 void appendOrderLineFigures(ReportQuery& query, const zekString& prefix, const SaleFigures& figures,
                             const zekString& start, const zekString& end) {
-    const zekString amount = amountOf(u"OrderDetail.OrderQuantity", u"OrderDetail.UnitPrice");
-    const zekString discount = amount + u"*COALESCE(OrderDetail.DiscountRate,0)/100.0";
+    // Each line at the two places its order stores, so the sums are the stored orders' cents.
+    const LineMoneyColumns line = orderLineMoneyColumns();
     query.text(u"(select ");
     if (figures.groupColumn.length() > 0)
         query.text(zekString(u"OrderDetail.") + figures.groupColumn + u" as KeyID,");
-    query.text(zekString(u"SUM(COALESCE(OrderDetail.OrderQuantity,0)) as ") + prefix + u"Quantity,");
-    query.text(zekString(u"SUM(") + amount + u") as " + prefix + u"Amount,");
-    query.text(zekString(u"SUM(") + discount + u") as " + prefix + u"DiscountAmount,");
-    query.text(zekString(u"SUM(COALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+"
-                         u"COALESCE(OrderDetail.Tax3Amount,0)) as ") +
-               prefix + u"TaxAmount");
+    query.text(zekString(u"SUM(COALESCE(OrderDetail.OrderQuantity,0)) as ") + prefix + u"Quantity");
+    query.text(summed(lineAmountSql(line), prefix + u"Amount"));
+    query.text(summed(lineDiscountSql(line), prefix + u"DiscountAmount"));
+    query.text(summed(orderLineTaxSql(), prefix + u"TaxAmount"));
     if (figures.perTax)
         for (const char16_t* n : {u"1", u"2", u"3"})
-            query.text(zekString(u",SUM(COALESCE(OrderDetail.Tax") + n + u"Amount,0)) as " + prefix + u"Tax" +
-                       n + u"Amount");
+            query.text(summed(lineStoredTaxSql((zekString(u"Tax") + n + u"Amount").cStr()),
+                              prefix + u"Tax" + n + u"Amount"));
     if (figures.costs) {
-        query.text(zekString(u",SUM((") + amount + u"-" + discount +
-                   u")*COALESCE(OrderDetail.CommissionRate,0)/100.0) as " + prefix + u"CommissionAmount");
-        query.text(zekString(u",SUM(") + amountOf(u"OrderDetail.OrderQuantity", u"OrderDetail.ProductCost") +
-                   u") as " + prefix + u"Cost");
+        // Returned lines earn no commission.
+        if (!figures.orderReturns) query.text(summed(lineCommissionSql(), prefix + u"CommissionAmount"));
+        query.text(summed(u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0)",
+                          prefix + u"Cost"));
     }
     query.text(u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.zekuid"
                u" WHERE OrderHeader.OrderStatus='Settled'");
@@ -146,22 +158,26 @@ void appendOrderLineFigures(ReportQuery& query, const zekString& prefix, const S
 
 void appendReturnsFigures(ReportQuery& query, const SaleFigures& figures, const zekString& start,
                           const zekString& end) {
-    const zekString amount = amountOf(u"Returns.Quantity", u"Returns.UnitPrice");
+    const LineMoneyColumns line = returnsColumns();
     query.text(u"(select ");
     if (figures.groupColumn.length() > 0)
         query.text(zekString(u"Returns.") + figures.groupColumn + u" as KeyID,");
-    query.text(u"SUM(COALESCE(Returns.Quantity,0)) as ReturnsQuantity,");
-    query.text(zekString(u"SUM(") + amount + u") as ReturnsAmount,");
-    query.text(zekString(u"SUM(") + amount +
-               u"*COALESCE(Returns.DiscountRate,0)/100.0) as ReturnsDiscountAmount,");
-    query.text(zekString(u"SUM(") + amount + u"*COALESCE(Returns.Tax1Rate,0)/100.0)+SUM(" + amount +
-               u"*COALESCE(Returns.Tax2Rate,0)/100.0)+SUM(" + amount +
-               u"*COALESCE(Returns.Tax3Rate,0)/100.0) as ReturnsTaxAmount");
+    query.text(u"SUM(COALESCE(Returns.Quantity,0)) as ReturnsQuantity");
+    query.text(summed(lineAmountSql(line), u"ReturnsAmount"));
+    query.text(summed(lineDiscountSql(line), u"ReturnsDiscountAmount"));
+    // The row keeps rates only: each tax at two places from its rate, as the customer's account counts it.
+    query.text(summed(lineRateTaxesSql(line, u"Returns.Tax1Rate", u"Returns.Tax2Rate", u"Returns.Tax3Rate"),
+                      u"ReturnsTaxAmount"));
     if (figures.perTax)
         for (const char16_t* n : {u"1", u"2", u"3"})
-            query.text(zekString(u",SUM(") + amount + u"*COALESCE(Returns.Tax" + n +
-                       u"Rate,0)/100.0) as ReturnsTax" + n + u"Amount");
-    query.text(u" FROM Returns WHERE 1=1");
+            query.text(summed(lineRateTaxSql(line, (zekString(u"Returns.Tax") + n + u"Rate").cStr()),
+                              zekString(u"ReturnsTax") + n + u"Amount"));
+    // The table keeps no cost: the product's own.
+    if (figures.costs)
+        query.text(summed(u"COALESCE(Returns.Quantity,0)*COALESCE(Product.ProductCost,0)", u"ReturnsCost"));
+    query.text(u" FROM Returns");
+    if (figures.costs) query.text(u" LEFT OUTER JOIN Product ON Returns.ProductID=Product.zekuid");
+    query.text(u" WHERE 1=1");
     query.location(u"Returns.locationid");
     query.period(u"Returns.lastupdatedate", start, end);
     if (figures.groupColumn.length() > 0) query.text(zekString(u" GROUP BY Returns.") + figures.groupColumn);

@@ -72,11 +72,16 @@ public:
     SqlStatement statement;
 };
 
-// Sums over the rows that statements of takings read, as one derived table. The settled order
-// lines (the sale lines, or the order returns) give <prefix>Quantity, <prefix>Amount,
-// <prefix>DiscountAmount and <prefix>TaxAmount; with perTax also <prefix>Tax1Amount to
-// <prefix>Tax3Amount, with costs <prefix>CommissionAmount and <prefix>Cost. With a group column
-// the sums are per its value, given as KeyID; without, one row.
+// The commission of one order line: a percentage of its discounted quantity x price before tax,
+// at the line's own rate, unrounded.
+const zekString& lineCommissionSql();
+
+// Sums over the rows that statements of takings read, as one derived table, each line counted at
+// the two places its order stores (add-ons included). The settled order lines (the sale lines, or
+// the order returns) give <prefix>Quantity, <prefix>Amount, <prefix>DiscountAmount and
+// <prefix>TaxAmount; with perTax also <prefix>Tax1Amount to <prefix>Tax3Amount, with costs
+// <prefix>Cost and, for the sale lines alone, <prefix>CommissionAmount. With a group column the
+// sums are per its value, given as KeyID; without, one row.
 struct SaleFigures {
     bool orderReturns = false;
     zekString groupColumn; // of OrderDetail, or of Returns for the returns' figures
@@ -85,7 +90,8 @@ struct SaleFigures {
 };
 void appendOrderLineFigures(ReportQuery& query, const zekString& prefix, const SaleFigures& figures,
                             const zekString& start, const zekString& end);
-// The same over the stand-alone returns, prefix "Returns": their tax from the stored rates.
+// The same over the stand-alone returns, prefix "Returns": their tax from the stored rates, their
+// cost (with costs) at the product's cost, since the row keeps none.
 void appendReturnsFigures(ReportQuery& query, const SaleFigures& figures, const zekString& start,
                           const zekString& end);
 // The three as derived tables "sales", "orderreturns" and "returns". Without a group column they

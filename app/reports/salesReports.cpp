@@ -2,6 +2,9 @@
 
 #include "app/reports/reportLayout.h"
 #include "output/zekReportViewer.h"
+#include "records/core/PaymentMethod.h"
+
+#include <functional>
 
 namespace {
 
@@ -12,14 +15,22 @@ const char16_t* const kGrossReturns =
     u"+"
     u"COALESCE(ReturnsAmount,0)+COALESCE(ReturnsTaxAmount,0)-COALESCE(ReturnsDiscountAmount,0)";
 
-// A one-row sum of a column over a table of the location and period.
+// A one-row sum of a column over a table of the location and period; conditions adds more.
 void appendTableSum(ReportQuery& query, const zekString& table, const zekString& column, const zekString& as,
-                    const zekString& extraCondition, const zekString& start, const zekString& end) {
+                    const zekString& start, const zekString& end,
+                    const std::function<void(ReportQuery&)>& conditions = {}) {
     query.text(zekString(u"(select SUM(COALESCE(") + table + u"." + column + u",0)) as " + as + u" FROM " +
-               table + u" WHERE 1=1" + extraCondition);
+               table + u" WHERE 1=1");
+    if (conditions) conditions(query);
     query.location(table + u".locationid");
     query.period(table + u".lastupdatedate", start, end);
     query.text(u")");
+}
+
+// A figure of the sale lines less the same of the order returns and the stand-alone returns.
+zekString netOfReturns(const zekString& figure) {
+    return zekString(u"COALESCE(Sales") + figure + u",0)-COALESCE(OrderReturns" + figure +
+           u",0)-COALESCE(Returns" + figure + u",0)";
 }
 
 } // namespace
@@ -49,32 +60,41 @@ SqlStatement buildRevenueQuery(const zekString& start, const zekString& end) {
     // Sums without grouping give one row each; side by side they make the one line.
     appendTakings(query, SaleFigures(), zekString(), start, end);
     query.text(u",");
-    appendTableSum(query, u"OrderPayment", u"PaymentAmount", u"PaymentAmount", u"", start, end);
+    // A gift certificate's money came in when it was sold; the tender that spends it brings none.
+    appendTableSum(query, u"OrderPayment", u"PaymentAmount", u"PaymentAmount", start, end,
+                   [](ReportQuery& q) {
+                       q.value(u" and UPPER(COALESCE(OrderPayment.PaymentType,''))<>UPPER(",
+                               PaymentMethod::giftCardTypeName())
+                           .text(u")");
+                   });
     query.text(u" payments,");
-    appendTableSum(query, u"AirtimePayment", u"PaymentAmount", u"AirtimePaymentAmount",
-                   u" and (AirtimePayment.ReferenceNumber IS NULL or AirtimePayment.ReferenceNumber='')",
-                   start, end);
+    appendTableSum(
+        query, u"AirtimePayment", u"PaymentAmount", u"AirtimePaymentAmount", start, end, [](ReportQuery& q) {
+            q.text(u" and (AirtimePayment.ReferenceNumber IS NULL or AirtimePayment.ReferenceNumber='')");
+        });
     query.text(u" airtimepayments,");
-    appendTableSum(query, u"Expense", u"PaymentAmount", u"PaidoutAmount", u"", start, end);
+    appendTableSum(query, u"Expense", u"PaymentAmount", u"PaidoutAmount", start, end);
     query.text(u" expenses,");
-    appendTableSum(query, u"Refund", u"RefundAmount", u"RefundAmount", u"", start, end);
+    appendTableSum(query, u"Refund", u"RefundAmount", u"RefundAmount", start, end);
     query.text(u" refunds");
     return query.statement;
 }
 
 SqlStatement buildProfitQuery(const zekString& start, const zekString& end) {
+    // What was taken back is taken off at its amount, discount and cost; the commission is what the
+    // sale lines earned, as the commissions report pays it.
+    const zekString amount = netOfReturns(u"Amount");
+    const zekString discount = netOfReturns(u"DiscountAmount");
+    const zekString cost = netOfReturns(u"Cost");
     ReportQuery query;
-    query.text(
-        u"SELECT round(COALESCE(SalesAmount,0),2) as SalesAmount,"
-        u"round(COALESCE(SalesDiscountAmount,0),2) as SalesDiscountAmount,"
-        u"round(COALESCE(SalesCommissionAmount,0),2) as SalesCommissionAmount,"
-        u"round(COALESCE(SalesCost,0),2) as SalesCost,"
-        u"round(COALESCE(SalesAmount,0)-COALESCE(SalesDiscountAmount,0)-COALESCE(SalesCommissionAmount,0)-"
-        u"COALESCE(SalesCost,0),2) as Profit FROM ");
+    query.text(zekString(u"SELECT round(") + amount + u",2) as SalesAmount,round(" + discount +
+               u",2) as SalesDiscountAmount,round(COALESCE(SalesCommissionAmount,0),2) as "
+               u"SalesCommissionAmount,round(" +
+               cost + u",2) as SalesCost,round(" + amount + u"-(" + discount +
+               u")-COALESCE(SalesCommissionAmount,0)-(" + cost + u"),2) as Profit FROM ");
     SaleFigures figures;
     figures.costs = true;
-    appendOrderLineFigures(query, u"Sales", figures, start, end);
-    query.text(u" sales");
+    appendTakings(query, figures, zekString(), start, end);
     return query.statement;
 }
 

@@ -196,7 +196,7 @@ int App_PaymentDialog::checkGiftCertificate(const zekString& type, double amount
     }
     GiftCertificate certificate;
     if (!certificate.loadByCertificateNumber(number)) {
-        showErrorMessage(u"The gift certificate number you have entered is invalid", zekString());
+        showErrorMessage(unknownGiftCertificateMessage(), zekString());
         return 0;
     }
     double balance = 0;

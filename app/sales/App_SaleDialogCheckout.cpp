@@ -9,6 +9,7 @@
 #include "app/sales/salesScreenKit.h"
 #include "app/shell/App_Software.h"
 #include "foundation/dates.h"
+#include "foundation/textRoutines.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/Refund.h"
 #include "records/core/recordSupport.h"
@@ -232,13 +233,17 @@ int App_SaleDialog::saveOrder(int settle) {
         allocation.showModal(this);
         if (allocation.getResult() == 1) {
             change = allocation.getRefund();
-            if (allocation.getTip() >= 0.01) {
-                double tipValue = 0, tipAmount = 0;
-                int tipIsPercent = 0;
-                zekString tipText;
-                cart.getTip(tipValue, tipIsPercent, tipText, tipAmount);
-                cart.setTip(tipAmount + allocation.getTip(), 0, allocation.getTipEmployee());
-            }
+            const double allocated = allocation.getTip();
+            double tipValue = 0, tipAmount = 0;
+            int tipIsPercent = 0;
+            zekString tipText;
+            cart.getTip(tipValue, tipIsPercent, tipText, tipAmount);
+            // The cart counts a tip above a cent only; what it would not count stays in the change,
+            // so that the payments less the change come to the order's total.
+            if (allocated >= 0.01 && std::round((tipAmount + allocated) * 100) > 1)
+                cart.setTip(tipAmount + allocated, 0, allocation.getTipEmployee());
+            else if (allocated > 0)
+                change = roundToDecimals(change + allocated, 2);
             copyCartToOrder();
             paid = getPaymentsTotal(payments);
         }
@@ -276,6 +281,10 @@ int App_SaleDialog::saveOrder(int settle) {
     // The order, its lines, payments, the settled status and the change given back stand or fall
     // together: a till that crashed half-way would otherwise hold a paid order without its change.
     zekString message, refusal;
+    // The order as it stands before the save, put back when the save is rolled back: a held order
+    // keeps its key (else the next press stores it again as a new order), a new one stays without
+    // the key of a row that was never committed.
+    const OrderHeader unsaved = order;
     {
         RecordTransaction transaction;
         // An empty list writes nothing: the record layer keeps the stored payments, of which the
@@ -305,10 +314,7 @@ int App_SaleDialog::saveOrder(int settle) {
             if (message.length() == 0 && refusal.length() == 0) recordFailWithLastError(message);
             transaction.rollback();
             // The failed save wrote nothing: the screen keeps the order as it was before.
-            if (savedOrderKey.length() == 0) {
-                order.zekuid = zekString();
-                order.NativeID = zekString();
-            }
+            order = unsaved;
             cart.setTip(tipBefore, tipPercentBefore, tipTextBefore);
             setCursor(kArrowCursor);
             // Shown once the transaction is over, so that other tills are not kept waiting.

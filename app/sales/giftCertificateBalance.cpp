@@ -36,6 +36,10 @@ int getGiftCertificateBalance(const zekString& certificateNativeId, double& bala
     return 1;
 }
 
+zekString unknownGiftCertificateMessage() {
+    return u"The gift certificate number you have entered is invalid";
+}
+
 zekString insufficientGiftCertificateMessage(double balance) {
     return u"The gift certificate you have entered has a remaining balance of " +
            zekString::fromDouble(balance, 2) +
@@ -49,7 +53,11 @@ int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekStri
     for (const PaymentLine& line : tenders) {
         if (!line.PaymentType.equalsNoCase(giftCard.PaymentType)) continue;
         GiftCertificate certificate;
-        if (!certificate.loadByCertificateNumber(line.PaymentReferenceNo)) continue;
+        // A void at another till deletes a certificate nobody has spent yet.
+        if (!certificate.loadByCertificateNumber(line.PaymentReferenceNo)) {
+            refusal = unknownGiftCertificateMessage();
+            return 0;
+        }
         if (std::find(checked.begin(), checked.end(), certificate.zekuid) != checked.end()) continue;
         checked.push_back(certificate.zekuid);
         double balance = 0;

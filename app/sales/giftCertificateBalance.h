@@ -10,9 +10,12 @@
 // active gift-card payment method, no such certificate, or the sum cannot be read.
 int getGiftCertificateBalance(const zekString& certificateNativeId, double& balance);
 
+// The refusal of a tender whose number names no certificate.
+zekString unknownGiftCertificateMessage();
 // The refusal of a tender that the certificate's remaining balance does not cover.
 zekString insufficientGiftCertificateMessage(double balance);
-// Run once a sale's tenders are written, inside the same transaction: 1 when no certificate they
-// spend is left below -0.01, else 0 with the refusal naming the balance it had before them. Two
-// tills, or two tenders of one number, may each have passed the entry's check.
+// Run once a sale's tenders are written, inside the same transaction: 1 when every certificate they
+// spend is still there and none is left below -0.01, else 0 with the payment entry's refusal (for
+// a balance, the one it had before them). Two tills, or two tenders of one number, may each have
+// passed the entry's check.
 int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekString& refusal);

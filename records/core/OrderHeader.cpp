@@ -332,7 +332,11 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
             db->RecordsetGetFieldValue(handle, u"CustomerID", storedCustomer);
         }
         recordClose(handle);
-        if (!found) return 0;
+        // A key of no stored row (a rolled-back save's) is not written as a new order either.
+        if (!found) {
+            message = u"This sale is not stored in the database";
+            return 0;
+        }
         if (storedStatus.equalsNoCase(u"Voided")) {
             message = kVoidedSaleMessage;
             return 0;

@@ -89,6 +89,7 @@ TEST_F(DataImportTest, TextRecordsFollowDelimitersQuotesAndLineEnds) {
          {{"Caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac"}}},
         {"record across chunks", longField + "|y\n", u'|', 2, 0, {{longField, "y"}}},
         {"empty file", "", u',', 2, 0, {}},
+        {"a byte-order mark alone", "\xef\xbb\xbf", u',', 2, 0, {}},
     };
     for (const Case& c : cases) {
         Collector listener;
@@ -119,6 +120,39 @@ TEST_F(DataImportTest, QuotedDelimitersDoNotCountTowardTheFieldsOfARecord) {
     }
 }
 
+TEST_F(DataImportTest, OnlyAFieldThatBeganWithAQuoteRunsOnOverALineBreak) {
+    struct Case {
+        const char* name;
+        std::string first; // the first record, its line end included
+        std::vector<std::string> fields;
+    };
+    // The break lands between two reads of the file: CR at the end of one, LF at the next.
+    const std::string filler(1021, 'x');
+    const std::vector<Case> cases = {
+        {"CR LF in quotes", "Ann|\"12 Main St\r\nApt 4\"|Town\r\n", {"Ann", "12 Main St Apt 4", "Town"}},
+        {"LF in quotes", "Ann|\"12 Main St\nApt 4\"|Town\n", {"Ann", "12 Main St Apt 4", "Town"}},
+        {"CR in quotes", "Ann|\"12 Main St\rApt 4\"|Town\r", {"Ann", "12 Main St Apt 4", "Town"}},
+        {"doubled quotes beside the break",
+         "Ann|\"Unit \"\"B\"\"\r\n\"\"Rear\"\"\"|Town\r\n",
+         {"Ann", "Unit B Rear", "Town"}},
+        {"two breaks in one cell", "\"a\r\n\r\nb\"|Lee|Town\r\n", {"a  b", "Lee", "Town"}},
+        {"a break in the last field", "Ann|Lee|\"Town\nNorth\"\n", {"Ann", "Lee", "Town North"}},
+        {"CR LF across two reads", "\"" + filler + "\r\nb\"|Lee|Town\n", {filler + " b", "Lee", "Town"}},
+        {"a lone inch mark", "Ann|Lee|12\" monitor\n", {"Ann", "Lee", "12 monitor"}},
+        {"a quote inside an unquoted field", "Ann|Lee|a \"b\r\n", {"Ann", "Lee", "a b"}},
+        {"a quoted field closed before the line end", "Ann|\"Lee\"|Town\r\n", {"Ann", "Lee", "Town"}},
+    };
+    for (const Case& c : cases) {
+        const zekString path = file("in.csv", "\xef\xbb\xbf" + c.first + "Bo|Ray|1 Elm\r\n");
+        Collector listener;
+        EXPECT_EQ(import.readTextRows(path, u'|', 3, 0, &listener), 1) << c.name;
+        EXPECT_EQ(listener.rows, (Rows{c.fields, {"Bo", "Ray", "1 Elm"}})) << c.name;
+        std::vector<zekString> header;
+        EXPECT_EQ(import.readTextHeader(path, u'|', header), 3) << c.name;
+        EXPECT_EQ(utf8(header), c.fields) << c.name;
+    }
+}
+
 TEST_F(DataImportTest, AFileThatIsNotUtf8IsReadAsWindows1252) {
     struct Case {
         const char* name;
@@ -136,9 +170,15 @@ TEST_F(DataImportTest, AFileThatIsNotUtf8IsReadAsWindows1252) {
          "e\n",
          {"Ren\xc3\xa9 M\xc3\xbcller", "Stra\xc3\x9f"
                                        "e"}},
+        // A spreadsheet's "CSV UTF-8" opens with a byte-order mark: it is no character of the
+        // first field, also where the rest of the file is read as Windows-1252.
         {"UTF-8 after a byte-order mark",
          "\xef\xbb\xbfRen\xc3\xa9|M\xc3\xbcller\n",
-         {"\xef\xbb\xbfRen\xc3\xa9", "M\xc3\xbcller"}},
+         {"Ren\xc3\xa9", "M\xc3\xbcller"}},
+        {"Windows-1252 after a byte-order mark",
+         "\xef\xbb\xbfRen\xe9|M\xfcller\n",
+         {"Ren\xc3\xa9", "M\xc3\xbcller"}},
+        {"a byte-order mark inside the text stays", "x\xef\xbb\xbfy|z\n", {"x\xef\xbb\xbfy", "z"}},
         {"the euro, quotes and dashes of 0x80..0x9f",
          "\x80 \x93\x84|\x96\x97\x9f\n",
          {"\xe2\x82\xac \xe2\x80\x9c\xe2\x80\x9e", "\xe2\x80\x93\xe2\x80\x94\xc5\xb8"}},
@@ -200,6 +240,7 @@ TEST_F(DataImportTest, TextHeaderSplitsTheFirstLineOnly) {
         {"UTF-8 texts", "N\xc3\xa4me|Pr\xc3\xa9is\n", 2, {"N\xc3\xa4me", "Pr\xc3\xa9is"}},
         {"an empty first line is one empty field", "\nrest\n", 1, {""}},
         {"empty file", "", 0, {}},
+        {"a byte-order mark alone", "\xef\xbb\xbf", 0, {}},
     };
     for (const Case& c : cases) {
         std::vector<zekString> header{u"left over"};

@@ -208,6 +208,13 @@ const FarWriteCase kFarWrites[] = {
      u"INSERT INTO Item(zekuid, updatedatetime, locationid, isactive, Name, Qty) "
      u"SELECT 'y' || NativeID, '2025', '1', 'Y', 'till' || NativeID, 0 FROM Item WHERE NativeID <= 300"},
     {"other till's update", true, u"UPDATE Item SET updatedatetime = '2026' WHERE NativeID % 40 = 1"},
+    // Rows that the opening's count missed, or that it still counts, at the end of the order.
+    {"other till's insert sorting last", true,
+     u"INSERT INTO Item(zekuid, updatedatetime, locationid, isactive, Name, Qty) "
+     u"SELECT 'z' || NativeID, '2000', '1', 'Y', 'last' || NativeID, 0 FROM Item WHERE NativeID <= 10"},
+    {"other till's delete of last rows", true,
+     u"DELETE FROM Item WHERE NativeID IN (SELECT NativeID FROM Item WHERE locationid = '1' AND "
+     u"isactive <> 'N' ORDER BY updatedatetime ASC, NativeID ASC LIMIT 10)"},
 };
 
 TEST_F(OrderKeysTest, AWriteBetweenFarPagesGivesTheRowsOfNow) {
@@ -224,7 +231,8 @@ TEST_F(OrderKeysTest, AWriteBetweenFarPagesGivesTheRowsOfNow) {
         zekDatabase& writer = c.otherTill ? till : db;
         ASSERT_EQ(writer.executeSql(c.sql), 1) << databaseError(writer);
         // Read on the other till's connection: this one may still be in the snapshot of a walk.
-        for (std::int64_t start : {middle + 1000, middle - 2000, middle}) {
+        // The last start lies near the opening's count, where a page may be read from the end.
+        for (std::int64_t start : {middle + 1000, middle - 2000, middle, count - 250}) {
             const std::vector<std::string> rows = page(handle, start);
             EXPECT_EQ(rows, bare(ordered + " LIMIT 50 OFFSET " + std::to_string(start),
                                  static_cast<sqlite3*>(till.getConnectionHandle())))
@@ -232,6 +240,40 @@ TEST_F(OrderKeysTest, AWriteBetweenFarPagesGivesTheRowsOfNow) {
         }
         db.RecordsetClose(handle);
     }
+}
+
+TEST_F(OrderKeysTest, AnotherTillsCommitAsAPageNearTheEndStartsIsSeen) {
+    // The other till commits rows sorting last just as this connection starts the statement
+    // that reads the page from the end, after the count was found current.
+    struct Interloper {
+        zekDatabase till;
+        bool done = false;
+    } other;
+    ASSERT_EQ(other.till.open(folder.file("keys.db")), 1) << databaseError(other.till);
+    int handle = openOrdered(db, kOrders[0]);
+    std::int64_t count = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, count), 1);
+    sqlite3_trace_v2(
+        connection(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) {
+            auto* interloper = static_cast<Interloper*>(context);
+            const std::string text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+            if (interloper->done || text.find("NativeID ASC LIMIT") == std::string::npos) return 0;
+            interloper->done = true;
+            interloper->till.executeSql(
+                u"INSERT INTO Item(zekuid, updatedatetime, locationid, isactive, Name, Qty) "
+                u"SELECT 'w' || NativeID, '2000', '1', 'Y', 'late' || NativeID, 0 FROM Item "
+                u"WHERE NativeID <= 10");
+            return 0;
+        },
+        &other);
+    const std::vector<std::string> rows = page(handle, count - 200);
+    sqlite3_trace_v2(connection(), 0, nullptr, nullptr);
+    EXPECT_TRUE(other.done) << "the page was read from the end";
+    const std::string ordered = std::string(kQuery) + " ORDER BY updatedatetime DESC, NativeID DESC";
+    EXPECT_EQ(rows, bare(ordered + " LIMIT 50 OFFSET " + std::to_string(count - 200),
+                         static_cast<sqlite3*>(other.till.getConnectionHandle())));
+    db.RecordsetClose(handle);
 }
 
 } // namespace

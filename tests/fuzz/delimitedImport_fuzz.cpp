@@ -2,6 +2,8 @@
 #include "database/zekDataImport.h"
 #include "support/FuzzSupport.h"
 
+#include <string>
+
 namespace {
 
 class Counter : public zekDataImportListener {
@@ -23,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeFile(path, data, size);
     const zekString file = fuzz::wide(path);
     zekDataImport import;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const bool noText = bytes.empty() || bytes == "\xEF\xBB\xBF";
 
     struct Shape {
         char16_t delimiter;
@@ -37,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<zekString> header;
         int count = import.readTextHeader(file, shape.delimiter, header);
         fuzz::check(count == static_cast<int>(header.size()), "the header count is its length");
-        fuzz::check((count == 0) == (size == 0), "only an empty file has no header");
+        fuzz::check((count == 0) == noText, "only a file empty but for a byte-order mark has no header");
     }
     return 0;
 }

@@ -68,6 +68,11 @@ void delimited() {
         u"First|Last|Phone\n\"Ann\"|\"Lee|Jr\"|5551234567\nBo||\n\nCy|Dee|555|extra|fields\n");
     zekFile::writeTextFile(fuzz::wide(target("delimitedImport") + "products.csv"),
                            u"Code,Name,Price,Qty\nA1,Widget,9.50,3\n\"B,2\",Gadget,12,1");
+    // A spreadsheet's "CSV UTF-8": a byte-order mark, CR LF, an address cell of two lines, a
+    // doubled quote and a lone inch mark.
+    seed("delimitedImport", "spreadsheet.csv",
+         std::string("\xEF\xBB\xBF5551234567,Ann,\"12 Main St\r\nApt \"\"B\"\"\",Springfield\r\n"
+                     "5559876543,Bo,12\" monitor,Town\r\n\"open\rcell,x\nend\""));
 }
 
 void workbooks() {

@@ -2,10 +2,13 @@
 // fake card gateway: what a settle leaves in the file (order, lines, one payment per tender with
 // its day and cashier, the change refund, the stock moved), the full-payment rule, a failed step
 // rolling the whole save back, the card authorisation stored or voided, and the read-only states.
+#include "app/sales/SalesScreens.h"
 #include "app/sales/giftCertificateBalance.h"
 #include "app/sales/zekAuthorizeNet.h"
+#include "foundation/cipher.h"
 #include "foundation/dates.h"
 #include "foundation/support/fileTestSupport.h"
+#include "records/core/GiftCertificate.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/Refund.h"
 #include "saleFixture.h"
@@ -393,14 +396,19 @@ TEST_F(SaleSettle, StoredPaymentsAreTakenOffWhatIsDueOnce) {
 }
 
 TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
+    const zekString waiter = addEmployee(u"bob", u"secret", u"1");
     struct Case {
         const char* name;
         bool reopened; // a stored order another cashier started
         const char16_t* paid;
-        std::string change;
+        const char16_t* tip; // allocated to the waiter; null: the whole excess is change
+        std::string change, storedTip;
     } cases[] = {
-        {"a cent over", false, u"15.51", "0.01"},
-        {"another cashier's order", true, u"20", "4.50"},
+        {"a cent over", false, u"15.51", nullptr, "0.01", "0.00"},
+        {"another cashier's order", true, u"20", nullptr, "4.50", "0.00"},
+        // The cart counts a tip above a cent only, so a cent's tip stays in the change.
+        {"two cents over, a cent of it as tip", false, u"15.52", u"0.01", "0.02", "0.00"},
+        {"three cents over, two of them as tip", false, u"15.53", u"0.02", "0.01", "0.02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,7 +417,17 @@ TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
         auto steps = [&] {
             thenTender(u"Cash", c.paid);
             thenSavePayments();
-            thenAllChange();
+            if (!c.tip) return thenAllChange();
+            then([&] {
+                auto* allocation = top<App_OverPaymentAllocationDialog>();
+                ASSERT_NE(allocation, nullptr) << "the over-payment screen is open";
+                zekTextField& field = allocation->getTipField();
+                field.setText(zekString());
+                allocation->setFocus(&field);
+                for (const char16_t* unit = c.tip; *unit; ++unit) scope.platform.live.back()->typed(*unit);
+                allocation->getEmployeeSelector().selectValue(waiter);
+                allocation->getOkButton().fireAction();
+            });
         };
         if (c.reopened) {
             const zekString id = storedOrder(15.50, {});
@@ -431,18 +449,28 @@ TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
                    utf8(id) + "'"),
             c.change + " Change Amount 0");
         EXPECT_TRUE(shown("Change amount = " + c.change));
+        EXPECT_EQ(utf8(zekString::fromDouble(order.GratuityAmount, 2)), c.storedTip);
+        // What the customer left with the shop is what the order came to.
+        const std::string key = "'" + utf8(id) + "'";
+        EXPECT_EQ(
+            scalar("SELECT printf('%.2f', (SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = " +
+                   key + ") - (SELECT SUM(RefundAmount) FROM Refund WHERE OrderID = " + key +
+                   ")) = printf('%.2f', OrderTotal) FROM OrderHeader WHERE zekuid = " + key),
+            "1");
     }
 }
 
-TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKept) {
+TEST_F(SaleSettle, AGiftCertificateSpentOrVoidedMeanwhileElsewhereIsRefusedAndTheCartKept) {
     struct Case {
         const char16_t* number;
-        double spentElsewhere;
-        const char* left; // the balance named in the refusal; null: settled at -0.01
-    } cases[] = {
-        {u"GC-1", 4.51, nullptr},
-        {u"GC-2", 4.52, "15.48"},
-        {u"GC-3", 20.00, "0.00"},
+        double spentElsewhere; // negative: a void at another till deletes the unspent certificate
+        std::string refusal;   // empty: settled at -0.01
+    };
+    const std::vector<Case> cases = {
+        {u"GC-1", 4.51, ""},
+        {u"GC-2", 4.52, insufficient("15.48")},
+        {u"GC-3", 20.00, insufficient("0.00")},
+        {u"GC-4", -1, "The gift certificate number you have entered is invalid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.number));
@@ -454,8 +482,14 @@ TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKep
         runNewOrder(sale, customer, [&] {
             scan(sale, u"RADIO-1");
             thenTender(u"giftcard", u"15.50", false, c.number);
-            // Another till spends it after this one's entry checked the balance.
+            // Another till spends or deletes it after this one's entry checked the balance.
             then([&] {
+                if (c.spentElsewhere < 0) {
+                    GiftCertificate voided;
+                    ASSERT_EQ(voided.loadByCertificateNumber(c.number), 1);
+                    ASSERT_EQ(GiftCertificate::deleteIfUnused(voided.zekuid), 1);
+                    return;
+                }
                 OrderPayment other;
                 other.CustomerID = customer;
                 other.OrderID = u"other-till";
@@ -470,7 +504,7 @@ TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKep
             command(sale, SaleCommand::Pay);
             sale.getCart().getLineCount(lines);
         });
-        if (!c.left) {
+        if (c.refusal.empty()) {
             EXPECT_EQ(sale.getResult(), 1);
             EXPECT_NEAR(balanceOf(certificate), -0.01, 1e-9);
             continue;
@@ -478,14 +512,17 @@ TEST_F(SaleSettle, AGiftCertificateSpentMeanwhileElsewhereIsRefusedAndTheCartKep
         EXPECT_EQ(sale.getResult(), 0);
         EXPECT_TRUE(sale.getSavedOrderKey().length() == 0);
         const std::vector<std::string> shownTexts = texts();
-        const auto refusal = std::find(shownTexts.begin(), shownTexts.end(), insufficient(c.left));
+        const auto refusal = std::find(shownTexts.begin(), shownTexts.end(), c.refusal);
         ASSERT_NE(refusal, shownTexts.end()) << shownTexts.back();
         EXPECT_TRUE(probe.writable.at(static_cast<std::size_t>(refusal - shownTexts.begin())))
             << "the refusal waits until the file is free for the other tills";
         EXPECT_EQ(lines, 1) << "the cart stays";
-        EXPECT_NEAR(balanceOf(certificate), 20.00 - c.spentElsewhere, 1e-9);
+        if (c.spentElsewhere >= 0) {
+            EXPECT_NEAR(balanceOf(certificate), 20.00 - c.spentElsewhere, 1e-9);
+        }
     }
     EXPECT_EQ(count("OrderHeader"), "1");
+    EXPECT_EQ(count("OrderPayment WHERE OrderID <> 'other-till'"), "1");
 }
 
 TEST_F(SaleSettle, TwoTendersOfOneCertificateInOneSaleAreRefusedTogether) {
@@ -540,6 +577,132 @@ TEST_F(SaleSettle, AGiftCertificateTypedInEitherCaseIsSpentOnce) {
         EXPECT_EQ(second.getResult(), 0);
         EXPECT_TRUE(shown(insufficient("0.00")));
         EXPECT_NEAR(balanceOf(certificate), 0, 1e-9);
+    }
+}
+
+// A settle refused for a cause outside the screen takes nothing back but its own save: the order
+// keeps the key and number it had (none for a new sale), so the press after stores it once.
+TEST_F(SaleSettle, ASettleRefusedAndPressedAgainStoresTheOrderOnce) {
+    const zekString other = addCustomer(u"Bob", u"Ray");
+    addProduct(u"LAMP-1", u"Lamp", 8.00, 10);
+    // Another till's connection to the same file.
+    sqlite3* tillHandle = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(folder.file("QuvoCellular.db").c_str(), &tillHandle, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> till(tillHandle, sqlite3_close);
+    auto onTill = [&](const std::string& statement) {
+        return sqlite3_exec(till.get(), statement.c_str(), nullptr, nullptr, nullptr);
+    };
+    struct Cause {
+        const char* name;
+        std::function<void()> start; // once the tender is taken, before the save
+        std::function<void()> end;   // before the second press
+        std::string refusal;
+    };
+    const std::vector<Cause> causes = {
+        {"the certificate spent at another till",
+         [&] {
+             zekString stored;
+             ASSERT_TRUE(encipherForStorage(u"GC-R", stored));
+             EXPECT_EQ(onTill("INSERT INTO OrderPayment (zekuid, NativeID, locationid, isactive, OrderID, "
+                              "PaymentType, PaymentReferenceNo, PaymentAmount) VALUES ('spent-elsewhere', "
+                              "'900001', '" +
+                              utf8(db.getLocationId()) + "', 'Y', 'other-order', 'giftcard', '" +
+                              utf8(stored) + "', 15)"),
+                       SQLITE_OK);
+         },
+         [&] { EXPECT_EQ(onTill("DELETE FROM OrderPayment WHERE zekuid = 'spent-elsewhere'"), SQLITE_OK); },
+         insufficient("5.00")},
+        {"the file held at another till past the wait",
+         [&] {
+             db.setBusyTimeoutMilliseconds(50);
+             EXPECT_EQ(onTill("BEGIN IMMEDIATE"), SQLITE_OK);
+         },
+         [&] {
+             EXPECT_EQ(onTill("COMMIT"), SQLITE_OK);
+             db.setBusyTimeoutMilliseconds(5000);
+         },
+         "The database is in use at another workstation and did not become free in time (database is "
+         "locked)"},
+    };
+    for (const Cause& cause : causes) {
+        for (const bool held : {true, false}) {
+            SCOPED_TRACE(std::string(cause.name) +
+                         (held ? ", a held order opened" : ", a new sale after another"));
+            for (const char* table :
+                 {"OrderHeader", "OrderDetail", "OrderPayment", "Refund", "GiftCertificate"})
+                sql(std::string("DELETE FROM ") + table);
+            sql("UPDATE Product SET CurrentInventory = 10");
+            sql("UPDATE Customer SET Balance = 0");
+            addCertificate(u"GC-R", 20.00);
+            zekString orderId, keyBefore, keyAfterRefusal, numberBefore, numberAfterRefusal;
+            std::vector<std::string> refusals;
+            // Pay: the certificate tendered for what is due, refused; then pressed again.
+            auto presses = [&](App_SaleDialog& sale) {
+                keyBefore = sale.getOrder().zekuid;
+                numberBefore = sale.getOrder().NativeID;
+                thenTender(u"giftcard", held ? u"10.50" : u"15.50", false, u"GC-R");
+                then([&] { cause.start(); });
+                thenSavePayments();
+                messages.boxes.clear();
+                command(sale, SaleCommand::Pay);
+                refusals = texts();
+                keyAfterRefusal = sale.getOrder().zekuid;
+                numberAfterRefusal = sale.getOrder().NativeID;
+                cause.end();
+                messages.boxes.clear();
+                command(sale, SaleCommand::Pay);
+                orderId = sale.getSavedOrderKey();
+            };
+            if (held) {
+                const zekString id = storedOrder(15.50, {cash(5.00)});
+                then([&] {
+                    auto* sale = top<App_SaleDialog>();
+                    ASSERT_NE(sale, nullptr) << "the sale screen is open";
+                    presses(*sale);
+                    leave(*sale);
+                });
+                SalesScreens screens;
+                screens.openOrder(&owner, id, nullptr);
+                EXPECT_EQ(utf8(orderId), utf8(id)) << "stored under its own key";
+                EXPECT_EQ(utf8(keyBefore), utf8(id));
+            } else {
+                App_SaleDialog sale{zekString()};
+                runNewOrder(sale, other, [&] {
+                    scan(sale, u"LAMP-1");
+                    ASSERT_EQ(sale.saveOrder(0), 1);
+                    ASSERT_EQ(sale.startOrder(u"Pickup", customer), 1);
+                    scan(sale, u"RADIO-1");
+                    presses(sale);
+                });
+                EXPECT_EQ(keyBefore.length(), 0);
+            }
+            EXPECT_NE(std::find(refusals.begin(), refusals.end(), cause.refusal), refusals.end())
+                << (refusals.empty() ? "no box" : refusals.back());
+            EXPECT_EQ(utf8(keyAfterRefusal), utf8(keyBefore)) << "the key the order had before the save";
+            EXPECT_EQ(utf8(numberAfterRefusal), utf8(numberBefore));
+            EXPECT_EQ(captions(), (std::vector<std::string>{"Settle order?", "Confirm printing"}))
+                << "the second press settles";
+
+            const std::string ann = "'" + utf8(customer) + "'";
+            EXPECT_EQ(count("OrderHeader WHERE CustomerID = " + ann), "1");
+            EXPECT_EQ(count("OrderHeader"), held ? "1" : "2");
+            OrderHeader order;
+            ASSERT_EQ(order.loadByZekuid(orderId), 1);
+            EXPECT_EQ(utf8(order.OrderStatus), "Settled");
+            const std::vector<std::string> tenders =
+                held ? std::vector<std::string>{"Cash 5.00 20240105 emp-7",
+                                                "giftcard 10.50 " + utf8(today) + " 0"}
+                     : std::vector<std::string>{"giftcard 15.50 " + utf8(today) + " 0"};
+            EXPECT_EQ(payments(orderId), tenders) << "one set of payments";
+            EXPECT_EQ(count("OrderPayment"), held ? "2" : "1");
+            EXPECT_EQ(scalar("SELECT CurrentInventory FROM Product WHERE zekuid = '" + utf8(product) + "'"),
+                      "9");
+            EXPECT_EQ(
+                scalar("SELECT printf('%.2f', COALESCE(Balance, 0)) FROM Customer WHERE zekuid = " + ann),
+                "0.00");
+        }
     }
 }
 

@@ -139,6 +139,47 @@ TEST_F(DataImportTest, AWindows1252FileStoresTheSameCustomersAsItsUtf8Copy) {
     EXPECT_EQ(stored[1], stored[0]);
 }
 
+TEST_F(DataImportTest, ASpreadsheetsCsvUtf8WithAnAddressOfTwoLinesImportsWhole) {
+    // Saved as "CSV UTF-8": a byte-order mark, CR LF line ends, no header row, and an address
+    // cell of two lines, which the spreadsheet quotes.
+    const std::string path =
+        textFile("customers.csv", "\xEF\xBB\xBF"
+                                  "5551234567,Ann,Lee,\"12 Main St\r\nApt 4\",Springfield\r\n"
+                                  "5559876543,Bo,Ray,1 Elm,Town\r\n");
+    DataImportDialog dialog;
+    inDialog(dialog, [&] {
+        previewText(dialog, u"CUSTOMERS", path, "5",
+                    {{"TELEPHONE", "1"},
+                     {"FIRST NAME", "2"},
+                     {"LAST NAME", "3"},
+                     {"ADDRESS LINE 1", "4"},
+                     {"ADDRESS LINE 2", "5"}},
+                    {}, 0, u",");
+        EXPECT_EQ(dialog.getFileFieldCount(), 5) << "the first record runs on over its address";
+        EXPECT_EQ(utf8(dialog.getSampleFields().front()), "5551234567");
+        EXPECT_EQ(dialog.previewGrid.getRowCount(), 2);
+        dialog.importButton.fireAction();
+    });
+    EXPECT_EQ(lastBox(), "Imported 2 Records.");
+    // The first customer, found by the number as the customer search finds it.
+    int handle = 0;
+    ASSERT_EQ(db.RecordsetCreate(handle), 1);
+    db.RecordsetAddFilterColumn(handle, u"Telephone", u"=", u"5551234567", 0, 0);
+    ASSERT_EQ(db.RecordsetOpen(handle, Customer::tableName(), u"", 0), 1);
+    std::int64_t found = 0;
+    ASSERT_EQ(db.RecordsetGetRecordCount(handle, found), 1);
+    ASSERT_EQ(found, 1);
+    Customer ann;
+    ASSERT_EQ(ann.loadFromRecordset(handle), 1);
+    db.RecordsetClose(handle);
+    EXPECT_EQ(utf8(ann.Name), "Ann Lee");
+    EXPECT_EQ(utf8(ann.AddressLine1), "12 Main St Apt 4");
+    EXPECT_EQ(utf8(ann.AddressLine2), "Springfield");
+    EXPECT_EQ(scalar("SELECT Telephone || '/' || AddressLine1 || '/' || AddressLine2 FROM Customer "
+                     "WHERE FirstName = 'Bo'"),
+              "5559876543/1 Elm/Town");
+}
+
 TEST_F(DataImportTest, ManyRefusedRowsMakeAShortBoxAndTheWholeListGoesToTheLog) {
     const std::string log = utf8(getApplication().getLogFilePath());
     ASSERT_FALSE(log.empty());

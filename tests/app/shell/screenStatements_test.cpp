@@ -96,6 +96,11 @@ std::vector<Literal> stringLiterals(const std::string& source) {
     return literals;
 }
 
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // A MIN( or MAX( with a comma at its own depth: SQLite's scalar form of two values or more.
 bool hasScalarMinMax(const std::string& text) {
     static const std::regex call(R"(\b(MIN|MAX)\s*\()", std::regex::icase);
@@ -111,27 +116,33 @@ bool hasScalarMinMax(const std::string& text) {
     return false;
 }
 
-// The SQLite-only forms a statement text holds, by name.
+// The SQLite-only forms a statement text holds, by name. Statements are written all in lower or
+// all in upper case; a word in title case is a caption's ("Credit Limit ", "Start Time (HH:MM)").
 std::vector<std::string> sqliteOnlyForms(const std::string& text) {
     struct Form {
         const char* name;
-        std::regex pattern;
+        std::vector<std::regex> patterns; // any of them
     };
+    static const char* const dateWords = "strftime|julianday|datetime|date|time|unixepoch";
     static const std::vector<Form> forms = {
-        // A row count after LIMIT, or LIMIT at the end of a text that a number follows.
-        {"LIMIT", std::regex(R"(\bLIMIT\s+([0-9?]|$))")},
-        {"IFNULL", std::regex(R"(\bIFNULL\s*\()", std::regex::icase)},
-        {"||", std::regex(R"(\|\|)")},
+        // A row count, a marker or a format's number after LIMIT, or LIMIT at the end of a text
+        // that a number follows.
+        {"LIMIT", {std::regex(R"(\b(LIMIT|limit)\s+([0-9?%]|$))")}},
+        {"IFNULL", {std::regex(R"(\bIFNULL\s*\()", std::regex::icase)}},
+        {"||", {std::regex(R"(\|\|)")}},
         {"date function",
-         std::regex(R"(\b(strftime|julianday|datetime|date|time|unixepoch)\()", std::regex::icase)},
-        {"SUBSTR", std::regex(R"(\bSUBSTR\s*\()", std::regex::icase)},
-        {"INSTR", std::regex(R"(\bINSTR\s*\()", std::regex::icase)},
-        {"GROUP_CONCAT", std::regex(R"(\bGROUP_CONCAT\s*\()", std::regex::icase)},
+         {std::regex(std::string(R"(\b()") + dateWords + R"()\()", std::regex::icase),
+          std::regex(std::string(R"(\b()") + dateWords + "|" + upperCase(dateWords) + R"()\s+\()")}},
+        {"SUBSTR", {std::regex(R"(\bSUBSTR\s*\()", std::regex::icase)}},
+        {"INSTR", {std::regex(R"(\bINSTR\s*\()", std::regex::icase)}},
+        {"GROUP_CONCAT", {std::regex(R"(\bGROUP_CONCAT\s*\()", std::regex::icase)}},
     };
     std::vector<std::string> found;
     if (hasScalarMinMax(text)) found.emplace_back("MIN/MAX of values");
     for (const Form& form : forms)
-        if (std::regex_search(text, form.pattern)) found.emplace_back(form.name);
+        if (std::any_of(form.patterns.begin(), form.patterns.end(),
+                        [&](const std::regex& pattern) { return std::regex_search(text, pattern); }))
+            found.emplace_back(form.name);
     return found;
 }
 
@@ -147,10 +158,17 @@ TEST(ScreenStatements, TheScanFindsEachSqliteOnlyForm) {
         {R"src(q(u"SELECT MAX(Amount), MIN(COALESCE(x, 0)) FROM T");)src", {}},
         {R"src(q(u"SELECT zekuid FROM Product WHERE Sku = ? LIMIT 2");)src", {"LIMIT"}},
         {R"src(q(u"SELECT * FROM T LIMIT " + n);)src", {"LIMIT"}},
+        {R"src(q(u"select zekuid from product where sku = ? limit 2");)src", {"LIMIT"}},
+        {R"src(q(u" limit " + n);)src", {"LIMIT"}},
+        {R"src(format(u"SELECT * FROM T ORDER BY d LIMIT %d", rows);)src", {"LIMIT"}},
         {R"src(label(u"CREDIT LIMIT"); label(u"Limit to Product:");)src", {}},
+        {R"src(label(u"Credit Limit "); label(u"Limit 2 per customer");)src", {}},
         {R"src(q(u"SELECT IFNULL(a, 0), a || b FROM T");)src", {"IFNULL", "||"}},
         {R"src(q(u"SELECT strftime('%Y', d), date('now') FROM T");)src", {"date function"}},
+        {R"src(q(u"SELECT date ('now') FROM T"); q(u"SELECT TIME (d) FROM T");)src",
+         {"date function", "date function"}},
         {R"src(label(u"Start Time (HH:MM)"); label(u"Length (In Minutes):");)src", {}},
+        {R"src(label(u"Due Date (MM/DD/YYYY)"); label(u"Birth date:");)src", {}},
         {R"src(q(u"SELECT SUBSTR(a, 1, 2), GROUP_CONCAT(b) FROM T");)src", {"SUBSTR", "GROUP_CONCAT"}},
         // Comments and character literals are no statement text; a variable between two
         // literals parts them.

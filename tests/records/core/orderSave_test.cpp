@@ -498,6 +498,8 @@ TEST_F(MoneyPathTest, AHeaderThatCannotBeWrittenFailsTheSave) {
 
         order.lines[0].OrderQuantity = 4;
         EXPECT_EQ(save(order, {}), 0) << c.what;
+        // Its own words, not whatever the connection last failed at.
+        EXPECT_EQ(lastMessage, "This sale is not stored in the database") << c.what;
         EXPECT_DOUBLE_EQ(balance(ann), owed) << c.what;
         EXPECT_DOUBLE_EQ(stock(widget), count) << c.what;
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM OrderDetail WHERE OrderID = '" + utf8(order.zekuid) + "'"),
