@@ -388,6 +388,9 @@ private:
         return answered;
     }
 
+    // The tip the order keeps of one typed on an order without one: the cart counts a tip above a
+    // cent only, and a cent's tip stays in the change.
+    static long long keptTip(long long typed) { return typed > 1 ? typed : 0; }
     static PaymentLine cashTender(long long amount) {
         PaymentLine cash;
         cash.PaymentType = u"Cash";
@@ -509,8 +512,10 @@ private:
         if (pick(10) == 0) return hold(order, totalCents, out);
 
         std::vector<PaymentLine> tenders;
-        tenderFor(sale, totalCents, tenders, order.tipCents, out);
-        if (!settle(sale, tenders, order.tipCents)) return refuse(out, "settle");
+        long long tipCents = 0;
+        tenderFor(sale, totalCents, tenders, tipCents, out);
+        if (!settle(sale, tenders, tipCents)) return refuse(out, "settle");
+        order.tipCents = keptTip(tipCents);
         order.key = sale.getSavedOrderKey().toUtf8();
         order.tenders = static_cast<int>(tenders.size());
         out.orders.push_back(order);
@@ -622,7 +627,7 @@ private:
                  long long tipCents, App_SaleDialog& screen, TillRun& out) {
         order.key = screen.getSavedOrderKey().toUtf8();
         order.tenders = static_cast<int>(tenders.size());
-        order.tipCents = tipCents;
+        order.tipCents = keptTip(tipCents);
         out.settles.push_back({held.key, order});
         return true;
     }
