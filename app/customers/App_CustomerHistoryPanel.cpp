@@ -14,6 +14,7 @@
 #include "ui/windowing/zekDrawable.h"
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -153,6 +154,8 @@ void App_CustomerHistoryPanel::fillPayments() {
     zekString sql;
     buildCustomerPaymentsQuery(sql, customerId, zekString(), zekString(), 0, 1);
     int shown = 0, layaway = 0;
+    // A settled order's tip and surcharge were paid but bought no purchase: taken off once per order.
+    std::set<zekString> countedOrders;
     readRows(
         sql, [&] { return shown < rowLimit || layaway < rowLimit; },
         [&](ReadOnlyCursor& c) {
@@ -170,8 +173,11 @@ void App_CustomerHistoryPanel::fillPayments() {
             grid.setValue(id, row, u"Date", formatDateForDisplay(c.getFieldValue(u"PaymentDate")));
             grid.setValue(id, row, u"Amount", money(amount));
             if (!onLayaway) {
-                grid.setValue(id, row, u"Order Number", c.getFieldValue(u"OrderNumber"));
+                const zekString order = c.getFieldValue(u"OrderNumber");
+                grid.setValue(id, row, u"Order Number", order);
                 paymentsTotal += amount.toDouble();
+                if (order.length() > 0 && countedOrders.insert(order).second)
+                    paymentsTotal -= c.getFieldValue(u"SettledTipAndSurcharge").toDouble();
             }
         });
 }

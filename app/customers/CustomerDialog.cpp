@@ -255,10 +255,16 @@ void CustomerDialog::loadForm() {
         selectedId = customer.zekuid;
         selectedName = customer.FirstName + u" " + customer.LastName;
         picture.setPicturePath(customerImagePath(u"customer_" + customer.NativeID + u".gif"), 0);
-        double balance = 0;
-        if (computeCustomerBalance(customer.zekuid, balance)) customer.Balance = balance;
     } else {
         picture.setPicturePath(zekString(), 0);
+    }
+    // The form shows the balance of the history; the record takes the one the saves keep, which
+    // still counts the orders held open, and a Save writes that. A figure that cannot be read
+    // leaves the stored balance alone.
+    double shownBalance = customer.Balance;
+    if (customer.zekuid.length() > 0 && computeCustomerBalance(customer.zekuid, shownBalance)) {
+        double kept = 0;
+        if (computeKeptCustomerBalance(customer.zekuid, shownBalance, kept)) customer.Balance = kept;
     }
     firstNameField.setText(customer.FirstName);
     lastNameField.setText(customer.LastName);
@@ -278,7 +284,7 @@ void CustomerDialog::loadForm() {
     anniversarySelector.getDate(shownAnniversary);
     establishedField.setText(formatDateForDisplay(customer.EstablishedDate));
     lastActivityField.setText(customer.LastActivityDate);
-    balanceField.setValue(zekString::fromDouble(customer.Balance, 2));
+    balanceField.setValue(zekString::fromDouble(shownBalance, 2));
     creditLimitField.setValue(zekString::fromDouble(customer.CreditLimit, 2));
     // The stored number is never shown whole.
     shownCardNumber = maskedCardNumber(customer.CreditCardNumber);

@@ -28,11 +28,28 @@ int openCustomerCursor(ReadOnlyCursor& cursor, const SqlStatement& sql) {
     return cursor.open(db->getNativeConnection(), db->GetConnectionType(), sql);
 }
 
-int computeCustomerBalance(const zekString& customerId, double& balance) {
-    zekString sql;
-    buildCustomerSummaryQuery(sql, customerId, zekString(), zekString());
+namespace {
+
+// The first row's column of the statement, at two places; 0 when it gives none.
+int readCustomerFigure(const zekString& sql, const char16_t* column, double& figure) {
     ReadOnlyCursor cursor;
     if (!openCustomerCursor(cursor, SqlStatement(sql)) || !cursor.moveNext()) return 0;
-    balance = roundToDecimals(cursor.getFieldValue(u"Balance").toDouble(), 2);
+    figure = roundToDecimals(cursor.getFieldValue(column).toDouble(), 2);
+    return 1;
+}
+
+} // namespace
+
+int computeCustomerBalance(const zekString& customerId, double& balance) {
+    zekString sql;
+    return readCustomerFigure(buildCustomerSummaryQuery(sql, customerId, zekString(), zekString()),
+                              u"Balance", balance);
+}
+
+int computeKeptCustomerBalance(const zekString& customerId, double historyBalance, double& kept) {
+    zekString sql;
+    double held = 0;
+    if (!readCustomerFigure(buildCustomerHeldOrdersQuery(sql, customerId), u"HeldAmount", held)) return 0;
+    kept = roundToDecimals(historyBalance + held, 2);
     return 1;
 }

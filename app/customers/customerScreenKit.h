@@ -24,3 +24,7 @@ int openCustomerCursor(ReadOnlyCursor& cursor, const SqlStatement& sql);
 // The balance the customer's history gives (sales - returns - payments + refunds), two decimals;
 // 0 when the summary has no row for the customer.
 int computeCustomerBalance(const zekString& customerId, double& balance);
+// The balance the saves keep for that history balance: it plus what the orders neither settled nor
+// voided still add (lines, tips, surcharges), so that their later settle moves nothing twice. 0
+// when that cannot be read.
+int computeKeptCustomerBalance(const zekString& customerId, double historyBalance, double& kept);

@@ -73,6 +73,12 @@ int moveLineEffects(const OrderDetail& written, const Product& product, const ze
     return 1;
 }
 
+// What an order's total holds beyond its lines, owed as they are: its tip and its surcharge, each at
+// two places as the total takes them. Paying the total in full then leaves nothing owed.
+double tipAndSurcharge(double tip, double surcharge) {
+    return roundMoney(tip) + roundMoney(surcharge);
+}
+
 Product productOf(const OrderDetail& line) {
     Product product;
     if (line.ProductID.length() > 0) product.loadByZekuid(line.ProductID);
@@ -314,6 +320,9 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
 
     double subtotal = 0, taxTotal = 0, discountTotal = 0, gratuity = 0, surcharge = 0;
     computeTotals(subtotal, taxTotal, discountTotal, gratuity, surcharge, OrderTotal);
+    // Stored as the total counted them, so that what a later save takes back is what this one owed.
+    GratuityAmount = gratuity;
+    SurchargeAmount = surcharge;
 
     // The header. The paid total is the sum of the stored payment rows, written once they are;
     // a voided order stays as it was voided.
@@ -321,15 +330,19 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     removeRowValue(values, u"PaymentsTotal");
     zekString key = zekuid, nativeId = NativeID;
     zekString storedCustomer;
+    double storedExtras = 0;
     double paidTotal = 0;
     if (key.length() > 0) {
         int handle = recordOpen(tableName(), {{u"zekuid", key}});
         if (!handle) return recordFailWithLastError(message);
-        zekString storedStatus;
+        zekString storedStatus, storedTip, storedSurcharge;
         const int found = db->RecordsetMoveFirst(handle);
         if (found) {
             db->RecordsetGetFieldValue(handle, u"OrderStatus", storedStatus);
             db->RecordsetGetFieldValue(handle, u"CustomerID", storedCustomer);
+            db->RecordsetGetFieldValue(handle, u"GratuityAmount", storedTip);
+            db->RecordsetGetFieldValue(handle, u"SurchargeAmount", storedSurcharge);
+            storedExtras = tipAndSurcharge(storedTip.toDouble(), storedSurcharge.toDouble());
         }
         recordClose(handle);
         // A key of no stored row (a rolled-back save's) is not written as a new order either.
@@ -357,6 +370,8 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     }
     if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
         return 0;
+    // The stored tip and surcharge went on the customer the order was for.
+    if (!addToCustomerBalance(storedCustomer, -storedExtras)) return recordFailWithLastError(message);
 
     // The lines of the record, as new rows.
     const zekString currentUser = getRecordCurrentUserId();
@@ -387,6 +402,8 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         line.NativeID = lineNativeId;
         if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
     }
+    if (!addToCustomerBalance(CustomerID, tipAndSurcharge(gratuity, surcharge)))
+        return recordFailWithLastError(message);
 
     if (writePayments) {
         std::vector<OrderPayment> stored;
@@ -481,12 +498,16 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
         return 0;
     }
 
-    // A voided sale no longer counts: its lines give back what they did to balance and stock.
+    // A voided sale no longer counts: its lines, tip and surcharge give back what they did to balance
+    // and stock.
     if (voiding) {
         for (const OrderDetail& line : order.lines) {
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
             if (!moveLineEffects(line, productOf(line), charged, true, message)) return 0;
         }
+        if (!addToCustomerBalance(order.CustomerID,
+                                  -tipAndSurcharge(order.GratuityAmount, order.SurchargeAmount)))
+            return recordFailWithLastError(message);
     }
     if (!transaction.commit()) return recordFailWithLastError(message);
 

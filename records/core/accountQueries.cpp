@@ -151,8 +151,18 @@ zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId
 
 zekString& buildCustomerPaymentsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                       const zekString& lastDate, int totals, int newestFirst) {
-    sql = totals ? u"select round(sum(COALESCE(PaymentAmount,0)),2) as Payments"
-                 : u"select OrderHeader.zekuid as OrderNumber,OrderPayment.*";
+    if (totals) {
+        sql = u"select round(sum(COALESCE(PaymentAmount,0)),2) as Payments";
+    } else {
+        // What of the payment's order is paid beyond its lines, once the order is settled: a list that
+        // counts its payments takes it off once per order, as the account does.
+        sql = zekString(u"select OrderHeader.zekuid as OrderNumber,OrderPayment.*,"
+                        u"(CASE WHEN OrderHeader.OrderStatus='Settled' THEN ")
+                  .append(orderTipSql())
+                  .append(u"+")
+                  .append(orderSurchargeSql())
+                  .append(u" ELSE 0 END) as SettledTipAndSurcharge");
+    }
     sql.append(u" FROM OrderPayment LEFT OUTER JOIN OrderHeader ON OrderPayment.OrderID=OrderHeader.zekuid"
                u" WHERE 1=1");
     addLocation(sql, u"OrderPayment.locationid");
@@ -212,6 +222,27 @@ void addSummaryConditions(zekString& sql, const char16_t* table, const zekString
     addLocation(sql, (t + u".locationid").cStr());
     addCondition(sql, (t + u".CustomerID").cStr(), u"=", customerId);
     addDates(sql, (t + u".lastupdatedate").cStr(), firstDate, lastDate);
+}
+
+// " and OrderHeader.OrderStatus ..." for the orders the account counts (settled) or the saves still
+// hold against the customer (neither settled nor voided).
+const char16_t* orderStatusCondition(bool settled) {
+    return settled ? u" and OrderHeader.OrderStatus='Settled'"
+                   : u" and COALESCE(OrderHeader.OrderStatus,'')<>'Settled'"
+                     u" and UPPER(COALESCE(OrderHeader.OrderStatus,''))<>'VOIDED'";
+}
+
+// The tips and surcharges of those orders per customer: CustomerID, GratuityAmount, SurchargeAmount.
+zekString orderExtrasPerCustomer(bool settled, const zekString& customerId, const zekString& firstDate,
+                                 const zekString& lastDate) {
+    zekString sql = zekString(u"select OrderHeader.CustomerID,round(SUM(")
+                        .append(orderTipSql())
+                        .append(u"),2) as GratuityAmount,round(SUM(")
+                        .append(orderSurchargeSql())
+                        .append(u"),2) as SurchargeAmount FROM OrderHeader WHERE 1=1")
+                        .append(orderStatusCondition(settled));
+    addSummaryConditions(sql, u"OrderHeader", customerId, firstDate, lastDate);
+    return sql.append(u" GROUP BY OrderHeader.CustomerID");
 }
 
 // Settled order lines, sales or order returns, summed per customer under the given names.
@@ -313,7 +344,9 @@ zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId
                                    u"-COALESCE(OrderReturnsDiscountAmount,0)";
     const char16_t* returns =
         u"COALESCE(ReturnsAmount,0)+COALESCE(ReturnsTaxAmount,0)-COALESCE(ReturnsDiscountAmount,0)";
-    const char16_t* payments = u"COALESCE(PaymentAmount,0)-COALESCE(GratuityAmount,0)";
+    // A tip or surcharge is paid with its order but is no sale of a line.
+    const char16_t* payments =
+        u"COALESCE(PaymentAmount,0)-COALESCE(GratuityAmount,0)-COALESCE(SurchargeAmount,0)";
     const char16_t* refunds = u"COALESCE(RefundAmount,0)";
 
     sql = u"select customers.zekuid as CustomerID,customers.Name as CustomerName,";
@@ -328,10 +361,9 @@ zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId
     addCondition(sql, u"Customer.zekuid", u"=", customerId);
     sql.append(u") customers");
 
-    sql.append(u" LEFT JOIN (select OrderHeader.CustomerID,round(SUM(COALESCE(GratuityAmount,0)),2) as "
-               u"GratuityAmount FROM OrderHeader WHERE OrderHeader.OrderStatus='Settled'");
-    addSummaryConditions(sql, u"OrderHeader", customerId, firstDate, lastDate);
-    sql.append(u" GROUP BY OrderHeader.CustomerID) orders ON customers.zekuid=orders.CustomerID");
+    sql.append(u" LEFT JOIN (")
+        .append(orderExtrasPerCustomer(true, customerId, firstDate, lastDate))
+        .append(u") orders ON customers.zekuid=orders.CustomerID");
 
     appendSummaryLines(sql, u"<>", u"SalesAmount", u"SalesDiscountAmount", u"SalesTaxAmount", u"sales",
                        customerId, firstDate, lastDate);
@@ -358,6 +390,29 @@ zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId
                u" FROM Refund WHERE 1=1");
     addSummaryConditions(sql, u"Refund", customerId, firstDate, lastDate);
     sql.append(u" GROUP BY Refund.CustomerID) refunds ON customers.zekuid=refunds.CustomerID");
+    return sql;
+}
+
+zekString& buildCustomerHeldOrdersQuery(zekString& sql, const zekString& customerId) {
+    const zekString none;
+    sql = u"select customers.zekuid as CustomerID,round(COALESCE(HeldLines,0)+COALESCE(GratuityAmount,0)"
+          u"+COALESCE(SurchargeAmount,0),2) as HeldAmount";
+    sql.append(u" FROM (select zekuid FROM Customer WHERE 1=1");
+    addCondition(sql, u"Customer.zekuid", u"=", customerId);
+    sql.append(u") customers");
+    // Each line as the save moved the balance by it: a return against the order.
+    sql.append(u" LEFT JOIN (select OrderDetail.CustomerID,SUM(CASE WHEN "
+               u"UPPER(COALESCE(OrderDetail.ItemType,''))='RETURN' THEN -1 ELSE 1 END*")
+        .append(orderLineTotalSql())
+        .append(u") as HeldLines FROM OrderDetail INNER JOIN OrderHeader ON "
+                u"OrderDetail.OrderID=OrderHeader.zekuid"
+                u" WHERE 1=1")
+        .append(orderStatusCondition(false));
+    addSummaryConditions(sql, u"OrderDetail", customerId, none, none);
+    sql.append(u" GROUP BY OrderDetail.CustomerID) heldlines ON customers.zekuid=heldlines.CustomerID");
+    sql.append(u" LEFT JOIN (")
+        .append(orderExtrasPerCustomer(false, customerId, none, none))
+        .append(u") heldorders ON customers.zekuid=heldorders.CustomerID");
     return sql;
 }
 
@@ -432,6 +487,10 @@ int getCustomerAccountTotals(const zekString& customerId, double& sales, double&
     });
     run(buildCustomerPaymentsQuery(sql, customerId, none, none, 1, 1),
         [&](ReadOnlyCursor& c) { payments = readDouble(c, u"Payments"); });
+    // The settled orders' tips and surcharges were paid with them but sold no line.
+    run(orderExtrasPerCustomer(true, customerId, none, none), [&](ReadOnlyCursor& c) {
+        payments -= readDouble(c, u"GratuityAmount") + readDouble(c, u"SurchargeAmount");
+    });
     run(buildCustomerRefundsQuery(sql, customerId, none, none, 1, 1),
         [&](ReadOnlyCursor& c) { refunds = readDouble(c, u"Refunds"); });
     // Sums of cents: kept at two places, so that the balance the caller forms is exact.

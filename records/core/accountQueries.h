@@ -23,7 +23,8 @@ zekString& buildCustomerSalesQuery(zekString& sql, const zekString& customerId, 
 // Quantity and Amount.
 zekString& buildCustomerReturnsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate, int totals, int newestFirst);
-// Totals: Payments. List: OrderNumber and every OrderPayment column.
+// Totals: Payments. List: OrderNumber, every OrderPayment column and SettledTipAndSurcharge (the
+// tip and surcharge of the payment's order once it is settled, else 0).
 zekString& buildCustomerPaymentsQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                       const zekString& lastDate, int totals, int newestFirst);
 // Totals: Refunds. List: every Refund column.
@@ -41,12 +42,19 @@ zekString& buildCustomerOpenRepairsQuery(zekString& sql, const zekString& custom
                                          int newestFirst);
 
 // One row per customer: CustomerID, CustomerName, sales, returns, payments, refunds and Balance
-// (sales - returns - payments + refunds; the settled orders' gratuity is taken off the payments).
+// (sales - returns - payments + refunds; the settled orders' tips and surcharges are taken off the
+// payments, which paid them but bought no line with them).
 // Order lines count as their orders count them, each figure at two places (lineMoney). Every customer of
 // every location without a key, only that one with it; the figures keep to the location, each table bounded
 // by its own lastupdatedate.
 zekString& buildCustomerSummaryQuery(zekString& sql, const zekString& customerId, const zekString& firstDate,
                                      const zekString& lastDate);
+
+// One row per customer (every one without a key): CustomerID and HeldAmount, what the customer's
+// orders that are neither settled nor voided add to the stored balance (their lines, returns
+// negative, tips and surcharges) and the summary leaves out. Summary plus held is the balance the
+// saves keep. Kept to the location, undated.
+zekString& buildCustomerHeldOrdersQuery(zekString& sql, const zekString& customerId);
 
 // One row per stocked (not service) product of the location, or only the keyed one: ProductID,
 // ProductName, sold, returnedquantity, AdjustmentQuantity, ReceivedInventory and CurrentInventory
@@ -61,8 +69,9 @@ zekString& buildProductInventoryValueQuery(zekString& sql, const zekString& prod
 // query that does not open changes nothing and a refused update leaves only that row as it was.
 void rebuildProductInventory(const zekString& productId);
 
-// The four totals of a customer's whole account; the balance is sales - returns - payments +
-// refunds. 0 with every total 0 when the customer is not found; a query that fails counts 0.
+// The four totals of a customer's whole account, as the summary counts them (payments less the
+// settled orders' tips and surcharges); the balance is sales - returns - payments + refunds. 0 with every
+// total 0 when the customer is not found; a query that fails counts 0.
 int getCustomerAccountTotals(const zekString& customerId, double& sales, double& returns, double& refunds,
                              double& payments);
 

@@ -192,3 +192,11 @@ zekString orderLineTotalSql() {
         .append(orderLineTaxSql())
         .append(u")");
 }
+
+zekString orderTipSql() {
+    return roundedSql(coalesced(u"GratuityAmount"));
+}
+
+zekString orderSurchargeSql() {
+    return roundedSql(coalesced(u"SurchargeAmount"));
+}

@@ -86,3 +86,7 @@ zekString lineRateTaxesSql(const LineMoneyColumns& columns, const char16_t* tax1
 zekString orderLineTaxSql();
 // amount - discount + the three stored taxes of an OrderDetail row, not negated.
 zekString orderLineTotalSql();
+// The tip and the surcharge an OrderHeader row stores, each at two places as OrderMoney::close
+// takes them: what an order's total holds beyond its lines.
+zekString orderTipSql();
+zekString orderSurchargeSql();

@@ -9,6 +9,7 @@
 #include "records/core/OrderHeader.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/Refund.h"
+#include "ui/grids/zekMultiGrid.h"
 #include "ui/widgets/zekComboBox.h"
 
 #include <functional>
@@ -147,6 +148,24 @@ protected:
         refund.RefundDate = date;
         zekString message;
         EXPECT_EQ(refund.save(message), 1) << utf8(message);
+    }
+    // The data rows of a table as "value|value|...", in the table's column order.
+    static std::vector<std::string> rows(zekMultiGrid& grid, int tableId) {
+        std::vector<std::string> out;
+        if (tableId < 0) return out;
+        for (const zekMultiGrid::SubGrid& sub : grid.getSubGrids()) {
+            const zekMultiGrid::Table* table = nullptr;
+            for (const zekMultiGrid::Table& t : sub.tables)
+                if (t.id == tableId) table = &t;
+            if (!table) continue;
+            for (const zekMultiGrid::Row& row : sub.rows) {
+                if (row.tableId != tableId || !row.isData()) continue;
+                std::string text;
+                for (size_t i = 0; i < row.values.size(); ++i) text += (i ? "|" : "") + utf8(row.values[i]);
+                out.push_back(text);
+            }
+        }
+        return out;
     }
     std::string column(const zekString& id, const std::string& name) {
         return scalar("SELECT " + name + " FROM Customer WHERE zekuid = '" + utf8(id) + "'");

@@ -14,24 +14,6 @@ protected:
         App_Software::getInstance()->setEditionCellular();
         CustomerTest::TearDown();
     }
-    // The data rows of a table as "value|value|...", in the table's column order.
-    static std::vector<std::string> rows(zekMultiGrid& grid, int tableId) {
-        std::vector<std::string> out;
-        if (tableId < 0) return out;
-        for (const zekMultiGrid::SubGrid& sub : grid.getSubGrids()) {
-            const zekMultiGrid::Table* table = nullptr;
-            for (const zekMultiGrid::Table& t : sub.tables)
-                if (t.id == tableId) table = &t;
-            if (!table) continue;
-            for (const zekMultiGrid::Row& row : sub.rows) {
-                if (row.tableId != tableId || !row.isData()) continue;
-                std::string text;
-                for (size_t i = 0; i < row.values.size(); ++i) text += (i ? "|" : "") + utf8(row.values[i]);
-                out.push_back(text);
-            }
-        }
-        return out;
-    }
 };
 
 TEST_F(CustomerHistoryTest, TenRowsPerTableAndTheBalanceOfWhatIsShown) {

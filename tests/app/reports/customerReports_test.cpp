@@ -76,6 +76,43 @@ TEST_P(CustomerReports, RankingAndPopularity) {
     }
 }
 
+// A settled order's tip and surcharge were paid with it but bought nothing: the summary takes them
+// off the payments. An order held open or voided counts nowhere but its payments.
+TEST_P(CustomerReports, TheSummaryTakesSettledTipsAndSurchargesOffThePayments) {
+    row("Customer", {{"zekuid", "C-A"}, {"Name", "Ann"}});
+    row("Customer", {{"zekuid", "C-B"}, {"Name", "Bob"}});
+    row("Customer", {{"zekuid", "C-C"}, {"Name", "Cy"}});
+    struct Order {
+        const char* customer;
+        const char* status;
+        const char* tip;
+        const char* surcharge;
+        const char* paid;
+    };
+    for (const Order& o : std::vector<Order>{{"C-A", "Settled", "2", "1.50", "13.50"},
+                                             {"C-B", "New", "0", "3", "5"},
+                                             {"C-C", "Voided", "2", "0", "12"}}) {
+        const std::string id = row("OrderHeader", {{"CustomerID", o.customer},
+                                                   {"OrderStatus", o.status},
+                                                   {"GratuityAmount", o.tip},
+                                                   {"SurchargeAmount", o.surcharge},
+                                                   {"lastupdatedate", "20170905"}});
+        line(id, o.customer, "P-1", "SALE", "1", "10", "20170905");
+        row("OrderPayment", {{"OrderID", id},
+                             {"CustomerID", o.customer},
+                             {"PaymentAmount", o.paid},
+                             {"PaymentDate", "20170905"},
+                             {"lastupdatedate", "20170905"}});
+    }
+    reporttest::ReportRun result = run([](zekReportViewer& v) { buildCustomerSummaryReport(v, u"", u""); });
+    ASSERT_EQ(result.previewed, 1) << result.error.toUtf8();
+    std::sort(result.rows.begin(), result.rows.end());
+    EXPECT_EQ(result.rows, (std::vector<std::string>{"C-A|Ann|10.00|0.00|10.00|0.00|0.00",
+                                                     "C-B|Bob|0.00|0.00|5.00|0.00|-5.00",
+                                                     "C-C|Cy|0.00|0.00|12.00|0.00|-12.00"}));
+    EXPECT_EQ(result.totals, "-17.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, CustomerReports, ::testing::Bool(), reporttest::driverName);
 
 } // namespace

@@ -4,6 +4,7 @@
 // the built-in administrator logged in, a fake card gateway, printouts to PDF files, and recording
 // stand-ins for the add-on choice, the modifier choice, the rental check and the company profile.
 
+#include "app/customers/CustomerDialog.h"
 #include "app/sales/App_OrderPaymentsDialog.h"
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
@@ -236,6 +237,20 @@ protected:
             ADD_FAILURE() << "record not listed in the picker";
             picker->cancelAction();
         });
+    }
+
+    // The balance on the customer set-up, opened as the shell opens it (the customer screens
+    // installed); then its Save, unchanged.
+    std::string balanceOnCustomerForm(const zekString& customer) {
+        std::string shown = "<not shown>";
+        then([&] {
+            auto* form = top<CustomerDialog>();
+            ASSERT_NE(form, nullptr) << "the customer set-up is open";
+            shown = utf8(form->balanceField.getValue());
+            form->saveButton.fireAction();
+        });
+        EXPECT_EQ(customerScreens().editCustomer(&owner, customer), 1);
+        return shown;
     }
 
     std::vector<std::string> texts() const {

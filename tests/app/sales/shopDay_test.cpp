@@ -4,7 +4,6 @@
 // then holds what the day should: every order's payments less its change equal to its total, the
 // customer owing nothing (also on the set-up form and after its Save), the certificate's balance
 // its value less what the sale took, and each shift's drawer only its own money.
-#include "app/customers/CustomerDialog.h"
 #include "app/customers/CustomerScreens.h"
 #include "app/sales/App_CloseCashierShiftDialog.h"
 #include "app/sales/giftCertificateBalance.h"
@@ -206,15 +205,7 @@ TEST_F(ShopDay, TenSalesInTwoShiftsLeaveEveryBookRight) {
     const std::string balance =
         "SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'";
     EXPECT_EQ(scalar(balance), "0.00") << "kept by the sales";
-    std::string onForm = "<not shown>";
-    then([&] {
-        auto* form = top<CustomerDialog>();
-        ASSERT_NE(form, nullptr) << "the customer set-up is open";
-        onForm = utf8(form->balanceField.getValue());
-        form->saveButton.fireAction();
-    });
-    EXPECT_EQ(customerScreens().editCustomer(&owner, customer), 1);
-    EXPECT_EQ(onForm, "0.00") << "recomputed from the history";
+    EXPECT_EQ(balanceOnCustomerForm(customer), "0.00") << "recomputed from the history";
     EXPECT_EQ(scalar(balance), "0.00") << "after the Save";
 }
 

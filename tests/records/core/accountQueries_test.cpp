@@ -45,7 +45,7 @@ protected:
         const std::string standard = "zekuid, locationid DEFAULT '1', lastupdatedate DEFAULT '20240105', "
                                      "updatedatetime DEFAULT '20240105120000000', ";
         for (const std::string& table : std::vector<std::string>{
-                 "OrderHeader (" + standard + "OrderStatus)",
+                 "OrderHeader (" + standard + "OrderStatus, GratuityAmount, SurchargeAmount)",
                  "OrderDetail (" + standard +
                      "OrderID, CustomerID, ProductID, ItemType, OrderQuantity, UnitPrice, "
                      "AddOnsPricePerUnit, DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount)",
@@ -488,6 +488,52 @@ TEST_F(AccountSummaryTest, SavedOrdersCountTheCentsTheirLinesDo) {
         EXPECT_EQ(figures, (std::map<std::string, double>{
                                {"itemtotal", 58.92}, {"discountamount", 6}, {"taxamount", 4.95}}))
             << line;
+}
+
+// Ann's orders as the saves leave them: one settled with a tip and a surcharge, paid in full; one held
+// with a tip, a returned line and a deposit; one voided after it was paid. The summary and the account
+// totals count the settled one's tip and surcharge off the payments, the held figure is what the
+// saves still count of the held one, and the two add up to the balance the saves keep.
+TEST_F(AccountSummaryTest, TheSavesKeepTheSummaryPlusWhatIsHeld) {
+    insert("Customer", "zekuid, Name, Balance, locationid", "'A', 'Ann', 0, '1'");
+    insert("Customer", "zekuid, Name, Balance, locationid", "'B', 'Bo', 0, '1'");
+    struct Order {
+        const char* status;
+        double sale, returned, tip, surcharge, paid;
+    };
+    for (const Order& o : std::vector<Order>{
+             {"Settled", 10, 0, 2, 1.5, 13.5}, {"New", 50, 4, 5, 0, 20}, {"Voided", 10, 0, 2, 0, 12}}) {
+        OrderHeader order;
+        order.CustomerID = u"A";
+        order.GratuityAmount = o.tip;
+        order.SurchargeAmount = o.surcharge;
+        order.addLine(u"P1", u"PH", u"", u"", u"Phone", 1, o.sale, u"", 0, 0, 0, 0, u"", 0, 0, u"", u"SALE");
+        if (o.returned > 0)
+            order.addLine(u"P2", u"CS", u"", u"", u"Case", 1, o.returned, u"", 0, 0, 0, 0, u"", 0, 0, u"",
+                          u"RETURN");
+        PaymentLine payment;
+        payment.PaymentType = u"Cash";
+        payment.PaymentAmount = o.paid;
+        zekString message;
+        ASSERT_EQ(order.saveWithLines({payment}, 1, message), 1) << utf8(message);
+        if (std::string(o.status) != "New") {
+            ASSERT_EQ(OrderHeader::setOrderStatus(order.zekuid, u"Settled"), 1);
+            if (std::string(o.status) == "Voided") ASSERT_EQ(OrderHeader::voidOrder(order.zekuid), 1);
+        }
+    }
+    // Payments 13.50 + 20 + 12 less the settled tip and surcharge; held 50 - 4 + 5.
+    zekString sql;
+    Rows summary = run(buildCustomerSummaryQuery(sql, u"A", zekString(), zekString()), "CustomerID",
+                       {"sales", "payments", "Balance"});
+    EXPECT_EQ(summary["A"],
+              (std::map<std::string, double>{{"sales", 10}, {"payments", 42}, {"Balance", -32}}));
+    double sales = 0, returns = 0, refunds = 0, payments = 0;
+    ASSERT_EQ(getCustomerAccountTotals(u"A", sales, returns, refunds, payments), 1);
+    EXPECT_EQ(payments, 42);
+    EXPECT_EQ(sales - returns - payments + refunds, -32);
+    EXPECT_EQ(run(buildCustomerHeldOrdersQuery(sql, zekString()), "CustomerID", {"HeldAmount"}),
+              (Rows{{"A", {{"HeldAmount", 51}}}, {"B", {{"HeldAmount", 0}}}}));
+    EXPECT_EQ(db.scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = 'A'"), "19.00");
 }
 
 // Products: P1 with every kind of movement, P2 a service, P3 at another location, P4 without

@@ -338,6 +338,55 @@ TEST_F(MoneyPathTest, EachKindOfLineMovesBalanceAndStock) {
               "202401051200");
 }
 
+// A tip and a surcharge are paid with the order's total: owed with its lines, taken back with them
+// by a save again (from the customer who owed them) and by a void, each at the cents the total took.
+TEST_F(MoneyPathTest, ATipAndASurchargeAreOwedWithTheLinesAndGoBackWithThem) {
+    struct Case {
+        const char* what;
+        double price, tip, tipPercent, surcharge;
+        const char* total;
+    };
+    const std::vector<Case> cases = {
+        {"tip", 10, 2, 0, 0, "12.00"},
+        {"percentage tip of half a cent", 6.70, 6.70 * 15 / 100, 15, 0, "7.71"},
+        {"surcharge", 10, 0, 0, 1.5, "11.50"},
+        {"tip and surcharge", 10, 2, 0, 1.5, "13.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(db.exec("UPDATE Customer SET Balance = 0"));
+        Product item = widget;
+        item.Price = c.price;
+        OrderHeader order;
+        order.CustomerID = ann;
+        order.GratuityAmount = c.tip;
+        order.GratuityPercent = c.tipPercent;
+        order.SurchargeAmount = c.surcharge;
+        addSale(order, item, 1);
+        double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+        ASSERT_EQ(order.computeTotals(subtotal, tax, discount, tip, surcharge, total), 1);
+        ASSERT_EQ(utf8(zekString::fromDouble(total, 2)), c.total);
+        ASSERT_EQ(save(order, {cashPayment(total)}), 1) << lastMessage;
+        ASSERT_EQ(OrderHeader::setOrderStatus(order.zekuid, u"Settled"), 1);
+        EXPECT_NEAR(balance(ann), 0, 1e-9) << "paid in full";
+
+        OrderHeader stored;
+        ASSERT_EQ(stored.loadByZekuid(order.zekuid), 1);
+        ASSERT_EQ(save(stored, {}), 1) << lastMessage;
+        EXPECT_NEAR(balance(ann), 0, 1e-9) << "saved again unchanged";
+
+        // Moved to Bob: Ann keeps only her payment, Bob owes the whole order.
+        stored.CustomerID = bob;
+        ASSERT_EQ(save(stored, {}), 1) << lastMessage;
+        EXPECT_NEAR(balance(ann), -total, 1e-9) << "moved";
+        EXPECT_NEAR(balance(bob), total, 1e-9) << "moved";
+
+        ASSERT_EQ(OrderHeader::voidOrder(order.zekuid), 1);
+        EXPECT_NEAR(balance(bob), 0, 1e-9) << "voided";
+        EXPECT_NEAR(balance(ann), -total, 1e-9) << "voided: the payment stays as credit";
+    }
+}
+
 TEST_F(MoneyPathTest, PaymentEditAndMoveToAnotherCustomer) {
     OrderHeader order;
     order.CustomerID = ann;
