@@ -1,18 +1,26 @@
 // Three tills ringing up sales at once on one SQLite file, each a process of its own with its own
 // connection and application object driving the real sale screen on the fake native layer: lines
 // entered by SKU in the SKU field, taxes at 7.75 % (the rate in force) and 8.25 % (set on the
-// line), exempt lines, returns, cash paid exactly or with change (one cent now and then), gift
-// certificate tenders typed in the payment screen (some in lower case, some twice in one sale) and
-// a few sales saved and then voided. Each till prints its rate in the first and the last fifth of
-// its sales; then the parent checks the books with bare SQL, in cents:
-// - every order a till saved is stored whole (status, lines, tenders), nothing else is stored;
+// line), exempt lines, returns, surcharges typed at "Add Surcharge", cash paid exactly or with
+// change (one cent now and then), gift certificate tenders typed in the payment screen (some in
+// lower case, some twice in one sale), over-payments given back as change or partly or wholly as a
+// tip for the employee (a tip of one cent now and then), a few sales saved and then voided, and
+// sales held (some with a deposit) that the next till settles later on a fresh screen opened on
+// the held order. Now and then that settle is refused first and tried again on the same screen:
+// the certificate tendered was spent at another counter between its entry and the settle, or
+// another connection holds the file's write lock past the wait. Each till prints its rate in the
+// first and the last fifth of its sales; then the parent checks the books with bare SQL, in cents:
+// - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
+//   else is stored;
 // - no order number or key is stored twice;
 // - a settled order's payments less its change lie between its stored total less 0.01 and it;
 // - each product's stock is its start less the units sold plus the units returned;
 // - each certificate's balance as the screens read it is its value less every tender of it, and
 //   never below -0.01;
-// - each customer's balance is the stored totals of the customer's orders less the payments plus
-//   the refunds.
+// - each customer's balance is the stored totals (tips and surcharges in them) of the customer's
+//   orders not voided, less the payments, plus the refunds;
+// - each held order is settled at most once, under its own key, and never stored again as a new
+//   order.
 // A sale the screen refused (its box says why, a busy file included) counts as refused, not as a
 // fault of the books; the refusals are printed by reason. Exit 1 when a till fails or a check does.
 //
@@ -23,6 +31,7 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_SaleDialog.h"
+#include "app/sales/SalesScreens.h"
 #include "app/sales/giftCertificateBalance.h"
 #include "app/shell/startupSteps.h"
 #include "app/shell/storedValueKey.h"
@@ -31,12 +40,14 @@
 #include "bench/benchFolder.h"
 #include "database/zekDatabase.h"
 #include "foundation/cipher.h"
+#include "records/core/Employee.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/recordContext.h"
 #include "records/operations/TaxRate.h"
 #include "records/operations/schemaBuilder.h"
+#include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
@@ -51,6 +62,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -73,6 +85,14 @@ constexpr long long kStartStock = 100000;
 constexpr long long kCertificateCents = 10000;
 const char* const kTaxRate = "7.75";
 constexpr double kOtherTaxRate = 8.25;
+// The one employee, to whom the tips go; the over-payment screen lists "FirstName LastName".
+const char16_t* const kTipFirstName = u"Tina";
+const char16_t* const kTipLastName = u"Tipped";
+const char16_t* const kTipEmployee = u"Tina Tipped";
+// The write lock held past the wait: the wait the settle has then, and the one every connection
+// opens with (and that the holder waits to take the lock).
+constexpr int kShortWaitMilliseconds = 100;
+constexpr int kWaitMilliseconds = 5000;
 
 std::string productSku(int i) {
     char text[16];
@@ -99,6 +119,14 @@ std::string certificateNumber(int i) {
 int certificateCount(int sales) {
     return std::max(12, sales * 3 / 20);
 }
+// Each till's own certificates after the shared ones, each spent once at another counter while a
+// held order's settle has it tendered.
+int reservedCount(int sales) {
+    return std::max(4, sales / 16);
+}
+int reservedCertificate(int sales, int till, int n) {
+    return certificateCount(sales) + (till - 1) * reservedCount(sales) + n;
+}
 std::string databasePath(const std::string& folder) {
     return folder + "/tills.db";
 }
@@ -107,6 +135,10 @@ std::string settingsPath(const std::string& folder) {
 }
 std::string resultsPath(const std::string& folder, int till) {
     return folder + "/till-" + std::to_string(till) + ".txt";
+}
+// The orders a till held, for the next till to settle.
+std::string handoverPath(const std::string& folder, int till) {
+    return folder + "/held-" + std::to_string(till) + ".txt";
 }
 long long cents(double amount) {
     return std::llround(amount * 100);
@@ -118,7 +150,7 @@ double money(long long amountCents) {
 // ---- The parent's set-up ----
 
 // Products (every fifth exempt, prices with odd cents), customers, the tax rate in force, the
-// payment methods and the certificates, in the schema builder's file.
+// payment methods, the employee who takes tips and the certificates, in the schema builder's file.
 bool seed(zekDatabase& db, int sales, zekString& problem) {
     if (!createDatabaseSchema(&db, problem)) return false;
     std::vector<std::string> statements = {"BEGIN"};
@@ -153,7 +185,14 @@ bool seed(zekDatabase& db, int sales, zekString& problem) {
         method.PaymentType = type;
         if (!method.validateAndSave(problem)) return false;
     }
-    for (int i = 0; i < certificateCount(sales); ++i) {
+    Employee tipped;
+    tipped.FirstName = kTipFirstName;
+    tipped.LastName = kTipLastName;
+    tipped.UserName = u"tina";
+    tipped.Password = u"tina-till-1";
+    tipped.LocationNumber = u"1";
+    if (!tipped.save(problem)) return false;
+    for (int i = 0; i < certificateCount(sales) + kTills * reservedCount(sales); ++i) {
         GiftCertificate certificate;
         certificate.CertificateNumber = zekString::utf8ToWide(certificateNumber(i));
         certificate.PurchaseValue = certificate.Value = money(kCertificateCents);
@@ -167,7 +206,8 @@ bool seed(zekDatabase& db, int sales, zekString& problem) {
 // ---- One till ----
 
 // The last error or warning box is kept (it says why a sale was refused); the void is
-// confirmed, every other question (a dropped cart's "Save changes?") answered No.
+// confirmed, every other question (a dropped cart's "Save changes?", "Print receipt now?")
+// answered No.
 class TillMessages : public IMessageServices {
 public:
     void showMessage(zekComponent*, MessageKind kind, const zekString& text, const zekString&) override {
@@ -179,29 +219,93 @@ public:
     std::string lastError;
 };
 
+// An order as a till saved it: what the books must hold under its key.
 struct SavedOrder {
     std::string key;
+    std::string status = "SETTLED"; // as stored, in capitals
     int lines = 0, tenders = 0;
-    bool voided = false;
+    long long tipCents = 0, surchargeCents = 0;
+};
+
+// A held order as the next till takes it over: its key and what the holder put in it.
+struct HeldOrder {
+    std::string key;
+    int lines = 0;
+    long long surchargeCents = 0;
+};
+
+// A held order that a till settled: its key, and the order as the screen saved it, under the key
+// the screen gave back.
+struct HeldSettle {
+    std::string held;
+    SavedOrder settled;
 };
 
 struct TillRun {
     std::vector<double> seconds; // each sale's end, from the first sale's start
     std::vector<SavedOrder> orders;
+    std::vector<std::string> held; // the orders this till held for the next one
+    std::vector<HeldSettle> settles;
     std::map<std::string, int> refused;  // the screen's reason, how often
     std::map<std::string, int> declined; // gift tenders the payment screen would not take
 };
 
+// Held orders pass from a till to the next through a file of lines "key lines surcharge-cents":
+// the holder appends a line once its save is done, the next till takes each whole line once.
+class Handover {
+public:
+    Handover(const std::string& outPath, std::string inPath)
+        : out(std::fopen(outPath.c_str(), "a")), inPath(std::move(inPath)) {}
+    ~Handover() {
+        if (out) std::fclose(out);
+        if (in) std::fclose(in);
+    }
+    Handover(const Handover&) = delete;
+    Handover& operator=(const Handover&) = delete;
+
+    bool isOpen() const { return out != nullptr; }
+    void pass(const HeldOrder& order) {
+        std::fprintf(out, "%s %d %lld\n", order.key.c_str(), order.lines, order.surchargeCents);
+        std::fflush(out);
+    }
+    // The next held order whose line is whole; false while none has come.
+    bool take(HeldOrder& order) {
+        if (!in && !(in = std::fopen(inPath.c_str(), "r"))) return false;
+        const long at = std::ftell(in);
+        char line[256];
+        if (!std::fgets(line, sizeof line, in) || !std::strchr(line, '\n')) {
+            // Also clears the end of the file, so that the next look reads on.
+            std::fseek(in, at, SEEK_SET);
+            return false;
+        }
+        char key[128];
+        if (std::sscanf(line, "%127s %d %lld", key, &order.lines, &order.surchargeCents) != 3) return false;
+        order.key = key;
+        return true;
+    }
+
+private:
+    FILE* out;
+    FILE* in = nullptr;
+    std::string inPath;
+};
+
 class Till {
 public:
-    Till(FakePlatformScope& scope, TillMessages& messages, App_SaleDialog& sale, int till)
-        : scope(scope), messages(messages), sale(sale), random(static_cast<unsigned>(till) * 7919u + 17u) {}
+    Till(FakePlatformScope& scope, TillMessages& messages, App_SaleDialog& sale, zekDatabase& db,
+         Handover& handover, sqlite3* holder, int till, int sales)
+        : scope(scope), messages(messages), sale(sale), db(db), handover(handover), holder(holder),
+          random(static_cast<unsigned>(till) * 7919u + 17u), till(till), sales(sales) {}
 
-    void run(int sales, int certificates, TillRun& out) {
-        certificateTotal = certificates;
+    void run(TillRun& out) {
         const BenchClock::time_point start = BenchClock::now();
         for (int i = 0; i < sales; ++i) {
-            oneSale(out);
+            // Now and then the customer at the counter comes for an order held at the other till.
+            HeldOrder held;
+            if (pick(2) == 0 && handover.take(held))
+                pickUp(held, out);
+            else
+                oneSale(out);
             // A window this till did not expect found no step to answer it and was closed by the
             // quit of a loop run dry; that quit must not close the next sale's windows as well.
             if (scope.platform.ranDry || scope.platform.quitPending || !scope.platform.script.empty()) {
@@ -216,29 +320,85 @@ public:
 private:
     int pick(int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); }
 
-    int lineCount() {
+    static int lineCount(App_SaleDialog& screen) {
         int count = 0;
-        sale.getCart().getLineCount(count);
+        screen.getCart().getLineCount(count);
         return count;
     }
+    static long long shownTotal(App_SaleDialog& screen) {
+        return cents(screen.getCart().getShownTotals().total);
+    }
 
-    void refuse(TillRun& out, const char* step) {
-        out.refused[std::string(step) + ": " +
-                    (messages.lastError.empty() ? "no message" : messages.lastError)]++;
+    void refuse(TillRun& out, const std::string& step) {
+        out.refused[step + ": " + (messages.lastError.empty() ? "no message" : messages.lastError)]++;
+    }
+
+    template <class Window> Window* topWindow() const {
+        return scope.platform.live.empty() ? nullptr
+                                           : dynamic_cast<Window*>(scope.platform.live.back()->getUserData());
+    }
+    // Runs open with the step queued for the window it opens; a step that no window took is
+    // dropped, so that it cannot answer a later one. True when the step ran.
+    bool withStep(const std::function<void()>& step, const std::function<void()>& open) {
+        bool ran = false;
+        const size_t before = scope.platform.script.size();
+        scope.platform.next([&ran, &step] {
+            ran = true;
+            step();
+        });
+        open();
+        if (!ran && scope.platform.script.size() > before) scope.platform.script.pop_front();
+        return ran;
+    }
+    // The text typed into the field of the window on top, as the cashier types it.
+    void typeInto(zekWindow& window, zekTextField& field, const std::string& text) {
+        field.setText(zekString());
+        window.setFocus(&field);
+        for (char c : text) scope.platform.live.back()->typed(static_cast<unsigned char>(c));
     }
 
     // Enter in the SKU field, as the cashier scans.
-    bool enterSku(const std::string& sku) {
-        const int before = lineCount();
-        sale.getSkuField().setText(zekString::utf8ToWide(sku));
+    static bool enterSku(App_SaleDialog& screen, const std::string& sku) {
+        const int before = lineCount(screen);
+        screen.getSkuField().setText(zekString::utf8ToWide(sku));
         ActionEvent enter;
-        enter.setSourceId(sale.getSkuField().getId());
-        sale.actionPerformed(&enter);
-        return lineCount() == before + 1;
+        enter.setSourceId(screen.getSkuField().getId());
+        screen.actionPerformed(&enter);
+        return lineCount(screen) == before + 1;
+    }
+    // A button of the command grid, as the cashier presses it.
+    static void command(App_SaleDialog& screen, int id) {
+        ActionEvent event;
+        event.setSourceId(screen.getCommands().getId());
+        event.setId(id);
+        screen.actionPerformed(&event);
+    }
+    // "Add Surcharge" with the amount typed at its prompt.
+    bool addSurcharge(App_SaleDialog& screen, long long amount) {
+        bool answered = false;
+        withStep(
+            [&] {
+                auto* prompt = topWindow<zekGetStringDialog>();
+                if (prompt == nullptr) return;
+                prompt->getTextField().setText(zekString::utf8ToWide(centsText(amount)));
+                prompt->getOkButton().fireAction();
+                answered = true;
+            },
+            [&] { command(screen, SaleCommand::Surcharge); });
+        return answered;
     }
 
+    // The tip the order keeps of one typed on an order without one: the cart counts a tip above a
+    // cent only, and a cent's tip stays in the change.
+    static long long keptTip(long long typed) { return typed > 1 ? typed : 0; }
+    static PaymentLine cashTender(long long amount) {
+        PaymentLine cash;
+        cash.PaymentType = u"Cash";
+        cash.PaymentAmount = money(amount);
+        return cash;
+    }
     // A gift certificate tender typed in the payment screen; 0 cents when the screen declined it.
-    long long giftTender(int certificate, bool lowerCase, long long dueCents,
+    long long giftTender(App_SaleDialog& screen, int certificate, bool lowerCase, long long dueCents,
                          std::vector<PaymentLine>& tenders, TillRun& out) {
         zekString number = zekString::utf8ToWide(certificateNumber(certificate));
         GiftCertificate found;
@@ -259,13 +419,62 @@ private:
             dialog.saveButton.fireAction();
             if (dialog.getResult() != 1) dialog.cancelButton.fireAction();
         });
-        dialog.showModal(&sale);
+        dialog.showModal(&screen);
         if (dialog.getResult() != 1) {
             out.declined[messages.lastError.empty() ? "no message" : messages.lastError]++;
             return 0;
         }
         tenders.push_back(dialog.getPaymentLine());
         return cents(dialog.getPaymentLine().PaymentAmount);
+    }
+    // What is due, tendered as customers pay: a certificate now and then (now and then the same
+    // once more for what is left), then cash, exact, a note too big or one cent over. What was
+    // paid over goes back as change, or now and then one cent of it, half or all as a tip.
+    void tenderFor(App_SaleDialog& screen, long long due, std::vector<PaymentLine>& tenders,
+                   long long& tipCents, TillRun& out) {
+        tipCents = 0;
+        const int mode = pick(10);
+        if (mode >= 7) {
+            const int certificate = pick(certificateCount(sales));
+            const bool lowerCase = pick(3) == 0;
+            due -= giftTender(screen, certificate, lowerCase, due, tenders, out);
+            if (due > 0 && pick(4) == 0) due -= giftTender(screen, certificate, lowerCase, due, tenders, out);
+        }
+        if (due <= 0) return;
+        long long paid = due;
+        if (mode >= 3 && mode <= 5) paid = (due / 500 + 1) * 500; // a note too big: change
+        if (mode == 6) paid = due + 1;                            // one cent of change
+        tenders.push_back(cashTender(paid));
+        const long long over = paid - due;
+        if (over > 0 && pick(3) == 0) {
+            const int share = pick(3);
+            tipCents = share == 0 ? 1 : share == 1 ? over : std::max(1LL, over / 2);
+        }
+    }
+    // The Pay command's settling save with the tenders as the payments screen hands them back.
+    // The over-payment screen, when it opens, gives the tip to the employee and the rest back as
+    // change.
+    int settle(App_SaleDialog& screen, const std::vector<PaymentLine>& tenders, long long tipCents) {
+        screen.setPaymentList(tenders);
+        int settled = 0;
+        withStep(
+            [&] {
+                auto* allocation = topWindow<App_OverPaymentAllocationDialog>();
+                if (allocation == nullptr) return;
+                if (tipCents > 0) {
+                    typeInto(*allocation, allocation->getTipField(), centsText(tipCents));
+                    allocation->getEmployeeSelector().selectText(kTipEmployee);
+                }
+                allocation->getOkButton().fireAction();
+                // Still open after a refusal: the sale then goes on without the allocation.
+                if (allocation->getResult() != 1) allocation->cancelAllocation();
+            },
+            [&] {
+                // Only the save's own box explains a refusal.
+                messages.lastError.clear();
+                settled = screen.saveAndOfferReceipt(1);
+            });
+        return settled;
     }
 
     void oneSale(TillRun& out) {
@@ -275,92 +484,236 @@ private:
         const int lines = 1 + pick(4);
         for (int l = 0; l < lines; ++l) {
             const int product = pick(kProducts);
-            if (!enterSku(productSku(product))) return refuse(out, "SKU");
+            if (!enterSku(sale, productSku(product))) return refuse(out, "SKU");
             // A line of the neighbouring county's rate; exempt products stay exempt.
             if (product % 5 != 4 && pick(3) == 0) {
-                sale.getCart().setTaxes(lineCount() - 1, 0, 0, 0, kOtherTaxRate, 0, 0);
+                sale.getCart().setTaxes(lineCount(sale) - 1, 0, 0, 0, kOtherTaxRate, 0, 0);
                 sale.refreshBalance();
             }
         }
         // A return taken in with the sale, when the sale still comes to more than it.
         const int returnedProduct = pick(kProducts);
-        if (pick(8) == 0 &&
-            cents(sale.getCart().getShownTotals().total) > productPriceCents(returnedProduct) * 2) {
+        if (pick(8) == 0 && shownTotal(sale) > productPriceCents(returnedProduct) * 2) {
             Product returned;
             if (!returned.loadBySku(zekString::utf8ToWide(productSku(returnedProduct))) ||
                 !sale.addReturnLine(returned, 1))
                 return refuse(out, "return");
         }
-        const long long totalCents = cents(sale.getCart().getShownTotals().total);
+        SavedOrder order;
+        if (pick(6) == 0) {
+            order.surchargeCents = 50 + pick(950);
+            if (!addSurcharge(sale, order.surchargeCents)) return refuse(out, "surcharge");
+        }
+        const long long totalCents = shownTotal(sale);
         if (totalCents < 1) return refuse(out, "a cart that comes to a refund");
-        // A few sales are saved open and then voided.
-        if (pick(40) == 0) return saveAndVoid(out);
+        order.lines = lineCount(sale);
+        // A few sales are saved open and then voided, some are held for later.
+        if (pick(40) == 0) return saveAndVoid(order, out);
+        if (pick(10) == 0) return hold(order, totalCents, out);
 
         std::vector<PaymentLine> tenders;
-        long long due = totalCents;
-        const int mode = pick(10);
-        if (mode >= 7) {
-            const int certificate = pick(certificateTotal);
-            const bool lowerCase = pick(3) == 0;
-            due -= giftTender(certificate, lowerCase, due, tenders, out);
-            // Now and then the same certificate once more for what is left.
-            if (due > 0 && pick(4) == 0) due -= giftTender(certificate, lowerCase, due, tenders, out);
-        }
-        if (due > 0) {
-            long long paid = due;
-            if (mode >= 3 && mode <= 5) paid = (due / 500 + 1) * 500; // a note too big: change
-            if (mode == 6) paid = due + 1;                            // one cent of change
-            PaymentLine cash;
-            cash.PaymentType = u"Cash";
-            cash.PaymentAmount = money(paid);
-            tenders.push_back(cash);
-        }
-        sale.setPaymentList(tenders);
-        // The over-payment screen gives the excess back as change; a step it did not take is
-        // dropped so that it cannot answer a later window.
-        const size_t steps = scope.platform.script.size();
-        scope.platform.next([this] {
-            if (scope.platform.live.empty()) return;
-            if (auto* allocation =
-                    dynamic_cast<App_OverPaymentAllocationDialog*>(scope.platform.live.back()->getUserData()))
-                allocation->acceptAllocation();
-        });
-        const int cartLines = lineCount();
-        // Only the save's own box explains a refusal.
-        messages.lastError.clear();
-        const int settled = sale.saveOrder(1);
-        if (scope.platform.script.size() > steps) scope.platform.script.pop_front();
-        if (!settled) return refuse(out, "settle");
-        out.orders.push_back(
-            {sale.getSavedOrderKey().toUtf8(), cartLines, static_cast<int>(tenders.size()), false});
+        long long tipCents = 0;
+        tenderFor(sale, totalCents, tenders, tipCents, out);
+        if (!settle(sale, tenders, tipCents)) return refuse(out, "settle");
+        order.tipCents = keptTip(tipCents);
+        order.key = sale.getSavedOrderKey().toUtf8();
+        order.tenders = static_cast<int>(tenders.size());
+        out.orders.push_back(order);
     }
 
-    void saveAndVoid(TillRun& out) {
-        const int cartLines = lineCount();
+    void saveAndVoid(SavedOrder order, TillRun& out) {
         sale.setPaymentList({});
         messages.lastError.clear();
         if (!sale.saveOrder(0)) return refuse(out, "save before the void");
         const zekString key = sale.getSavedOrderKey();
+        order.key = key.toUtf8();
+        order.status = "NEW";
         if (!sale.voidOrder(key)) {
             // Stored open all the same: the books hold it as it is.
-            out.orders.push_back({key.toUtf8(), cartLines, 0, false});
+            out.orders.push_back(order);
             return refuse(out, "void");
         }
-        out.orders.push_back({key.toUtf8(), cartLines, 0, true});
+        order.status = "VOIDED";
+        out.orders.push_back(order);
     }
+
+    // "Hold and Close"'s save, the screen left open for the next sale, with a deposit now and
+    // then: cash of a third in whole units, or a certificate for up to half. The next till
+    // settles it.
+    void hold(SavedOrder order, long long totalCents, TillRun& out) {
+        std::vector<PaymentLine> deposit;
+        const int kind = pick(3);
+        if (kind == 1 && totalCents >= 300)
+            deposit.push_back(cashTender(totalCents / 300 * 100));
+        else if (kind == 2)
+            giftTender(sale, pick(certificateCount(sales)), false, totalCents / 2, deposit, out);
+        sale.setPaymentList(deposit);
+        messages.lastError.clear();
+        if (!sale.saveAndOfferReceipt(0)) return refuse(out, "hold");
+        order.key = sale.getSavedOrderKey().toUtf8();
+        order.status = "NEW";
+        order.tenders = static_cast<int>(deposit.size());
+        out.orders.push_back(order);
+        out.held.push_back(order.key);
+        handover.pass({order.key, order.lines, order.surchargeCents});
+    }
+
+    // The held order on a fresh screen, opened as the shell's open-order service opens one, and
+    // settled there; the screen then closes as Pay closes it.
+    void pickUp(const HeldOrder& held, TillRun& out) {
+        const int variant = pickups++ % 4;
+        messages.lastError.clear();
+        SalesScreens screens;
+        const bool opened = withStep(
+            [&] {
+                auto* screen = topWindow<App_SaleDialog>();
+                if (screen == nullptr) return;
+                if (settleHeld(*screen, held, variant, out))
+                    screen->closeAccepted();
+                else
+                    screen->closeCancelled();
+            },
+            [&] { screens.openOrder(&sale, zekString::utf8ToWide(held.key), nullptr); });
+        if (!opened) refuse(out, "open a held order");
+    }
+
+    // Settles the held order, the deposit kept beside what is tendered now. One pickup in four the
+    // customer tenders a certificate that another counter takes in full before this one settles;
+    // one in four another connection holds the write lock past the settle's wait. Either settle
+    // is refused, and the cashier settles again on the same screen.
+    bool settleHeld(App_SaleDialog& screen, const HeldOrder& held, int variant, TillRun& out) {
+        // The lines as the holder saved them: a screen that opened it otherwise stores it otherwise.
+        SavedOrder order{held.key, "SETTLED", held.lines, 0, 0, held.surchargeCents};
+        // Now and then the surcharge is changed at the pickup.
+        if (pick(5) == 0) {
+            order.surchargeCents = 50 + pick(950);
+            if (!addSurcharge(screen, order.surchargeCents)) {
+                refuse(out, "surcharge at the pickup");
+                return false;
+            }
+        }
+        const std::vector<PaymentLine> deposit = screen.getPaymentList();
+        long long due = shownTotal(screen);
+        for (const PaymentLine& line : deposit) due -= cents(line.PaymentAmount);
+
+        if (variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
+            const int certificate = reservedCertificate(sales, till, spentElsewhere++);
+            std::vector<PaymentLine> tenders = deposit;
+            const long long covered = giftTender(screen, certificate, false, due, tenders, out);
+            if (covered > 0 && spendAtAnotherCounter(screen, certificate, out)) {
+                if (covered < due) tenders.push_back(cashTender(due - covered));
+                if (settle(screen, tenders, 0)) return settled(held, order, tenders, 0, screen, out);
+                refuse(out, "settle of a held order, its certificate spent meanwhile");
+            }
+        }
+        std::vector<PaymentLine> tenders = deposit;
+        long long tipCents = 0;
+        tenderFor(screen, due, tenders, tipCents, out);
+        if (variant == 3 && lockFile()) {
+            db.setBusyTimeoutMilliseconds(kShortWaitMilliseconds);
+            const int first = settle(screen, tenders, tipCents);
+            db.setBusyTimeoutMilliseconds(kWaitMilliseconds);
+            unlockFile();
+            if (first) return settled(held, order, tenders, tipCents, screen, out);
+            refuse(out, "settle of a held order, the file locked by another connection");
+        }
+        if (!settle(screen, tenders, tipCents)) {
+            refuse(out, "settle of a held order");
+            return false;
+        }
+        return settled(held, order, tenders, tipCents, screen, out);
+    }
+    bool settled(const HeldOrder& held, SavedOrder order, const std::vector<PaymentLine>& tenders,
+                 long long tipCents, App_SaleDialog& screen, TillRun& out) {
+        order.key = screen.getSavedOrderKey().toUtf8();
+        order.tenders = static_cast<int>(tenders.size());
+        order.tipCents = keptTip(tipCents);
+        out.settles.push_back({held.key, order});
+        return true;
+    }
+
+    // A sale at another counter, on a screen of its own over this one, that takes what is left on
+    // the certificate; true when it settled.
+    bool spendAtAnotherCounter(App_SaleDialog& owner, int certificate, TillRun& out) {
+        bool spent = false;
+        SalesScreens screens;
+        zekString key;
+        withStep(
+            [&] {
+                auto* counter = topWindow<App_SaleDialog>();
+                if (counter == nullptr) return;
+                GiftCertificate found;
+                double balance = 0;
+                if (found.loadByCertificateNumber(zekString::utf8ToWide(certificateNumber(certificate))) &&
+                    getGiftCertificateBalance(found.NativeID, balance))
+                    while (shownTotal(*counter) < cents(balance) && lineCount(*counter) < 40 &&
+                           enterSku(*counter, productSku(pick(kProducts)))) {
+                    }
+                SavedOrder order;
+                order.lines = lineCount(*counter);
+                std::vector<PaymentLine> tenders;
+                long long due = shownTotal(*counter);
+                due -= giftTender(*counter, certificate, false, due, tenders, out);
+                if (due > 0) tenders.push_back(cashTender(due));
+                order.tenders = static_cast<int>(tenders.size());
+                if (order.lines > 0 && settle(*counter, tenders, 0)) {
+                    order.key = counter->getSavedOrderKey().toUtf8();
+                    out.orders.push_back(order);
+                    spent = true;
+                    counter->closeAccepted();
+                    return;
+                }
+                refuse(out, "settle at another counter");
+                counter->closeCancelled();
+            },
+            [&] {
+                screens.newOrder(&owner, u"Pickup", key, zekString::utf8ToWide(customerKey(pick(kCustomers))),
+                                 {}, zekString(), zekString(), nullptr);
+            });
+        return spent;
+    }
+
+    // Another connection takes the file's write lock, and holds it until unlockFile.
+    bool lockFile() {
+        return sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    void unlockFile() { sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr); }
 
     FakePlatformScope& scope;
     TillMessages& messages;
     App_SaleDialog& sale;
+    zekDatabase& db;
+    Handover& handover;
+    sqlite3* holder;
     std::mt19937 random;
-    int certificateTotal = 1;
+    const int till;
+    const int sales;
+    int pickups = 0;
+    int spentElsewhere = 0; // this till's certificates spent at another counter so far
 };
+
+bool writeOrder(std::ofstream& file, const SavedOrder& o) {
+    file << o.key << " " << o.status << " " << o.lines << " " << o.tenders << " " << o.tipCents << " "
+         << o.surchargeCents << "\n";
+    return static_cast<bool>(file);
+}
+bool readOrder(std::istringstream& in, SavedOrder& o) {
+    return static_cast<bool>(in >> o.key >> o.status >> o.lines >> o.tenders >> o.tipCents >>
+                             o.surchargeCents);
+}
 
 bool writeResults(const std::string& path, const TillRun& run) {
     std::ofstream file(path);
     for (double s : run.seconds) file << "t " << s << "\n";
-    for (const SavedOrder& o : run.orders)
-        file << "o " << o.key << " " << o.lines << " " << o.tenders << " " << (o.voided ? 1 : 0) << "\n";
+    for (const SavedOrder& o : run.orders) {
+        file << "o ";
+        writeOrder(file, o);
+    }
+    for (const std::string& key : run.held) file << "h " << key << "\n";
+    for (const HeldSettle& s : run.settles) {
+        file << "s " << s.held << " ";
+        writeOrder(file, s.settled);
+    }
     for (const auto& [reason, count] : run.refused) file << "r " << count << " " << reason << "\n";
     for (const auto& [reason, count] : run.declined) file << "d " << count << " " << reason << "\n";
     return static_cast<bool>(file);
@@ -382,13 +735,28 @@ int runTill(const std::string& folder, int till, int sales) {
             std::fprintf(stderr, "till %d: stored-value key failed: %s\n", till, problem.toUtf8().c_str());
             return 1;
         }
+        // The other connection that holds the write lock now and then.
+        sqlite3* holder = nullptr;
+        if (sqlite3_open_v2(databasePath(folder).c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK) {
+            std::fprintf(stderr, "till %d: the second connection failed: %s\n", till, sqlite3_errmsg(holder));
+            sqlite3_close(holder);
+            return 1;
+        }
+        sqlite3_busy_timeout(holder, kWaitMilliseconds);
+        Handover handover(handoverPath(folder, till), handoverPath(folder, till == 1 ? kTills : till - 1));
+        if (!handover.isOpen()) {
+            std::fprintf(stderr, "till %d: the held orders' file cannot be written\n", till);
+            sqlite3_close(holder);
+            return 1;
+        }
         getApplication().setDatabase(&db);
         configureRecordLayer();
         getApplication().setCurrentUser(u"0", u"TOLVE");
         TillRun run;
         App_SaleDialog sale{zekString()};
         scope.platform.then([&] {
-            Till(scope, messages, sale, till).run(sales, certificateCount(sales), run);
+            Till(scope, messages, sale, db, handover, holder, till, sales).run(run);
             sale.closeWindow();
         });
         zekFrame owner;
@@ -397,6 +765,7 @@ int runTill(const std::string& folder, int till, int sales) {
         getApplication().setDatabase(nullptr);
         db.RecordsetCloseAll();
         db.close();
+        sqlite3_close(holder);
     }
     setMessageServices(nullptr);
     return result;
@@ -487,7 +856,58 @@ std::string centsOf(const std::string& column) {
     return text;
 }
 
-void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books) {
+// A held order a till settled, with the till.
+struct TillSettle {
+    int till = 0;
+    HeldSettle settle;
+};
+
+// Held orders: each settled by one till at most and under its own key; and no order that no till
+// saved holds a held order's customer and lines, which would be the held order stored again as a
+// new one.
+void checkHeld(sqlite3* db, const std::vector<std::string>& held, const std::vector<TillSettle>& settles,
+               const std::set<std::string>& saved, Books& books) {
+    std::vector<std::string> failures;
+    const std::set<std::string> heldKeys(held.begin(), held.end());
+    std::map<std::string, int> times;
+    for (const TillSettle& s : settles) {
+        const std::string till = std::to_string(s.till);
+        ++times[s.settle.held];
+        if (!heldKeys.count(s.settle.held))
+            failures.push_back("order " + s.settle.held + ": settled as held by till " + till +
+                               ", though no till held it");
+        if (s.settle.settled.key != s.settle.held)
+            failures.push_back("held order " + s.settle.held + ": settled by till " + till +
+                               " as a new order " + s.settle.settled.key);
+    }
+    for (const auto& [key, count] : times)
+        if (count > 1)
+            failures.push_back("held order " + key + ": settled " + std::to_string(count) + " times");
+    // Each stored order's number, and its customer and lines as one text.
+    std::map<std::string, std::string> number, content;
+    for (const auto& row : query(db, "SELECT zekuid, NativeID, CustomerID FROM OrderHeader")) {
+        number[row[0]] = row[1];
+        content[row[0]] = "customer " + row[2] + ":";
+    }
+    for (const auto& row :
+         query(db, "SELECT OrderID, Sku, CAST(OrderQuantity AS INTEGER) AS units, "
+                   "UPPER(ItemType) AS type FROM OrderDetail ORDER BY OrderID, Sku, units, type"))
+        content[row[0]] += " " + row[1] + " x" + row[2] + " " + row[3];
+    std::map<std::string, std::vector<std::string>> heldAs; // customer and lines: the held orders
+    for (const std::string& key : held)
+        if (content.count(key)) heldAs[content[key]].push_back(key);
+    for (const auto& [key, text] : content) {
+        const auto found = heldAs.find(text);
+        if (saved.count(key) || found == heldAs.end()) continue;
+        for (const std::string& original : found->second)
+            failures.push_back("held order " + number[original] + " (" + original +
+                               "): stored again as order " + number[key] + " (" + key + "), " + text);
+    }
+    books.report("held orders settled once, never stored again", failures, held.size());
+}
+
+void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, const std::vector<std::string>& held,
+                const std::vector<TillSettle>& settles, Books& books) {
     // Every order a till saved, stored whole; nothing stored that no till saved.
     std::vector<std::string> failures;
     std::set<std::string> keys;
@@ -497,10 +917,13 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
             query(db,
                   "SELECT UPPER(COALESCE(OrderStatus,'')), (SELECT count(*) FROM OrderDetail d "
                   "WHERE d.OrderID = h.zekuid), (SELECT count(*) FROM OrderPayment p WHERE "
-                  "p.OrderID = h.zekuid) FROM OrderHeader h WHERE zekuid = ?",
+                  "p.OrderID = h.zekuid), 'tip ' || " +
+                      centsOf("COALESCE(h.GratuityAmount, 0)") + ", 'surcharge ' || " +
+                      centsOf("COALESCE(h.SurchargeAmount, 0)") + " FROM OrderHeader h WHERE zekuid = ?",
                   {o.key});
-        const std::string status = o.voided ? "VOIDED" : (o.tenders > 0 ? "SETTLED" : "NEW");
-        const std::string want = status + " " + std::to_string(o.lines) + " " + std::to_string(o.tenders);
+        const std::string want = o.status + " " + std::to_string(o.lines) + " " + std::to_string(o.tenders) +
+                                 " tip " + std::to_string(o.tipCents) + " surcharge " +
+                                 std::to_string(o.surchargeCents);
         const std::string got = stored.size() == 1 ? join(stored[0]) : "missing";
         if (got != want) failures.push_back("order " + o.key + ": stored " + got + ", saved " + want);
     }
@@ -584,7 +1007,8 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
     }
     books.report("gift certificates", certificates, stored.size());
 
-    // Customers: stored totals of orders not voided, less payments, plus refunds.
+    // Customers: stored totals of orders not voided (their tips and surcharges in them), less
+    // payments, plus refunds.
     checkRows(
         books, "customer balances",
         query(db,
@@ -599,12 +1023,15 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, Books& books)
                   ") FROM Refund r WHERE r.CustomerID = c.zekuid), 0) AS refunded FROM Customer c WHERE "
                   "c.Name LIKE 'Customer %') WHERE balance <> orders - paid + refunded"),
         kCustomers);
+    checkHeld(db, held, settles, keys, books);
     books.report("bare statements ran", failedStatements, statementsRun);
 }
 
 struct TillFile {
     std::vector<double> seconds;
     std::vector<SavedOrder> orders;
+    std::vector<std::string> held;
+    std::vector<HeldSettle> settles;
     std::vector<std::string> refused, declined; // "count reason"
     int refusedCount = 0;
 };
@@ -623,10 +1050,16 @@ bool readResults(const std::string& path, TillFile& out) {
             out.seconds.push_back(s);
         } else if (kind == "o") {
             SavedOrder o;
-            int voided = 0;
-            in >> o.key >> o.lines >> o.tenders >> voided;
-            o.voided = voided != 0;
+            if (!readOrder(in, o)) return false;
             out.orders.push_back(o);
+        } else if (kind == "h") {
+            std::string key;
+            in >> key;
+            out.held.push_back(key);
+        } else if (kind == "s") {
+            HeldSettle s;
+            if (!(in >> s.held) || !readOrder(in, s.settled)) return false;
+            out.settles.push_back(s);
         } else if (kind == "r" || kind == "d") {
             int count = 0;
             in >> count;
@@ -665,7 +1098,8 @@ int runParent(int sales) {
             return 1;
         }
         std::printf("%d products, %d customers and %d gift certificates seeded in %.0f ms\n", kProducts,
-                    kCustomers, certificateCount(sales), millisecondsSince(start));
+                    kCustomers, certificateCount(sales) + kTills * reservedCount(sales),
+                    millisecondsSince(start));
         getApplication().setDatabase(nullptr);
         db.RecordsetCloseAll();
         db.close();
@@ -690,6 +1124,8 @@ int runParent(int sales) {
     }
 
     std::vector<SavedOrder> saved;
+    std::vector<std::string> held;
+    std::vector<TillSettle> settles;
     std::string ratios;
     for (int till = 1; till <= kTills; ++till) {
         TillFile run;
@@ -703,11 +1139,12 @@ int runParent(int sales) {
                      last = rate(run.seconds, run.seconds.size() - fifth, fifth);
         const double ratio = first > 0 ? last / first : 0;
         int voided = 0;
-        for (const SavedOrder& o : run.orders) voided += o.voided ? 1 : 0;
+        for (const SavedOrder& o : run.orders) voided += o.status == "VOIDED" ? 1 : 0;
         std::printf(
             "till %d: first fifth %.1f sales/s, last fifth %.1f sales/s, last/first %.2f (%zu sales: %zu "
-            "saved, %d of them voided, %d refused)\n",
-            till, first, last, ratio, run.seconds.size(), run.orders.size(), voided, run.refusedCount);
+            "saved, %d of them voided, %zu held, %zu held orders of the other till settled, %d refused)\n",
+            till, first, last, ratio, run.seconds.size(), run.orders.size(), voided, run.held.size(),
+            run.settles.size(), run.refusedCount);
         for (const std::string& r : run.refused)
             std::printf("  refused (how often, the screen's reason): %s\n", r.c_str());
         for (const std::string& d : run.declined)
@@ -716,8 +1153,20 @@ int runParent(int sales) {
         std::snprintf(text, sizeof text, "%s%.2f", ratios.empty() ? "" : ", ", ratio);
         ratios += text;
         saved.insert(saved.end(), run.orders.begin(), run.orders.end());
+        held.insert(held.end(), run.held.begin(), run.held.end());
+        for (const HeldSettle& s : run.settles) settles.push_back({till, s});
     }
     std::printf("ratio last/first: %s\n", ratios.c_str());
+    // A settled held order is what the till that settled it saved, under the held key.
+    std::map<std::string, size_t> at;
+    for (size_t i = 0; i < saved.size(); ++i) at[saved[i].key] = i;
+    for (const TillSettle& s : settles) {
+        const auto found = at.find(s.settle.held);
+        if (found == at.end()) continue;
+        const std::string key = saved[found->second].key;
+        saved[found->second] = s.settle.settled;
+        saved[found->second].key = key;
+    }
 
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(databasePath(folder.path).c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) !=
@@ -727,7 +1176,7 @@ int runParent(int sales) {
         return 1;
     }
     Books books;
-    checkBooks(raw, saved, books);
+    checkBooks(raw, saved, held, settles, books);
     sqlite3_close(raw);
     return result || books.failed ? 1 : 0;
 }
