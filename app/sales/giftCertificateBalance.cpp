@@ -66,7 +66,7 @@ int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekStri
         double spentHere = 0;
         for (const PaymentLine& other : tenders)
             if (other.PaymentType.equalsNoCase(giftCard.PaymentType) &&
-                other.PaymentReferenceNo == certificate.CertificateNumber)
+                other.PaymentReferenceNo.equalsNoCase(certificate.CertificateNumber))
                 spentHere += other.PaymentAmount;
         if (roundToDecimals(balance, 2) < -0.01) {
             refusal = insufficientGiftCertificateMessage(balance + spentHere);
