@@ -6,6 +6,8 @@
 #include <sqlext.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -40,16 +42,16 @@ int isNumericTypeName(const zekString& typeName) {
 int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
     const char16_t* units = text.cStr();
     const int length = text.length();
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(length));
+    // The engine copies what it is given: one buffer serves every value.
+    static std::string bytes;
+    bytes.resize(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) {
         if (units[i] >= 0x80)
             return sqlite3_bind_text16(statement, index, units, length * static_cast<int>(sizeof(char16_t)),
                                        SQLITE_TRANSIENT);
-        bytes.push_back(static_cast<char>(units[i]));
+        bytes[static_cast<size_t>(i)] = static_cast<char>(units[i]);
     }
-    return sqlite3_bind_text(statement, index, bytes.data(), static_cast<int>(bytes.size()),
-                             SQLITE_TRANSIENT);
+    return sqlite3_bind_text(statement, index, bytes.data(), length, SQLITE_TRANSIENT);
 }
 
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
@@ -160,6 +162,7 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     m_columns.clear();
     m_described = false;
     m_values.clear();
+    m_valueRead.clear();
     m_rowRead = false;
     m_connection = connection;
     m_kind = kind;
@@ -183,7 +186,11 @@ int ReadOnlyCursor::open(NativeConnection* connection, int kind, const SqlStatem
     m_failed = false;
     m_ended = false;
     // The names are described when first asked for; the values need only their number.
-    m_values.resize(static_cast<size_t>(getColumnCount()));
+    const auto columns = static_cast<size_t>(getColumnCount());
+    if (kind == kConnectionSqlite)
+        m_valueRead.assign(columns, kValueUnread);
+    else
+        m_values.resize(columns);
     return m_isOpen;
 }
 
@@ -214,6 +221,7 @@ int ReadOnlyCursor::moveNext() {
         int rc = sqlite3_step(m_sqliteStatement);
         if (rc == SQLITE_ROW) {
             m_rowRead = false;
+            std::fill(m_valueRead.begin(), m_valueRead.end(), kValueUnread);
             return 1;
         }
         // A step after the end would run the statement again from its first row.
@@ -282,19 +290,90 @@ zekString ReadOnlyCursor::getFieldValueAt(int index) {
     return fieldValueRefAt(index);
 }
 
+bool ReadOnlyCursor::sqliteRowAt(int index) const {
+    return m_isOpen && m_kind == kConnectionSqlite && index >= 0 &&
+           index < static_cast<int>(m_valueRead.size());
+}
+
+zekString ReadOnlyCursor::readSqliteValue(int index) {
+    zekString value = sqliteValue(m_sqliteStatement, index, m_widened);
+    value.trim();
+    return value;
+}
+
 const zekString& ReadOnlyCursor::fieldValueRefAt(int index) {
     static const zekString empty;
+    if (sqliteRowAt(index)) {
+        const auto at = static_cast<size_t>(index);
+        if (m_valueRead[at] == kValueTaken) return empty;
+        // Room for the values is made only when one is kept.
+        if (m_values.empty()) m_values.resize(m_valueRead.size());
+        if (m_valueRead[at] == kValueUnread) {
+            m_values[at] = readSqliteValue(index);
+            m_valueRead[at] = kValueKept;
+        }
+        return m_values[at];
+    }
     if (!m_isOpen || index < 0 || index >= static_cast<int>(m_values.size())) return empty;
-    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return empty;
+    if (m_kind != kConnectionSqlServer) return empty;
     if (!m_rowRead) readRow();
     return m_values[index];
 }
 
 zekString ReadOnlyCursor::takeFieldValueAt(int index) {
+    if (sqliteRowAt(index)) {
+        const auto at = static_cast<size_t>(index);
+        const unsigned char state = m_valueRead[at];
+        m_valueRead[at] = kValueTaken;
+        if (state == kValueTaken) return zekString();
+        return state == kValueKept ? std::move(m_values[at]) : readSqliteValue(index);
+    }
     if (!m_isOpen || index < 0 || index >= static_cast<int>(m_values.size())) return zekString();
-    if (m_kind != kConnectionSqlite && m_kind != kConnectionSqlServer) return zekString();
+    if (m_kind != kConnectionSqlServer) return zekString();
     if (!m_rowRead) readRow();
     return std::move(m_values[static_cast<size_t>(index)]);
+}
+
+namespace {
+
+// True when the number is the one nearest a decimal of at most fifteen digits with at most the
+// places of the scale: the engine's text of it (fifteen significant digits) is then that decimal,
+// which reads back as the number itself.
+bool readsBackAsItsText(double value, double scale, double limit) {
+    if (!(std::fabs(value) < limit)) return false;
+    const double scaled = std::nearbyint(value * scale);
+    return scaled / scale == value;
+}
+
+} // namespace
+
+int ReadOnlyCursor::numberAt(int index, double& value) {
+    if (!sqliteRowAt(index) || m_valueRead[static_cast<size_t>(index)] != kValueUnread) return 0;
+    switch (sqlite3_column_type(m_sqliteStatement, index)) {
+    case SQLITE_INTEGER:
+        // Its text is the whole number, which reads as the nearest double, as the cast gives.
+        value = static_cast<double>(sqlite3_column_int64(m_sqliteStatement, index));
+        return 1;
+    case SQLITE_FLOAT: {
+        const double stored = sqlite3_column_double(m_sqliteStatement, index);
+        // Amounts at two places, rates at six: anything else goes through its text.
+        if (!readsBackAsItsText(stored, 100.0, 1e13) && !readsBackAsItsText(stored, 1e6, 1e9)) return 0;
+        value = stored;
+        return 1;
+    }
+    case SQLITE_NULL:
+        value = 0;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int ReadOnlyCursor::integerAt(int index, std::int64_t& value) {
+    if (!sqliteRowAt(index) || m_valueRead[static_cast<size_t>(index)] != kValueUnread) return 0;
+    if (sqlite3_column_type(m_sqliteStatement, index) != SQLITE_INTEGER) return 0;
+    value = sqlite3_column_int64(m_sqliteStatement, index);
+    return 1;
 }
 
 zekString ReadOnlyCursor::getFieldValue(const zekString& name) {

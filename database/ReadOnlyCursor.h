@@ -40,6 +40,11 @@ public:
     const zekString& fieldValueRefAt(int index);
     // Moves the value out: the current row then holds the empty text there.
     zekString takeFieldValueAt(int index);
+    // The value as the text's toDouble() would give it, read without the text where the engine
+    // stores it as a number that its text reads back as; 0 when only the text tells.
+    int numberAt(int index, double& value);
+    // The value of a whole number stored as one; 0 when only the text tells.
+    int integerAt(int index, std::int64_t& value);
     int getColumnCount();
     zekString getLastError() const { return m_lastError; }
     // The last move ended in an engine or driver error rather than at the end of the rows.
@@ -49,6 +54,8 @@ public:
 
 private:
     void readRow();
+    zekString readSqliteValue(int index);
+    bool sqliteRowAt(int index) const;
     static zekString sqliteValue(sqlite3_stmt* statement, int index, std::u16string& widened);
     zekString odbcValue(int index);
     void release();
@@ -66,7 +73,11 @@ private:
     std::vector<ColumnDescription> m_columns;
     bool m_described = false;
     std::vector<zekString> m_values;
+    // ODBC reads a row's values in column order, all at once; SQLite each as it is asked for,
+    // keeping it only when it is asked for as a reference.
     bool m_rowRead = false;
+    enum : unsigned char { kValueUnread, kValueKept, kValueTaken };
+    std::vector<unsigned char> m_valueRead;
     std::u16string m_widened; // room for the ASCII values of a row, kept from row to row
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class zekFile;
@@ -36,7 +37,7 @@ int findColumnNear(const std::vector<ColumnDescription>& columns, const zekStrin
 // doubled on the way, the statements bind them.
 struct ColumnValuePair {
     ColumnValuePair() = default;
-    ColumnValuePair(const zekString& name, const zekString& value) : name(name), value(value) {}
+    ColumnValuePair(zekString name, zekString value) : name(std::move(name)), value(std::move(value)) {}
 
     zekString name;
     zekString value;

@@ -382,7 +382,7 @@ private:
     // bound anew; null when the filters cannot be taken.
     FirstRowQuery* keptFilteredQuery(const zekString& table, const TableColumns& columns,
                                      const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
-                                     int ascending, int firstRowOnly);
+                                     int ascending, int firstRowOnly, bool pageOnly = false);
     std::map<zekString, bool> m_indexedOrders;
     std::map<zekString, bool> m_keyedCounts;
     // The write plans by a hash of their kind, table and names.

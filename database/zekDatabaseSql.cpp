@@ -189,7 +189,7 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
                                                            const TableColumns& columns,
                                                            const std::vector<RecordsetFilter>& filters,
                                                            const zekString& sortColumn, int ascending,
-                                                           int firstRowOnly) {
+                                                           int firstRowOnly, bool pageOnly) {
     // The key: the table, the order, the limit and each filter's column, operator and form. The
     // values are bound as the common way binds them.
     std::u16string key(table.cStr(), static_cast<size_t>(table.length()));
@@ -228,8 +228,11 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
         found = m_firstRowQueries.emplace(std::move(key), std::move(made)).first;
     }
     FirstRowQuery& kept = found->second;
-    kept.query.select.values = values;
-    kept.query.count.values = values;
+    // A cursor of the rows needs only the page statement's values.
+    if (!pageOnly) {
+        kept.query.select.values = values;
+        kept.query.count.values = values;
+    }
     kept.page.values = std::move(values);
     return &kept;
 }
@@ -306,7 +309,7 @@ int zekDatabase::openFilteredRows(ReadOnlyCursor& cursor, const zekString& table
     std::vector<RecordsetFilter> used;
     const TableColumns* known = filteredRowsFilters(table, filters, used);
     FirstRowQuery* kept =
-        known ? keptFilteredQuery(table, *known, used, sortColumn, ascending, firstRowOnly) : nullptr;
+        known ? keptFilteredQuery(table, *known, used, sortColumn, ascending, firstRowOnly, true) : nullptr;
     if (!kept) return -1;
     columns = &known->described;
     if (cursor.open(m_native.get(), m_connectionType, kept->page)) return 1;
@@ -1002,6 +1005,34 @@ std::u16string_view viewOf(const zekString& text) {
     return {text.cStr(), static_cast<size_t>(text.length())};
 }
 
+// The text's toDouble(). A plain decimal of at most fifteen digits, as the records write their
+// figures, is its digits as a whole number over a power of ten: both exact, and their quotient the
+// correctly rounded value that the full reading gives too.
+double numberOfText(const zekString& text) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* units = text.cStr();
+    const int length = text.length();
+    int at = 0;
+    const bool negative = length > 0 && units[0] == u'-';
+    if (negative) ++at;
+    std::int64_t digits = 0;
+    int count = 0, places = -1;
+    for (; at < length; ++at) {
+        const char16_t unit = units[at];
+        if (unit == u'.' && places < 0) {
+            places = 0;
+            continue;
+        }
+        if (unit < u'0' || unit > u'9' || ++count > 15) return text.toDouble(-1);
+        digits = digits * 10 + (unit - u'0');
+        if (places >= 0) ++places;
+    }
+    if (count == 0 || places == 0) return text.toDouble(-1);
+    const double value = static_cast<double>(digits) / kPowers[places < 0 ? 0 : places];
+    return negative ? -value : value;
+}
+
 } // namespace
 
 const zekDatabase::WritePlan* zekDatabase::writePlan(bool insert, const zekString& table,
@@ -1110,7 +1141,7 @@ int zekDatabase::runWritePlan(const WritePlan& plan, const std::vector<ColumnVal
         const int index = static_cast<int>(i + 1);
         if (binding.value >= 0) {
             const zekString& value = pairs[static_cast<size_t>(binding.value)].value;
-            rc = binding.number ? sqlite3_bind_double(statement, index, value.toDouble(-1))
+            rc = binding.number ? sqlite3_bind_double(statement, index, numberOfText(value))
                                 : bindSqliteText(statement, index, value);
         } else {
             rc = bindSqliteText(statement, index,

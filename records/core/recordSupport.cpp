@@ -3,6 +3,10 @@
 #include "database/RecordsetFilter.h"
 #include "database/zekDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 zekString recordFlagText(int flag) {
     return zekString(flag ? u"Y" : u"N");
 }
@@ -12,6 +16,26 @@ int recordFlagValue(const zekString& text) {
 }
 
 zekString recordAmountText(double value, int decimals) {
+    // Most figures are at two places already: the nearest double to a count of cents prints as
+    // those cents, which is what the rounding print would give, without its work.
+    if (decimals == 2 && std::fabs(value) < 1e13) {
+        const double cents = std::nearbyint(value * 100);
+        if (cents / 100 == value) {
+            auto whole = static_cast<std::int64_t>(cents);
+            const bool negative = whole < 0;
+            if (negative) whole = -whole;
+            char16_t units[24];
+            int at = 24;
+            units[--at] = static_cast<char16_t>(u'0' + whole % 10);
+            units[--at] = static_cast<char16_t>(u'0' + whole / 10 % 10);
+            units[--at] = u'.';
+            whole /= 100;
+            do units[--at] = static_cast<char16_t>(u'0' + whole % 10);
+            while ((whole /= 10) > 0);
+            if (negative) units[--at] = u'-';
+            return zekString(std::u16string_view(units + at, static_cast<size_t>(24 - at)));
+        }
+    }
     return zekString::fromDouble(value, decimals);
 }
 
@@ -105,8 +129,7 @@ RecordRowReader::RecordRowReader(ReadOnlyCursor& cursor, const std::vector<Colum
     m_places.resize(names.size(), -1);
 }
 
-bool RecordRowReader::get(size_t k, zekString& value) {
-    if (!m_columns) return m_db->RecordsetGetFieldValue(m_handle, m_names[k], value) != 0;
+int RecordRowReader::placeOf(size_t k) {
     const std::vector<ColumnDescription>& columns = *m_columns;
     int place = m_places[k];
     // Rows of one table mostly come with the same columns: the place of the last row is tried first.
@@ -115,13 +138,47 @@ bool RecordRowReader::get(size_t k, zekString& value) {
         place = findColumnNear(columns, m_names[k], m_hint);
         m_places[k] = place;
     }
-    if (m_cursor) {
-        if (place < 0 || place >= m_cursor->getColumnCount()) return false;
+    const int count = m_cursor ? m_cursor->getColumnCount() : static_cast<int>(m_values->size());
+    return place >= 0 && place < count ? place : -1;
+}
+
+bool RecordRowReader::get(size_t k, zekString& value) {
+    if (!m_columns) return m_db->RecordsetGetFieldValue(m_handle, m_names[k], value) != 0;
+    const int place = placeOf(k);
+    if (place < 0) return false;
+    if (m_cursor)
         value = m_cursor->takeFieldValueAt(place);
-        return true;
+    else
+        value = (*m_values)[static_cast<size_t>(place)];
+    return true;
+}
+
+bool RecordRowReader::getNumber(size_t k, double& value) {
+    if (m_cursor && m_columns) {
+        const int place = placeOf(k);
+        if (place < 0) return false;
+        if (m_cursor->numberAt(place, value)) return true;
     }
-    if (place < 0 || place >= static_cast<int>(m_values->size())) return false;
-    value = (*m_values)[static_cast<size_t>(place)];
+    zekString text;
+    if (!get(k, text)) return false;
+    value = text.toDouble(-1);
+    return true;
+}
+
+bool RecordRowReader::getWholeNumber(size_t k, long& value) {
+    if (m_cursor && m_columns) {
+        const int place = placeOf(k);
+        if (place < 0) return false;
+        // As the text's toLong(): held within the 32-bit range.
+        if (std::int64_t whole = 0; m_cursor->integerAt(place, whole)) {
+            value = static_cast<long>(std::clamp<std::int64_t>(
+                whole, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            return true;
+        }
+    }
+    zekString text;
+    if (!get(k, text)) return false;
+    value = text.toLong();
     return true;
 }
 
@@ -168,8 +225,9 @@ int recordSum(const zekString& table, const std::vector<RecordCondition>& condit
 }
 
 int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message) {
+    static const zekString mark(kUncipheredColumnMark);
     for (const ColumnValuePair& pair : values) {
-        if (!(pair.name == zekString(kUncipheredColumnMark))) continue;
+        if (!(pair.name == mark)) continue;
         message = u"The stored-value key is not loaded, so " + pair.value +
                   u" cannot be enciphered; nothing was saved";
         return 0;

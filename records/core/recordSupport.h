@@ -329,8 +329,15 @@ public:
                     std::vector<int>& places, const std::vector<zekString>& names);
     // The k-th name's value; false when the row lacks it.
     bool get(size_t k, zekString& value);
+    // The same as its text's toDouble() and toLong() would give it, read as the engine stores it
+    // where that gives the same.
+    bool getNumber(size_t k, double& value);
+    bool getWholeNumber(size_t k, long& value);
 
 private:
+    // The k-th name's place in the row; -1 when the row lacks it.
+    int placeOf(size_t k);
+
     IDatabase* m_db = nullptr;
     ReadOnlyCursor* m_cursor = nullptr;
     int m_handle = 0;
@@ -376,10 +383,11 @@ template <class R> int recordLoadRow(R& record, RecordRowReader& row) {
             if (c.integer && row.get(at, scratch)) record.*c.integer = recordFlagValue(scratch);
             break;
         case RecordColumnKind::Number:
-            if (c.number && row.get(at, scratch)) record.*c.number = scratch.toDouble(-1);
+            if (c.number) row.getNumber(at, record.*c.number);
             break;
         case RecordColumnKind::WholeNumber:
-            if (c.integer && row.get(at, scratch)) record.*c.integer = static_cast<int>(scratch.toLong());
+            if (long whole = 0; c.integer && row.getWholeNumber(at, whole))
+                record.*c.integer = static_cast<int>(whole);
             break;
         case RecordColumnKind::Color:
             if (c.color && row.get(at, scratch)) parseColorText(scratch, record.*c.color);
@@ -473,13 +481,19 @@ template <class R>
 int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
     if constexpr (RecordLoadsFromRow<R>) {
         if (!count) {
-            int found = 0;
+            // The first row straight into the record, which its load clears first.
             record.clear();
-            const int read = recordReadCursor<R>(conditions, zekString(), 1, 1, [&](R& row) {
-                record = std::move(row);
-                found = 1;
-            });
-            if (read >= 0) return found;
+            ReadOnlyCursor cursor;
+            const std::vector<ColumnDescription>* columns = nullptr;
+            const int opened =
+                recordOpenCursor(cursor, R::tableName(), conditions, zekString(), 1, 1, columns);
+            if (opened == 0) return 0;
+            if (opened > 0) {
+                if (!cursor.moveNext()) return 0;
+                RecordRowReader row(cursor, *columns, recordReadPlaces<R>(), recordReadNames<R>());
+                record.loadFromRow(row);
+                return 1;
+            }
         }
     }
     return recordFindWith(record, conditions, count,
@@ -588,7 +602,7 @@ template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record)
             value = colorToText(record.*c.color);
             break;
         }
-        values.emplace_back(c.name, value);
+        values.emplace_back(c.name, std::move(value));
     }
     return values;
 }
