@@ -400,3 +400,52 @@ int ReadOnlyCursor::close() {
     release();
     return 1;
 }
+
+int ReadOnlyCursor::sqliteRowInto(RecordsetRow& row, const std::vector<int>& sources, int zekuidColumn) {
+    if (!m_isOpen || m_kind != kConnectionSqlite) return 0;
+    const size_t count = sources.size();
+    row.values.resize(count);
+    row.raw.resize(count);
+    row.rawBytes.clear();
+    if (zekuidColumn >= 0)
+        row.zekuid = readSqliteValue(zekuidColumn);
+    else
+        row.zekuid.assign(u"");
+    for (size_t i = 0; i < count; ++i) {
+        const int column = sources[i];
+        RecordsetRawValue& raw = row.raw[i];
+        raw.kind = RecordsetRawValue::Kind::Made;
+        switch (sqlite3_column_type(m_sqliteStatement, column)) {
+        case SQLITE_NULL:
+            row.values[i].assign(u"");
+            continue;
+        case SQLITE_INTEGER:
+            raw.kind = RecordsetRawValue::Kind::Integer;
+            raw.integer = sqlite3_column_int64(m_sqliteStatement, column);
+            continue;
+        case SQLITE_FLOAT:
+            raw.kind = RecordsetRawValue::Kind::Real;
+            raw.real = sqlite3_column_double(m_sqliteStatement, column);
+            continue;
+        case SQLITE_TEXT: {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_sqliteStatement, column));
+            const int length = sqlite3_column_bytes(m_sqliteStatement, column);
+            bool ascii = bytes != nullptr;
+            for (int at = 0; ascii && at < length; ++at) ascii = static_cast<unsigned char>(bytes[at]) < 0x80;
+            if (ascii) {
+                raw.kind = RecordsetRawValue::Kind::Ascii;
+                raw.offset = static_cast<std::uint32_t>(row.rawBytes.size());
+                raw.length = static_cast<std::uint32_t>(length);
+                row.rawBytes.append(bytes, static_cast<size_t>(length));
+                continue;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        // Other texts take the engine's conversion now, while the row is there.
+        row.values[i] = readSqliteValue(column);
+    }
+    return 1;
+}

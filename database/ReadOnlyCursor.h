@@ -45,6 +45,10 @@ public:
     int numberAt(int index, double& value);
     // The value of a whole number stored as one; 0 when only the text tells.
     int integerAt(int index, std::int64_t& value);
+    // The current SQLite row into a page row: its zekuid, and the value of each column named by
+    // sources as the engine holds it, made into the text that the cursor would give only when it
+    // is read (recordsetRowValue). 0 for another kind of connection.
+    int sqliteRowInto(RecordsetRow& row, const std::vector<int>& sources, int zekuidColumn);
     int getColumnCount();
     zekString getLastError() const { return m_lastError; }
     // The last move ended in an engine or driver error rather than at the end of the rows.

@@ -879,6 +879,12 @@ int zekDatabase::readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& c
     int rows = 0;
     while ((maxRows <= 0 || rows < maxRows) && cursor.moveNext()) {
         RecordsetRow row = takeSpareRow(slot);
+        if (cursor.sqliteRowInto(row, layout.sources, layout.zekuidColumn)) {
+            RecordsetAppendRow(handle, std::move(row));
+            ++rows;
+            continue;
+        }
+        row.raw.clear();
         // A row of the page before takes the values as copies into its strings' room; a new one
         // takes them out of the cursor's row, which the next move reads afresh. A column named as
         // one before it takes that one's value.

@@ -299,9 +299,20 @@ int recordFailWithLastError(zekString& message) {
 
 int recordAddToColumn(const zekString& table, const zekString& column, const zekString& zekuid,
                       double change) {
-    if (!isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
-    SqlStatement move(u"UPDATE " + table + u" SET " + column + u" = ROUND(COALESCE(" + column +
-                      u", 0) + ?, 2) WHERE zekuid = ?");
+    // The few texts (a balance, a stock count) are made once.
+    static std::vector<std::pair<std::pair<zekString, zekString>, zekString>> texts;
+    auto known = std::find_if(texts.begin(), texts.end(), [&](const auto& entry) {
+        return entry.first.first == table && entry.first.second == column;
+    });
+    if (known == texts.end()) {
+        if (!isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
+        if (texts.size() >= 16) texts.clear();
+        texts.emplace_back(std::make_pair(table, column), u"UPDATE " + table + u" SET " + column +
+                                                              u" = ROUND(COALESCE(" + column +
+                                                              u", 0) + ?, 2) WHERE zekuid = ?");
+        known = texts.end() - 1;
+    }
+    SqlStatement move(known->second);
     move.values.push_back(SqlValue::ofReal(change));
     move.values.push_back(SqlValue::ofText(zekuid));
     return recordExecute(move);

@@ -307,10 +307,11 @@ template <class R> zekString getRecordNativeId(const R& record) {
 
 // Empties zekuid and NativeID and resets every column member: empty text, 0, the column's colour.
 template <class R> void recordResetColumns(R& record) {
-    record.zekuid = zekString();
-    record.NativeID = zekString();
+    record.zekuid.assign(u"");
+    record.NativeID.assign(u"");
     for (const RecordColumn<R>& c : R::recordTable().columns) {
-        if (c.text) record.*c.text = zekString();
+        // Emptied in place: a record loaded again takes its texts into the same room.
+        if (c.text) (record.*c.text).assign(u"");
         if (c.integer) record.*c.integer = 0;
         if (c.number) record.*c.number = 0;
         if (c.color) record.*c.color = c.resetColor;
