@@ -203,11 +203,12 @@ void zekGrid::drawRows(zekDrawable* drawable, const zekRect& R, const PaintLayou
         // The header goes with the first row place: a grid too low for a row shows none.
         if (s == 0) drawHeader(drawable, layout.lineHeight);
         drawable->drawLineColored(R.x, y, R.right(), y, kGridLine);
+    }
+    if (rowPlaces > 0) {
+        // The column lines over every row, once: nothing after them draws where they run.
         for (const zekGridColumn& column : columns)
             if (column.visible)
                 drawable->drawLineColored(column.x, headerRect.y, column.x, R.bottom(), kGridLine);
-    }
-    if (rowPlaces > 0) {
         const int bottom = headerRect.bottom() + rowPlaces * H;
         drawable->drawLineColored(R.x, bottom, R.right(), bottom, kGridLine);
     }
