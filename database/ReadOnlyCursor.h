@@ -40,6 +40,8 @@ public:
     const zekString& fieldValueRefAt(int index);
     // Moves the value out: the current row then holds the empty text there.
     zekString takeFieldValueAt(int index);
+    // The same into the text's own room.
+    void takeFieldValueInto(int index, zekString& value);
     // The value as the text's toDouble() would give it, read without the text where the engine
     // stores it as a number that its text reads back as; 0 when only the text tells.
     int numberAt(int index, double& value);

@@ -178,10 +178,11 @@ int sqlFilterBinding(int dialect, const RecordsetFilter& filter, const ColumnDes
         error = zekString(u"Invalid numeric filter value: ") + filter.value;
         return 0;
     }
-    if (filter.columnName.equalsNoCase(u"NativeID")) {
-        value = SqlValue::ofText(filter.value);
-    } else {
-        value = SqlValue::ofText(upperCopy(filter.value));
+    // Into the value's own room: a kept list of values is bound anew for each look-up.
+    value.kind = SqlValue::Kind::Text;
+    value.text = filter.value;
+    if (!filter.columnName.equalsNoCase(u"NativeID")) {
+        value.text.toUpperCase();
         bareColumn = comparesBareText(dialect, filter, column, value.text);
     }
     if (isFilterPatternOperator(filter.operatorText))

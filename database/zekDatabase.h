@@ -378,6 +378,11 @@ private:
         bool described = false;
     };
     std::unordered_map<std::u16string, FirstRowQuery> m_firstRowQueries;
+    // Room that every look-up of the filtered rows makes its key, filters and values in.
+    std::u16string m_filterKey;
+    std::vector<SqlValue> m_filterValues;
+    std::vector<RecordsetFilter> m_usedFilters;
+    zekString m_filterError;
     // The kept query of the filtered rows in that order, the first alone or every row, its values
     // bound anew; null when the filters cannot be taken.
     FirstRowQuery* keptFilteredQuery(const zekString& table, const TableColumns& columns,

@@ -191,28 +191,28 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
                                                            const zekString& sortColumn, int ascending,
                                                            int firstRowOnly, bool pageOnly) {
     // The key: the table, the order, the limit and each filter's column, operator and form. The
-    // values are bound as the common way binds them.
-    std::u16string key(table.cStr(), static_cast<size_t>(table.length()));
+    // values are bound as the common way binds them. Key and values are made in kept room.
+    std::u16string& key = m_filterKey;
+    key.assign(table.cStr(), static_cast<size_t>(table.length()));
     key.append(u"\x1f").append(sortColumn.cStr(), static_cast<size_t>(sortColumn.length()));
     key.push_back(ascending ? u'A' : u'D');
     key.push_back(firstRowOnly ? u'1' : u'*');
-    std::vector<SqlValue> values;
-    values.reserve(filters.size());
-    for (const RecordsetFilter& filter : filters) {
+    std::vector<SqlValue>& values = m_filterValues;
+    values.resize(filters.size());
+    for (size_t f = 0; f < filters.size(); ++f) {
+        const RecordsetFilter& filter = filters[f];
         const int index = findColumn(columns.described, filter.columnName);
-        SqlValue value;
+        SqlValue& value = values[f];
         bool bare = true;
-        zekString error;
         if (index < 0 || !isFilterOperator(filter.operatorText) ||
             !sqlFilterBinding(kDialectSqlite, filter, columns.described[static_cast<size_t>(index)], value,
-                              bare, error))
+                              bare, m_filterError))
             return nullptr;
         key.push_back(u'\x1f');
         key.append(filter.columnName.cStr(), static_cast<size_t>(filter.columnName.length()));
         key.push_back(u'\x1e');
         key.append(filter.operatorText.cStr(), static_cast<size_t>(filter.operatorText.length()));
         key.push_back(filter.isNumeric ? u'#' : bare ? u'=' : u'^');
-        values.push_back(std::move(value));
     }
     auto found = m_firstRowQueries.find(key);
     if (found == m_firstRowQueries.end()) {
@@ -225,7 +225,7 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
         made.page = sqlPageStatement(pagingDialect(), SqlStatement(made.query.select.text), order, 0,
                                      firstRowOnly ? 1 : 0);
         if (m_firstRowQueries.size() >= 256) m_firstRowQueries.clear();
-        found = m_firstRowQueries.emplace(std::move(key), std::move(made)).first;
+        found = m_firstRowQueries.emplace(key, std::move(made)).first;
     }
     FirstRowQuery& kept = found->second;
     // A cursor of the rows needs only the page statement's values.
@@ -233,7 +233,7 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
         kept.query.select.values = values;
         kept.query.count.values = values;
     }
-    kept.page.values = std::move(values);
+    kept.page.values = values;
     return &kept;
 }
 
@@ -280,14 +280,30 @@ const zekDatabase::TableColumns* zekDatabase::filteredRowsFilters(const zekStrin
     if (m_connectionType != kConnectionSqlite || !m_isOpen || !isPlainIdentifier(table)) return nullptr;
     const TableColumns* columns = tableColumns(table);
     if (!columns || columns->names.empty()) return nullptr;
-    // As a record set opens: the location first, the active rows last.
-    used.assign(1, RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0));
+    // As a record set opens: the location first, the active rows last. Each filter is set in the
+    // list's own room, which the look-up before left.
+    static const zekString location(u"locationid"), equal(u"="), active(u"isActive"), notEqual(u"<>"),
+        deactivated(u"N");
+    size_t count = 0;
+    auto add = [&](const zekString& column, const zekString& operatorText, const zekString& value, int keep,
+                   int isNumeric) {
+        if (used.size() <= count) used.resize(count + 1);
+        RecordsetFilter& filter = used[count++];
+        filter.columnName = column;
+        filter.operatorText = operatorText;
+        filter.value = value;
+        filter.keep = keep;
+        filter.isNumeric = isNumeric;
+    };
+    add(location, equal, m_locationId, 0, 0);
     bool namesActive = false;
     for (const RecordsetFilter& filter : filters) {
         if (filter.columnName.equalsNoCase(u"isActive")) namesActive = true;
-        if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
+        if (!filter.columnName.equalsNoCase(u"locationid"))
+            add(filter.columnName, filter.operatorText, filter.value, filter.keep, filter.isNumeric);
     }
-    if (!namesActive) used.emplace_back(u"isActive", u"<>", u"N", 0, 0);
+    if (!namesActive) add(active, notEqual, deactivated, 0, 0);
+    used.resize(count);
     return columns;
 }
 
@@ -306,7 +322,7 @@ int zekDatabase::openFilteredRows(ReadOnlyCursor& cursor, const zekString& table
                                   const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
                                   int ascending, int firstRowOnly,
                                   const std::vector<ColumnDescription>*& columns) {
-    std::vector<RecordsetFilter> used;
+    std::vector<RecordsetFilter>& used = m_usedFilters;
     const TableColumns* known = filteredRowsFilters(table, filters, used);
     FirstRowQuery* kept =
         known ? keptFilteredQuery(table, *known, used, sortColumn, ascending, firstRowOnly, true) : nullptr;

@@ -39,6 +39,13 @@ zekString recordAmountText(double value, int decimals) {
     return zekString::fromDouble(value, decimals);
 }
 
+double recordStoredAmount(double value) {
+    // At two places already it reads back as itself (a zero without its sign).
+    if (std::fabs(value) < 1e13 && std::nearbyint(value * 100) / 100 == value)
+        return value == 0 ? 0.0 : value;
+    return zekString::fromDouble(value, 2).toDouble();
+}
+
 namespace {
 
 // The filters of a record set as a clause of its own, which the database object does not narrow to
@@ -147,7 +154,7 @@ bool RecordRowReader::get(size_t k, zekString& value) {
     const int place = placeOf(k);
     if (place < 0) return false;
     if (m_cursor)
-        value = m_cursor->takeFieldValueAt(place);
+        m_cursor->takeFieldValueInto(place, value);
     else
         value = (*m_values)[static_cast<size_t>(place)];
     return true;
@@ -184,11 +191,20 @@ bool RecordRowReader::getWholeNumber(size_t k, long& value) {
 
 namespace {
 
-std::vector<RecordsetFilter> filtersOf(const std::vector<RecordCondition>& conditions) {
-    std::vector<RecordsetFilter> filters;
-    filters.reserve(conditions.size());
-    for (const RecordCondition& condition : conditions)
-        filters.emplace_back(condition.column, condition.operatorText, condition.value, 0, 0);
+// The conditions as filters, in a list whose room the look-up before left: the database object
+// reads them before this is called again.
+const std::vector<RecordsetFilter>& filtersOf(const std::vector<RecordCondition>& conditions) {
+    static std::vector<RecordsetFilter> filters;
+    filters.resize(conditions.size());
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        const RecordCondition& condition = conditions[i];
+        RecordsetFilter& filter = filters[i];
+        filter.columnName = condition.column;
+        filter.operatorText = condition.operatorText;
+        filter.value = condition.value;
+        filter.keep = 0;
+        filter.isNumeric = 0;
+    }
     return filters;
 }
 

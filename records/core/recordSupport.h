@@ -174,6 +174,8 @@ inline const zekColor kRecordBlack{0, 0, 0};
 zekString recordFlagText(int flag);         // "Y" or "N"
 int recordFlagValue(const zekString& text); // 1 for "Y" in any case
 zekString recordAmountText(double value, int decimals = 2);
+// The figure as its two-place text reads back.
+double recordStoredAmount(double value);
 
 // ---- Shared steps (recordSupport.cpp) ----
 
