@@ -54,6 +54,29 @@ int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
     return sqlite3_bind_text(statement, index, bytes.data(), length, SQLITE_TRANSIENT);
 }
 
+void reserveSqliteTexts(std::string& bytes, const zekString* texts[], size_t count) {
+    size_t total = 0;
+    for (size_t i = 0; i < count; ++i) total += static_cast<size_t>(texts[i]->length());
+    bytes.clear();
+    if (bytes.capacity() < total) bytes.reserve(total);
+}
+
+int bindSqliteTextInPlace(sqlite3_stmt* statement, int index, const zekString& text, std::string& bytes) {
+    const char16_t* units = text.cStr();
+    const auto length = static_cast<size_t>(text.length());
+    // Appending must never move what is bound already.
+    if (bytes.size() + length > bytes.capacity()) return bindSqliteText(statement, index, text);
+    const size_t start = bytes.size();
+    for (size_t i = 0; i < length; ++i) {
+        if (units[i] >= 0x80) {
+            bytes.resize(start);
+            return bindSqliteText(statement, index, text);
+        }
+        bytes.push_back(static_cast<char>(units[i]));
+    }
+    return sqlite3_bind_text(statement, index, bytes.data() + start, static_cast<int>(length), SQLITE_STATIC);
+}
+
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         const SqlValue& value = values[i];
@@ -111,8 +134,32 @@ int runSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& 
 
 int runSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const SqlStatement& sql,
                        zekString& error) {
-    sqlite3_stmt* statement = takeSqliteStatement(connection, kept, sql, error);
+    if (!connection) return 0;
+    sqlite3_stmt* statement = kept.take(connection, sql.text, error);
     if (!statement) return 0;
+    // Run and given back here: its texts can be read where they lie until then.
+    static std::string bytes;
+    static std::vector<const zekString*> texts;
+    texts.clear();
+    for (const SqlValue& value : sql.values)
+        if (value.kind == SqlValue::Kind::Text) texts.push_back(&value.text);
+    reserveSqliteTexts(bytes, texts.data(), texts.size());
+    int bound = SQLITE_OK;
+    for (size_t i = 0; bound == SQLITE_OK && i < sql.values.size(); ++i) {
+        const SqlValue& value = sql.values[i];
+        const int index = static_cast<int>(i + 1);
+        if (value.kind == SqlValue::Kind::Real)
+            bound = sqlite3_bind_double(statement, index, value.real);
+        else if (value.kind == SqlValue::Kind::Integer)
+            bound = sqlite3_bind_int64(statement, index, value.integer);
+        else
+            bound = bindSqliteTextInPlace(statement, index, value.text, bytes);
+    }
+    if (bound != SQLITE_OK) {
+        error.assignUtf8(sqlite3_errmsg(connection));
+        kept.giveBack(statement);
+        return 0;
+    }
     int rc;
     do rc = sqlite3_step(statement);
     while (rc == SQLITE_ROW);

@@ -100,6 +100,13 @@ int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text);
 // Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses.
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values);
 
+// The same with the ASCII texts laid out in the buffer and bound from there, which spares the
+// engine a copy of its own: the caller keeps the buffer as it is until the statement is reset
+// with its values cleared (given back to the kept statements). The buffer is made room for
+// first; a text that does not fit is copied by the engine.
+void reserveSqliteTexts(std::string& bytes, const zekString* texts[], size_t count);
+int bindSqliteTextInPlace(sqlite3_stmt* statement, int index, const zekString& text, std::string& bytes);
+
 // The statement prepared on an SQLite connection with its values bound; null, with the engine's
 // message as the error text, when either step fails. The caller finalizes it.
 sqlite3_stmt* prepareSqliteStatement(sqlite3* connection, const SqlStatement& sql, zekString& error);

@@ -383,6 +383,9 @@ private:
     std::vector<SqlValue> m_filterValues;
     std::vector<RecordsetFilter> m_usedFilters;
     zekString m_filterError;
+    // The texts a write binds, laid out for the engine to read in place.
+    std::vector<const zekString*> m_boundTexts;
+    std::string m_boundBytes;
     // The kept query of the filtered rows in that order, the first alone or every row, its values
     // bound anew; null when the filters cannot be taken.
     FirstRowQuery* keptFilteredQuery(const zekString& table, const TableColumns& columns,

@@ -18,8 +18,11 @@ zekString noColumnsError(const zekString& table) {
 
 RowStamp nowStamp(const zekString& locationId) {
     RowStamp stamp;
-    todayYmd(stamp.date);
-    nowHhmmssMs(stamp.time);
+    // Date and time of one reading of the clock.
+    zekString both;
+    nowYmdHhmmssMs(both);
+    stamp.date = both.left(8);
+    stamp.time = both.substring(8);
     stamp.locationId = locationId;
     return stamp;
 }
@@ -1157,18 +1160,25 @@ int zekDatabase::runWritePlan(const WritePlan& plan, const std::vector<ColumnVal
     const zekString dateTime = stamp.date + stamp.time;
     const zekString* const fields[] = {&stamp.zekuid,     &stamp.date, &stamp.time,
                                        &stamp.locationId, &dateTime,   &rowKey};
+    // The texts the statement binds, laid out once for it until it is given back.
+    std::vector<const zekString*>& texts = m_boundTexts;
+    texts.clear();
+    for (const WriteBinding& binding : plan.bindings) {
+        if (binding.value >= 0 && binding.number) continue;
+        texts.push_back(binding.value >= 0        ? &pairs[static_cast<size_t>(binding.value)].value
+                        : binding.stampField >= 0 ? fields[binding.stampField]
+                                                  : &binding.fixed);
+    }
+    reserveSqliteTexts(m_boundBytes, texts.data(), texts.size());
     int rc = SQLITE_OK;
-    for (size_t i = 0; rc == SQLITE_OK && i < plan.bindings.size(); ++i) {
+    for (size_t i = 0, text = 0; rc == SQLITE_OK && i < plan.bindings.size(); ++i) {
         const WriteBinding& binding = plan.bindings[i];
         const int index = static_cast<int>(i + 1);
-        if (binding.value >= 0) {
-            const zekString& value = pairs[static_cast<size_t>(binding.value)].value;
-            rc = binding.number ? sqlite3_bind_double(statement, index, numberOfText(value))
-                                : bindSqliteText(statement, index, value);
-        } else {
-            rc = bindSqliteText(statement, index,
-                                binding.stampField >= 0 ? *fields[binding.stampField] : binding.fixed);
-        }
+        if (binding.value >= 0 && binding.number)
+            rc = sqlite3_bind_double(statement, index,
+                                     numberOfText(pairs[static_cast<size_t>(binding.value)].value));
+        else
+            rc = bindSqliteTextInPlace(statement, index, *texts[text++], m_boundBytes);
     }
     if (rc == SQLITE_OK) {
         do rc = sqlite3_step(statement);

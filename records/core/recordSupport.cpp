@@ -15,6 +15,32 @@ int recordFlagValue(const zekString& text) {
     return text.equalsNoCase(u"Y") ? 1 : 0;
 }
 
+bool recordParseColor(const zekString& text, zekColor& color) {
+    // Three numbers of one to three digits joined by commas, nothing else: the stored form.
+    std::int32_t parts[3] = {0, 0, 0};
+    int part = 0, digits = 0;
+    bool plain = true;
+    for (int i = 0; plain && i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if (unit >= u'0' && unit <= u'9' && digits < 3) {
+            parts[part] = parts[part] * 10 + (unit - u'0');
+            ++digits;
+        } else if (unit == u',' && digits > 0 && part < 2) {
+            ++part;
+            digits = 0;
+        } else {
+            plain = false;
+        }
+    }
+    if (!plain || part != 2 || digits == 0) return parseColorText(text, color);
+    for (std::int32_t value : parts)
+        if (value > 255) return false;
+    color.red = parts[0];
+    color.green = parts[1];
+    color.blue = parts[2];
+    return true;
+}
+
 zekString recordAmountText(double value, int decimals) {
     // Most figures are at two places already: the nearest double to a count of cents prints as
     // those cents, which is what the rounding print would give, without its work.
@@ -127,12 +153,14 @@ RecordRowReader::RecordRowReader(IDatabase& db, int handle, std::vector<int>& pl
                                  const std::vector<zekString>& names)
     : m_db(&db), m_handle(handle), m_places(places), m_names(names) {
     if (!db.RecordsetCurrentRow(handle, m_columns, m_values)) m_columns = nullptr;
+    if (m_values) m_count = static_cast<int>(m_values->size());
     m_places.resize(names.size(), -1);
 }
 
 RecordRowReader::RecordRowReader(ReadOnlyCursor& cursor, const std::vector<ColumnDescription>& columns,
                                  std::vector<int>& places, const std::vector<zekString>& names)
-    : m_cursor(&cursor), m_places(places), m_names(names), m_columns(&columns) {
+    : m_cursor(&cursor), m_places(places), m_names(names), m_columns(&columns),
+      m_count(cursor.getColumnCount()) {
     m_places.resize(names.size(), -1);
 }
 
@@ -145,8 +173,7 @@ int RecordRowReader::placeOf(size_t k) {
         place = findColumnNear(columns, m_names[k], m_hint);
         m_places[k] = place;
     }
-    const int count = m_cursor ? m_cursor->getColumnCount() : static_cast<int>(m_values->size());
-    return place >= 0 && place < count ? place : -1;
+    return place >= 0 && place < m_count ? place : -1;
 }
 
 bool RecordRowReader::get(size_t k, zekString& value) {

@@ -173,6 +173,8 @@ inline const zekColor kRecordBlack{0, 0, 0};
 
 zekString recordFlagText(int flag);         // "Y" or "N"
 int recordFlagValue(const zekString& text); // 1 for "Y" in any case
+// parseColorText, with the stored form "r,g,b" read at once.
+bool recordParseColor(const zekString& text, zekColor& color);
 zekString recordAmountText(double value, int decimals = 2);
 // The figure as its two-place text reads back.
 double recordStoredAmount(double value);
@@ -349,6 +351,8 @@ private:
     const std::vector<ColumnDescription>* m_columns = nullptr;
     const std::vector<zekString>* m_values = nullptr;
     int m_hint = -1;
+    // The row's number of values.
+    int m_count = 0;
 };
 
 // The names a row of the table is read by, once per table: zekuid, NativeID, then its columns.
@@ -393,7 +397,7 @@ template <class R> int recordLoadRow(R& record, RecordRowReader& row) {
                 record.*c.integer = static_cast<int>(whole);
             break;
         case RecordColumnKind::Color:
-            if (c.color && row.get(at, scratch)) parseColorText(scratch, record.*c.color);
+            if (c.color && row.get(at, scratch)) recordParseColor(scratch, record.*c.color);
             break;
         }
     }
