@@ -77,7 +77,14 @@ int bindSqliteTextInPlace(sqlite3_stmt* statement, int index, const zekString& t
     return sqlite3_bind_text(statement, index, bytes.data() + start, static_cast<int>(length), SQLITE_STATIC);
 }
 
-int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
+int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values, std::string* inPlace) {
+    if (inPlace) {
+        static std::vector<const zekString*> texts;
+        texts.clear();
+        for (const SqlValue& value : values)
+            if (value.kind == SqlValue::Kind::Text) texts.push_back(&value.text);
+        reserveSqliteTexts(*inPlace, texts.data(), texts.size());
+    }
     for (size_t i = 0; i < values.size(); ++i) {
         const SqlValue& value = values[i];
         int index = static_cast<int>(i + 1);
@@ -86,6 +93,8 @@ int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& value
             rc = sqlite3_bind_double(statement, index, value.real);
         else if (value.kind == SqlValue::Kind::Integer)
             rc = sqlite3_bind_int64(statement, index, value.integer);
+        else if (inPlace)
+            rc = bindSqliteTextInPlace(statement, index, value.text, *inPlace);
         else
             rc = bindSqliteText(statement, index, value.text);
         if (rc != SQLITE_OK) return 0;
@@ -139,23 +148,7 @@ int runSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const Sq
     if (!statement) return 0;
     // Run and given back here: its texts can be read where they lie until then.
     static std::string bytes;
-    static std::vector<const zekString*> texts;
-    texts.clear();
-    for (const SqlValue& value : sql.values)
-        if (value.kind == SqlValue::Kind::Text) texts.push_back(&value.text);
-    reserveSqliteTexts(bytes, texts.data(), texts.size());
-    int bound = SQLITE_OK;
-    for (size_t i = 0; bound == SQLITE_OK && i < sql.values.size(); ++i) {
-        const SqlValue& value = sql.values[i];
-        const int index = static_cast<int>(i + 1);
-        if (value.kind == SqlValue::Kind::Real)
-            bound = sqlite3_bind_double(statement, index, value.real);
-        else if (value.kind == SqlValue::Kind::Integer)
-            bound = sqlite3_bind_int64(statement, index, value.integer);
-        else
-            bound = bindSqliteTextInPlace(statement, index, value.text, bytes);
-    }
-    if (bound != SQLITE_OK) {
+    if (!bindSqliteValues(statement, sql.values, &bytes)) {
         error.assignUtf8(sqlite3_errmsg(connection));
         kept.giveBack(statement);
         return 0;

@@ -97,13 +97,15 @@ ColumnDescription describeOdbcColumn(const OdbcColumnEntry& entry);
 // Binds one text to the marker at that position (from 1); the engine's result code.
 int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text);
 
-// Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses.
-int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values);
+// Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses. With a
+// buffer, the ASCII texts are laid out in it and bound from there, which spares the engine a copy
+// of its own: the caller keeps the buffer as it is until the statement is reset with its values
+// cleared (given back to the kept statements).
+int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values,
+                     std::string* inPlace = nullptr);
 
-// The same with the ASCII texts laid out in the buffer and bound from there, which spares the
-// engine a copy of its own: the caller keeps the buffer as it is until the statement is reset
-// with its values cleared (given back to the kept statements). The buffer is made room for
-// first; a text that does not fit is copied by the engine.
+// Room made in the buffer for the texts; one bound in place that does not fit is copied by the
+// engine.
 void reserveSqliteTexts(std::string& bytes, const zekString* texts[], size_t count);
 int bindSqliteTextInPlace(sqlite3_stmt* statement, int index, const zekString& text, std::string& bytes);
 

@@ -1030,34 +1030,6 @@ std::u16string_view viewOf(const zekString& text) {
     return {text.cStr(), static_cast<size_t>(text.length())};
 }
 
-// The text's toDouble(). A plain decimal of at most fifteen digits, as the records write their
-// figures, is its digits as a whole number over a power of ten: both exact, and their quotient the
-// correctly rounded value that the full reading gives too.
-double numberOfText(const zekString& text) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char16_t* units = text.cStr();
-    const int length = text.length();
-    int at = 0;
-    const bool negative = length > 0 && units[0] == u'-';
-    if (negative) ++at;
-    std::int64_t digits = 0;
-    int count = 0, places = -1;
-    for (; at < length; ++at) {
-        const char16_t unit = units[at];
-        if (unit == u'.' && places < 0) {
-            places = 0;
-            continue;
-        }
-        if (unit < u'0' || unit > u'9' || ++count > 15) return text.toDouble(-1);
-        digits = digits * 10 + (unit - u'0');
-        if (places >= 0) ++places;
-    }
-    if (count == 0 || places == 0) return text.toDouble(-1);
-    const double value = static_cast<double>(digits) / kPowers[places < 0 ? 0 : places];
-    return negative ? -value : value;
-}
-
 } // namespace
 
 const zekDatabase::WritePlan* zekDatabase::writePlan(bool insert, const zekString& table,
@@ -1176,7 +1148,7 @@ int zekDatabase::runWritePlan(const WritePlan& plan, const std::vector<ColumnVal
         const int index = static_cast<int>(i + 1);
         if (binding.value >= 0 && binding.number)
             rc = sqlite3_bind_double(statement, index,
-                                     numberOfText(pairs[static_cast<size_t>(binding.value)].value));
+                                     sqlNumberValue(pairs[static_cast<size_t>(binding.value)].value));
         else
             rc = bindSqliteTextInPlace(statement, index, *texts[text++], m_boundBytes);
     }
