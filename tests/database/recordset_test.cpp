@@ -2,6 +2,7 @@
 #include "database/support/FakeDatabase.h"
 #include "database/support/SqliteCustomerTable.h"
 #include "database/support/SqliteTestFolder.h"
+#include "database/support/StoredValues.h"
 #include "database/zekDatabase.h"
 
 #include <sqlite3.h>
@@ -567,31 +568,7 @@ TEST_F(SqliteRecordsetTest, PagesOfEqualTimestampsNeitherRepeatNorSkipRows) {
 TEST_F(SqliteRecordsetTest, EachValueReadsAsTheCursorGivesItsText) {
     // The page keeps numbers and ASCII texts as the engine gave them and makes their texts when
     // read: those must be the cursor's, whatever the stored kind.
-    const char* const values[] = {"NULL",
-                                  "''",
-                                  "'  padded  '",
-                                  "' '",
-                                  "'007'",
-                                  "'caf\xc3\xa9 '",
-                                  "'a' || char(0) || 'b'",
-                                  "X'414243'",
-                                  "7",
-                                  "-3",
-                                  "9223372036854775807",
-                                  "-9223372036854775808",
-                                  "9007199254740993",
-                                  "12.5",
-                                  "0.1",
-                                  "0.1 + 0.2",
-                                  "1e20",
-                                  "1.5e-7",
-                                  "-0.0",
-                                  "19.99",
-                                  "123456789012.34",
-                                  "9.3e18",
-                                  "'12.50'",
-                                  "' 4 '",
-                                  "'abc'"};
+    const std::vector<const char*>& values = storedValueLiterals();
     sqlite3* handle = static_cast<sqlite3*>(db.getConnectionHandle());
     int n = 0;
     for (const char* value : values) {

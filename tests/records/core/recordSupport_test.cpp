@@ -1,4 +1,5 @@
 // The record machinery across a real SQLite file, on a record of every column kind.
+#include "database/support/StoredValues.h"
 #include "records/core/recordSupport.h"
 #include "records/core/support/RecordTestDatabase.h"
 
@@ -105,30 +106,7 @@ TEST(RecordStoredForms, StoredColoursReadAsTheColourParserReadsThem) {
 
 TEST_F(RecordSupportTest, NumbersLoadAsTheirStoredTextReadsAndTextsStayTexts) {
     // Numbers are read as the engine stores them where that gives what their text gives.
-    const char* const stored[] = {"NULL",
-                                  "''",
-                                  "7",
-                                  "-3",
-                                  "9007199254740993",
-                                  "9223372036854775807",
-                                  "-9223372036854775808",
-                                  "12.5",
-                                  "0.1",
-                                  "0.1 + 0.2",
-                                  "1e20",
-                                  "1.5e-7",
-                                  "-0.0",
-                                  "19.99",
-                                  "123456789012.34",
-                                  "2147483648",
-                                  "-2147483649",
-                                  "30.7",
-                                  "' 12.50 '",
-                                  "'abc'",
-                                  "X'3132'",
-                                  "0.123456",
-                                  "1.0000001",
-                                  "'4x'"};
+    const std::vector<const char*>& stored = storedValueLiterals();
     Gadget g = saved(u"007");
     EXPECT_EQ(db.scalar("SELECT typeof(Name) || ':' || Name FROM Gadget"), "text:007")
         << "a key-like text is bound as text";
