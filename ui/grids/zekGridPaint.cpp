@@ -34,8 +34,11 @@ void drawThemedButton(zekDrawable* drawable, const zekRect& rect, const zekStrin
 
 void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
     if (!drawable || !isRepaintEnabled()) return;
-    drawable->fillFace(R);
-    if (!isVisible() || R.width <= 0 || R.height <= 0) return;
+    if (!isVisible() || R.width <= 0 || R.height <= 0) {
+        drawable->fillFace(R);
+        return;
+    }
+    // The background covers all that the face would.
     drawable->fillRect(R, getBackgroundColor());
     drawable->setFont(u"Arial", 10, 0, 0, 0);
 

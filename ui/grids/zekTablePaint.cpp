@@ -50,13 +50,16 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     edit.dropDownCanScrollDown = 0;
     if (!drawable || !repaintEnabled) return;
     paintRect = rect;
-    drawable->fillFace(rect);
-    if (!isVisible() || width == 0 || height == 0) return;
+    if (!isVisible() || width == 0 || height == 0) {
+        drawable->fillFace(rect);
+        return;
+    }
 
     const std::int64_t count = getScrollRange();
     layOut(drawable, rect, count);
     keepSelectionInView(count);
 
+    // The background, once: the title strip and the rows are drawn on it.
     drawable->fillRect(rect, getBackgroundColor());
     drawable->setTextColor(getForegroundColor());
     drawTitle(drawable);
@@ -152,10 +155,8 @@ void zekTable::keepSelectionInView(std::int64_t count) {
 }
 
 void zekTable::drawTitle(zekDrawable* drawable) {
-    drawable->fillRect(insideFrame(paintRect), getBackgroundColor());
     if (title.length() == 0) return;
     drawable->setFont(u"Arial", 10, 1, 0, 0);
-    drawable->fillRect(titleRect, getBackgroundColor());
     drawable->setTextColor(getForegroundColor());
     drawable->drawText(title, titleRect, 4, 1, 1);
 }
@@ -184,7 +185,6 @@ void zekTable::drawRows(zekDrawable* drawable, std::int64_t count) {
         // A row's number cell is drawn over its frame; an empty place keeps the face under it.
         if (row >= count) drawable->drawHeaderCell(numberCell);
         drawable->drawRectColored(numberCell, kGridGrey);
-        drawable->fillRect(rowRect, getBackgroundColor());
         if (row < count) {
             drawable->drawHeaderCell(numberCell);
             drawable->setTextColor(themeHeaderTextColor());
@@ -241,7 +241,7 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
         fill = kWhite;
         text = kBlack;
     }
-    // The row was just filled with the background; texts stay inside their own cells.
+    // The row lies on the background; texts stay inside their own cells.
     if (!sameColor(fill, getBackgroundColor())) drawable->fillRect(cell, fill);
     drawable->setTextColor(text);
 
