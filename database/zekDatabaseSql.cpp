@@ -1040,9 +1040,16 @@ const zekDatabase::WritePlan* zekDatabase::writePlan(bool insert, const zekStrin
         m_lastError = noColumnsError(table);
         return nullptr;
     }
+    // The names' lengths and ends tell plans apart well enough: the names themselves decide.
     std::size_t hash = std::hash<std::u16string_view>{}(viewOf(table)) ^ (insert ? 0x51u : 0x2du);
-    for (const ColumnValuePair& pair : pairs)
-        hash = hash * 1000003u ^ std::hash<std::u16string_view>{}(viewOf(pair.name));
+    for (const ColumnValuePair& pair : pairs) {
+        const int length = pair.name.length();
+        const std::size_t ends =
+            length == 0 ? 0
+                        : static_cast<std::size_t>(pair.name.charAt(0)) << 16 ^ pair.name.charAt(length - 1) ^
+                              static_cast<std::size_t>(pair.name.charAt(length / 2)) << 8;
+        hash = hash * 1000003u ^ (static_cast<std::size_t>(length) << 40 ^ ends);
+    }
     std::vector<WritePlan>& plans = m_writePlans[hash];
     for (const WritePlan& plan : plans) {
         if (plan.insert != insert || !(plan.table == table) || plan.names.size() != pairs.size()) continue;

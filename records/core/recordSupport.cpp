@@ -168,8 +168,10 @@ int RecordRowReader::placeOf(size_t k) {
     const std::vector<ColumnDescription>& columns = *m_columns;
     int place = m_places[k];
     // Rows of one table mostly come with the same columns: the place of the last row is tried first.
+    // Mostly the very same name; the comparison without regard to case decides the rest.
     if (place < 0 || place >= static_cast<int>(columns.size()) ||
-        !isSameNameNoCase(columns[static_cast<size_t>(place)].name, m_names[k])) {
+        (!(columns[static_cast<size_t>(place)].name == m_names[k]) &&
+         !isSameNameNoCase(columns[static_cast<size_t>(place)].name, m_names[k]))) {
         place = findColumnNear(columns, m_names[k], m_hint);
         m_places[k] = place;
     }

@@ -582,34 +582,33 @@ template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record)
     values.reserve(R::recordTable().columns.size() + 2);
     for (const RecordColumn<R>& c : R::recordTable().columns) {
         if (!c.writes()) continue;
-        zekString value;
+        // Each value made straight into its pair.
         switch (c.kind) {
         case RecordColumnKind::Text:
-            if (!c.text) continue;
-            value = record.*c.text;
-            if (c.cipher && !encipherForStorage(record.*c.text, value)) {
-                values.emplace_back(kUncipheredColumnMark, c.name);
-                continue;
+            if (!c.text) break;
+            if (c.cipher) {
+                zekString value = record.*c.text;
+                if (!encipherForStorage(record.*c.text, value))
+                    values.emplace_back(kUncipheredColumnMark, c.name);
+                else
+                    values.emplace_back(c.name, std::move(value));
+            } else {
+                values.emplace_back(c.name, record.*c.text);
             }
             break;
         case RecordColumnKind::Flag:
-            if (!c.integer) continue;
-            value = recordFlagText(record.*c.integer);
+            if (c.integer) values.emplace_back(c.name, recordFlagText(record.*c.integer));
             break;
         case RecordColumnKind::Number:
-            if (!c.number) continue;
-            value = recordAmountText(record.*c.number, c.decimals);
+            if (c.number) values.emplace_back(c.name, recordAmountText(record.*c.number, c.decimals));
             break;
         case RecordColumnKind::WholeNumber:
-            if (!c.integer) continue;
-            value = zekString::fromInt(record.*c.integer);
+            if (c.integer) values.emplace_back(c.name, zekString::fromInt(record.*c.integer));
             break;
         case RecordColumnKind::Color:
-            if (!c.color) continue;
-            value = colorToText(record.*c.color);
+            if (c.color) values.emplace_back(c.name, colorToText(record.*c.color));
             break;
         }
-        values.emplace_back(c.name, std::move(value));
     }
     return values;
 }
