@@ -386,6 +386,7 @@ private:
     // The texts a write binds, laid out for the engine to read in place.
     std::vector<const zekString*> m_boundTexts;
     std::string m_boundBytes;
+    zekString m_stampDateTime;
     // The kept query of the filtered rows in that order, the first alone or every row, its values
     // bound anew; null when the filters cannot be taken.
     FirstRowQuery* keptFilteredQuery(const zekString& table, const TableColumns& columns,

@@ -943,8 +943,10 @@ RowStamp zekDatabase::newRowStamp() {
     ++m_insertCounter;
     RowStamp stamp = nowStamp(m_locationId);
     // The random part keeps the keys of two tills apart when both insert in the same millisecond.
-    stamp.zekuid = stamp.date + stamp.time + m_keyToken +
-                   zekString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+    stamp.zekuid = stamp.date;
+    stamp.zekuid.append(stamp.time);
+    stamp.zekuid.append(m_keyToken);
+    stamp.zekuid.append(zekString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu)));
     return stamp;
 }
 
@@ -1136,7 +1138,9 @@ int zekDatabase::runWritePlan(const WritePlan& plan, const std::vector<ColumnVal
     SqliteStatementCache& cache = m_native->sqliteStatements();
     sqlite3_stmt* statement = cache.take(db, plan.text, m_lastError);
     if (!statement) return 0;
-    const zekString dateTime = stamp.date + stamp.time;
+    zekString& dateTime = m_stampDateTime;
+    dateTime = stamp.date;
+    dateTime.append(stamp.time);
     const zekString* const fields[] = {&stamp.zekuid,     &stamp.date, &stamp.time,
                                        &stamp.locationId, &dateTime,   &rowKey};
     // The texts the statement binds, laid out once for it until it is given back.

@@ -357,9 +357,14 @@ int recordAddToColumn(const zekString& table, const zekString& column, const zek
                                                               u", 0) + ?, 2) WHERE zekuid = ?");
         known = texts.end() - 1;
     }
-    SqlStatement move(known->second);
-    move.values.push_back(SqlValue::ofReal(change));
-    move.values.push_back(SqlValue::ofText(zekuid));
+    // Made in the room the move before left: balances and stock move several times a sale.
+    static SqlStatement move;
+    move.text = known->second;
+    move.values.resize(2);
+    move.values[0].kind = SqlValue::Kind::Real;
+    move.values[0].real = change;
+    move.values[1].kind = SqlValue::Kind::Text;
+    move.values[1].text = zekuid;
     return recordExecute(move);
 }
 
