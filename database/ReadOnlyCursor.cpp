@@ -43,7 +43,7 @@ int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text) {
     const char16_t* units = text.cStr();
     const int length = text.length();
     // The engine copies what it is given: one buffer serves every value.
-    static std::string bytes;
+    thread_local std::string bytes;
     bytes.resize(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) {
         if (units[i] >= 0x80)
@@ -79,7 +79,7 @@ int bindSqliteTextInPlace(sqlite3_stmt* statement, int index, const zekString& t
 
 int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values, std::string* inPlace) {
     if (inPlace) {
-        static std::vector<const zekString*> texts;
+        thread_local std::vector<const zekString*> texts;
         texts.clear();
         for (const SqlValue& value : values)
             if (value.kind == SqlValue::Kind::Text) texts.push_back(&value.text);
@@ -147,7 +147,7 @@ int runSqliteStatement(sqlite3* connection, SqliteStatementCache& kept, const Sq
     sqlite3_stmt* statement = kept.take(connection, sql.text, error);
     if (!statement) return 0;
     // Run and given back here: its texts can be read where they lie until then.
-    static std::string bytes;
+    thread_local std::string bytes;
     if (!bindSqliteValues(statement, sql.values, &bytes)) {
         error.assignUtf8(sqlite3_errmsg(connection));
         kept.giveBack(statement);

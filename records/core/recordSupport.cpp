@@ -223,7 +223,7 @@ namespace {
 // The conditions as filters, in a list whose room the look-up before left: the database object
 // reads them before this is called again.
 const std::vector<RecordsetFilter>& filtersOf(const std::vector<RecordCondition>& conditions) {
-    static std::vector<RecordsetFilter> filters;
+    thread_local std::vector<RecordsetFilter> filters;
     filters.resize(conditions.size());
     for (size_t i = 0; i < conditions.size(); ++i) {
         const RecordCondition& condition = conditions[i];
@@ -345,7 +345,7 @@ int recordFailWithLastError(zekString& message) {
 int recordAddToColumn(const zekString& table, const zekString& column, const zekString& zekuid,
                       double change) {
     // The few texts (a balance, a stock count) are made once.
-    static std::vector<std::pair<std::pair<zekString, zekString>, zekString>> texts;
+    thread_local std::vector<std::pair<std::pair<zekString, zekString>, zekString>> texts;
     auto known = std::find_if(texts.begin(), texts.end(), [&](const auto& entry) {
         return entry.first.first == table && entry.first.second == column;
     });
@@ -358,7 +358,7 @@ int recordAddToColumn(const zekString& table, const zekString& column, const zek
         known = texts.end() - 1;
     }
     // Made in the room the move before left: balances and stock move several times a sale.
-    static SqlStatement move;
+    thread_local SqlStatement move;
     move.text = known->second;
     move.values.resize(2);
     move.values[0].kind = SqlValue::Kind::Real;
