@@ -7,7 +7,7 @@
 // rows: table size (default 100000). The steps: open, Page Down, a jump to the middle and one to
 // the end, each followed by a paint of the visible page. The record-set pass opens the same
 // record set and, for each of those pages, moves to each of its rows and reads each shown
-// column. Each pass runs three times and its best time counts. The goals: each widget within 1.5
+// column. Each pass runs three times and its best time counts. The goals: each widget within 1.4
 // times the record sets, and every paint under one frame (16 ms).
 #include "bench/benchFailure.h"
 #include "database/zekDatabase.h"
@@ -137,7 +137,7 @@ bool tablePass(zekDrawable& drawable, std::int64_t rows, PassTimes& times, int& 
 void report(const char* name, const PassTimes& widget, const PassTimes& recordsets) {
     std::printf("%s: %.2f ms\n", name, widget.total);
     std::printf("record sets alone: %.2f ms\n", recordsets.total);
-    std::printf("ratio: %.2f (goal: at most 1.50)\n", widget.total / recordsets.total);
+    std::printf("ratio: %.2f (goal: at most 1.40)\n", widget.total / recordsets.total);
     const char* steps[] = {"open", "Page Down", "middle", "end"};
     for (size_t i = 0; i < widget.paints.size() && i < 4; ++i)
         std::printf("paint after %s: %.2f ms (goal: under 16)\n", steps[i], widget.paints[i]);

@@ -9,8 +9,9 @@
 // sorts and skips the rows before each page again, so that pass grows with the square of the
 // table size: minutes at 100000 rows.
 // The record-set pass reads the first page with a LIMIT (and counts the rows) and then steps one
-// statement through the rest, reading every column of every row into its pages; the bare passes
-// read every column of every row too.
+// statement through the rest, taking every column of every row into its pages as the engine holds
+// it and making the text of the four it reads; the bare passes read every column of every row as
+// text.
 // The record-set and bare passes take the best of three runs each; the paged pass runs once.
 // Numbers are printed with the C locale, which this program never changes.
 #include "bench/benchFailure.h"

@@ -257,9 +257,9 @@ int IDatabase::RecordsetGetFieldValue(int handle, const zekString& column, zekSt
     if (place < 0) return 0;
     int columnIndex = findColumnNear(slot->columns, column, slot->columnHint);
     if (columnIndex < 0) return 0;
-    const RecordsetRow& row = slot->page[static_cast<size_t>(place)];
+    RecordsetRow& row = slot->page[static_cast<size_t>(place)];
     if (columnIndex >= static_cast<int>(row.values.size())) return 0;
-    value = row.values[columnIndex];
+    value = recordsetRowValue(row, static_cast<size_t>(columnIndex));
     return 1;
 }
 
@@ -269,8 +269,11 @@ int IDatabase::RecordsetCurrentRow(int handle, const std::vector<ColumnDescripti
     if (!slot || !slot->isOpen || slot->isNewRow) return 0;
     std::int64_t place = RecordsetGetPageRow(*slot);
     if (place < 0) return 0;
+    RecordsetRow& row = slot->page[static_cast<size_t>(place)];
+    // The reader takes the row whole.
+    makeRecordsetRowValues(row);
     columns = &slot->columns;
-    values = &slot->page[static_cast<size_t>(place)].values;
+    values = &row.values;
     return 1;
 }
 

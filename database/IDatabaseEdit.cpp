@@ -70,7 +70,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const zekString& column, const
     if (columnIndex < 0) return 0;
     RecordsetRow& row = slot->page[static_cast<size_t>(place)];
     if (columnIndex >= static_cast<int>(row.values.size())) return 0;
-    row.values[columnIndex] = value;
+    setRecordsetRowValue(row, static_cast<size_t>(columnIndex), value);
     row.changed = 1;
     if (row.changedColumns.size() < row.values.size()) row.changedColumns.resize(row.values.size(), 0);
     row.changedColumns[static_cast<size_t>(columnIndex)] = 1;
@@ -125,7 +125,7 @@ int IDatabase::RecordsetUpdateAt(int slotIndex, std::int64_t row, zekString& zek
     std::vector<ColumnValuePair> pairs;
     for (size_t i = 0; i < slot.columns.size(); ++i) {
         const zekString& name = slot.columns[i].name;
-        zekString value = i < pageRow.values.size() ? pageRow.values[i] : zekString();
+        zekString value = i < pageRow.values.size() ? recordsetRowValue(pageRow, i) : zekString();
         if (name.equalsNoCase(u"NativeID")) nativeId = value;
         if (i < pageRow.changedColumns.size() && pageRow.changedColumns[i]) pairs.emplace_back(name, value);
     }

@@ -40,6 +40,17 @@ public:
     const zekString& fieldValueRefAt(int index);
     // Moves the value out: the current row then holds the empty text there.
     zekString takeFieldValueAt(int index);
+    // The same into the text's own room.
+    void takeFieldValueInto(int index, zekString& value);
+    // The value as the text's toDouble() would give it, read without the text where the engine
+    // stores it as a number that its text reads back as; 0 when only the text tells.
+    int numberAt(int index, double& value);
+    // The value of a whole number stored as one; 0 when only the text tells.
+    int integerAt(int index, std::int64_t& value);
+    // The current SQLite row into a page row: its zekuid, and the value of each column named by
+    // sources as the engine holds it, made into the text that the cursor would give only when it
+    // is read (recordsetRowValue). 0 for another kind of connection.
+    int sqliteRowInto(RecordsetRow& row, const std::vector<int>& sources, int zekuidColumn);
     int getColumnCount();
     zekString getLastError() const { return m_lastError; }
     // The last move ended in an engine or driver error rather than at the end of the rows.
@@ -49,6 +60,8 @@ public:
 
 private:
     void readRow();
+    zekString readSqliteValue(int index);
+    bool sqliteRowAt(int index) const;
     static zekString sqliteValue(sqlite3_stmt* statement, int index, std::u16string& widened);
     zekString odbcValue(int index);
     void release();
@@ -66,7 +79,11 @@ private:
     std::vector<ColumnDescription> m_columns;
     bool m_described = false;
     std::vector<zekString> m_values;
+    // ODBC reads a row's values in column order, all at once; SQLite each as it is asked for,
+    // keeping it only when it is asked for as a reference.
     bool m_rowRead = false;
+    enum : unsigned char { kValueUnread, kValueKept, kValueTaken };
+    std::vector<unsigned char> m_valueRead;
     std::u16string m_widened; // room for the ASCII values of a row, kept from row to row
 };
 
@@ -80,8 +97,17 @@ ColumnDescription describeOdbcColumn(const OdbcColumnEntry& entry);
 // Binds one text to the marker at that position (from 1); the engine's result code.
 int bindSqliteText(sqlite3_stmt* statement, int index, const zekString& text);
 
-// Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses.
-int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values);
+// Binds the statement's values to a prepared SQLite statement; 0 when the engine refuses. With a
+// buffer, the ASCII texts are laid out in it and bound from there, which spares the engine a copy
+// of its own: the caller keeps the buffer as it is until the statement is reset with its values
+// cleared (given back to the kept statements).
+int bindSqliteValues(sqlite3_stmt* statement, const std::vector<SqlValue>& values,
+                     std::string* inPlace = nullptr);
+
+// Room made in the buffer for the texts; one bound in place that does not fit is copied by the
+// engine.
+void reserveSqliteTexts(std::string& bytes, const zekString* texts[], size_t count);
+int bindSqliteTextInPlace(sqlite3_stmt* statement, int index, const zekString& text, std::string& bytes);
 
 // The statement prepared on an SQLite connection with its values bound; null, with the engine's
 // message as the error text, when either step fails. The caller finalizes it.

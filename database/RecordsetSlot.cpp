@@ -1,5 +1,9 @@
 #include "database/RecordsetSlot.h"
 
+#include <sqlite3.h>
+
+#include <charconv>
+
 namespace {
 
 char16_t foldedAscii(char16_t unit) {
@@ -69,4 +73,46 @@ void startOpening(RecordsetSlot& slot, const zekString& table) {
     slot.currentRow = 0;
     slot.columns.clear();
     slot.page.clear();
+}
+
+const zekString& recordsetRowValue(RecordsetRow& row, size_t place) {
+    zekString& value = row.values[place];
+    if (place >= row.raw.size() || row.raw[place].kind == RecordsetRawValue::Kind::Made) return value;
+    RecordsetRawValue& raw = row.raw[place];
+    const char* bytes = nullptr;
+    size_t first = 0, end = 0;
+    char text[64];
+    if (raw.kind == RecordsetRawValue::Kind::Ascii) {
+        // Only the unit 32 counts as a blank.
+        bytes = row.rawBytes.data() + raw.offset;
+        end = raw.length;
+        // A text ends at a zero unit, as the cursor's does.
+        for (size_t i = 0; i < end; ++i)
+            if (bytes[i] == 0) end = i;
+        while (first < end && bytes[first] == ' ') ++first;
+        while (end > first && bytes[end - 1] == ' ') --end;
+    } else if (raw.kind == RecordsetRawValue::Kind::Integer) {
+        bytes = text;
+        end = static_cast<size_t>(std::to_chars(text, text + sizeof text, raw.integer).ptr - text);
+    } else {
+        // The engine's own text of a floating-point value.
+        sqlite3_snprintf(static_cast<int>(sizeof text), text, "%!.15g", raw.real);
+        bytes = text;
+        end = std::char_traits<char>::length(text);
+    }
+    // Into the value's own room, which a row of the page before left there.
+    value.assign(u"");
+    for (size_t i = first; i < end; ++i) value.appendChar(static_cast<unsigned char>(bytes[i]));
+    raw.kind = RecordsetRawValue::Kind::Made;
+    return value;
+}
+
+void makeRecordsetRowValues(RecordsetRow& row) {
+    for (size_t place = 0; place < row.raw.size() && place < row.values.size(); ++place)
+        recordsetRowValue(row, place);
+}
+
+void setRecordsetRowValue(RecordsetRow& row, size_t place, const zekString& value) {
+    row.values[place] = value;
+    if (place < row.raw.size()) row.raw[place].kind = RecordsetRawValue::Kind::Made;
 }

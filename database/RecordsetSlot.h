@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class zekFile;
@@ -36,10 +38,26 @@ int findColumnNear(const std::vector<ColumnDescription>& columns, const zekStrin
 // doubled on the way, the statements bind them.
 struct ColumnValuePair {
     ColumnValuePair() = default;
-    ColumnValuePair(const zekString& name, const zekString& value) : name(name), value(value) {}
+    ColumnValuePair(zekString name, zekString value) : name(std::move(name)), value(std::move(value)) {}
 
     zekString name;
     zekString value;
+};
+
+// A value of a fetched row as the engine gave it, made into its text only when it is read: most
+// readers ask for a few of a row's columns.
+struct RecordsetRawValue {
+    enum class Kind : unsigned char {
+        Made,    // the row's text at that place is the value
+        Integer, // a whole number
+        Real,    // a floating-point number
+        Ascii,   // ASCII bytes of the row's byte store, blanks at either end not yet taken off
+    };
+    Kind kind = Kind::Made;
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    std::int64_t integer = 0;
+    double real = 0;
 };
 
 // One row of a record set's page.
@@ -53,9 +71,21 @@ struct RecordsetRow {
     // another till moved after the page was read is not put back.
     std::vector<unsigned char> changedColumns;
     zekString zekuid;
-    // One value per entry of the slot's column list, in the same order.
+    // One value per entry of the slot's column list, in the same order; read them through
+    // recordsetRowValue, which makes those still raw.
     std::vector<zekString> values;
+    // Empty, or one entry per value: those not Made are not yet in values.
+    std::vector<RecordsetRawValue> raw;
+    std::string rawBytes;
 };
+
+// The row's value at the place (within values), made from what the engine gave where it is not
+// yet; as the cursor gives it: trimmed, a number as the engine writes it.
+const zekString& recordsetRowValue(RecordsetRow& row, size_t place);
+// Every value of the row made.
+void makeRecordsetRowValues(RecordsetRow& row);
+// The value at the place replaced.
+void setRecordsetRowValue(RecordsetRow& row, size_t place, const zekString& value);
 
 // The state of one record set.
 struct RecordsetSlot {

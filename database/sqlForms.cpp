@@ -178,10 +178,11 @@ int sqlFilterBinding(int dialect, const RecordsetFilter& filter, const ColumnDes
         error = zekString(u"Invalid numeric filter value: ") + filter.value;
         return 0;
     }
-    if (filter.columnName.equalsNoCase(u"NativeID")) {
-        value = SqlValue::ofText(filter.value);
-    } else {
-        value = SqlValue::ofText(upperCopy(filter.value));
+    // Into the value's own room: a kept list of values is bound anew for each look-up.
+    value.kind = SqlValue::Kind::Text;
+    value.text = filter.value;
+    if (!filter.columnName.equalsNoCase(u"NativeID")) {
+        value.text.toUpperCase();
         bareColumn = comparesBareText(dialect, filter, column, value.text);
     }
     if (isFilterPatternOperator(filter.operatorText))
@@ -591,4 +592,32 @@ zekString odbcConnectionString(const zekString& driver, const zekString& server,
         text.append(zekString(u"Uid=") + odbcQuotedValue(userName, false) + u";Pwd=" +
                     odbcQuotedValue(password, false) + u";");
     return text;
+}
+
+// A plain decimal of at most fifteen digits, as the records write their figures, is its digits
+// as a whole number over a power of ten: both exact, and their quotient the correctly rounded
+// value that the full reading gives too.
+double sqlNumberValue(const zekString& text) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* units = text.cStr();
+    const int length = text.length();
+    int at = 0;
+    const bool negative = length > 0 && units[0] == u'-';
+    if (negative) ++at;
+    std::int64_t digits = 0;
+    int count = 0, places = -1;
+    for (; at < length; ++at) {
+        const char16_t unit = units[at];
+        if (unit == u'.' && places < 0) {
+            places = 0;
+            continue;
+        }
+        if (unit < u'0' || unit > u'9' || ++count > 15) return text.toDouble(-1);
+        digits = digits * 10 + (unit - u'0');
+        if (places >= 0) ++places;
+    }
+    if (count == 0 || places == 0) return text.toDouble(-1);
+    const double value = static_cast<double>(digits) / kPowers[places < 0 ? 0 : places];
+    return negative ? -value : value;
 }

@@ -46,6 +46,8 @@ bool isPlainIdentifier(const zekString& name);
 int sqlCheckTableName(const zekString& table, zekString& error);
 // Position of a name in a list, ignoring case; -1 when absent.
 int findName(const std::vector<zekString>& names, const zekString& name);
+// The text's toDouble(), read at once where it is a plain decimal of at most fifteen digits.
+double sqlNumberValue(const zekString& text);
 // The number text of a numeric filter value as a bound value; 0 when it is no number.
 int parseNumericValue(const zekString& text, SqlValue& value);
 

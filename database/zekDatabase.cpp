@@ -92,6 +92,7 @@ int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     // mapped for reads.
     sqlite3_exec(handle, "PRAGMA cache_size = -65536; PRAGMA mmap_size = 268435456", nullptr, nullptr,
                  nullptr);
+    m_native->sqliteStatements().forgetConnection();
     if (m_native->getSqliteHandle()) sqlite3_close(m_native->getSqliteHandle());
     m_native->setSqliteHandle(handle);
     m_transactionDepth = 0;
@@ -192,6 +193,7 @@ int zekDatabase::close() {
     m_transactionFailed = false;
     if (!m_isOpen) return 1;
     if (m_connectionType == kConnectionSqlite) {
+        m_native->sqliteStatements().forgetConnection();
         sqlite3_close(m_native->getSqliteHandle());
         m_native->setSqliteHandle(nullptr);
     } else if (m_connectionType == kConnectionSqlServer) {

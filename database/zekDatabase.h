@@ -380,11 +380,20 @@ private:
         bool described = false;
     };
     std::unordered_map<std::u16string, FirstRowQuery> m_firstRowQueries;
+    // Room that every look-up of the filtered rows makes its key, filters and values in.
+    std::u16string m_filterKey;
+    std::vector<SqlValue> m_filterValues;
+    std::vector<RecordsetFilter> m_usedFilters;
+    zekString m_filterError;
+    // The texts a write binds, laid out for the engine to read in place.
+    std::vector<const zekString*> m_boundTexts;
+    std::string m_boundBytes;
+    zekString m_stampDateTime;
     // The kept query of the filtered rows in that order, the first alone or every row, its values
     // bound anew; null when the filters cannot be taken.
     FirstRowQuery* keptFilteredQuery(const zekString& table, const TableColumns& columns,
                                      const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
-                                     int ascending, int firstRowOnly);
+                                     int ascending, int firstRowOnly, bool pageOnly = false);
     std::map<zekString, bool> m_indexedOrders;
     std::map<zekString, bool> m_keyedCounts;
     // The write plans by a hash of their kind, table and names.

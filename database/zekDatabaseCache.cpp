@@ -105,7 +105,7 @@ zekDatabaseCache::zekDatabaseCache(const zekString& tempFolder) : m_tempFolder(t
 zekDatabaseCache::~zekDatabaseCache() {
     while (!m_slots.empty()) RecordsetClose(m_slots.back().handle);
     rollbackTransaction();
-    m_statements.clear();
+    m_statements.forgetConnection();
     if (m_connection) sqlite3_close_v2(m_connection);
     m_connection = nullptr;
     m_isOpen = 0;

@@ -29,20 +29,38 @@ void assignDeclaredLengths(const zekString& createText, std::vector<ColumnDescri
     }
 }
 
-bool startsWithKeyword(const zekString& text, const char16_t* keyword) {
-    const int length = zekString(keyword).length();
-    if (!text.startsWith(keyword, false)) return false;
-    return text.length() == length || !(text.isAlphaNumericAt(length) || text.charAt(length) == u'_');
+// The keyword (ASCII capitals) at the place, in any letter case, not followed by a letter, digit or
+// underscore.
+bool keywordAt(const zekString& text, int at, const char16_t* keyword) {
+    int i = 0;
+    for (; keyword[i] != 0; ++i) {
+        if (at + i >= text.length()) return false;
+        const char16_t unit = text.charAt(at + i);
+        if (unit != keyword[i] && unit != keyword[i] + 32) return false;
+    }
+    return at + i == text.length() || !(text.isAlphaNumericAt(at + i) || text.charAt(at + i) == u'_');
 }
 
 // A bound INSERT, UPDATE or DELETE is one statement that changes rows, never the schema; anything
-// else may.
+// else may. Read in place: every statement run passes here.
 bool mayChangeSchema(const SqlStatement& statement) {
     if (statement.values.empty()) return true;
-    zekString text(statement.text);
-    text.trimLeft();
-    return !startsWithKeyword(text, u"INSERT") && !startsWithKeyword(text, u"UPDATE") &&
-           !startsWithKeyword(text, u"DELETE");
+    const zekString& text = statement.text;
+    int at = 0;
+    while (at < text.length() && text.charAt(at) == u' ') ++at;
+    return !keywordAt(text, at, u"INSERT") && !keywordAt(text, at, u"UPDATE") &&
+           !keywordAt(text, at, u"DELETE");
+}
+
+// Several statements in one text, or none (blanks only).
+bool isListOrEmpty(const zekString& text) {
+    const char16_t* units = text.cStr();
+    bool blank = true;
+    for (int i = 0; i < text.length(); ++i) {
+        if (units[i] == u';') return true;
+        if (units[i] != u' ') blank = false;
+    }
+    return blank;
 }
 
 // A column name with its ASCII letters in capitals, as names compare without regard to case.
@@ -86,9 +104,7 @@ int zekDatabase::runStatement(const SqlStatement& statement) {
         if (!db) return 0;
         int ran = 0;
         // Several statements in one text, or none, run through the engine's own loop, unkept.
-        zekString trimmed(statement.text);
-        trimmed.trim();
-        if (statement.values.empty() && (trimmed.contains(u";") || trimmed.length() == 0)) {
+        if (statement.values.empty() && isListOrEmpty(statement.text)) {
             char* message = nullptr;
             std::string text = statement.text.toUtf8();
             if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return 1;

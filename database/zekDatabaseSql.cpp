@@ -18,8 +18,11 @@ zekString noColumnsError(const zekString& table) {
 
 RowStamp nowStamp(const zekString& locationId) {
     RowStamp stamp;
-    todayYmd(stamp.date);
-    nowHhmmssMs(stamp.time);
+    // Date and time of one reading of the clock.
+    zekString both;
+    nowYmdHhmmssMs(both);
+    stamp.date = both.left(8);
+    stamp.time = both.substring(8);
     stamp.locationId = locationId;
     return stamp;
 }
@@ -191,30 +194,30 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
                                                            const TableColumns& columns,
                                                            const std::vector<RecordsetFilter>& filters,
                                                            const zekString& sortColumn, int ascending,
-                                                           int firstRowOnly) {
+                                                           int firstRowOnly, bool pageOnly) {
     // The key: the table, the order, the limit and each filter's column, operator and form. The
-    // values are bound as the common way binds them.
-    std::u16string key(table.cStr(), static_cast<size_t>(table.length()));
+    // values are bound as the common way binds them. Key and values are made in kept room.
+    std::u16string& key = m_filterKey;
+    key.assign(table.cStr(), static_cast<size_t>(table.length()));
     key.append(u"\x1f").append(sortColumn.cStr(), static_cast<size_t>(sortColumn.length()));
     key.push_back(ascending ? u'A' : u'D');
     key.push_back(firstRowOnly ? u'1' : u'*');
-    std::vector<SqlValue> values;
-    values.reserve(filters.size());
-    for (const RecordsetFilter& filter : filters) {
+    std::vector<SqlValue>& values = m_filterValues;
+    values.resize(filters.size());
+    for (size_t f = 0; f < filters.size(); ++f) {
+        const RecordsetFilter& filter = filters[f];
         const int index = findColumn(columns.described, filter.columnName);
-        SqlValue value;
+        SqlValue& value = values[f];
         bool bare = true;
-        zekString error;
         if (index < 0 || !isFilterOperator(filter.operatorText) ||
             !sqlFilterBinding(kDialectSqlite, filter, columns.described[static_cast<size_t>(index)], value,
-                              bare, error))
+                              bare, m_filterError))
             return nullptr;
         key.push_back(u'\x1f');
         key.append(filter.columnName.cStr(), static_cast<size_t>(filter.columnName.length()));
         key.push_back(u'\x1e');
         key.append(filter.operatorText.cStr(), static_cast<size_t>(filter.operatorText.length()));
         key.push_back(filter.isNumeric ? u'#' : bare ? u'=' : u'^');
-        values.push_back(std::move(value));
     }
     auto found = m_firstRowQueries.find(key);
     if (found == m_firstRowQueries.end()) {
@@ -227,12 +230,15 @@ zekDatabase::FirstRowQuery* zekDatabase::keptFilteredQuery(const zekString& tabl
         made.page = sqlPageStatement(pagingDialect(), SqlStatement(made.query.select.text), order, 0,
                                      firstRowOnly ? 1 : 0);
         if (m_firstRowQueries.size() >= 256) m_firstRowQueries.clear();
-        found = m_firstRowQueries.emplace(std::move(key), std::move(made)).first;
+        found = m_firstRowQueries.emplace(key, std::move(made)).first;
     }
     FirstRowQuery& kept = found->second;
-    kept.query.select.values = values;
-    kept.query.count.values = values;
-    kept.page.values = std::move(values);
+    // A cursor of the rows needs only the page statement's values.
+    if (!pageOnly) {
+        kept.query.select.values = values;
+        kept.query.count.values = values;
+    }
+    kept.page.values = values;
     return &kept;
 }
 
@@ -279,14 +285,30 @@ const zekDatabase::TableColumns* zekDatabase::filteredRowsFilters(const zekStrin
     if (m_connectionType != kConnectionSqlite || !m_isOpen || !isPlainIdentifier(table)) return nullptr;
     const TableColumns* columns = tableColumns(table);
     if (!columns || columns->names.empty()) return nullptr;
-    // As a record set opens: the location first, the active rows last.
-    used.assign(1, RecordsetFilter(u"locationid", u"=", m_locationId, 0, 0));
+    // As a record set opens: the location first, the active rows last. Each filter is set in the
+    // list's own room, which the look-up before left.
+    static const zekString location(u"locationid"), equal(u"="), active(u"isActive"), notEqual(u"<>"),
+        deactivated(u"N");
+    size_t count = 0;
+    auto add = [&](const zekString& column, const zekString& operatorText, const zekString& value, int keep,
+                   int isNumeric) {
+        if (used.size() <= count) used.resize(count + 1);
+        RecordsetFilter& filter = used[count++];
+        filter.columnName = column;
+        filter.operatorText = operatorText;
+        filter.value = value;
+        filter.keep = keep;
+        filter.isNumeric = isNumeric;
+    };
+    add(location, equal, m_locationId, 0, 0);
     bool namesActive = false;
     for (const RecordsetFilter& filter : filters) {
         if (filter.columnName.equalsNoCase(u"isActive")) namesActive = true;
-        if (!filter.columnName.equalsNoCase(u"locationid")) used.push_back(filter);
+        if (!filter.columnName.equalsNoCase(u"locationid"))
+            add(filter.columnName, filter.operatorText, filter.value, filter.keep, filter.isNumeric);
     }
-    if (!namesActive) used.emplace_back(u"isActive", u"<>", u"N", 0, 0);
+    if (!namesActive) add(active, notEqual, deactivated, 0, 0);
+    used.resize(count);
     return columns;
 }
 
@@ -305,10 +327,10 @@ int zekDatabase::openFilteredRows(ReadOnlyCursor& cursor, const zekString& table
                                   const std::vector<RecordsetFilter>& filters, const zekString& sortColumn,
                                   int ascending, int firstRowOnly,
                                   const std::vector<ColumnDescription>*& columns) {
-    std::vector<RecordsetFilter> used;
+    std::vector<RecordsetFilter>& used = m_usedFilters;
     const TableColumns* known = filteredRowsFilters(table, filters, used);
     FirstRowQuery* kept =
-        known ? keptFilteredQuery(table, *known, used, sortColumn, ascending, firstRowOnly) : nullptr;
+        known ? keptFilteredQuery(table, *known, used, sortColumn, ascending, firstRowOnly, true) : nullptr;
     if (!kept) return -1;
     columns = &known->described;
     if (cursor.open(m_native.get(), m_connectionType, kept->page)) return 1;
@@ -884,6 +906,12 @@ int zekDatabase::readPageRows(int handle, RecordsetSlot& slot, ReadOnlyCursor& c
     int rows = 0;
     while ((maxRows <= 0 || rows < maxRows) && cursor.moveNext()) {
         RecordsetRow row = takeSpareRow(slot);
+        if (cursor.sqliteRowInto(row, layout.sources, layout.zekuidColumn)) {
+            RecordsetAppendRow(handle, std::move(row));
+            ++rows;
+            continue;
+        }
+        row.raw.clear();
         // A row of the page before takes the values as copies into its strings' room; a new one
         // takes them out of the cursor's row, which the next move reads afresh. A column named as
         // one before it takes that one's value.
@@ -923,8 +951,10 @@ RowStamp zekDatabase::newRowStamp() {
     ++m_insertCounter;
     RowStamp stamp = nowStamp(m_locationId);
     // The random part keeps the keys of two tills apart when both insert in the same millisecond.
-    stamp.zekuid = stamp.date + stamp.time + m_keyToken +
-                   zekString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+    stamp.zekuid = stamp.date;
+    stamp.zekuid.append(stamp.time);
+    stamp.zekuid.append(m_keyToken);
+    stamp.zekuid.append(zekString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu)));
     return stamp;
 }
 
@@ -1020,9 +1050,16 @@ const zekDatabase::WritePlan* zekDatabase::writePlan(bool insert, const zekStrin
         m_lastError = noColumnsError(table);
         return nullptr;
     }
+    // The names' lengths and ends tell plans apart well enough: the names themselves decide.
     std::size_t hash = std::hash<std::u16string_view>{}(viewOf(table)) ^ (insert ? 0x51u : 0x2du);
-    for (const ColumnValuePair& pair : pairs)
-        hash = hash * 1000003u ^ std::hash<std::u16string_view>{}(viewOf(pair.name));
+    for (const ColumnValuePair& pair : pairs) {
+        const int length = pair.name.length();
+        const std::size_t ends =
+            length == 0 ? 0
+                        : static_cast<std::size_t>(pair.name.charAt(0)) << 16 ^ pair.name.charAt(length - 1) ^
+                              static_cast<std::size_t>(pair.name.charAt(length / 2)) << 8;
+        hash = hash * 1000003u ^ (static_cast<std::size_t>(length) << 40 ^ ends);
+    }
     std::vector<WritePlan>& plans = m_writePlans[hash];
     for (const WritePlan& plan : plans) {
         if (plan.insert != insert || !(plan.table == table) || plan.names.size() != pairs.size()) continue;
@@ -1109,21 +1146,30 @@ int zekDatabase::runWritePlan(const WritePlan& plan, const std::vector<ColumnVal
     SqliteStatementCache& cache = m_native->sqliteStatements();
     sqlite3_stmt* statement = cache.take(db, plan.text, m_lastError);
     if (!statement) return 0;
-    const zekString dateTime = stamp.date + stamp.time;
+    zekString& dateTime = m_stampDateTime;
+    dateTime = stamp.date;
+    dateTime.append(stamp.time);
     const zekString* const fields[] = {&stamp.zekuid,     &stamp.date, &stamp.time,
                                        &stamp.locationId, &dateTime,   &rowKey};
+    // The texts the statement binds, laid out once for it until it is given back.
+    std::vector<const zekString*>& texts = m_boundTexts;
+    texts.clear();
+    for (const WriteBinding& binding : plan.bindings) {
+        if (binding.value >= 0 && binding.number) continue;
+        texts.push_back(binding.value >= 0        ? &pairs[static_cast<size_t>(binding.value)].value
+                        : binding.stampField >= 0 ? fields[binding.stampField]
+                                                  : &binding.fixed);
+    }
+    reserveSqliteTexts(m_boundBytes, texts.data(), texts.size());
     int rc = SQLITE_OK;
-    for (size_t i = 0; rc == SQLITE_OK && i < plan.bindings.size(); ++i) {
+    for (size_t i = 0, text = 0; rc == SQLITE_OK && i < plan.bindings.size(); ++i) {
         const WriteBinding& binding = plan.bindings[i];
         const int index = static_cast<int>(i + 1);
-        if (binding.value >= 0) {
-            const zekString& value = pairs[static_cast<size_t>(binding.value)].value;
-            rc = binding.number ? sqlite3_bind_double(statement, index, value.toDouble(-1))
-                                : bindSqliteText(statement, index, value);
-        } else {
-            rc = bindSqliteText(statement, index,
-                                binding.stampField >= 0 ? *fields[binding.stampField] : binding.fixed);
-        }
+        if (binding.value >= 0 && binding.number)
+            rc = sqlite3_bind_double(statement, index,
+                                     sqlNumberValue(pairs[static_cast<size_t>(binding.value)].value));
+        else
+            rc = bindSqliteTextInPlace(statement, index, *texts[text++], m_boundBytes);
     }
     if (rc == SQLITE_OK) {
         do rc = sqlite3_step(statement);

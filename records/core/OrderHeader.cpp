@@ -24,7 +24,7 @@ bool validIndex(const std::vector<OrderDetail>& lines, int index) {
 }
 
 double asStored(double value) {
-    return zekString::fromDouble(value, 2).toDouble();
+    return recordStoredAmount(value);
 }
 
 // The line as its row holds it: numbers at two decimals, a discount outside 0..100 as 0. What a line

@@ -500,8 +500,7 @@ int getCustomerAccountTotals(const zekString& customerId, double& sales, double&
 
 int addToCustomerBalance(const zekString& customerId, double amount) {
     if (customerId.length() == 0 || customerId.equalsNoCase(kWalkInCustomerId) || amount == 0) return 1;
-    return recordAddToColumn(Customer::tableName(), u"Balance", customerId,
-                             zekString::fromDouble(amount, 2).toDouble());
+    return recordAddToColumn(Customer::tableName(), u"Balance", customerId, recordStoredAmount(amount));
 }
 
 int updateSerialNumberStock(const zekString& productId, const zekString& serialNumber, int quantity) {

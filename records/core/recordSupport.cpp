@@ -3,6 +3,10 @@
 #include "database/RecordsetFilter.h"
 #include "database/zekDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 zekString recordFlagText(int flag) {
     return zekString(flag ? u"Y" : u"N");
 }
@@ -11,8 +15,61 @@ int recordFlagValue(const zekString& text) {
     return text.equalsNoCase(u"Y") ? 1 : 0;
 }
 
+bool recordParseColor(const zekString& text, zekColor& color) {
+    // Three numbers of one to three digits joined by commas, nothing else: the stored form.
+    std::int32_t parts[3] = {0, 0, 0};
+    int part = 0, digits = 0;
+    bool plain = true;
+    for (int i = 0; plain && i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if (unit >= u'0' && unit <= u'9' && digits < 3) {
+            parts[part] = parts[part] * 10 + (unit - u'0');
+            ++digits;
+        } else if (unit == u',' && digits > 0 && part < 2) {
+            ++part;
+            digits = 0;
+        } else {
+            plain = false;
+        }
+    }
+    if (!plain || part != 2 || digits == 0) return parseColorText(text, color);
+    for (std::int32_t value : parts)
+        if (value > 255) return false;
+    color.red = parts[0];
+    color.green = parts[1];
+    color.blue = parts[2];
+    return true;
+}
+
 zekString recordAmountText(double value, int decimals) {
+    // Most figures are at two places already: the nearest double to a count of cents prints as
+    // those cents, which is what the rounding print would give, without its work.
+    if (decimals == 2 && std::fabs(value) < 1e13) {
+        const double cents = std::nearbyint(value * 100);
+        if (cents / 100 == value) {
+            auto whole = static_cast<std::int64_t>(cents);
+            const bool negative = whole < 0;
+            if (negative) whole = -whole;
+            char16_t units[24];
+            int at = 24;
+            units[--at] = static_cast<char16_t>(u'0' + whole % 10);
+            units[--at] = static_cast<char16_t>(u'0' + whole / 10 % 10);
+            units[--at] = u'.';
+            whole /= 100;
+            do units[--at] = static_cast<char16_t>(u'0' + whole % 10);
+            while ((whole /= 10) > 0);
+            if (negative) units[--at] = u'-';
+            return zekString(std::u16string_view(units + at, static_cast<size_t>(24 - at)));
+        }
+    }
     return zekString::fromDouble(value, decimals);
+}
+
+double recordStoredAmount(double value) {
+    // At two places already it reads back as itself (a zero without its sign).
+    if (std::fabs(value) < 1e13 && std::nearbyint(value * 100) / 100 == value)
+        return value == 0 ? 0.0 : value;
+    return zekString::fromDouble(value, 2).toDouble();
 }
 
 namespace {
@@ -96,42 +153,87 @@ RecordRowReader::RecordRowReader(IDatabase& db, int handle, std::vector<int>& pl
                                  const std::vector<zekString>& names)
     : m_db(&db), m_handle(handle), m_places(places), m_names(names) {
     if (!db.RecordsetCurrentRow(handle, m_columns, m_values)) m_columns = nullptr;
+    if (m_values) m_count = static_cast<int>(m_values->size());
     m_places.resize(names.size(), -1);
 }
 
 RecordRowReader::RecordRowReader(ReadOnlyCursor& cursor, const std::vector<ColumnDescription>& columns,
                                  std::vector<int>& places, const std::vector<zekString>& names)
-    : m_cursor(&cursor), m_places(places), m_names(names), m_columns(&columns) {
+    : m_cursor(&cursor), m_places(places), m_names(names), m_columns(&columns),
+      m_count(cursor.getColumnCount()) {
     m_places.resize(names.size(), -1);
+}
+
+int RecordRowReader::placeOf(size_t k) {
+    const std::vector<ColumnDescription>& columns = *m_columns;
+    int place = m_places[k];
+    // Rows of one table mostly come with the same columns: the place of the last row is tried first.
+    // Mostly the very same name; the comparison without regard to case decides the rest.
+    if (place < 0 || place >= static_cast<int>(columns.size()) ||
+        (!(columns[static_cast<size_t>(place)].name == m_names[k]) &&
+         !isSameNameNoCase(columns[static_cast<size_t>(place)].name, m_names[k]))) {
+        place = findColumnNear(columns, m_names[k], m_hint);
+        m_places[k] = place;
+    }
+    return place >= 0 && place < m_count ? place : -1;
 }
 
 bool RecordRowReader::get(size_t k, zekString& value) {
     if (!m_columns) return m_db->RecordsetGetFieldValue(m_handle, m_names[k], value) != 0;
-    const std::vector<ColumnDescription>& columns = *m_columns;
-    int place = m_places[k];
-    // Rows of one table mostly come with the same columns: the place of the last row is tried first.
-    if (place < 0 || place >= static_cast<int>(columns.size()) ||
-        !isSameNameNoCase(columns[static_cast<size_t>(place)].name, m_names[k])) {
-        place = findColumnNear(columns, m_names[k], m_hint);
-        m_places[k] = place;
+    const int place = placeOf(k);
+    if (place < 0) return false;
+    if (m_cursor)
+        m_cursor->takeFieldValueInto(place, value);
+    else
+        value = (*m_values)[static_cast<size_t>(place)];
+    return true;
+}
+
+bool RecordRowReader::getNumber(size_t k, double& value) {
+    if (m_cursor && m_columns) {
+        const int place = placeOf(k);
+        if (place < 0) return false;
+        if (m_cursor->numberAt(place, value)) return true;
     }
-    if (m_cursor) {
-        if (place < 0 || place >= m_cursor->getColumnCount()) return false;
-        value = m_cursor->takeFieldValueAt(place);
-        return true;
+    zekString text;
+    if (!get(k, text)) return false;
+    value = text.toDouble(-1);
+    return true;
+}
+
+bool RecordRowReader::getWholeNumber(size_t k, long& value) {
+    if (m_cursor && m_columns) {
+        const int place = placeOf(k);
+        if (place < 0) return false;
+        // As the text's toLong(): held within the 32-bit range.
+        if (std::int64_t whole = 0; m_cursor->integerAt(place, whole)) {
+            value = static_cast<long>(std::clamp<std::int64_t>(
+                whole, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            return true;
+        }
     }
-    if (place < 0 || place >= static_cast<int>(m_values->size())) return false;
-    value = (*m_values)[static_cast<size_t>(place)];
+    zekString text;
+    if (!get(k, text)) return false;
+    value = text.toLong();
     return true;
 }
 
 namespace {
 
-std::vector<RecordsetFilter> filtersOf(const std::vector<RecordCondition>& conditions) {
-    std::vector<RecordsetFilter> filters;
-    filters.reserve(conditions.size());
-    for (const RecordCondition& condition : conditions)
-        filters.emplace_back(condition.column, condition.operatorText, condition.value, 0, 0);
+// The conditions as filters, in a list whose room the look-up before left: the database object
+// reads them before this is called again.
+const std::vector<RecordsetFilter>& filtersOf(const std::vector<RecordCondition>& conditions) {
+    thread_local std::vector<RecordsetFilter> filters;
+    filters.resize(conditions.size());
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        const RecordCondition& condition = conditions[i];
+        RecordsetFilter& filter = filters[i];
+        filter.columnName = condition.column;
+        filter.operatorText = condition.operatorText;
+        filter.value = condition.value;
+        filter.keep = 0;
+        filter.isNumeric = 0;
+    }
     return filters;
 }
 
@@ -168,8 +270,9 @@ int recordSum(const zekString& table, const std::vector<RecordCondition>& condit
 }
 
 int recordValuesEnciphered(const std::vector<ColumnValuePair>& values, zekString& message) {
+    static const zekString mark(kUncipheredColumnMark);
     for (const ColumnValuePair& pair : values) {
-        if (!(pair.name == zekString(kUncipheredColumnMark))) continue;
+        if (!(pair.name == mark)) continue;
         message = u"The stored-value key is not loaded, so " + pair.value +
                   u" cannot be enciphered; nothing was saved";
         return 0;
@@ -241,11 +344,27 @@ int recordFailWithLastError(zekString& message) {
 
 int recordAddToColumn(const zekString& table, const zekString& column, const zekString& zekuid,
                       double change) {
-    if (!isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
-    SqlStatement move(u"UPDATE " + table + u" SET " + column + u" = ROUND(COALESCE(" + column +
-                      u", 0) + ?, 2) WHERE zekuid = ?");
-    move.values.push_back(SqlValue::ofReal(change));
-    move.values.push_back(SqlValue::ofText(zekuid));
+    // The few texts (a balance, a stock count) are made once.
+    thread_local std::vector<std::pair<std::pair<zekString, zekString>, zekString>> texts;
+    auto known = std::find_if(texts.begin(), texts.end(), [&](const auto& entry) {
+        return entry.first.first == table && entry.first.second == column;
+    });
+    if (known == texts.end()) {
+        if (!isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
+        if (texts.size() >= 16) texts.clear();
+        texts.emplace_back(std::make_pair(table, column), u"UPDATE " + table + u" SET " + column +
+                                                              u" = ROUND(COALESCE(" + column +
+                                                              u", 0) + ?, 2) WHERE zekuid = ?");
+        known = texts.end() - 1;
+    }
+    // Made in the room the move before left: balances and stock move several times a sale.
+    thread_local SqlStatement move;
+    move.text = known->second;
+    move.values.resize(2);
+    move.values[0].kind = SqlValue::Kind::Real;
+    move.values[0].real = change;
+    move.values[1].kind = SqlValue::Kind::Text;
+    move.values[1].text = zekuid;
     return recordExecute(move);
 }
 

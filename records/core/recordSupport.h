@@ -173,7 +173,11 @@ inline const zekColor kRecordBlack{0, 0, 0};
 
 zekString recordFlagText(int flag);         // "Y" or "N"
 int recordFlagValue(const zekString& text); // 1 for "Y" in any case
+// parseColorText, with the stored form "r,g,b" read at once.
+bool recordParseColor(const zekString& text, zekColor& color);
 zekString recordAmountText(double value, int decimals = 2);
+// The figure as its two-place text reads back.
+double recordStoredAmount(double value);
 
 // ---- Shared steps (recordSupport.cpp) ----
 
@@ -307,10 +311,11 @@ template <class R> zekString getRecordNativeId(const R& record) {
 
 // Empties zekuid and NativeID and resets every column member: empty text, 0, the column's colour.
 template <class R> void recordResetColumns(R& record) {
-    record.zekuid = zekString();
-    record.NativeID = zekString();
+    record.zekuid.assign(u"");
+    record.NativeID.assign(u"");
     for (const RecordColumn<R>& c : R::recordTable().columns) {
-        if (c.text) record.*c.text = zekString();
+        // Emptied in place: a record loaded again takes its texts into the same room.
+        if (c.text) (record.*c.text).assign(u"");
         if (c.integer) record.*c.integer = 0;
         if (c.number) record.*c.number = 0;
         if (c.color) record.*c.color = c.resetColor;
@@ -329,8 +334,15 @@ public:
                     std::vector<int>& places, const std::vector<zekString>& names);
     // The k-th name's value; false when the row lacks it.
     bool get(size_t k, zekString& value);
+    // The same as its text's toDouble() and toLong() would give it, read as the engine stores it
+    // where that gives the same.
+    bool getNumber(size_t k, double& value);
+    bool getWholeNumber(size_t k, long& value);
 
 private:
+    // The k-th name's place in the row; -1 when the row lacks it.
+    int placeOf(size_t k);
+
     IDatabase* m_db = nullptr;
     ReadOnlyCursor* m_cursor = nullptr;
     int m_handle = 0;
@@ -339,6 +351,8 @@ private:
     const std::vector<ColumnDescription>* m_columns = nullptr;
     const std::vector<zekString>* m_values = nullptr;
     int m_hint = -1;
+    // The row's number of values.
+    int m_count = 0;
 };
 
 // The names a row of the table is read by, once per table: zekuid, NativeID, then its columns.
@@ -376,13 +390,14 @@ template <class R> int recordLoadRow(R& record, RecordRowReader& row) {
             if (c.integer && row.get(at, scratch)) record.*c.integer = recordFlagValue(scratch);
             break;
         case RecordColumnKind::Number:
-            if (c.number && row.get(at, scratch)) record.*c.number = scratch.toDouble(-1);
+            if (c.number) row.getNumber(at, record.*c.number);
             break;
         case RecordColumnKind::WholeNumber:
-            if (c.integer && row.get(at, scratch)) record.*c.integer = static_cast<int>(scratch.toLong());
+            if (long whole = 0; c.integer && row.getWholeNumber(at, whole))
+                record.*c.integer = static_cast<int>(whole);
             break;
         case RecordColumnKind::Color:
-            if (c.color && row.get(at, scratch)) parseColorText(scratch, record.*c.color);
+            if (c.color && row.get(at, scratch)) recordParseColor(scratch, record.*c.color);
             break;
         }
     }
@@ -473,13 +488,19 @@ template <class R>
 int recordFindBy(R& record, const std::vector<RecordCondition>& conditions, std::int64_t* count = nullptr) {
     if constexpr (RecordLoadsFromRow<R>) {
         if (!count) {
-            int found = 0;
+            // The first row straight into the record, which its load clears first.
             record.clear();
-            const int read = recordReadCursor<R>(conditions, zekString(), 1, 1, [&](R& row) {
-                record = std::move(row);
-                found = 1;
-            });
-            if (read >= 0) return found;
+            ReadOnlyCursor cursor;
+            const std::vector<ColumnDescription>* columns = nullptr;
+            const int opened =
+                recordOpenCursor(cursor, R::tableName(), conditions, zekString(), 1, 1, columns);
+            if (opened == 0) return 0;
+            if (opened > 0) {
+                if (!cursor.moveNext()) return 0;
+                RecordRowReader row(cursor, *columns, recordReadPlaces<R>(), recordReadNames<R>());
+                record.loadFromRow(row);
+                return 1;
+            }
         }
     }
     return recordFindWith(record, conditions, count,
@@ -561,34 +582,33 @@ template <class R> std::vector<ColumnValuePair> recordRowValues(const R& record)
     values.reserve(R::recordTable().columns.size() + 2);
     for (const RecordColumn<R>& c : R::recordTable().columns) {
         if (!c.writes()) continue;
-        zekString value;
+        // Each value made straight into its pair.
         switch (c.kind) {
         case RecordColumnKind::Text:
-            if (!c.text) continue;
-            value = record.*c.text;
-            if (c.cipher && !encipherForStorage(record.*c.text, value)) {
-                values.emplace_back(kUncipheredColumnMark, c.name);
-                continue;
+            if (!c.text) break;
+            if (c.cipher) {
+                zekString value = record.*c.text;
+                if (!encipherForStorage(record.*c.text, value))
+                    values.emplace_back(kUncipheredColumnMark, c.name);
+                else
+                    values.emplace_back(c.name, std::move(value));
+            } else {
+                values.emplace_back(c.name, record.*c.text);
             }
             break;
         case RecordColumnKind::Flag:
-            if (!c.integer) continue;
-            value = recordFlagText(record.*c.integer);
+            if (c.integer) values.emplace_back(c.name, recordFlagText(record.*c.integer));
             break;
         case RecordColumnKind::Number:
-            if (!c.number) continue;
-            value = recordAmountText(record.*c.number, c.decimals);
+            if (c.number) values.emplace_back(c.name, recordAmountText(record.*c.number, c.decimals));
             break;
         case RecordColumnKind::WholeNumber:
-            if (!c.integer) continue;
-            value = zekString::fromInt(record.*c.integer);
+            if (c.integer) values.emplace_back(c.name, zekString::fromInt(record.*c.integer));
             break;
         case RecordColumnKind::Color:
-            if (!c.color) continue;
-            value = colorToText(record.*c.color);
+            if (c.color) values.emplace_back(c.name, colorToText(record.*c.color));
             break;
         }
-        values.emplace_back(c.name, value);
     }
     return values;
 }

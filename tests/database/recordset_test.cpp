@@ -1,7 +1,11 @@
+#include "database/ReadOnlyCursor.h"
 #include "database/support/FakeDatabase.h"
 #include "database/support/SqliteCustomerTable.h"
 #include "database/support/SqliteTestFolder.h"
+#include "database/support/StoredValues.h"
 #include "database/zekDatabase.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -559,6 +563,43 @@ TEST_F(SqliteRecordsetTest, PagesOfEqualTimestampsNeitherRepeatNorSkipRows) {
     zekString id;
     EXPECT_EQ(db.RecordsetGetFieldValue(handle, u"NativeID", id), 1);
     db.RecordsetClose(handle);
+}
+
+TEST_F(SqliteRecordsetTest, EachValueReadsAsTheCursorGivesItsText) {
+    // The page keeps numbers and ASCII texts as the engine gave them and makes their texts when
+    // read: those must be the cursor's, whatever the stored kind.
+    const std::vector<const char*>& values = storedValueLiterals();
+    sqlite3* handle = static_cast<sqlite3*>(db.getConnectionHandle());
+    int n = 0;
+    for (const char* value : values) {
+        const std::string key = "v" + std::to_string(n++);
+        for (const char* column : {"Name", "Balance"}) {
+            const std::string sql = "INSERT INTO Customer(zekuid, updatedatetime, locationid, isactive, " +
+                                    std::string(column) + ") VALUES('" + key + std::string(column) +
+                                    "', '2024', '1', 'Y', " + value + ")";
+            ASSERT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+    }
+    int recordset = 0;
+    ASSERT_EQ(db.RecordsetCreate(recordset), 1);
+    ASSERT_EQ(db.RecordsetOpen(recordset, u"Customer", u"NativeID", 1), 1);
+    int rows = 0;
+    for (int ok = db.RecordsetMoveFirst(recordset); ok; ok = db.RecordsetMoveNext(recordset), ++rows) {
+        zekString key;
+        ASSERT_EQ(db.RecordsetGetFieldValue(recordset, u"zekuid", key), 1);
+        SqlStatement row(u"SELECT * FROM Customer WHERE zekuid = ?");
+        row.values.push_back(SqlValue::ofText(key));
+        ReadOnlyCursor cursor;
+        ASSERT_EQ(cursor.open(db.getNativeConnection(), kConnectionSqlite, row), 1);
+        ASSERT_EQ(cursor.moveNext(), 1);
+        for (const char16_t* column : {u"NativeID", u"Name", u"Balance", u"isactive"}) {
+            zekString paged;
+            ASSERT_EQ(db.RecordsetGetFieldValue(recordset, column, paged), 1);
+            EXPECT_EQ(paged, cursor.getFieldValue(column)) << utf8(key) << " " << utf8(zekString(column));
+        }
+    }
+    EXPECT_EQ(rows, 2 * n);
+    db.RecordsetClose(recordset);
 }
 
 TEST_F(SqliteRecordsetTest, CountsFollowDistinctListsGroupsAndDeletes) {

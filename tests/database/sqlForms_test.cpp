@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -433,6 +435,41 @@ TEST(SqlServerSetupTest, ConnectionStrings) {
     for (const Case& c : cases)
         EXPECT_EQ(utf8(odbcConnectionString(c.driver, c.server, c.database, c.user, c.password, c.windows)),
                   c.expected);
+}
+
+TEST(SqlNumberValue, ReadsEveryTextAsItsToDoubleDoes) {
+    // Same bits, sign of zero included: the write binds this for a number column.
+    std::vector<zekString> texts = {u"12.50",
+                                    u"-0.00",
+                                    u"0",
+                                    u"7.00",
+                                    u"-3.25",
+                                    u"123456789012.34",
+                                    u"999999999999999",
+                                    u"9999999999999999",
+                                    u"0.000001",
+                                    u"12.500000",
+                                    u".5",
+                                    u"5.",
+                                    u"-",
+                                    u"",
+                                    u" 12.5",
+                                    u"12.5 ",
+                                    u"1e3",
+                                    u"+4",
+                                    u"1.2.3",
+                                    u"--1",
+                                    u"12,5",
+                                    u"0.1",
+                                    u"19.99",
+                                    u"1234567890.123456"};
+    for (int cents = -100000; cents <= 100000; cents += 7)
+        texts.push_back(zekString::fromDouble(cents / 100.0, 2));
+    for (const zekString& text : texts) {
+        const double fast = sqlNumberValue(text);
+        const double full = text.toDouble(-1);
+        EXPECT_TRUE(fast == full && std::signbit(fast) == std::signbit(full)) << utf8(text);
+    }
 }
 
 } // namespace

@@ -136,6 +136,80 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const ::testing::TestParamInfo<SchemaChange>& info) { return std::string(info.param.label); });
 
+// The version is read again only when it may have moved: these run the ways it can move while a
+// read transaction seems to go on, each with a kept statement described before its first step.
+class KeptStatementSchemaTest : public StatementCacheTest {
+protected:
+    sqlite3* handle() { return static_cast<sqlite3*>(db.getConnectionHandle()); }
+    bool raw(const char* sql) { return sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // Columns of the kept statement, described before it steps.
+    int columnsBeforeStep() {
+        ReadOnlyCursor cursor;
+        EXPECT_EQ(cursor.open(db.getNativeConnection(), kConnectionSqlite, all), 1)
+            << cursor.getLastError().toUtf8();
+        return cursor.getColumnCount();
+    }
+    void alterFromAnotherConnection() {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.file("cache.db").toUtf8().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(other, "ALTER TABLE Customer ADD Phone varchar(20)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(other);
+    }
+
+    const SqlStatement all{u"SELECT * FROM Customer WHERE zekuid = 'k1'"};
+};
+
+TEST_F(KeptStatementSchemaTest, InsideATransactionTheVersionIsReadOnce) {
+    ASSERT_EQ(db.beginTransaction(), 1);
+    const int columns = columnsBeforeStep();
+    const std::uint64_t reads = cache().versionReads();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(columnsBeforeStep(), columns);
+    EXPECT_EQ(rowsOf(db, SqlStatement(u"SELECT Name FROM Customer WHERE zekuid = 'k2'")),
+              std::vector<std::string>{"Bo"});
+    EXPECT_EQ(cache().versionReads(), reads);
+    ASSERT_EQ(db.commitTransaction(), 1);
+    // Outside one, every statement handed out may meet another connection's change.
+    columnsBeforeStep();
+    columnsBeforeStep();
+    EXPECT_EQ(cache().versionReads(), reads + 2);
+}
+
+TEST_F(KeptStatementSchemaTest, AnotherConnectionsChangeShowsInOurNextTransaction) {
+    ASSERT_EQ(db.beginTransaction(), 1);
+    const int columns = columnsBeforeStep();
+    ASSERT_EQ(db.commitTransaction(), 1);
+    ASSERT_NO_FATAL_FAILURE(alterFromAnotherConnection());
+    ASSERT_EQ(db.beginTransaction(), 1);
+    EXPECT_EQ(columnsBeforeStep(), columns + 1);
+    ASSERT_EQ(db.commitTransaction(), 1);
+}
+
+TEST_F(KeptStatementSchemaTest, ATransactionBegunAnewPastTheKeptStatementsIsNoticed) {
+    // The transaction ends and another begins on the handle itself, and so is seen only by the
+    // data version that the new one's first read moves.
+    ASSERT_TRUE(raw("BEGIN; SELECT count(*) FROM Customer"));
+    const int columns = columnsBeforeStep();
+    ASSERT_TRUE(raw("COMMIT"));
+    ASSERT_NO_FATAL_FAILURE(alterFromAnotherConnection());
+    ASSERT_TRUE(raw("BEGIN; SELECT count(*) FROM Customer"));
+    EXPECT_EQ(columnsBeforeStep(), columns + 1);
+    ASSERT_TRUE(raw("COMMIT"));
+}
+
+TEST_F(KeptStatementSchemaTest, OurOwnChangesAndTheirRollBackAreSeenAtOnce) {
+    ASSERT_TRUE(raw("BEGIN; SELECT count(*) FROM Customer"));
+    const int columns = columnsBeforeStep();
+    // On the handle itself, past the database object.
+    ASSERT_TRUE(raw("ALTER TABLE Customer ADD Phone varchar(20)"));
+    EXPECT_EQ(columnsBeforeStep(), columns + 1);
+    // Rolled back, with a new transaction at once: nothing else tells of it.
+    ASSERT_TRUE(raw("ROLLBACK; BEGIN; SELECT count(*) FROM Customer"));
+    EXPECT_EQ(columnsBeforeStep(), columns);
+    ASSERT_TRUE(raw("COMMIT"));
+}
+
 struct FailedRun {
     const char* label;
     SqlStatement failing;

@@ -34,8 +34,11 @@ void drawThemedButton(zekDrawable* drawable, const zekRect& rect, const zekStrin
 
 void zekGrid::paint(zekDrawable* drawable, const zekRect& R) {
     if (!drawable || !isRepaintEnabled()) return;
-    drawable->fillFace(R);
-    if (!isVisible() || R.width <= 0 || R.height <= 0) return;
+    if (!isVisible() || R.width <= 0 || R.height <= 0) {
+        drawable->fillFace(R);
+        return;
+    }
+    // The background covers all that the face would.
     drawable->fillRect(R, getBackgroundColor());
     drawable->setFont(u"Arial", 10, 0, 0, 0);
 
@@ -203,11 +206,12 @@ void zekGrid::drawRows(zekDrawable* drawable, const zekRect& R, const PaintLayou
         // The header goes with the first row place: a grid too low for a row shows none.
         if (s == 0) drawHeader(drawable, layout.lineHeight);
         drawable->drawLineColored(R.x, y, R.right(), y, kGridLine);
+    }
+    if (rowPlaces > 0) {
+        // The column lines over every row, once: nothing after them draws where they run.
         for (const zekGridColumn& column : columns)
             if (column.visible)
                 drawable->drawLineColored(column.x, headerRect.y, column.x, R.bottom(), kGridLine);
-    }
-    if (rowPlaces > 0) {
         const int bottom = headerRect.bottom() + rowPlaces * H;
         drawable->drawLineColored(R.x, bottom, R.right(), bottom, kGridLine);
     }

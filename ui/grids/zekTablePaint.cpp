@@ -18,6 +18,10 @@ const zekColor kGuideRed(255, 0, 0);
 constexpr int kDropDownRows = 7;
 constexpr int kArrowButton = 19;
 
+bool sameColor(const zekColor& a, const zekColor& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
 // The area inside the frame: the title strip and the content below it.
 zekRect insideFrame(const zekRect& rect) {
     return zekRect(rect.x + 6, rect.y + 6, rect.width - 8, rect.height - 8);
@@ -46,13 +50,16 @@ void zekTable::paint(zekDrawable* drawable, const zekRect& rect) {
     edit.dropDownCanScrollDown = 0;
     if (!drawable || !repaintEnabled) return;
     paintRect = rect;
-    drawable->fillFace(rect);
-    if (!isVisible() || width == 0 || height == 0) return;
+    if (!isVisible() || width == 0 || height == 0) {
+        drawable->fillFace(rect);
+        return;
+    }
 
     const std::int64_t count = getScrollRange();
     layOut(drawable, rect, count);
     keepSelectionInView(count);
 
+    // The background, once: the title strip and the rows are drawn on it.
     drawable->fillRect(rect, getBackgroundColor());
     drawable->setTextColor(getForegroundColor());
     drawTitle(drawable);
@@ -148,10 +155,8 @@ void zekTable::keepSelectionInView(std::int64_t count) {
 }
 
 void zekTable::drawTitle(zekDrawable* drawable) {
-    drawable->fillRect(insideFrame(paintRect), getBackgroundColor());
     if (title.length() == 0) return;
     drawable->setFont(u"Arial", 10, 1, 0, 0);
-    drawable->fillRect(titleRect, getBackgroundColor());
     drawable->setTextColor(getForegroundColor());
     drawable->drawText(title, titleRect, 4, 1, 1);
 }
@@ -177,9 +182,9 @@ void zekTable::drawRows(zekDrawable* drawable, std::int64_t count) {
         const std::int64_t row = firstVisibleRow + static_cast<std::int64_t>(slot);
         const zekRect& rowRect = rowRects[slot];
         const zekRect numberCell(rowNumberRect.x, rowRect.y, rowNumberRect.width - 2, rowHeight);
-        drawable->drawHeaderCell(numberCell);
+        // A row's number cell is drawn over its frame; an empty place keeps the face under it.
+        if (row >= count) drawable->drawHeaderCell(numberCell);
         drawable->drawRectColored(numberCell, kGridGrey);
-        drawable->fillRect(rowRect, getBackgroundColor());
         if (row < count) {
             drawable->drawHeaderCell(numberCell);
             drawable->setTextColor(themeHeaderTextColor());
@@ -236,7 +241,8 @@ void zekTable::drawCell(zekDrawable* drawable, int index, std::int64_t row, cons
         fill = kWhite;
         text = kBlack;
     }
-    drawable->fillRect(cell, fill);
+    // The row lies on the background; texts stay inside their own cells.
+    if (!sameColor(fill, getBackgroundColor())) drawable->fillRect(cell, fill);
     drawable->setTextColor(text);
 
     zekString value;

@@ -1,8 +1,11 @@
 // The record machinery across a real SQLite file, on a record of every column kind.
+#include "database/support/StoredValues.h"
 #include "records/core/recordSupport.h"
 #include "records/core/support/RecordTestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -35,6 +38,8 @@ struct Gadget {
         return 1;
     }
     int loadFromRecordset(int handle) { return recordLoad(*this, handle); }
+    // The finders read it from a cursor, as the tables' own records are.
+    int loadFromRow(RecordRowReader& row) { return recordLoadRow(*this, row); }
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     int loadByName(const zekString& name) { return recordFindBy(*this, {{u"Name", name}}); }
 
@@ -71,6 +76,71 @@ TEST(RecordStoredForms, AmountsFlagsAndColours) {
     EXPECT_EQ(utf8(recordFlagText(0)), "N");
     for (const char16_t* yes : {u"Y", u"y"}) EXPECT_EQ(recordFlagValue(yes), 1);
     for (const char16_t* no : {u"Yes", u"1", u"", u"N"}) EXPECT_EQ(recordFlagValue(no), 0);
+}
+
+TEST(RecordStoredForms, FiguresAtTwoPlacesPrintAndReadBackAsTheRoundingPrintGives) {
+    // The quick forms of figures already on the cent grid against the full rounding print.
+    std::vector<double> values = {
+        0,   -0.0,      0.125, -0.125,           7,    12.5, 19.99, -19.99, 0.005,   1.005,    2.675,
+        0.1, 0.1 + 0.2, 1e12,  9999999999999.99, 1e13, 1e15, -1e13, 1e-9,   123.456, 0.994999, 0.995,
+        4.35};
+    for (int cents = -200000; cents <= 200000; cents += 3) values.push_back(cents / 100.0);
+    for (int i = 0; i < 2000; ++i) values.push_back((i * 7919 % 100003) / 1000.0 - 50);
+    for (double value : values) {
+        EXPECT_EQ(recordAmountText(value), zekString::fromDouble(value, 2)) << value;
+        const double stored = recordStoredAmount(value);
+        const double full = zekString::fromDouble(value, 2).toDouble();
+        EXPECT_TRUE(stored == full && std::signbit(stored) == std::signbit(full)) << value;
+    }
+}
+
+TEST(RecordStoredForms, StoredColoursReadAsTheColourParserReadsThem) {
+    for (const char16_t* text :
+         {u"1,2,3", u"255,255,255", u"0,0,0", u"007,08,9", u"256,0,0", u"300,0,0", u"1,2", u"1,2,3,4",
+          u" 9, 8 ,7", u"1,,3", u",1,2", u"1,2,", u"1000,0,0", u"a,b,c", u"", u"12,34,56"}) {
+        zekColor quick(4, 5, 6), full(4, 5, 6);
+        EXPECT_EQ(recordParseColor(text, quick), parseColorText(text, full)) << utf8(zekString(text));
+        EXPECT_EQ(utf8(colorToText(quick)), utf8(colorToText(full))) << utf8(zekString(text));
+    }
+}
+
+TEST_F(RecordSupportTest, NumbersLoadAsTheirStoredTextReadsAndTextsStayTexts) {
+    // Numbers are read as the engine stores them where that gives what their text gives.
+    const std::vector<const char*>& stored = storedValueLiterals();
+    Gadget g = saved(u"007");
+    EXPECT_EQ(db.scalar("SELECT typeof(Name) || ':' || Name FROM Gadget"), "text:007")
+        << "a key-like text is bound as text";
+    for (const char* value : stored) {
+        ASSERT_TRUE(db.exec(std::string("UPDATE Gadget SET Price = ") + value + ", Rank = " + value))
+            << db.lastError();
+        const zekString priceText = zekString::utf8ToWide(db.scalar("SELECT Price FROM Gadget"));
+        const zekString rankText = zekString::utf8ToWide(db.scalar("SELECT Rank FROM Gadget"));
+        const double wantPrice =
+            db.scalar("SELECT typeof(Price) FROM Gadget") == "null" ? 0 : priceText.toDouble(-1);
+        const long wantRank = db.scalar("SELECT typeof(Rank) FROM Gadget") == "null" ? 0 : rankText.toLong();
+        Gadget byCursor;
+        ASSERT_EQ(byCursor.loadByZekuid(g.zekuid), 1);
+        Gadget byRecordset;
+        const int handle = recordOpen(Gadget::tableName(), {{u"zekuid", g.zekuid}});
+        ASSERT_NE(handle, 0);
+        ASSERT_EQ(getRecordDatabase()->RecordsetMoveFirst(handle), 1);
+        byRecordset.loadFromRecordset(handle);
+        recordClose(handle);
+        for (const Gadget* loaded : {&byCursor, &byRecordset}) {
+            EXPECT_TRUE(loaded->Price == wantPrice && std::signbit(loaded->Price) == std::signbit(wantPrice))
+                << value << ": " << loaded->Price << " for " << wantPrice;
+            EXPECT_EQ(loaded->Rank, wantRank) << value;
+        }
+    }
+    // Written back, a figure is bound as a number at two places.
+    g.Price = 0.125;
+    zekString message;
+    ASSERT_EQ(recordSave(g, message), 1) << utf8(message);
+    EXPECT_EQ(db.scalar("SELECT typeof(Price) || ':' || Price FROM Gadget"), "real:0.13");
+    g.Price = -7;
+    ASSERT_EQ(recordSave(g, message), 1) << utf8(message);
+    EXPECT_EQ(db.scalar("SELECT typeof(Price) || ':' || Price FROM Gadget"), "integer:-7");
+    EXPECT_EQ(db.scalar("SELECT typeof(Name) || ':' || Name FROM Gadget"), "text:007");
 }
 
 TEST_F(RecordSupportTest, EveryKindRoundTripsThroughTheFile) {
