@@ -40,12 +40,6 @@ bool comparesBareText(int dialect, const RecordsetFilter& filter, const ColumnDe
            hasNoCase(dialect, foldedValue);
 }
 
-zekString upperCopy(const zekString& text) {
-    zekString copy(text);
-    copy.toUpperCase();
-    return copy;
-}
-
 zekString joined(const std::vector<zekString>& items, const char16_t* separator) {
     zekString text;
     for (size_t i = 0; i < items.size(); ++i) {
