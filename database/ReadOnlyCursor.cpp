@@ -382,21 +382,15 @@ void ReadOnlyCursor::takeFieldValueInto(int index, zekString& value) {
     m_valueRead[static_cast<size_t>(index)] = kValueTaken;
     // An ASCII text (or none) goes straight into the value's room, as the cursor would give it:
     // up to a zero unit, without the blanks at either end.
-    const auto* bytes = sqlite3_column_text(m_sqliteStatement, index);
-    int end = sqlite3_column_bytes(m_sqliteStatement, index);
-    if (!bytes) end = 0;
-    int first = 0;
-    for (int at = 0; at < end; ++at) {
-        if (bytes[at] >= 0x80) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_sqliteStatement, index));
+    const int length = bytes ? sqlite3_column_bytes(m_sqliteStatement, index) : 0;
+    for (int at = 0; at < length; ++at) {
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80) {
             value = readSqliteValue(index);
             return;
         }
-        if (bytes[at] == 0) end = at;
     }
-    while (first < end && bytes[first] == ' ') ++first;
-    while (end > first && bytes[end - 1] == ' ') --end;
-    value.assign(u"");
-    for (int at = first; at < end; ++at) value.appendChar(bytes[at]);
+    assignCursorAscii(value, bytes, static_cast<size_t>(length));
 }
 
 namespace {

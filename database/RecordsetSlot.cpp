@@ -75,34 +75,36 @@ void startOpening(RecordsetSlot& slot, const zekString& table) {
     slot.page.clear();
 }
 
+void assignCursorAscii(zekString& value, const char* bytes, size_t length) {
+    // A text ends at a zero unit, as the cursor's does; only the unit 32 counts as a blank.
+    size_t first = 0, end = length;
+    for (size_t i = 0; i < end; ++i)
+        if (bytes[i] == 0) end = i;
+    while (first < end && bytes[first] == ' ') ++first;
+    while (end > first && bytes[end - 1] == ' ') --end;
+    value.assign(u"");
+    for (size_t i = first; i < end; ++i) value.appendChar(static_cast<unsigned char>(bytes[i]));
+}
+
 const zekString& recordsetRowValue(RecordsetRow& row, size_t place) {
     zekString& value = row.values[place];
     if (place >= row.raw.size() || row.raw[place].kind == RecordsetRawValue::Kind::Made) return value;
     RecordsetRawValue& raw = row.raw[place];
-    const char* bytes = nullptr;
-    size_t first = 0, end = 0;
-    char text[64];
-    if (raw.kind == RecordsetRawValue::Kind::Ascii) {
-        // Only the unit 32 counts as a blank.
-        bytes = row.rawBytes.data() + raw.offset;
-        end = raw.length;
-        // A text ends at a zero unit, as the cursor's does.
-        for (size_t i = 0; i < end; ++i)
-            if (bytes[i] == 0) end = i;
-        while (first < end && bytes[first] == ' ') ++first;
-        while (end > first && bytes[end - 1] == ' ') --end;
-    } else if (raw.kind == RecordsetRawValue::Kind::Integer) {
-        bytes = text;
-        end = static_cast<size_t>(std::to_chars(text, text + sizeof text, raw.integer).ptr - text);
-    } else {
-        // The engine's own text of a floating-point value.
-        sqlite3_snprintf(static_cast<int>(sizeof text), text, "%!.15g", raw.real);
-        bytes = text;
-        end = std::char_traits<char>::length(text);
-    }
     // Into the value's own room, which a row of the page before left there.
-    value.assign(u"");
-    for (size_t i = first; i < end; ++i) value.appendChar(static_cast<unsigned char>(bytes[i]));
+    if (raw.kind == RecordsetRawValue::Kind::Ascii) {
+        assignCursorAscii(value, row.rawBytes.data() + raw.offset, raw.length);
+    } else {
+        char text[64];
+        size_t length = 0;
+        if (raw.kind == RecordsetRawValue::Kind::Integer) {
+            length = static_cast<size_t>(std::to_chars(text, text + sizeof text, raw.integer).ptr - text);
+        } else {
+            // The engine's own text of a floating-point value.
+            sqlite3_snprintf(static_cast<int>(sizeof text), text, "%!.15g", raw.real);
+            length = std::char_traits<char>::length(text);
+        }
+        assignCursorAscii(value, text, length);
+    }
     raw.kind = RecordsetRawValue::Kind::Made;
     return value;
 }

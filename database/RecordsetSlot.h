@@ -79,6 +79,9 @@ struct RecordsetRow {
     std::string rawBytes;
 };
 
+// ASCII bytes into the text's own room as the cursor gives a text: up to a zero unit, without the
+// blanks at either end.
+void assignCursorAscii(zekString& value, const char* bytes, size_t length);
 // The row's value at the place (within values), made from what the engine gave where it is not
 // yet; as the cursor gives it: trimmed, a number as the engine writes it.
 const zekString& recordsetRowValue(RecordsetRow& row, size_t place);
