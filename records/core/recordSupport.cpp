@@ -41,34 +41,39 @@ bool recordParseColor(const zekString& text, zekColor& color) {
     return true;
 }
 
+namespace {
+
+// The nearest double to a count of cents, which prints and reads back as those cents.
+bool atTwoPlaces(double value) {
+    return std::fabs(value) < 1e13 && std::nearbyint(value * 100) / 100 == value;
+}
+
+} // namespace
+
 zekString recordAmountText(double value, int decimals) {
-    // Most figures are at two places already: the nearest double to a count of cents prints as
-    // those cents, which is what the rounding print would give, without its work.
-    if (decimals == 2 && std::fabs(value) < 1e13) {
-        const double cents = std::nearbyint(value * 100);
-        if (cents / 100 == value) {
-            auto whole = static_cast<std::int64_t>(cents);
-            const bool negative = whole < 0;
-            if (negative) whole = -whole;
-            char16_t units[24];
-            int at = 24;
-            units[--at] = static_cast<char16_t>(u'0' + whole % 10);
-            units[--at] = static_cast<char16_t>(u'0' + whole / 10 % 10);
-            units[--at] = u'.';
-            whole /= 100;
-            do units[--at] = static_cast<char16_t>(u'0' + whole % 10);
-            while ((whole /= 10) > 0);
-            if (negative) units[--at] = u'-';
-            return zekString(std::u16string_view(units + at, static_cast<size_t>(24 - at)));
-        }
+    // Most figures are at two places already: they print as their cents, which is what the
+    // rounding print would give, without its work.
+    if (decimals == 2 && atTwoPlaces(value)) {
+        auto whole = static_cast<std::int64_t>(std::nearbyint(value * 100));
+        const bool negative = whole < 0;
+        if (negative) whole = -whole;
+        char16_t units[24];
+        int at = 24;
+        units[--at] = static_cast<char16_t>(u'0' + whole % 10);
+        units[--at] = static_cast<char16_t>(u'0' + whole / 10 % 10);
+        units[--at] = u'.';
+        whole /= 100;
+        do units[--at] = static_cast<char16_t>(u'0' + whole % 10);
+        while ((whole /= 10) > 0);
+        if (negative) units[--at] = u'-';
+        return zekString(std::u16string_view(units + at, static_cast<size_t>(24 - at)));
     }
     return zekString::fromDouble(value, decimals);
 }
 
 double recordStoredAmount(double value) {
     // At two places already it reads back as itself (a zero without its sign).
-    if (std::fabs(value) < 1e13 && std::nearbyint(value * 100) / 100 == value)
-        return value == 0 ? 0.0 : value;
+    if (atTwoPlaces(value)) return value == 0 ? 0.0 : value;
     return zekString::fromDouble(value, 2).toDouble();
 }
 
