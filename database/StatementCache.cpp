@@ -117,14 +117,9 @@ std::int64_t SqliteStatementCache::schemaVersion(sqlite3* connection) {
     if (versionReadStands(connection)) return m_schemaVersion;
     const std::int64_t version = readSchemaVersion(connection);
     if (version < 0 || version != m_schemaVersion) {
-        const bool readInTransaction = m_readInTransaction;
-        const unsigned dataVersion = m_dataVersion;
-        const bool mayHaveMoved = m_schemaMayHaveMoved;
-        clear();
+        // What the read just learnt of the transaction stands.
+        dropStatements();
         m_schemaVersion = version;
-        m_readInTransaction = readInTransaction;
-        m_dataVersion = dataVersion;
-        m_schemaMayHaveMoved = mayHaveMoved;
         // The connection reads the schema again only when a statement finds it moved; until then
         // a new statement would be prepared, and described, on the old one.
         sqlite3_exec(connection, "SELECT name FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
@@ -178,16 +173,20 @@ void SqliteStatementCache::giveBack(sqlite3_stmt* statement) {
     idle->push_back(statement);
 }
 
-void SqliteStatementCache::clear() {
+void SqliteStatementCache::dropStatements() {
     for (auto& [text, statements] : m_idle)
         for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
     m_idle.clear();
     sqlite3_finalize(m_versionQuery);
     m_versionQuery = nullptr;
+    ++m_generation;
+}
+
+void SqliteStatementCache::clear() {
+    dropStatements();
     m_schemaVersion = -1;
     m_readInTransaction = false;
     m_schemaMayHaveMoved = true;
-    ++m_generation;
 }
 
 size_t SqliteStatementCache::idleCount() const {

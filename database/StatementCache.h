@@ -51,6 +51,8 @@ public:
     std::uint64_t versionReads() const { return m_versionReads; }
 
 private:
+    // Finalizes every kept statement and the version query; what is known of the schema stays.
+    void dropStatements();
     // Texts beyond this many are prepared for each use and not kept.
     static constexpr size_t kMostTexts = 256;
 
