@@ -1,6 +1,7 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 
 #include "app/shell/employeeChoices.h"
+#include "records/core/lineTaxes.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekTablePanel.h"
@@ -76,7 +77,10 @@ void App_OverPaymentAllocationDialog::onOpening(WindowEvent&) {
 }
 
 void App_OverPaymentAllocationDialog::setRemainder(zekTextField& field, const zekTextField& other) {
-    field.setText(twoDecimals(amountOf(overPaymentField) - amountOf(balanceField) - amountOf(other)));
+    // In cents, the other figure at two places as the sale counts it: a tip typed to fractional
+    // cents leaves the refund the sale will give back, and the two always add up to the excess.
+    const long long excess = moneyCents(amountOf(overPaymentField)) - moneyCents(amountOf(balanceField));
+    field.setText(twoDecimals(static_cast<double>(excess - moneyCents(amountOf(other))) / 100));
 }
 
 void App_OverPaymentAllocationDialog::dataChanged(ChangeEvent* event) {

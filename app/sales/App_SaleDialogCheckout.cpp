@@ -9,9 +9,9 @@
 #include "app/sales/salesScreenKit.h"
 #include "app/shell/App_Software.h"
 #include "foundation/dates.h"
-#include "foundation/textRoutines.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/Refund.h"
+#include "records/core/lineTaxes.h"
 #include "records/core/recordSupport.h"
 #include "records/operations/FloorLayoutItem.h"
 #include "ui/windowing/messageServices.h"
@@ -228,22 +228,25 @@ int App_SaleDialog::saveOrder(int settle) {
     zekString tipTextBefore;
     cart.getTip(tipBefore, tipPercentBefore, tipTextBefore, tipAmountBefore);
     // In cents: 15.51 less 15.50 is a little less than 0.01 in binary.
-    if (!App_Software::getInstance()->isWholesale() && std::round((paid - total) * 100) >= 1) {
+    const long long excessCents = std::llround((paid - total) * 100);
+    if (!App_Software::getInstance()->isWholesale() && excessCents >= 1) {
         App_OverPaymentAllocationDialog allocation(total, paid);
         allocation.showModal(this);
         if (allocation.getResult() == 1) {
-            change = allocation.getRefund();
-            const double allocated = allocation.getTip();
+            const long long allocatedCents = moneyCents(allocation.getTip());
             double tipValue = 0, tipAmount = 0;
             int tipIsPercent = 0;
             zekString tipText;
             cart.getTip(tipValue, tipIsPercent, tipText, tipAmount);
-            // The cart counts a tip above a cent only; what it would not count stays in the change,
-            // so that the payments less the change come to the order's total.
-            if (allocated >= 0.01 && std::round((tipAmount + allocated) * 100) > 1)
-                cart.setTip(tipAmount + allocated, 0, allocation.getTipEmployee());
-            else if (allocated > 0)
-                change = roundToDecimals(change + allocated, 2);
+            // The tip counts at two places, and by the cart only above a cent; the change is the
+            // rest of the excess, so that the payments less the change come to the order's total.
+            const long long tipCents = moneyCents(tipAmount) + allocatedCents;
+            long long countedCents = 0;
+            if (allocatedCents >= 1 && tipCents > 1) {
+                cart.setTip(static_cast<double>(tipCents) / 100, 0, allocation.getTipEmployee());
+                countedCents = allocatedCents;
+            }
+            change = static_cast<double>(excessCents - countedCents) / 100;
             copyCartToOrder();
             paid = getPaymentsTotal(payments);
         }

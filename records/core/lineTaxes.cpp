@@ -74,6 +74,10 @@ double roundMoney(double value) {
     return roundToDecimals(value + kMoneyNudge, 2);
 }
 
+long long moneyCents(double value) {
+    return centsOf(roundMoney(value));
+}
+
 double LineMoney::tax() const {
     return roundMoney(tax1 + tax2 + tax3);
 }

@@ -18,6 +18,8 @@ void computeLineTaxes(double quantity, double unitPrice, double extras, int isTa
 // a few billionths away from zero first, so that a half cent that binary holds just below itself
 // (1.225 as 1.22499...) rounds up here and in the SQL below alike.
 double roundMoney(double value);
+// The whole cents of money rounded as roundMoney rounds it: sums of these gather no binary remainder.
+long long moneyCents(double value);
 
 // What one order line is worth, from the columns its row stores, so that the cart, the receipt,
 // the stored order, the customer's balance and the account queries all count the same cents.

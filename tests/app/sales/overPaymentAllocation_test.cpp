@@ -66,6 +66,20 @@ TEST_F(OverPayment, TypingOneAmountSetsTheOther) {
     });
     dialog.showModal(&owner);
     EXPECT_EQ(seen, (std::vector<std::string>{"6.00", "3.00", "7.00", "-2.00"}));
+
+    // A tip typed to fractional cents counts at two places: the refund shown is what the sale
+    // gives back.
+    App_OverPaymentAllocationDialog cents(15.50, 15.55);
+    seen.clear();
+    then([&] {
+        for (const char16_t* tip : {u"0.015", u"0.005", u"0.045", u"0.055"}) {
+            typeInto(cents, cents.getTipField(), tip);
+            seen.push_back(utf8(cents.getRefundField().getText()));
+        }
+        cents.getCancelButton().fireAction();
+    });
+    cents.showModal(&owner);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0.03", "0.04", "0.00", "-0.01"}));
 }
 
 TEST_F(OverPayment, ATipNeedsAnEmployeeAndOkHandsBackWhatWasTyped) {

@@ -401,7 +401,7 @@ TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
         const char* name;
         bool reopened; // a stored order another cashier started
         const char16_t* paid;
-        const char16_t* tip; // allocated to the waiter; null: the whole excess is change
+        const char16_t* tip; // typed for the waiter; null: the whole excess is change
         std::string change, storedTip;
     } cases[] = {
         {"a cent over", false, u"15.51", nullptr, "0.01", "0.00"},
@@ -409,10 +409,19 @@ TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
         // The cart counts a tip above a cent only, so a cent's tip stays in the change.
         {"two cents over, a cent of it as tip", false, u"15.52", u"0.01", "0.02", "0.00"},
         {"three cents over, two of them as tip", false, u"15.53", u"0.02", "0.01", "0.02"},
+        // A tip typed to fractional cents counts at two places, and the change is the rest.
+        {"three cents over, a half cent as tip", false, u"15.53", u"0.005", "0.03", "0.00"},
+        {"four cents over, a half cent as tip", false, u"15.54", u"0.005", "0.04", "0.00"},
+        {"five cents over, a half cent as tip", false, u"15.55", u"0.005", "0.05", "0.00"},
+        {"five cents over, a cent and a half as tip", false, u"15.55", u"0.015", "0.03", "0.02"},
+        {"fifty cents over, four and a half as tip", false, u"16.00", u"0.045", "0.45", "0.05"},
+        {"fifty cents over, all of it as tip", false, u"16.00", u"0.50", "0.00", "0.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.boxes.clear();
+        // Each case its own customer, so that a cent off shows in that case's balance alone.
+        customer = addCustomer(u"Cy", zekString::utf8ToWide(c.name));
         App_SaleDialog sale{zekString()};
         auto steps = [&] {
             thenTender(u"Cash", c.paid);
@@ -443,20 +452,30 @@ TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
         OrderHeader order;
         ASSERT_EQ(order.loadByZekuid(id), 1);
         EXPECT_EQ(utf8(order.OrderStatus), "Settled");
-        EXPECT_EQ(
-            scalar("SELECT printf('%.2f', RefundAmount) || ' ' || Note || ' ' || EmployeeID FROM Refund "
-                   "WHERE OrderID = '" +
-                   utf8(id) + "'"),
-            c.change + " Change Amount 0");
-        EXPECT_TRUE(shown("Change amount = " + c.change));
-        EXPECT_EQ(utf8(zekString::fromDouble(order.GratuityAmount, 2)), c.storedTip);
-        // What the customer left with the shop is what the order came to.
         const std::string key = "'" + utf8(id) + "'";
-        EXPECT_EQ(
-            scalar("SELECT printf('%.2f', (SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = " +
-                   key + ") - (SELECT SUM(RefundAmount) FROM Refund WHERE OrderID = " + key +
-                   ")) = printf('%.2f', OrderTotal) FROM OrderHeader WHERE zekuid = " + key),
-            "1");
+        if (c.change == "0.00") {
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund WHERE OrderID = " + key), "0");
+        } else {
+            EXPECT_EQ(scalar("SELECT printf('%.2f', RefundAmount) || ' ' || Note || ' ' || EmployeeID FROM "
+                             "Refund WHERE OrderID = " +
+                             key),
+                      c.change + " Change Amount 0");
+            EXPECT_TRUE(shown("Change amount = " + c.change));
+        }
+        EXPECT_EQ(utf8(zekString::fromDouble(order.GratuityAmount, 2)), c.storedTip);
+        // What the customer left with the shop is what the order came to, the tip and the change
+        // share the excess, and the customer owes nothing and has no credit.
+        const std::string paid = "(SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = " + key + ")";
+        const std::string change =
+            "(SELECT COALESCE(SUM(RefundAmount), 0) FROM Refund WHERE OrderID = " + key + ")";
+        EXPECT_EQ(scalar("SELECT printf('%.2f', " + paid + " - " + change +
+                         ") = printf('%.2f', OrderTotal) FROM OrderHeader WHERE zekuid = " + key),
+                  "1");
+        EXPECT_EQ(scalar("SELECT printf('%.2f', GratuityAmount + " + change + ") = printf('%.2f', " + paid +
+                         " - 15.50) FROM OrderHeader WHERE zekuid = " + key),
+                  "1");
+        EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'"),
+                  "0.00");
     }
 }
 
