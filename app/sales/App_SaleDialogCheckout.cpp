@@ -228,7 +228,7 @@ int App_SaleDialog::saveOrder(int settle) {
     zekString tipTextBefore;
     cart.getTip(tipBefore, tipPercentBefore, tipTextBefore, tipAmountBefore);
     // In cents: 15.51 less 15.50 is a little less than 0.01 in binary.
-    const long long excessCents = std::llround((paid - total) * 100);
+    const long long excessCents = moneyCents(paid - total);
     if (!App_Software::getInstance()->isWholesale() && excessCents >= 1) {
         App_OverPaymentAllocationDialog allocation(total, paid);
         allocation.showModal(this);
