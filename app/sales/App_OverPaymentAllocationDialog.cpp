@@ -100,7 +100,7 @@ void App_OverPaymentAllocationDialog::acceptAllocation() {
         showErrorMessage(u"Neither the tip nor the refund amount may be below zero", u"Invalid Amount");
         return;
     }
-    if (tip >= 0.01) {
+    if (isTip(tip)) {
         employeeSelector.getSelectedValue(tipEmployee);
         if (tipEmployee.length() == 0) {
             showErrorMessage(u"Please select the employee to whom the tip amount should go",

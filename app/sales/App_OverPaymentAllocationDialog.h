@@ -24,6 +24,9 @@ public:
     void acceptAllocation();
     void cancelAllocation();
 
+    // A tip of a cent or more goes to an employee; below that it is no tip at all.
+    static int isTip(double amount) { return amount >= 0.01 ? 1 : 0; }
+
     // Read by the opener after the dialog closed; the amounts and employee only when result is 1.
     int getResult() const { return result; }
     double getTip() const { return tip; }

@@ -10,6 +10,8 @@
 #include "records/core/GiftCertificate.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/QuoteHeader.h"
+#include "records/core/Refund.h"
+#include "records/core/lineTaxes.h"
 #include "records/core/recordContext.h"
 #include "records/core/recordSupport.h"
 #include "ui/windowing/events.h"
@@ -380,8 +382,10 @@ int App_SaleDialog::loadOrder(const zekString& key) {
         cart.setSeatOrCheckNo(index, line.SeatOrCheckNo);
         cart.setCategory(index, line.CategoryID, line.CategoryID);
         cart.setLineProperty(index, u"RentalStartDateTime", line.RentalStartDateTime);
-        if (line.GiftCertificateID.length() > 0)
+        if (line.GiftCertificateID.length() > 0) {
             cart.setLineProperty(index, u"GiftCertificateID", line.GiftCertificateID);
+            soldCertificates.push_back(line.GiftCertificateID);
+        }
         const int parentId = cart.getLineId(index);
         for (const OrderDetailAddOn& addOn : line.addOns)
             cart.addAddOn(addOn.Description, zekString::fromDouble(addOn.Price, 2), parentId, 1, 0);
@@ -395,6 +399,8 @@ int App_SaleDialog::loadOrder(const zekString& key) {
         if (payment.GatewayTransactionID.length() > 0)
             storedTransactions.push_back(payment.GatewayTransactionID);
     }
+    // Unreadable, the change counts as none: what is owed then shows the larger figure.
+    Refund::sumChangeForOrder(order.zekuid, changeGiven);
 
     skuField.setText(zekString());
     nameField.setText(zekString());
@@ -484,6 +490,8 @@ int App_SaleDialog::resetOrder() {
                      zekString(), zekString(), zekString(), zekString());
     clearHistories();
     paymentList.clear();
+    changeGiven = 0;
+    soldCertificates.clear();
     storedTransactions.clear();
     modified = 0;
     referenceId = zekString();
@@ -497,21 +505,25 @@ int App_SaleDialog::confirmSaveChanges() {
     const int answer = showQuestionMessage(u"Save changes?", u"Confirm Save?", kQuestionYesNoCancel);
     if (answer == kAnswerYes) return saveAndOfferReceipt(settlesOnPay());
     if (answer != kAnswerNo) return 0;
-    int count = 0;
-    cart.getLineCount(count);
-    for (int index = 0; index < count; ++index) {
-        if (cart.isAddOnLine(index)) continue;
-        zekString sku, isNew, certificate;
-        cart.getSku(index, sku);
-        cart.getLineProperty(index, u"ISNEW", isNew);
-        if (!sku.equalsNoCase(u"giftcard") || isNew != u"TRUE") continue;
-        if (cart.getLineProperty(index, u"GiftCertificateID", certificate) && certificate.length() > 0)
-            GiftCertificate::deleteIfUnused(certificate);
-    }
+    // The stored order stays as it is: a certificate its lines do not sell is paid by nobody. A
+    // stored order that cannot be read keeps them all.
+    OrderHeader stored;
+    if (order.zekuid.length() == 0)
+        takeBackDroppedCertificates({});
+    else if (stored.loadByZekuid(order.zekuid))
+        takeBackDroppedCertificates(stored.lines);
     // The sale is dropped: a card authorised for it would otherwise hold the customer's money.
     voidUnsavedTenders();
     modified = 0;
     return 1;
+}
+
+void App_SaleDialog::takeBackDroppedCertificates(const std::vector<OrderDetail>& lines) {
+    for (const zekString& key : soldCertificates) {
+        const bool sold = std::any_of(lines.begin(), lines.end(),
+                                      [&](const OrderDetail& line) { return line.GiftCertificateID == key; });
+        if (!sold) GiftCertificate::deleteIfUnused(key);
+    }
 }
 
 int App_SaleDialog::settlesOnPay() const {
@@ -531,8 +543,9 @@ void App_SaleDialog::updateEditState() {
             editable = 0;
             double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
             order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
-            const double difference = total - sumPayments();
-            if (difference <= 0.01 && difference >= -0.01) paymentsOpen = 0;
+            // Paid in full once the payments less the change given come within a cent of it.
+            const long long differenceCents = moneyCents(total - paidNetOfChange());
+            if (differenceCents <= 1 && differenceCents >= -1) paymentsOpen = 0;
         }
     }
     // Each change repaints: only what changes is set, the command grid painted once.

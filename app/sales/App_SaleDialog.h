@@ -106,6 +106,9 @@ public:
     int copyCartToOrder();
     double getPaymentsTotal(std::vector<PaymentLine>& out) const;
     double sumPayments() const;
+    // What the order has been paid: its payments less the change it has already given. Every
+    // figure of what it still owes, or of a new excess, starts from this one.
+    double paidNetOfChange() const { return sumPayments() - changeGiven; }
     int getBalanceDue(double& balance);
     int checkFullyPaid(double& orderTotal, double& paymentsTotal, int showMessages);
     int refreshBalance();
@@ -128,6 +131,8 @@ public:
     const zekString& getCustomerNote() const { return customerNote; }
     const OrderHeader& getOrder() const { return order; }
     const std::vector<PaymentLine>& getPaymentList() const { return paymentList; }
+    double getChangeGiven() const { return changeGiven; }
+    const std::vector<zekString>& getSoldCertificates() const { return soldCertificates; }
     zekRestaurantSalesReceipt& getCart() { return cart; }
     zekButtonGrid& getCommands() { return commandGrid; }
     zekButtonMenu& getCategoryMenu() { return categoryMenu; }
@@ -173,6 +178,9 @@ private:
     int selectedLine(const zekString& refusal);
     // Voids each authorised card tender of the payment list that no save has stored.
     void voidUnsavedTenders();
+    // Deletes each certificate of soldCertificates that none of the lines names, unless a payment
+    // refers to it: nobody pays for a certificate whose sale line is gone.
+    void takeBackDroppedCertificates(const std::vector<OrderDetail>& lines);
     // The gift-card product, made with the "System" category when missing; 0 after its message.
     int loadGiftCardProduct(Product& product);
     int findExactSku(const zekString& sku, Product& product) const;
@@ -195,6 +203,11 @@ private:
     OrderHeader order;
     // Loaded with the order; replaced after the payment screen.
     std::vector<PaymentLine> paymentList;
+    // Written by loadOrder from the stored order's change rows; the change already handed back.
+    double changeGiven = 0;
+    // The certificates sold on this order or loaded with its lines; written by the gift-card
+    // command and loadOrder, cleared by a reset.
+    std::vector<zekString> soldCertificates;
     // The gateway transactions of the payments a load found stored: the others are not saved yet.
     std::vector<zekString> storedTransactions;
     App_OrderSavelistener* saveListener = nullptr;

@@ -108,7 +108,7 @@ int App_SaleDialog::getBalanceDue(double& balance) {
     }
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
-    balance = total - sumPayments();
+    balance = total - paidNetOfChange();
     return 1;
 }
 
@@ -116,7 +116,8 @@ int App_SaleDialog::refreshBalance() {
     refreshCounts();
     double balance = 0;
     if (!getBalanceDue(balance)) return 0;
-    balanceCaption.setText(balance <= 0.01 ? u"Refund Amount" : u"Balance");
+    // In cents: 20.00 less 19.99 is a little more than 0.01 in binary.
+    balanceCaption.setText(moneyCents(balance) <= 1 ? u"Refund Amount" : u"Balance");
     balanceValue.setText(twoDecimals(balance));
     cart.setPaymentsTotal(twoDecimals(sumPayments()));
     return 1;
@@ -136,7 +137,7 @@ void App_SaleDialog::refreshCounts() {
 }
 
 int App_SaleDialog::checkFullyPaid(double& orderTotal, double& paymentsTotal, int showMessages) {
-    paymentsTotal = sumPayments();
+    paymentsTotal = paidNetOfChange();
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0;
     if (!order.computeTotals(subtotal, tax, discount, gratuity, surcharge, orderTotal)) {
         if (showMessages) showErrorMessage(u"Error calculating this cart total", u"");
@@ -171,8 +172,10 @@ void App_SaleDialog::payOrder() {
     order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
     const double balance = balanceValue.getText().toDouble(-1);
     if (balance >= 0.01) {
-        // The screen shows the payments handed to it on their rows and takes them off what is due.
-        App_OrderPaymentsDialog payments(paymentList.empty() ? balance : total, paymentList, settle);
+        // The screen shows the payments handed to it on their rows and takes them off what is due,
+        // so it is handed what they must come to: the total and the change already given.
+        App_OrderPaymentsDialog payments(paymentList.empty() ? balance : total + changeGiven, paymentList,
+                                         settle);
         payments.showModal(this);
         if (payments.getResult() != 1) {
             setFocus(&skuField);
@@ -219,14 +222,23 @@ int App_SaleDialog::saveOrder(int settle) {
         return 0;
     }
     std::vector<PaymentLine> payments;
-    double paid = getPaymentsTotal(payments);
+    getPaymentsTotal(payments);
+    // A certificate this sale sells is not paid for yet: it cannot pay for the sale.
+    zekString ownTender;
+    if (!refuseTendersOfCertificates(payments, soldCertificates, ownTender)) {
+        showErrorMessage(ownTender, u"");
+        return 0;
+    }
+    // What came in beyond the change already handed back: only a new excess is allocated.
+    const double paid = paidNetOfChange();
 
     double change = 0;
-    // The tip as it was, put back when the save fails so that the cart stays as it was.
+    // The tip as it was: a refused save leaves the cart as it was.
     double tipBefore = 0, tipAmountBefore = 0;
     int tipPercentBefore = 0;
     zekString tipTextBefore;
     cart.getTip(tipBefore, tipPercentBefore, tipTextBefore, tipAmountBefore);
+    const auto restoreTip = [&] { cart.setTip(tipBefore, tipPercentBefore, tipTextBefore); };
     // In cents: 15.51 less 15.50 is a little less than 0.01 in binary.
     const long long excessCents = moneyCents(paid - total);
     if (!App_Software::getInstance()->isWholesale() && excessCents >= 1) {
@@ -238,17 +250,17 @@ int App_SaleDialog::saveOrder(int settle) {
             int tipIsPercent = 0;
             zekString tipText;
             cart.getTip(tipValue, tipIsPercent, tipText, tipAmount);
-            // The tip counts at two places, and by the cart only above a cent; the change is the
+            // A tip typed below a cent is none (it needs no employee): the cart's tip stays as it
+            // was. A tip counts at two places, and by the cart only above a cent; the change is the
             // rest of the excess, so that the payments less the change come to the order's total.
             const long long tipCents = moneyCents(tipAmount) + allocatedCents;
             long long countedCents = 0;
-            if (allocatedCents >= 1 && tipCents > 1) {
+            if (App_OverPaymentAllocationDialog::isTip(allocation.getTip()) && tipCents > 1) {
                 cart.setTip(static_cast<double>(tipCents) / 100, 0, allocation.getTipEmployee());
                 countedCents = allocatedCents;
             }
             change = static_cast<double>(excessCents - countedCents) / 100;
             copyCartToOrder();
-            paid = getPaymentsTotal(payments);
         }
     }
 
@@ -262,6 +274,7 @@ int App_SaleDialog::saveOrder(int settle) {
                 u"This sale cannot be saved because you have added rental product(s) which requires a "
                 u"non-walkin customer in order to rent them",
                 u"Cart not saved");
+            restoreTip();
             return 0;
         }
     }
@@ -270,6 +283,7 @@ int App_SaleDialog::saveOrder(int settle) {
     double orderTotal = 0, paymentsTotal = 0;
     if (settle) {
         if (!checkFullyPaid(orderTotal, paymentsTotal, 1)) {
+            restoreTip();
             setCursor(kArrowCursor);
             return 0;
         }
@@ -300,6 +314,8 @@ int App_SaleDialog::saveOrder(int settle) {
         // Read under the write lock with these tenders stored: another till cannot spend the same
         // certificate in between.
         if (saved && !checkGiftCertificateTenders(payments, refusal)) saved = 0;
+        // Taken back with the save, so that a refused save keeps them.
+        if (saved) takeBackDroppedCertificates(order.lines);
         if (saved && change >= 0.01) {
             Refund refund;
             refund.CustomerID = order.CustomerID;
@@ -318,7 +334,7 @@ int App_SaleDialog::saveOrder(int settle) {
             transaction.rollback();
             // The failed save wrote nothing: the screen keeps the order as it was before.
             order = unsaved;
-            cart.setTip(tipBefore, tipPercentBefore, tipTextBefore);
+            restoreTip();
             setCursor(kArrowCursor);
             // Shown once the transaction is over, so that other tills are not kept waiting.
             if (refusal.length() > 0)
@@ -358,6 +374,8 @@ int App_SaleDialog::voidOrder(const zekString& orderKey) {
         kAnswerYes)
         return 0;
     if (!OrderHeader::voidOrder(orderKey)) return 0;
+    // The void takes back the certificates of the stored lines; those sold since go with them.
+    takeBackDroppedCertificates({});
     FloorLayoutItem table;
     if (table.loadByOrderID(orderKey)) {
         table.OrderID = zekString();

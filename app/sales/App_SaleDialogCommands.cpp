@@ -539,6 +539,8 @@ void App_SaleDialog::sellGiftCard() {
         return;
     }
     product.Price = certificate.PurchaseValue;
+    // Stored already: the sale takes it back if its line does not stay on the order.
+    soldCertificates.push_back(certificate.zekuid);
     addProductLine(product, certificate.zekuid, 1);
 }
 

@@ -75,3 +75,24 @@ int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekStri
     }
     return 1;
 }
+
+int refuseTendersOfCertificates(const std::vector<PaymentLine>& tenders,
+                                const std::vector<zekString>& certificateKeys, zekString& refusal) {
+    PaymentMethod giftCard;
+    if (certificateKeys.empty() || !PaymentMethod::loadGiftCardMethod(giftCard) ||
+        giftCard.PaymentType.length() == 0)
+        return 1;
+    for (const zekString& key : certificateKeys) {
+        GiftCertificate certificate;
+        if (!certificate.loadByZekuid(key)) continue;
+        for (const PaymentLine& line : tenders) {
+            if (!line.PaymentType.equalsNoCase(giftCard.PaymentType) ||
+                !line.PaymentReferenceNo.equalsNoCase(certificate.CertificateNumber))
+                continue;
+            refusal = u"Gift certificate " + certificate.CertificateNumber +
+                      u" is sold on this sale and cannot be used to pay for it";
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -19,3 +19,7 @@ zekString insufficientGiftCertificateMessage(double balance);
 // a balance, the one it had before them). Two tills, or two tenders of one number, may each have
 // passed the entry's check.
 int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekString& refusal);
+// 1 when no tender spends one of the certificates (by key), else 0 with the refusal naming it: a
+// certificate sold on a sale is not paid for until the sale is, so it cannot pay for that sale.
+int refuseTendersOfCertificates(const std::vector<PaymentLine>& tenders,
+                                const std::vector<zekString>& certificateKeys, zekString& refusal);

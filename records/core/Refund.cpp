@@ -84,3 +84,9 @@ int Refund::deleteRow(const zekString& id) {
         return 0;
     return transaction.commit();
 }
+
+int Refund::sumChangeForOrder(const zekString& orderId, double& total) {
+    total = 0;
+    if (orderId.length() == 0) return 1;
+    return recordSum(tableName(), {{u"OrderID", orderId}, {u"Note", changeNote()}}, u"RefundAmount", total);
+}

@@ -25,6 +25,8 @@ public:
     int save(zekString& message);
     // Deletes the row and takes its amount back off its customer's balance, together.
     static int deleteRow(const zekString& id);
+    // The change an order has given back: the sum of its rows with the change note.
+    static int sumChangeForOrder(const zekString& orderId, double& total);
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }
