@@ -5,15 +5,17 @@
 // change (one cent now and then), gift certificate tenders typed in the payment screen (some in
 // lower case, some twice in one sale), over-payments given back as change or partly or wholly as a
 // tip for the employee (a tip of one cent now and then), a few sales saved and then voided, and
-// sales held (some with a deposit) that the next till settles later on a fresh screen opened on
-// the held order. Now and then that settle is refused first and tried again on the same screen:
-// the certificate tendered was spent at another counter between its entry and the settle, or
-// another connection holds the file's write lock past the wait. Each till prints its rate in the
-// first and the last fifth of its sales; then the parent checks the books with bare SQL, in cents:
+// sales held (some with a deposit, some paid over their total and given change at the hold) that
+// the next till settles later on a fresh screen opened on the held order. Now and then that settle
+// is refused first and tried again on the same screen: the certificate tendered was spent at
+// another counter between its entry and the settle, or another connection holds the file's write
+// lock past the wait. Each till prints its rate in the first and the last fifth of its sales; then
+// the parent checks the books with bare SQL, in cents:
 // - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
 //   else is stored;
 // - no order number or key is stored twice;
-// - a settled order's payments less its change lie between its stored total less 0.01 and it;
+// - a settled order's payments less its change (the hold's included) lie between its stored total
+//   less 0.01 and it;
 // - each product's stock is its start less the units sold plus the units returned;
 // - each certificate's balance as the screens read it is its value less every tender of it, and
 //   never below -0.01;
@@ -232,6 +234,7 @@ struct HeldOrder {
     std::string key;
     int lines = 0;
     long long surchargeCents = 0;
+    long long changeCents = 0; // handed back at the hold
 };
 
 // A held order that a till settled: its key, and the order as the screen saved it, under the key
@@ -250,8 +253,9 @@ struct TillRun {
     std::map<std::string, int> declined; // gift tenders the payment screen would not take
 };
 
-// Held orders pass from a till to the next through a file of lines "key lines surcharge-cents":
-// the holder appends a line once its save is done, the next till takes each whole line once.
+// Held orders pass from a till to the next through a file of lines "key lines surcharge-cents
+// change-cents": the holder appends a line once its save is done, the next till takes each whole
+// line once.
 class Handover {
 public:
     Handover(const std::string& outPath, std::string inPath)
@@ -265,7 +269,8 @@ public:
 
     bool isOpen() const { return out != nullptr; }
     void pass(const HeldOrder& order) {
-        std::fprintf(out, "%s %d %lld\n", order.key.c_str(), order.lines, order.surchargeCents);
+        std::fprintf(out, "%s %d %lld %lld\n", order.key.c_str(), order.lines, order.surchargeCents,
+                     order.changeCents);
         std::fflush(out);
     }
     // The next held order whose line is whole; false while none has come.
@@ -279,7 +284,9 @@ public:
             return false;
         }
         char key[128];
-        if (std::sscanf(line, "%127s %d %lld", key, &order.lines, &order.surchargeCents) != 3) return false;
+        if (std::sscanf(line, "%127s %d %lld %lld", key, &order.lines, &order.surchargeCents,
+                        &order.changeCents) != 4)
+            return false;
         order.key = key;
         return true;
     }
@@ -451,10 +458,11 @@ private:
             tipCents = share == 0 ? 1 : share == 1 ? over : std::max(1LL, over / 2);
         }
     }
-    // The Pay command's settling save with the tenders as the payments screen hands them back.
-    // The over-payment screen, when it opens, gives the tip to the employee and the rest back as
-    // change.
-    int settle(App_SaleDialog& screen, const std::vector<PaymentLine>& tenders, long long tipCents) {
+    // The Pay command's settling save with the tenders as the payments screen hands them back, or
+    // with finalize 0 "Hold and Close"'s. The over-payment screen, when it opens, gives the tip to
+    // the employee and the rest back as change.
+    int settle(App_SaleDialog& screen, const std::vector<PaymentLine>& tenders, long long tipCents,
+               int finalize = 1) {
         screen.setPaymentList(tenders);
         int settled = 0;
         withStep(
@@ -472,7 +480,7 @@ private:
             [&] {
                 // Only the save's own box explains a refusal.
                 messages.lastError.clear();
-                settled = screen.saveAndOfferReceipt(1);
+                settled = screen.saveAndOfferReceipt(finalize);
             });
         return settled;
     }
@@ -538,7 +546,8 @@ private:
     }
 
     // "Hold and Close"'s save, the screen left open for the next sale, with a deposit now and
-    // then: cash of a third in whole units, or a certificate for up to half. The next till
+    // then: cash of a third in whole units, or a certificate for up to half. One in three pays
+    // the rest with a note too big, the excess handed back as change at the hold. The next till
     // settles it.
     void hold(SavedOrder order, long long totalCents, TillRun& out) {
         std::vector<PaymentLine> deposit;
@@ -547,15 +556,21 @@ private:
             deposit.push_back(cashTender(totalCents / 300 * 100));
         else if (kind == 2)
             giftTender(sale, pick(certificateCount(sales)), false, totalCents / 2, deposit, out);
-        sale.setPaymentList(deposit);
-        messages.lastError.clear();
-        if (!sale.saveAndOfferReceipt(0)) return refuse(out, "hold");
+        long long changeCents = 0;
+        if (pick(3) == 0) {
+            long long rest = totalCents;
+            for (const PaymentLine& line : deposit) rest -= cents(line.PaymentAmount);
+            const long long note = (rest / 500 + 1) * 500;
+            deposit.push_back(cashTender(note));
+            changeCents = note - rest;
+        }
+        if (!settle(sale, deposit, 0, 0)) return refuse(out, "hold");
         order.key = sale.getSavedOrderKey().toUtf8();
         order.status = "NEW";
         order.tenders = static_cast<int>(deposit.size());
         out.orders.push_back(order);
         out.held.push_back(order.key);
-        handover.pass({order.key, order.lines, order.surchargeCents});
+        handover.pass({order.key, order.lines, order.surchargeCents, changeCents});
     }
 
     // The held order on a fresh screen, opened as the shell's open-order service opens one, and
@@ -592,8 +607,10 @@ private:
                 return false;
             }
         }
+        // What the order still owes: its total less the payments net of the change given at the
+        // hold; below nothing when a lower surcharge leaves more change to give.
         const std::vector<PaymentLine> deposit = screen.getPaymentList();
-        long long due = shownTotal(screen);
+        long long due = shownTotal(screen) + held.changeCents;
         for (const PaymentLine& line : deposit) due -= cents(line.PaymentAmount);
 
         if (variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
