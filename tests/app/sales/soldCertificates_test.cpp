@@ -1,0 +1,334 @@
+// Gift certificates sold with "Sell Gift Card" on the real sale screens over a schema-built SQLite
+// file: a certificate stays only while its sale line is on a sale that stands, and one sold on a
+// sale cannot pay for that sale; what the file then holds of certificates, orders and payments.
+#include "app/sales/App_GiftCertificate.h"
+#include "app/sales/giftCertificateBalance.h"
+#include "foundation/dates.h"
+#include "records/core/GiftCertificate.h"
+#include "records/core/OrderPayment.h"
+#include "saleFixture.h"
+#include "ui/windowing/support/FakeNativeWindow.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using saletest::SaleTest;
+using shelltest::utf8;
+
+constexpr const char* kUnknownNumber = "The gift certificate number you have entered is invalid";
+
+class SoldCertificates : public SaleTest {
+protected:
+    void SetUp() override {
+        SaleTest::SetUp();
+        customer = addCustomer(u"Ann", u"Lee");
+        addProduct(u"CHG-1", u"Phone charger", 9.99);
+    }
+
+    // A new sale for the customer, the body run on its screen; answers the key it was saved under.
+    zekString newSale(const std::function<void(App_SaleDialog&)>& body) {
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] { body(sale); });
+        return sale.getSavedOrderKey();
+    }
+    void reopen(const zekString& key, const std::function<void(App_SaleDialog&)>& body) {
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, key, [&] { body(sale); });
+    }
+
+    // "Sell Gift Card": a 50.00 certificate of that number, its printout declined.
+    void sell(App_SaleDialog& sale, const char16_t* number) {
+        then([this, number] {
+            auto* entry = top<App_GiftCertificate>();
+            ASSERT_NE(entry, nullptr) << "the certificate entry is open";
+            entry->getNumberField().setText(number);
+            entry->getIssuedToField().setText(u"Amy Santiago");
+            entry->getPurchaseField().setValue(u"50.00");
+            ChangeEvent typed;
+            typed.setSourceId(entry->getPurchaseField().getId());
+            entry->dataChanged(&typed);
+            messages.answer = kAnswerNo;
+            entry->getSaveButton().fireAction();
+            messages.answer = kAnswerYes;
+        });
+        command(sale, SaleCommand::GiftCard);
+    }
+
+    // The certificate's line taken off as the cashier does it: a click on its row's delete
+    // button, then Yes.
+    void takeOffCertificate(App_SaleDialog& sale) {
+        zekRestaurantSalesReceipt& cart = sale.getCart();
+        int count = 0, index = -1;
+        cart.getLineCount(count);
+        for (int line = 0; line < count; ++line) {
+            zekString sku;
+            cart.getSku(line, sku);
+            if (sku.equalsNoCase(u"giftcard")) index = line;
+        }
+        ASSERT_GE(index, 0) << "the certificate's line is in the cart";
+        FakeNativeWindow* window = nullptr;
+        for (FakeNativeWindow* peer : scope.platform.live)
+            if (peer->getUserData() == &sale) window = peer;
+        ASSERT_NE(window, nullptr);
+        // The rows' buttons are where the last paint put them.
+        NativeMessage paint;
+        paint.kind = NativeMessageKind::Paint;
+        window->deliver(paint);
+        const zekRect button = cart.lineAt(index)->deleteButton;
+        ASSERT_GT(button.width, 0) << "the row is shown";
+        window->mouse(NativeMessageKind::LeftButtonDown, button.x + button.width / 2,
+                      button.y + button.height / 2);
+        window->mouse(NativeMessageKind::LeftButtonUp, button.x + button.width / 2,
+                      button.y + button.height / 2);
+        int left = 0;
+        cart.getLineCount(left);
+        ASSERT_EQ(left, count - 1) << "the line is off the cart";
+    }
+
+    struct Tender {
+        const char16_t* type;
+        const char16_t* amount;
+        const char16_t* reference;
+    };
+    // "Pay and Finalize" with the tenders; an over-payment screen, if one opens, gives the excess
+    // back as change.
+    void pay(App_SaleDialog& sale, const std::vector<Tender>& tenders) {
+        for (const Tender& tender : tenders) thenTender(tender.type, tender.amount, false, tender.reference);
+        thenSavePayments();
+        bool reached = false;
+        then([this, &reached] {
+            reached = true;
+            auto* allocation = top<App_OverPaymentAllocationDialog>();
+            if (allocation == nullptr) return;
+            overPaymentShown = true;
+            allocation->getOkButton().fireAction();
+        });
+        command(sale, SaleCommand::Pay);
+        // No screen opened after the payments: the step is not for a later one.
+        if (!reached) scope.platform.script.pop_back();
+    }
+    static void hold(App_SaleDialog& sale) { command(sale, SaleCommand::HoldAndClose); }
+    void exitWithoutSaving(App_SaleDialog& sale) {
+        messages.answer = kAnswerNo;
+        command(sale, SaleCommand::Exit);
+        messages.answer = kAnswerYes;
+    }
+    // Another till's sale pays with the certificate.
+    void spentElsewhere(const char16_t* number, double amount) {
+        OrderPayment other;
+        other.CustomerID = customer;
+        other.OrderID = u"other-order";
+        other.PaymentType = u"giftcard";
+        other.PaymentReferenceNo = number;
+        other.PaymentAmount = amount;
+        todayYmd(other.PaymentDate);
+        zekString message;
+        EXPECT_EQ(other.save(message), 1) << utf8(message);
+    }
+
+    // A new sale of the charger tenders the number; the entry's refusal is left in the boxes and
+    // nothing is stored.
+    void tenderOnAnotherSale(const char16_t* number) {
+        newSale([&](App_SaleDialog& sale) {
+            scan(sale, u"CHG-1");
+            thenTender(u"giftcard", u"9.99", false, number);
+            thenCancelEntryAndPayments();
+            command(sale, SaleCommand::Pay);
+        });
+    }
+
+    // "status total" of each order, "type amount order" of each payment, in text order.
+    std::string orders() {
+        return scalar("SELECT COALESCE(group_concat(o, '; '), '') FROM (SELECT OrderStatus || ' ' || "
+                      "printf('%.2f', OrderTotal) AS o FROM OrderHeader ORDER BY o)");
+    }
+    std::string payments() {
+        return scalar("SELECT COALESCE(group_concat(p, '; '), '') FROM (SELECT PaymentType || ' ' || "
+                      "printf('%.2f', PaymentAmount) || CASE OrderID WHEN 'other-order' THEN ' elsewhere' "
+                      "ELSE '' END AS p FROM OrderPayment ORDER BY p)");
+    }
+    bool shownUntitled(const std::string& text) const {
+        for (const apptest::MessageLog::Box& box : messages.boxes)
+            if (box.text == text && box.caption.empty()) return true;
+        return false;
+    }
+
+    zekString customer;
+    bool overPaymentShown = false;
+};
+
+TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
+    struct Case {
+        const char* name;
+        const char16_t* number;
+        std::function<void(const char16_t*)> road;
+        double kept; // the balance left; negative: no certificate
+        std::string orders;
+        std::string payments;
+        std::string refusal; // shown at the save, untitled
+    };
+    const std::vector<Case> cases = {
+        {"its line taken off, the charger paid in cash", u"GC-1",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 takeOffCertificate(s);
+                 scan(s, u"CHG-1");
+                 pay(s, {{u"Cash", u"9.99", u""}});
+             });
+         },
+         -1, "Settled 9.99", "Cash 9.99", ""},
+        {"its line taken off beside the charger, then Exit and No", u"GC-2",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 scan(s, u"CHG-1");
+                 takeOffCertificate(s);
+                 exitWithoutSaving(s);
+             });
+         },
+         -1, "", "", ""},
+        {"held, reopened, its line taken off, held with the charger", u"GC-3",
+         [&](const char16_t* n) {
+             const zekString key = newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 hold(s);
+             });
+             reopen(key, [&](App_SaleDialog& s) {
+                 takeOffCertificate(s);
+                 scan(s, u"CHG-1");
+                 hold(s);
+             });
+         },
+         -1, "New 9.99", "", ""},
+        {"sold on a held charger reopened, the sale voided", u"GC-4",
+         [&](const char16_t* n) {
+             const zekString key = newSale([&](App_SaleDialog& s) {
+                 scan(s, u"CHG-1");
+                 hold(s);
+             });
+             reopen(key, [&](App_SaleDialog& s) {
+                 sell(s, n);
+                 command(s, SaleCommand::Void);
+             });
+         },
+         -1, "Voided 9.99", "", ""},
+        {"its line taken off once another order paid with it", u"GC-5",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 spentElsewhere(n, 10.00);
+                 takeOffCertificate(s);
+                 scan(s, u"CHG-1");
+                 pay(s, {{u"Cash", u"9.99", u""}});
+             });
+         },
+         40.00, "Settled 9.99", "Cash 9.99; giftcard 10.00 elsewhere", ""},
+        {"sold and paid, then another screen's sale saved", u"GC-6",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 pay(s, {{u"Cash", u"50.00", u""}});
+             });
+             newSale([&](App_SaleDialog& s) {
+                 scan(s, u"CHG-1");
+                 pay(s, {{u"Cash", u"9.99", u""}});
+             });
+         },
+         50.00, "Settled 50.00; Settled 9.99", "Cash 50.00; Cash 9.99", ""},
+        {"its line taken off, then paying for the charger", u"GC-7",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 takeOffCertificate(s);
+                 scan(s, u"CHG-1");
+                 pay(s, {{u"giftcard", u"9.99", n}});
+             });
+         },
+         -1, "", "", "Gift certificate GC-7 is sold on this sale and cannot be used to pay for it"},
+        {"paying more than the charger, before the over-payment screen", u"GC-8",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 takeOffCertificate(s);
+                 scan(s, u"CHG-1");
+                 pay(s, {{u"giftcard", u"10.00", n}});
+             });
+         },
+         -1, "", "", "Gift certificate GC-8 is sold on this sale and cannot be used to pay for it"},
+        {"paying 49.00 of its own sale, 1.00 in cash", u"GC-9",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 pay(s, {{u"giftcard", u"49.00", n}, {u"Cash", u"1.00", u""}});
+             });
+         },
+         -1, "", "", "Gift certificate GC-9 is sold on this sale and cannot be used to pay for it"},
+        {"sold and paid in cash", u"GC-10",
+         [&](const char16_t* n) {
+             newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 pay(s, {{u"Cash", u"50.00", u""}});
+             });
+         },
+         50.00, "Settled 50.00", "Cash 50.00", ""},
+        {"sold, paid and voided unspent", u"GC-11",
+         [&](const char16_t* n) {
+             const zekString key = newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 pay(s, {{u"Cash", u"50.00", u""}});
+             });
+             reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
+         },
+         -1, "Voided 50.00", "Cash 50.00", ""},
+        {"sold, paid, spent in part, its sale voided", u"GC-12",
+         [&](const char16_t* n) {
+             const zekString key = newSale([&](App_SaleDialog& s) {
+                 sell(s, n);
+                 pay(s, {{u"Cash", u"50.00", u""}});
+             });
+             newSale([&](App_SaleDialog& s) {
+                 scan(s, u"CHG-1");
+                 pay(s, {{u"giftcard", u"9.99", n}});
+             });
+             reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
+         },
+         40.01, "Settled 9.99; Voided 50.00", "Cash 50.00; giftcard 9.99", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment", "Refund", "GiftCertificate"})
+            sql(std::string("DELETE FROM ") + table);
+        messages.boxes.clear();
+        overPaymentShown = false;
+        c.road(c.number);
+
+        GiftCertificate certificate;
+        const bool there = certificate.loadByCertificateNumber(c.number) == 1;
+        double balance = -1;
+        if (there) {
+            EXPECT_EQ(getGiftCertificateBalance(certificate.NativeID, balance), 1);
+        }
+        EXPECT_EQ(there, c.kept >= 0) << "left on it: " << balance;
+        if (there && c.kept >= 0) {
+            EXPECT_NEAR(balance, c.kept, 1e-9);
+        }
+        EXPECT_EQ(orders(), c.orders);
+        EXPECT_EQ(payments(), c.payments);
+        if (!c.refusal.empty()) {
+            EXPECT_TRUE(shownUntitled(c.refusal)) << (messages.boxes.empty() ? "no box" : texts().back());
+            EXPECT_FALSE(overPaymentShown) << "refused before the over-payment screen";
+        }
+        if (c.kept < 0) {
+            messages.boxes.clear();
+            tenderOnAnotherSale(c.number);
+            EXPECT_TRUE(shown(kUnknownNumber)) << "the number is no certificate's";
+            EXPECT_EQ(orders(), c.orders);
+        }
+    }
+}
+
+} // namespace
