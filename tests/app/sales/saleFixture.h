@@ -5,6 +5,7 @@
 // stand-ins for the add-on choice, the modifier choice, the rental check and the company profile.
 
 #include "app/customers/CustomerDialog.h"
+#include "app/sales/App_GiftCertificate.h"
 #include "app/sales/App_OrderPaymentsDialog.h"
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
 #include "ui/grids/zekMultiOptionsTable.h"
 #include "ui/windowing/events.h"
+#include "ui/windowing/support/FakeNativeWindow.h"
 
 #include <functional>
 #include <string>
@@ -160,6 +162,54 @@ protected:
         event.setId(id);
         sale.actionPerformed(&event);
     }
+    // The cart line of that SKU (in any letter case) taken off as the cashier does it: a click on
+    // its row's delete button, then Yes.
+    void takeOffLine(App_SaleDialog& sale, const zekString& sku) {
+        zekRestaurantSalesReceipt& cart = sale.getCart();
+        int count = 0, index = -1;
+        cart.getLineCount(count);
+        for (int line = 0; line < count; ++line) {
+            zekString lineSku;
+            cart.getSku(line, lineSku);
+            if (lineSku.equalsNoCase(sku)) index = line;
+        }
+        ASSERT_GE(index, 0) << "the line is in the cart";
+        FakeNativeWindow* window = nullptr;
+        for (FakeNativeWindow* peer : scope.platform.live)
+            if (peer->getUserData() == &sale) window = peer;
+        ASSERT_NE(window, nullptr);
+        // The rows' buttons are where the last paint put them.
+        NativeMessage paint;
+        paint.kind = NativeMessageKind::Paint;
+        window->deliver(paint);
+        const zekRect button = cart.lineAt(index)->deleteButton;
+        ASSERT_GT(button.width, 0) << "the row is shown";
+        window->mouse(NativeMessageKind::LeftButtonDown, button.x + button.width / 2,
+                      button.y + button.height / 2);
+        window->mouse(NativeMessageKind::LeftButtonUp, button.x + button.width / 2,
+                      button.y + button.height / 2);
+        int left = 0;
+        cart.getLineCount(left);
+        ASSERT_EQ(left, count - 1) << "the line is off the cart";
+    }
+    // The next step issues a certificate of that price in the certificate entry the step before
+    // opened, declining the printout.
+    void thenIssueCertificate(const char16_t* number, const char16_t* price) {
+        then([this, number, price] {
+            auto* entry = top<App_GiftCertificate>();
+            ASSERT_NE(entry, nullptr) << "the certificate entry is open";
+            entry->getNumberField().setText(number);
+            entry->getIssuedToField().setText(u"Amy Santiago");
+            entry->getPurchaseField().setValue(price);
+            ChangeEvent typed;
+            typed.setSourceId(entry->getPurchaseField().getId());
+            entry->dataChanged(&typed);
+            messages.answer = kAnswerNo;
+            entry->getSaveButton().fireAction();
+            messages.answer = kAnswerYes;
+        });
+    }
+
     // The cart's total as the screen shows it.
     static double cartTotal(App_SaleDialog& sale) { return sale.getCart().getShownTotals().total; }
 

@@ -64,23 +64,6 @@ protected:
         }
         return names;
     }
-    // The next step issues a certificate of that price in the certificate entry the step before
-    // opened, declining the printout.
-    void thenIssueCertificate(const char16_t* number, const char16_t* price) {
-        then([this, number, price] {
-            auto* entry = top<App_GiftCertificate>();
-            ASSERT_NE(entry, nullptr) << "the certificate entry is open";
-            entry->getNumberField().setText(number);
-            entry->getIssuedToField().setText(u"Amy Santiago");
-            entry->getPurchaseField().setValue(price);
-            ChangeEvent typed;
-            typed.setSourceId(entry->getPurchaseField().getId());
-            entry->dataChanged(&typed);
-            messages.answer = kAnswerNo;
-            entry->getSaveButton().fireAction();
-            messages.answer = kAnswerYes;
-        });
-    }
     zekString customer, caseKey, chargerKey, guardedKey;
 };
 

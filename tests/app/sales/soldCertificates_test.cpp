@@ -1,13 +1,11 @@
 // Gift certificates sold with "Sell Gift Card" on the real sale screens over a schema-built SQLite
 // file: a certificate stays only while its sale line is on a sale that stands, and one sold on a
 // sale cannot pay for that sale; what the file then holds of certificates, orders and payments.
-#include "app/sales/App_GiftCertificate.h"
 #include "app/sales/giftCertificateBalance.h"
 #include "foundation/dates.h"
 #include "records/core/GiftCertificate.h"
 #include "records/core/OrderPayment.h"
 #include "saleFixture.h"
-#include "ui/windowing/support/FakeNativeWindow.h"
 
 #include <functional>
 #include <string>
@@ -41,51 +39,8 @@ protected:
 
     // "Sell Gift Card": a 50.00 certificate of that number, its printout declined.
     void sell(App_SaleDialog& sale, const char16_t* number) {
-        then([this, number] {
-            auto* entry = top<App_GiftCertificate>();
-            ASSERT_NE(entry, nullptr) << "the certificate entry is open";
-            entry->getNumberField().setText(number);
-            entry->getIssuedToField().setText(u"Amy Santiago");
-            entry->getPurchaseField().setValue(u"50.00");
-            ChangeEvent typed;
-            typed.setSourceId(entry->getPurchaseField().getId());
-            entry->dataChanged(&typed);
-            messages.answer = kAnswerNo;
-            entry->getSaveButton().fireAction();
-            messages.answer = kAnswerYes;
-        });
+        thenIssueCertificate(number, u"50.00");
         command(sale, SaleCommand::GiftCard);
-    }
-
-    // The certificate's line taken off as the cashier does it: a click on its row's delete
-    // button, then Yes.
-    void takeOffCertificate(App_SaleDialog& sale) {
-        zekRestaurantSalesReceipt& cart = sale.getCart();
-        int count = 0, index = -1;
-        cart.getLineCount(count);
-        for (int line = 0; line < count; ++line) {
-            zekString sku;
-            cart.getSku(line, sku);
-            if (sku.equalsNoCase(u"giftcard")) index = line;
-        }
-        ASSERT_GE(index, 0) << "the certificate's line is in the cart";
-        FakeNativeWindow* window = nullptr;
-        for (FakeNativeWindow* peer : scope.platform.live)
-            if (peer->getUserData() == &sale) window = peer;
-        ASSERT_NE(window, nullptr);
-        // The rows' buttons are where the last paint put them.
-        NativeMessage paint;
-        paint.kind = NativeMessageKind::Paint;
-        window->deliver(paint);
-        const zekRect button = cart.lineAt(index)->deleteButton;
-        ASSERT_GT(button.width, 0) << "the row is shown";
-        window->mouse(NativeMessageKind::LeftButtonDown, button.x + button.width / 2,
-                      button.y + button.height / 2);
-        window->mouse(NativeMessageKind::LeftButtonUp, button.x + button.width / 2,
-                      button.y + button.height / 2);
-        int left = 0;
-        cart.getLineCount(left);
-        ASSERT_EQ(left, count - 1) << "the line is off the cart";
     }
 
     struct Tender {
@@ -175,7 +130,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
                  sell(s, n);
-                 takeOffCertificate(s);
+                 takeOffLine(s, u"giftcard");
                  scan(s, u"CHG-1");
                  pay(s, {{u"Cash", u"9.99", u""}});
              });
@@ -186,7 +141,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
              newSale([&](App_SaleDialog& s) {
                  sell(s, n);
                  scan(s, u"CHG-1");
-                 takeOffCertificate(s);
+                 takeOffLine(s, u"giftcard");
                  exitWithoutSaving(s);
              });
          },
@@ -198,7 +153,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  hold(s);
              });
              reopen(key, [&](App_SaleDialog& s) {
-                 takeOffCertificate(s);
+                 takeOffLine(s, u"giftcard");
                  scan(s, u"CHG-1");
                  hold(s);
              });
@@ -221,7 +176,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
              newSale([&](App_SaleDialog& s) {
                  sell(s, n);
                  spentElsewhere(n, 10.00);
-                 takeOffCertificate(s);
+                 takeOffLine(s, u"giftcard");
                  scan(s, u"CHG-1");
                  pay(s, {{u"Cash", u"9.99", u""}});
              });
@@ -243,7 +198,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
                  sell(s, n);
-                 takeOffCertificate(s);
+                 takeOffLine(s, u"giftcard");
                  scan(s, u"CHG-1");
                  pay(s, {{u"giftcard", u"9.99", n}});
              });
@@ -253,7 +208,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
                  sell(s, n);
-                 takeOffCertificate(s);
+                 takeOffLine(s, u"giftcard");
                  scan(s, u"CHG-1");
                  pay(s, {{u"giftcard", u"10.00", n}});
              });
