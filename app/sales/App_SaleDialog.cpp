@@ -399,7 +399,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
         if (payment.GatewayTransactionID.length() > 0)
             storedTransactions.push_back(payment.GatewayTransactionID);
     }
-    // Unreadable, the change counts as none: what is owed then shows the larger figure.
+    // The change this order has handed back already; a sum that cannot be read leaves none.
     Refund::sumChangeForOrder(order.zekuid, changeGiven);
 
     skuField.setText(zekString());
