@@ -131,8 +131,6 @@ public:
     const zekString& getCustomerNote() const { return customerNote; }
     const OrderHeader& getOrder() const { return order; }
     const std::vector<PaymentLine>& getPaymentList() const { return paymentList; }
-    double getChangeGiven() const { return changeGiven; }
-    const std::vector<zekString>& getSoldCertificates() const { return soldCertificates; }
     zekRestaurantSalesReceipt& getCart() { return cart; }
     zekButtonGrid& getCommands() { return commandGrid; }
     zekButtonMenu& getCategoryMenu() { return categoryMenu; }

@@ -24,16 +24,7 @@ protected:
         radio = addProduct(u"RADIO-1", u"Radio", 15.50, 10);
         addProduct(u"CABLE-3", u"Cable", 3.00, 10);
         addProduct(u"LAMP-8", u"Lamp", 8.00, 10);
-    }
-
-    static PaymentLine cash(double amount) {
-        PaymentLine line;
-        line.PaymentType = u"Cash";
-        line.PaymentMethodName = u"Cash";
-        line.PaymentAmount = amount;
-        todayYmd(line.PaymentDate);
-        line.EmployeeID = u"0";
-        return line;
+        todayYmd(today);
     }
 
     // Runs the command; an over-payment screen that opens after it is counted and gives the whole
@@ -76,10 +67,10 @@ protected:
         return sale.getSavedOrderKey();
     }
     // The cart with 20.00 in cash, as the payments screen hands it back.
-    static std::function<void(App_SaleDialog&)> paidTwenty(std::vector<const char16_t*> skus) {
-        return [skus](App_SaleDialog& sale) {
+    std::function<void(App_SaleDialog&)> paidTwenty(std::vector<const char16_t*> skus) {
+        return [this, skus](App_SaleDialog& sale) {
             for (const char16_t* sku : skus) scan(sale, sku);
-            sale.setPaymentList({cash(20)});
+            sale.setPaymentList({cash(20, today, u"0")});
         };
     }
     // The 20.00 tendered on the payments screen, and the settle refused at its commit: another
@@ -163,7 +154,7 @@ protected:
         scope.platform.ranDry = false;
     }
 
-    zekString radio, customer;
+    zekString radio, customer, today;
     int overPayments = 0;
     // "Total Due / Remaining Balance" of each payments screen that opened.
     std::vector<std::string> shownDue;
@@ -282,7 +273,7 @@ TEST_F(ChangeGiven, AReopenedOrderOwesWhatItsChangeLeftUnpaid) {
             if (!open()) return;
             const std::vector<PaymentLine> stored = sale.getPaymentList();
             std::vector<PaymentLine> list = stored;
-            if (c.shortListCash > 0) list.push_back(cash(c.shortListCash));
+            if (c.shortListCash > 0) list.push_back(cash(c.shortListCash, today, u"0"));
             sale.setPaymentList(list);
             press(sale, SaleCommand::Exit);
             if (!open()) return;

@@ -39,14 +39,6 @@ protected:
         EXPECT_EQ(order.saveWithLines(payments, payments.empty() ? 0 : 1, message), 1) << utf8(message);
         return order.zekuid;
     }
-    static PaymentLine cash(double amount) {
-        PaymentLine line;
-        line.PaymentType = u"Cash";
-        line.PaymentMethodName = u"Cash";
-        line.PaymentAmount = amount;
-        line.PaymentDate = u"20240105";
-        return line;
-    }
 
     // The next step types the tip key by key into the over-payment screen, chooses the employee
     // (none when empty) and presses OK.

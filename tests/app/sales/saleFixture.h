@@ -210,6 +210,17 @@ protected:
         });
     }
 
+    // A cash tender as a payment list holds it; by default one of another day and cashier.
+    static PaymentLine cash(double amount, const zekString& date = u"20240105",
+                            const zekString& employee = u"emp-7") {
+        PaymentLine line;
+        line.PaymentType = u"Cash";
+        line.PaymentMethodName = u"Cash";
+        line.PaymentAmount = amount;
+        line.PaymentDate = date;
+        line.EmployeeID = employee;
+        return line;
+    }
     // The cart's total as the screen shows it.
     static double cartTotal(App_SaleDialog& sale) { return sale.getCart().getShownTotals().total; }
 

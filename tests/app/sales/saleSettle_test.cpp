@@ -82,16 +82,6 @@ protected:
         EXPECT_EQ(order.saveWithLines(payments, payments.empty() ? 0 : 1, message), 1) << utf8(message);
         return order.zekuid;
     }
-    static PaymentLine cash(double amount, const char16_t* date = u"20240105",
-                            const char16_t* employee = u"emp-7") {
-        PaymentLine line;
-        line.PaymentType = u"Cash";
-        line.PaymentMethodName = u"Cash";
-        line.PaymentAmount = amount;
-        line.PaymentDate = date;
-        line.EmployeeID = employee;
-        return line;
-    }
     // "Pay and Finalize" on a sale of one radio, with the payments screen's steps queued first.
     void payOneRadio(App_SaleDialog& sale, const std::function<void()>& steps) {
         runNewOrder(sale, customer, [&] {
@@ -474,8 +464,9 @@ TEST_F(SaleSettle, TheChangeToTheCentIsPaidBackByTheCashierWhoSettles) {
         EXPECT_EQ(scalar("SELECT printf('%.2f', GratuityAmount + " + change + ") = printf('%.2f', " + paid +
                          " - 15.50) FROM OrderHeader WHERE zekuid = " + key),
                   "1");
-        EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'"),
-                  "0.00");
+        EXPECT_EQ(
+            scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(customer) + "'"),
+            "0.00");
     }
 }
 
