@@ -451,11 +451,13 @@ TEST_F(MoneyPathTest, AFailedStepRollsTheWholeSaveBack) {
          "CREATE TRIGGER refuse BEFORE INSERT ON OrderDetail BEGIN SELECT RAISE(ABORT, 'line refused'); END",
          "line refused"},
     };
+    // The saved order's second save adds a unit, so that its part is written too.
     auto fill = [&](OrderHeader& order, double quantity) {
         order.clearLines();
         addSale(order, widget, quantity);
         order.addLineAddOn(0, u"Engraving", 1.5);
         addSale(order, phone, 1, 0, 0, u"SN-1");
+        if (quantity > 1) addSale(order, phone, 1, 0, 0, u"SN-2");
     };
     auto snapshot = [&] {
         return std::vector<std::string>{std::to_string(db.count("OrderHeader")),
@@ -465,7 +467,8 @@ TEST_F(MoneyPathTest, AFailedStepRollsTheWholeSaveBack) {
                                         db.scalar("SELECT group_concat(OrderTotal) FROM OrderHeader"),
                                         std::to_string(balance(ann)),
                                         std::to_string(stock(widget)),
-                                        inStock("SN-1")};
+                                        inStock("SN-1"),
+                                        inStock("SN-2")};
     };
 
     // An order already saved stays as it was.
