@@ -10,6 +10,7 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_SaleDialog.h"
+#include "app/shell/SearchDialog.h"
 #include "gatewayFixture.h"
 #include "output/support/pdfOutput.h"
 #include "promptAnswers.h"
@@ -297,6 +298,25 @@ protected:
             }
             ADD_FAILURE() << "record not listed in the picker";
             picker->cancelAction();
+        });
+    }
+
+    // The next step answers the part picker the step before opened: the serials it lists go into
+    // listed, then the unit of that serial is chosen (Cancel when it is not listed).
+    void thenPickPart(const std::string& serial, std::string& listed) {
+        then([this, serial, &listed] {
+            SearchDialog* picker = top<SearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the part picker is open";
+            std::int64_t chosen = -1;
+            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
+                zekString cell;
+                picker->grid.getValue(row, u"SerialNumber", cell);
+                listed += (row > 0 ? "|" : "") + utf8(cell);
+                if (utf8(cell) == serial) chosen = row;
+            }
+            if (chosen < 0) return picker->cancelAction();
+            picker->grid.selectRow(chosen);
+            picker->selectButton.fireAction();
         });
     }
 
