@@ -142,6 +142,17 @@ protected:
         });
         return sale.openOrder(&owner, orderKey);
     }
+    // A new sale for the customer, the body run on its screen; answers the key it was saved under.
+    zekString newSale(const zekString& customer, const std::function<void(App_SaleDialog&)>& body) {
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] { body(sale); });
+        return sale.getSavedOrderKey();
+    }
+    // The stored order opened on the sale screen, the body run on it.
+    void reopen(const zekString& key, const std::function<void(App_SaleDialog&)>& body) {
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, key, [&] { body(sale); });
+    }
     void leave(App_SaleDialog& sale) {
         if (top<App_SaleDialog>() != &sale) return;
         const int answer = messages.answer;

@@ -40,15 +40,6 @@ protected:
         return scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = '" + serial + "'");
     }
 
-    zekString newSale(const zekString& customer, const std::function<void(App_SaleDialog&)>& body) {
-        App_SaleDialog sale{zekString()};
-        runNewOrder(sale, customer, [&] { body(sale); });
-        return sale.getSavedOrderKey();
-    }
-    void reopen(const zekString& key, const std::function<void(App_SaleDialog&)>& body) {
-        App_SaleDialog sale{zekString()};
-        runOrder(sale, key, [&] { body(sale); });
-    }
     // The unit of that serial scanned onto the cart through the part picker; what it listed is kept.
     void scanUnit(App_SaleDialog& sale, const zekString& sku, const std::string& serial) {
         listed.clear();
