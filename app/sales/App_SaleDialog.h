@@ -182,6 +182,8 @@ private:
     // The gift-card product, made with the "System" category when missing; 0 after its message.
     int loadGiftCardProduct(Product& product);
     int findExactSku(const zekString& sku, Product& product) const;
+    // The serial numbers of the product that the cart's lines of that item type already carry.
+    std::vector<zekString> unitsOnCart(const zekString& productId, const zekString& itemType) const;
 
     // Written by the constructor from the "System" stock category.
     zekString systemCategoryKey;

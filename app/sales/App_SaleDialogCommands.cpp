@@ -216,6 +216,23 @@ int App_SaleDialog::findExactSku(const zekString& sku, Product& product) const {
     return product.loadByZekuid(key) && !product.IsSerialized;
 }
 
+std::vector<zekString> App_SaleDialog::unitsOnCart(const zekString& productId,
+                                                   const zekString& itemType) const {
+    std::vector<zekString> serials;
+    int count = 0;
+    cart.getLineCount(count);
+    for (int index = 0; index < count; ++index) {
+        if (cart.isAddOnLine(index)) continue;
+        zekString type, product, serial;
+        cart.getItemType(index, type);
+        cart.getProductId(index, product);
+        cart.getSerialNumber(index, serial);
+        if (serial.length() > 0 && product == productId && type.equalsNoCase(itemType))
+            serials.push_back(serial);
+    }
+    return serials;
+}
+
 void App_SaleDialog::enterProduct(int bySku) {
     zekTextField& field = bySku ? skuField : nameField;
     const zekString text = field.getText();
@@ -250,8 +267,11 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
     zekString serialNumber;
     ProductPart part;
     int cancelled = 0;
-    // A sale line takes a part still in stock; a product without parts sells without a serial.
-    if (!lookupProductPart(this, product.zekuid, part, cancelled, kPartsInStock)) return 0;
+    // A sale line takes a part still in stock and not sold on another line; a product without parts
+    // sells without a serial.
+    if (!lookupProductPart(this, product.zekuid, part, cancelled, kPartsInStock,
+                           unitsOnCart(product.zekuid, u"SALE")))
+        return 0;
     serialNumber = part.SerialNumber;
 
     if (product.IsRentalProduct) {
@@ -478,7 +498,9 @@ void App_SaleDialog::returnItem() {
     // The unit that comes back, among those sold: saving the line puts that part back in stock.
     ProductPart unit;
     int cancelled = 0;
-    if (product.IsSerialized && !lookupProductPart(this, product.zekuid, unit, cancelled, kPartsSold) &&
+    if (product.IsSerialized &&
+        !lookupProductPart(this, product.zekuid, unit, cancelled, kPartsSold,
+                           unitsOnCart(product.zekuid, u"RETURN")) &&
         cancelled)
         return;
     zekString typed = twoDecimals(product.ReturnPrice);

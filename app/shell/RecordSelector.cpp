@@ -266,8 +266,9 @@ int RecordSelector::selectProductByPartialName(zekComponent* owner, zekString& k
 }
 
 int RecordSelector::selectProductPart(zekComponent* owner, zekString& key, zekString& text,
-                                      const zekString& productId, int partStock) {
-    ProductPartSearchDialog dialog(productId, partStock);
+                                      const zekString& productId, int partStock,
+                                      const std::vector<zekString>& leaveOut) {
+    ProductPartSearchDialog dialog(productId, partStock, leaveOut);
     return runClassic(dialog, owner, key, text);
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/zekString.h"
 
+#include <vector>
+
 class Customer;
 class zekComponent;
 class zekIncrementalSearchDialog;
@@ -30,8 +32,9 @@ public:
     int selectProductByPartialSku(zekComponent* owner, zekString& key, zekString& text, const zekString& sku);
     int selectProductByPartialName(zekComponent* owner, zekString& key, zekString& text,
                                    const zekString& name);
+    // Leaves out the parts of the serial numbers given (the units a cart already carries).
     int selectProductPart(zekComponent* owner, zekString& key, zekString& text, const zekString& productId,
-                          int partStock);
+                          int partStock, const std::vector<zekString>& leaveOut = {});
     int selectOrder(zekComponent* owner, zekString& key, zekString& text, int showStatusHideVoided);
     int selectQuote(zekComponent* owner, zekString& key, zekString& text);
     int selectPurchaseOrder(zekComponent* owner, zekString& key, zekString& text);

@@ -8,6 +8,7 @@
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekComponent.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -77,12 +78,21 @@ int lookupProductBySkuOrName(zekComponent* owner, const zekString& sku, const ze
 }
 
 int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPart& part, int& cancelled,
-                      int partStock) {
+                      int partStock, const std::vector<zekString>& leaveOut) {
     cancelled = 0;
     part.clear();
     const Match match = countMatches(u"ProductPart", {{u"ProductID", u"=", productId}}, true);
     if (match.count == 0) return 1;
     if (match.count == 1) {
+        // One unit goes on one line: the cart's own line already sells (or takes back) it.
+        if (std::find(leaveOut.begin(), leaveOut.end(), match.serialNumber) != leaveOut.end()) {
+            if (owner)
+                owner->showErrorMessage(u"The unit with serial number [" + match.serialNumber +
+                                            u"] is already on this sale.",
+                                        zekString());
+            cancelled = 1;
+            return 0;
+        }
         if (!part.loadByProductAndSerialNumber(productId, match.serialNumber)) return 0;
         // A sold serial number is never sold twice, nor one in stock returned.
         if ((partStock == kPartsInStock && !part.IsInStock) || (partStock == kPartsSold && part.IsInStock)) {
@@ -93,7 +103,7 @@ int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPa
     }
     RecordSelector selector;
     zekString serial, shown;
-    if (!selector.selectProductPart(owner, serial, shown, productId, partStock)) {
+    if (!selector.selectProductPart(owner, serial, shown, productId, partStock, leaveOut)) {
         cancelled = 1;
         return 0;
     }

@@ -2,6 +2,8 @@
 
 #include "foundation/zekString.h"
 
+#include <vector>
+
 class Product;
 class ProductPart;
 class zekComponent;
@@ -12,9 +14,10 @@ class zekComponent;
 int lookupProductBySkuOrName(zekComponent* owner, const zekString& sku, const zekString& name,
                              Product& product, int& failed);
 
-// The part of a serialized product among those partStock offers (RecordSelector.h); a picker when
-// it has several. 1 with the part, or with the record cleared when the product has no parts; 0 with
-// cancelled = 1 after a cancelled choice, 0 with cancelled = 0 when the part was not found or its
-// one part is not among those offered.
+// The part of a serialized product among those partStock offers (RecordSelector.h) and not of the
+// serial numbers left out (the units already on the cart); a picker when it has several. 1 with the
+// part, or with the record cleared when the product has no parts; 0 with cancelled = 1 after a
+// cancelled choice or when its one part is left out (a box says so), 0 with cancelled = 0 when the
+// part was not found or its one part is not among those offered.
 int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPart& part, int& cancelled,
-                      int partStock);
+                      int partStock, const std::vector<zekString>& leaveOut = {});

@@ -165,12 +165,14 @@ ProductPartialNameSearchDialog::ProductPartialNameSearchDialog(const zekString& 
 }
 ProductPartialNameSearchDialog::~ProductPartialNameSearchDialog() = default;
 
-ProductPartSearchDialog::ProductPartSearchDialog(const zekString& productId, int partStock) {
+ProductPartSearchDialog::ProductPartSearchDialog(const zekString& productId, int partStock,
+                                                 const std::vector<zekString>& leaveOut) {
     setUp(*this, u"Part Selection", u"productpart", u"SerialNumber", 1,
           {{u"serialnumber", u"Serial Number", 300, 1}});
     grid.addFilter(u"ProductID", u"=", productId, 0, 0);
     if (partStock == kPartsInStock) grid.addFilter(u"IsInStock", u"<>", u"N", 0, 0);
     if (partStock == kPartsSold) grid.addFilter(u"IsInStock", u"=", u"N", 0, 0);
+    for (const zekString& serial : leaveOut) grid.addFilter(u"SerialNumber", u"<>", serial, 0, 0);
     results(*this, u"SerialNumber", u"SerialNumber");
 }
 ProductPartSearchDialog::~ProductPartSearchDialog() = default;

@@ -2,6 +2,8 @@
 
 #include "app/shell/SearchDialog.h"
 
+#include <vector>
+
 // The record searches opened by the record selector; each one only configures SearchDialog.
 
 class CustomerSearchDialog : public SearchDialog, public SearchDialogCustomButtonListener {
@@ -36,7 +38,8 @@ ZEK_SEARCH_DIALOG(EmployeeSearchDialog)
 ZEK_SEARCH_DIALOG(ProductSearchDialog)
 ZEK_SEARCH_DIALOG(ProductPartialSkuSearchDialog, const zekString& partialSku)
 ZEK_SEARCH_DIALOG(ProductPartialNameSearchDialog, const zekString& partialName)
-ZEK_SEARCH_DIALOG(ProductPartSearchDialog, const zekString& productId, int partStock)
+ZEK_SEARCH_DIALOG(ProductPartSearchDialog, const zekString& productId, int partStock,
+                  const std::vector<zekString>& leaveOut)
 ZEK_SEARCH_DIALOG(ServicesSearchDialog)
 ZEK_SEARCH_DIALOG(OrderSearchDialog, bool showStatus)
 ZEK_SEARCH_DIALOG(QuoteSearchDialog)

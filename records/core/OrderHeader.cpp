@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -43,9 +44,10 @@ OrderDetail storedForm(const OrderDetail& line) {
 // What a line does to the running figures, or (undo) takes that back: a sale takes its shipped whole
 // units out of stock and raises what the customer owes by its total; a return does the opposite.
 // Serialized and rental products are counted by their parts: the unit sold leaves stock, the unit
-// returned comes back.
+// returned comes back, unless moveUnit is off (the unit's flag is then another line's to tell); a
+// rental line still names its renter.
 int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId,
-                    bool undo, zekString& message) {
+                    bool undo, bool moveUnit, zekString& message) {
     const OrderDetail line = storedForm(written);
     const bool unitsLeave = line.isReturn() == undo;
 
@@ -59,11 +61,12 @@ int moveLineEffects(const OrderDetail& written, const Product& product, const ze
     if (!addToCustomerBalance(customerId, unitsLeave ? total : -total))
         return recordFailWithLastError(message);
 
-    if (line.SerialNumber.length() > 0) {
+    const bool rented = product.IsRentalProduct && !undo && !line.isReturn();
+    if (line.SerialNumber.length() > 0 && (moveUnit || rented)) {
         ProductPart part;
         if (part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)) {
-            part.IsInStock = unitsLeave ? 0 : 1;
-            if (product.IsRentalProduct && !undo && !line.isReturn()) {
+            if (moveUnit) part.IsInStock = unitsLeave ? 0 : 1;
+            if (rented) {
                 part.RentalStartDateTime = line.RentalStartDateTime;
                 part.RentedByCustomerID = line.CustomerID;
             }
@@ -77,6 +80,51 @@ int moveLineEffects(const OrderDetail& written, const Product& product, const ze
 // two places as the total takes them. Paying the total in full then leaves nothing owed.
 double tipAndSurcharge(double tip, double surcharge) {
     return roundMoney(tip) + roundMoney(surcharge);
+}
+
+zekString unitKey(const OrderDetail& line) {
+    zekString type = line.ItemType;
+    type.toUpperCase();
+    return line.ProductID + u"\x1f" + line.SerialNumber + u"\x1f" + type;
+}
+
+// For each serial-numbered line, whether the other list holds a line of the same product, unit and
+// item type, matched one to one. A save keeps such a line: its unit was not touched by it.
+std::vector<bool> keptUnits(const std::vector<OrderDetail>& lines, const std::vector<OrderDetail>& others) {
+    std::map<zekString, int> available;
+    for (const OrderDetail& other : others)
+        if (other.SerialNumber.length() > 0) ++available[unitKey(other)];
+    std::vector<bool> kept;
+    for (const OrderDetail& line : lines) {
+        int* left = nullptr;
+        if (line.SerialNumber.length() > 0) {
+            const auto found = available.find(unitKey(line));
+            if (found != available.end() && found->second > 0) left = &found->second;
+        }
+        if (left) --*left;
+        kept.push_back(left != nullptr);
+    }
+    return kept;
+}
+
+// Whether an order that stands, other than this one, sold the line's unit after (or as) the line
+// was written: that sale holds the unit now.
+bool soldAgainSince(const OrderDetail& line, const zekString& orderId) {
+    NativeConnection* connection = recordNativeConnection();
+    IDatabase* db = getRecordDatabase();
+    if (!connection || !db || line.SerialNumber.length() == 0 || line.isReturn()) return false;
+    SqlStatement query(
+        u"SELECT COUNT(*) FROM OrderDetail d INNER JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE "
+        u"d.ProductID = ? AND d.SerialNumber = ? AND UPPER(COALESCE(d.ItemType, '')) <> 'RETURN' AND "
+        u"d.OrderID <> ? AND UPPER(COALESCE(h.OrderStatus, '')) <> 'VOIDED' AND "
+        u"d.updatedatetime >= (SELECT updatedatetime FROM OrderDetail WHERE zekuid = ?)");
+    query.values = {SqlValue::ofText(line.ProductID), SqlValue::ofText(line.SerialNumber),
+                    SqlValue::ofText(orderId), SqlValue::ofText(line.zekuid)};
+    ReadOnlyCursor cursor;
+    const bool sold = cursor.open(connection, db->GetConnectionType(), query) && cursor.moveNext() &&
+                      cursor.getFieldValueAt(0).toLong() > 0;
+    cursor.close();
+    return sold;
 }
 
 Product productOf(const OrderDetail& line) {
@@ -363,10 +411,14 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     std::map<zekString, double> fulfilled;
     std::vector<OrderDetail> storedLines;
     if (!recordLoadList(storedLines, {{u"OrderID", key}})) return recordFailWithLastError(message);
-    for (const OrderDetail& stored : storedLines) {
+    // A unit on a line that the save keeps stays as it is: another order may hold it since.
+    const std::vector<bool> storedKept = keptUnits(storedLines, lines);
+    const std::vector<bool> newKept = keptUnits(lines, storedLines);
+    for (size_t index = 0; index < storedLines.size(); ++index) {
+        const OrderDetail& stored = storedLines[index];
         fulfilled[stored.zekuid] = stored.FullfilledQuantity;
         const zekString& charged = stored.CustomerID.length() > 0 ? stored.CustomerID : storedCustomer;
-        if (!moveLineEffects(stored, productOf(stored), charged, true, message)) return 0;
+        if (!moveLineEffects(stored, productOf(stored), charged, true, !storedKept[index], message)) return 0;
     }
     if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
         return 0;
@@ -375,7 +427,8 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
 
     // The lines of the record, as new rows.
     const zekString currentUser = getRecordCurrentUserId();
-    for (OrderDetail& line : lines) {
+    for (size_t index = 0; index < lines.size(); ++index) {
+        OrderDetail& line = lines[index];
         const Product product = productOf(line);
         if (line.zekuid.length() > 0) {
             const auto carried = fulfilled.find(line.zekuid);
@@ -400,7 +453,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         if (!recordWriteRow(OrderDetail::tableName(), lineKey, lineNativeId, lineValues, message)) return 0;
         line.zekuid = lineKey;
         line.NativeID = lineNativeId;
-        if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
+        if (!moveLineEffects(line, product, CustomerID, false, !newKept[index], message)) return 0;
     }
     if (!addToCustomerBalance(CustomerID, tipAndSurcharge(gratuity, surcharge)))
         return recordFailWithLastError(message);
@@ -499,11 +552,12 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
     }
 
     // A voided sale no longer counts: its lines, tip and surcharge give back what they did to balance
-    // and stock.
+    // and stock; a unit sold again since stays with that sale.
     if (voiding) {
         for (const OrderDetail& line : order.lines) {
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
-            if (!moveLineEffects(line, productOf(line), charged, true, message)) return 0;
+            const bool moveUnit = !soldAgainSince(line, order.zekuid);
+            if (!moveLineEffects(line, productOf(line), charged, true, moveUnit, message)) return 0;
         }
         if (!addToCustomerBalance(order.CustomerID,
                                   -tipAndSurcharge(order.GratuityAmount, order.SurchargeAmount)))

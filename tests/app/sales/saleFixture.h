@@ -10,6 +10,7 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_SaleDialog.h"
+#include "app/shell/SearchDialog.h"
 #include "gatewayFixture.h"
 #include "output/support/pdfOutput.h"
 #include "promptAnswers.h"
@@ -140,6 +141,17 @@ protected:
             leave(sale);
         });
         return sale.openOrder(&owner, orderKey);
+    }
+    // A new sale for the customer, the body run on its screen; answers the key it was saved under.
+    zekString newSale(const zekString& customer, const std::function<void(App_SaleDialog&)>& body) {
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] { body(sale); });
+        return sale.getSavedOrderKey();
+    }
+    // The stored order opened on the sale screen, the body run on it.
+    void reopen(const zekString& key, const std::function<void(App_SaleDialog&)>& body) {
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, key, [&] { body(sale); });
     }
     void leave(App_SaleDialog& sale) {
         if (top<App_SaleDialog>() != &sale) return;
@@ -297,6 +309,25 @@ protected:
             }
             ADD_FAILURE() << "record not listed in the picker";
             picker->cancelAction();
+        });
+    }
+
+    // The next step answers the part picker the step before opened: the serials it lists go into
+    // listed, then the unit of that serial is chosen (Cancel when it is not listed).
+    void thenPickPart(const std::string& serial, std::string& listed) {
+        then([this, serial, &listed] {
+            SearchDialog* picker = top<SearchDialog>();
+            ASSERT_NE(picker, nullptr) << "the part picker is open";
+            std::int64_t chosen = -1;
+            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
+                zekString cell;
+                picker->grid.getValue(row, u"SerialNumber", cell);
+                listed += (row > 0 ? "|" : "") + utf8(cell);
+                if (utf8(cell) == serial) chosen = row;
+            }
+            if (chosen < 0) return picker->cancelAction();
+            picker->grid.selectRow(chosen);
+            picker->selectButton.fireAction();
         });
     }
 

@@ -1,7 +1,6 @@
 // The sale screen's line entry over a schema-built SQLite file: each way a line enters the cart
 // and the figures the cart then shows, the refusals of bad prices and discounts, and the rights.
 #include "app/sales/App_GiftCertificate.h"
-#include "app/shell/SearchDialog.h"
 #include "foundation/dates.h"
 #include "records/core/OrderHeader.h"
 #include "records/core/ProductPart.h"
@@ -283,24 +282,6 @@ TEST_F(SaleLines, AReturnedPhoneNamesItsUnitAndComesBackIntoStock) {
         zekString message;
         ASSERT_EQ(part.save(message), 1) << utf8(message);
     }
-    // The next step answers the part picker: the serials it lists, then the unit of that serial
-    // (empty: Cancel).
-    auto thenPickPart = [this](const std::string& serial, std::string& listed) {
-        then([this, serial, &listed] {
-            SearchDialog* picker = top<SearchDialog>();
-            ASSERT_NE(picker, nullptr) << "the part picker is open";
-            std::int64_t chosen = -1;
-            for (std::int64_t row = 0; row < picker->grid.getRowCount(); ++row) {
-                zekString cell;
-                picker->grid.getValue(row, u"SerialNumber", cell);
-                listed += (row > 0 ? "|" : "") + utf8(cell);
-                if (utf8(cell) == serial) chosen = row;
-            }
-            if (chosen < 0) return picker->cancelAction();
-            picker->grid.selectRow(chosen);
-            picker->selectButton.fireAction();
-        });
-    };
     auto inStock = [this](const std::string& serial) {
         return scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = '" + serial + "'");
     };

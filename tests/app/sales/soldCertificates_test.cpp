@@ -28,13 +28,7 @@ protected:
 
     // A new sale for the customer, the body run on its screen; answers the key it was saved under.
     zekString newSale(const std::function<void(App_SaleDialog&)>& body) {
-        App_SaleDialog sale{zekString()};
-        runNewOrder(sale, customer, [&] { body(sale); });
-        return sale.getSavedOrderKey();
-    }
-    void reopen(const zekString& key, const std::function<void(App_SaleDialog&)>& body) {
-        App_SaleDialog sale{zekString()};
-        runOrder(sale, key, [&] { body(sale); });
+        return SaleTest::newSale(customer, body);
     }
 
     // "Sell Gift Card": a 50.00 certificate of that number, its printout declined.

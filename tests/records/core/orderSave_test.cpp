@@ -338,6 +338,49 @@ TEST_F(MoneyPathTest, EachKindOfLineMovesBalanceAndStock) {
               "202401051200");
 }
 
+// A save again keeps the units of the lines it keeps and moves those of the lines it changes; a kept
+// rental unit still goes to the order's customer.
+TEST_F(MoneyPathTest, ASaveAgainMovesTheUnitsOfTheLinesItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(OrderHeader&)> change;
+        std::vector<std::string> units; // SN-1, SN-2, R-1 in stock, then R-1's renter
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](OrderHeader&) {}, {"N", "Y", "N", utf8(ann)}},
+        {"for another customer", [&](OrderHeader& o) { o.CustomerID = bob; }, {"N", "Y", "N", utf8(bob)}},
+        {"the phone swapped for another unit",
+         [&](OrderHeader& o) {
+             o.clearLines();
+             addSale(o, phone, 1, 0, 0, u"SN-2");
+             addSale(o, tuxedo, 1, 0, 0, u"R-1");
+         },
+         {"Y", "N", "N", utf8(ann)}},
+        {"the phone line taken off",
+         [&](OrderHeader& o) {
+             o.clearLines();
+             addSale(o, tuxedo, 1, 0, 0, u"R-1");
+         },
+         {"Y", "Y", "N", utf8(ann)}},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM OrderHeader; DELETE FROM OrderDetail; UPDATE ProductPart SET IsInStock = 'Y', "
+                "RentedByCustomerID = ''");
+        OrderHeader order;
+        order.CustomerID = ann;
+        addSale(order, phone, 1, 0, 0, u"SN-1");
+        addSale(order, tuxedo, 1, 0, 0, u"R-1");
+        ASSERT_EQ(save(order, {}), 1) << c.what << ": " << lastMessage;
+        c.change(order);
+        ASSERT_EQ(save(order, {}), 1) << c.what << ": " << lastMessage;
+        EXPECT_EQ((std::vector<std::string>{inStock("SN-1"), inStock("SN-2"), inStock("R-1"),
+                                            db.scalar("SELECT RentedByCustomerID FROM ProductPart WHERE "
+                                                      "SerialNumber = 'R-1'")}),
+                  c.units)
+            << c.what;
+    }
+}
+
 // A tip and a surcharge are paid with the order's total: owed with its lines, taken back with them
 // by a save again (from the customer who owed them) and by a void, each at the cents the total took.
 TEST_F(MoneyPathTest, ATipAndASurchargeAreOwedWithTheLinesAndGoBackWithThem) {
@@ -451,11 +494,13 @@ TEST_F(MoneyPathTest, AFailedStepRollsTheWholeSaveBack) {
          "CREATE TRIGGER refuse BEFORE INSERT ON OrderDetail BEGIN SELECT RAISE(ABORT, 'line refused'); END",
          "line refused"},
     };
+    // The saved order's second save adds a unit, so that its part is written too.
     auto fill = [&](OrderHeader& order, double quantity) {
         order.clearLines();
         addSale(order, widget, quantity);
         order.addLineAddOn(0, u"Engraving", 1.5);
         addSale(order, phone, 1, 0, 0, u"SN-1");
+        if (quantity > 1) addSale(order, phone, 1, 0, 0, u"SN-2");
     };
     auto snapshot = [&] {
         return std::vector<std::string>{std::to_string(db.count("OrderHeader")),
@@ -465,7 +510,8 @@ TEST_F(MoneyPathTest, AFailedStepRollsTheWholeSaveBack) {
                                         db.scalar("SELECT group_concat(OrderTotal) FROM OrderHeader"),
                                         std::to_string(balance(ann)),
                                         std::to_string(stock(widget)),
-                                        inStock("SN-1")};
+                                        inStock("SN-1"),
+                                        inStock("SN-2")};
     };
 
     // An order already saved stays as it was.
