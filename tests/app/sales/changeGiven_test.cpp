@@ -299,4 +299,53 @@ TEST_F(ChangeGiven, AReopenedOrderOwesWhatItsChangeLeftUnpaid) {
     }
 }
 
+// An order held for one customer and settled for another takes its change with it: both customers
+// owe nothing and the change rows name the customer the order was settled for.
+TEST_F(ChangeGiven, GoesWithTheOrderToTheCustomerItIsSettledFor) {
+    struct Case {
+        const char* name;
+        std::function<void(App_SaleDialog&)> fill;
+        std::string changes;
+    };
+    const std::vector<Case> cases = {
+        {"a held sale paid 20.00", paidTwenty({u"RADIO-1"}), "4.50"},
+        {"a held return",
+         [this](App_SaleDialog& sale) {
+             thenPick(radio);
+             thenString("15.50");
+             command(sale, SaleCommand::Return);
+         },
+         "15.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase(c.name);
+        const zekString first = customer;
+        const zekString id = hold(c.fill);
+        const zekString second = addCustomer(u"Dee", zekString::utf8ToWide(c.name));
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, id, [&] {
+            thenPickWhere(u"zekuid", second);
+            ActionEvent select;
+            select.setSourceId(sale.getSelectCustomerButton().getId());
+            sale.actionPerformed(&select);
+            ASSERT_EQ(utf8(sale.getCustomerKey()), utf8(second));
+            press(sale, SaleCommand::Pay);
+        });
+        EXPECT_EQ(sale.getResult(), 1);
+        EXPECT_EQ(status(id), "Settled");
+        EXPECT_EQ(changeRows(id), c.changes);
+        EXPECT_EQ(overPayments, 1) << "the change given once, at the hold";
+        EXPECT_EQ(customerBalance(), "0.00") << "the customer it was held for";
+        customer = second;
+        EXPECT_EQ(customerBalance(), "0.00") << "the customer it was settled for";
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund WHERE OrderID = '" + utf8(id) +
+                         "' AND CustomerID <> '" + utf8(second) + "'"),
+                  "0")
+            << "the change rows on the second customer";
+        EXPECT_EQ(paidNetOfChangeIsTheTotal(id), "1");
+        EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
+    }
+}
+
 } // namespace
