@@ -5,10 +5,7 @@
 #include "foundation/dates.h"
 #include "saleFixture.h"
 
-#include <sqlite3.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,18 +24,6 @@ protected:
         todayYmd(today);
     }
 
-    // Runs the command; an over-payment screen that opens after it is counted and gives the whole
-    // excess back as change. Steps queued for a screen that never opened are dropped.
-    void press(App_SaleDialog& sale, int id) {
-        then([this] {
-            auto* allocation = top<App_OverPaymentAllocationDialog>();
-            if (allocation == nullptr) return;
-            ++overPayments;
-            allocation->getOkButton().fireAction();
-        });
-        command(sale, id);
-        scope.platform.script.clear();
-    }
     // "Pay and Finalize" with a cash tender; the payments screen's due is read as it opens, and a
     // save it refuses leaves it to be cancelled.
     void pay(App_SaleDialog& sale, const char16_t* tender) {
@@ -73,25 +58,10 @@ protected:
             sale.setPaymentList({cash(20, today, u"0")});
         };
     }
-    // The 20.00 tendered on the payments screen, and the settle refused at its commit: another
-    // till holds the file past the wait.
+    // The radio with 20.00 tendered on the payments screen, and the settle refused at its commit.
     void refusedAtTheCommit(App_SaleDialog& sale) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(
-            sqlite3_open_v2(folder.file("QuvoCellular.db").c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr),
-            SQLITE_OK);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> till(handle, sqlite3_close);
         scan(sale, u"RADIO-1");
-        db.setBusyTimeoutMilliseconds(50);
-        ASSERT_EQ(sqlite3_exec(till.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        thenTender(u"Cash", u"20");
-        thenSavePayments();
-        press(sale, SaleCommand::Pay);
-        EXPECT_EQ(sqlite3_exec(till.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-        db.setBusyTimeoutMilliseconds(5000);
-        EXPECT_TRUE(shown("The database is in use at another workstation and did not become free in time "
-                          "(database is locked)"));
-        EXPECT_EQ(top<App_SaleDialog>(), &sale) << "the refused sale stays on the screen";
+        payRefusedAtTheCommit(sale, u"20");
     }
     // The customer's one payment deleted in the payment history.
     void deleteThePayment() {
@@ -155,7 +125,6 @@ protected:
     }
 
     zekString radio, customer, today;
-    int overPayments = 0;
     // "Total Due / Remaining Balance" of each payments screen that opened.
     std::vector<std::string> shownDue;
 };
