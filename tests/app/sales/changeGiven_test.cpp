@@ -42,15 +42,7 @@ protected:
     }
 
     // A new sale for the case's customer, filled, then "Hold and Close"; answers its key.
-    zekString hold(const std::function<void(App_SaleDialog&)>& fill) {
-        App_SaleDialog sale{zekString()};
-        runNewOrder(sale, customer, [&] {
-            fill(sale);
-            press(sale, SaleCommand::HoldAndClose);
-        });
-        EXPECT_EQ(sale.getResult(), 1) << "held";
-        return sale.getSavedOrderKey();
-    }
+    zekString hold(const std::function<void(App_SaleDialog&)>& fill) { return holdNewOrder(customer, fill); }
     // The cart with 20.00 in cash, as the payments screen hands it back.
     std::function<void(App_SaleDialog&)> paidTwenty(std::vector<const char16_t*> skus) {
         return [this, skus](App_SaleDialog& sale) {

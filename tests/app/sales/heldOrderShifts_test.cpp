@@ -79,7 +79,7 @@ protected:
     // A held order of the 5.00 item paid 5.00 on the payments screen (the settle refused at its
     // commit) and the 20.00 item added: 25.00 with a 5.00 deposit.
     zekString depositOnHeldOrder() {
-        return newHeld([this](App_SaleDialog& sale) {
+        return holdNewOrder(customer, [this](App_SaleDialog& sale) {
             scan(sale, u"ITEM-5");
             payRefusedAtTheCommit(sale, u"5");
             scan(sale, u"ITEM-20");
@@ -87,19 +87,10 @@ protected:
     }
     // The 5.00 item paid 10.00 (the settle refused at its commit), held with 5.00 back.
     zekString changeOnHeldOrder() {
-        return newHeld([this](App_SaleDialog& sale) {
+        return holdNewOrder(customer, [this](App_SaleDialog& sale) {
             scan(sale, u"ITEM-5");
             payRefusedAtTheCommit(sale, u"10");
         });
-    }
-    zekString newHeld(const std::function<void(App_SaleDialog&)>& fill) {
-        App_SaleDialog sale{zekString()};
-        runNewOrder(sale, customer, [&] {
-            fill(sale);
-            press(sale, SaleCommand::HoldAndClose);
-        });
-        EXPECT_EQ(sale.getResult(), 1) << "held";
-        return sale.getSavedOrderKey();
     }
     // The held order opened again, a 3.00 line added, held again.
     void lineAddedAndHeld(const zekString& id) {

@@ -292,6 +292,16 @@ protected:
         command(sale, id);
         scope.platform.script.clear();
     }
+    // A new sale for the customer, filled, then "Hold and Close"; answers its key.
+    zekString holdNewOrder(const zekString& customer, const std::function<void(App_SaleDialog&)>& fill) {
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] {
+            fill(sale);
+            press(sale, SaleCommand::HoldAndClose);
+        });
+        EXPECT_EQ(sale.getResult(), 1) << "held";
+        return sale.getSavedOrderKey();
+    }
     // "Pay and Finalize" with the cash tendered on the payments screen, and the save refused at its
     // commit: another till holds the file past the wait. The sale keeps the tender on its list.
     void payRefusedAtTheCommit(App_SaleDialog& sale, const char16_t* tender) {
