@@ -25,6 +25,7 @@
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
+#include "records/core/Refund.h"
 #include "records/core/lineTaxes.h"
 #include "records/core/recordContext.h"
 
@@ -113,6 +114,7 @@ bool openShop(Shop& shop, const std::filesystem::path& file) {
     OrderHeader::createSchema(&shop.db);
     OrderPayment::createSchema(&shop.db);
     PaymentMethod::createSchema(&shop.db);
+    Refund::createSchema(&shop.db);
 
     zekString message;
     Customer customer;

@@ -396,6 +396,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
     OrderPayment::loadForOrder(order.zekuid, stored);
     for (const OrderPayment& payment : stored) {
         paymentList.push_back(static_cast<const PaymentLine&>(payment));
+        paymentList.back().StoredPaymentID = payment.zekuid;
         if (payment.GatewayTransactionID.length() > 0)
             storedTransactions.push_back(payment.GatewayTransactionID);
     }

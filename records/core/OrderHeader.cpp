@@ -7,6 +7,7 @@
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
+#include "records/core/Refund.h"
 #include "records/core/accountQueries.h"
 
 #include <algorithm>
@@ -131,6 +132,52 @@ Product productOf(const OrderDetail& line) {
     Product product;
     if (line.ProductID.length() > 0) product.loadByZekuid(line.ProductID);
     return product;
+}
+
+// The stamp columns of a row as the record layer writes them.
+struct RowStampTexts {
+    zekString date, time, dateTime;
+};
+
+// The stamp of the stored payment with that key; found 0 when there is none. 0 when it cannot be read.
+int readPaymentStamp(const zekString& paymentId, RowStampTexts& stamp, int& found) {
+    IDatabase* db = getRecordDatabase();
+    const int handle = recordOpen(OrderPayment::tableName(), {{u"zekuid", paymentId}});
+    if (!handle) return 0;
+    found = db->RecordsetMoveFirst(handle);
+    if (found) {
+        db->RecordsetGetFieldValue(handle, u"lastupdatedate", stamp.date);
+        db->RecordsetGetFieldValue(handle, u"lastupdatetime", stamp.time);
+        db->RecordsetGetFieldValue(handle, u"updatedatetime", stamp.dateTime);
+    }
+    recordClose(handle);
+    return 1;
+}
+
+int writePaymentStamp(const zekString& paymentId, const RowStampTexts& stamp) {
+    SqlStatement update(u"UPDATE OrderPayment SET lastupdatedate = ?, lastupdatetime = ?, updatedatetime = ? "
+                        u"WHERE zekuid = ?");
+    for (const zekString* value : {&stamp.date, &stamp.time, &stamp.dateTime, &paymentId})
+        update.values.push_back(SqlValue::ofText(*value));
+    return recordExecute(update);
+}
+
+// The change an order gave goes with it to the customer it is rung up for now, its amount with it.
+// A bare update: the close finds a change row by its stamp, which a save of the refund would renew.
+int moveChangeToCustomer(const zekString& orderId, const zekString& customerId, zekString& message) {
+    std::vector<Refund> changes;
+    if (!recordLoadList(changes, {{u"OrderID", orderId}, {u"Note", Refund::changeNote()}}))
+        return recordFailWithLastError(message);
+    for (const Refund& change : changes) {
+        if (change.CustomerID.equalsNoCase(customerId)) continue;
+        SqlStatement moved(u"UPDATE Refund SET CustomerID = ? WHERE zekuid = ?");
+        moved.values.push_back(SqlValue::ofText(customerId));
+        moved.values.push_back(SqlValue::ofText(change.zekuid));
+        if (!recordExecute(moved) || !addToCustomerBalance(change.CustomerID, -change.RefundAmount) ||
+            !addToCustomerBalance(customerId, change.RefundAmount))
+            return recordFailWithLastError(message);
+    }
+    return 1;
 }
 
 } // namespace
@@ -461,6 +508,20 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     if (writePayments) {
         std::vector<OrderPayment> stored;
         OrderPayment::loadForOrder(key, stored);
+        // A payment written again keeps the moment it was taken, so that it stays in that shift.
+        std::map<zekString, RowStampTexts> stamps;
+        for (const PaymentLine& line : payments) {
+            if (line.StoredPaymentID.length() == 0) continue;
+            const bool ofThisOrder = std::any_of(stored.begin(), stored.end(), [&](const OrderPayment& p) {
+                return p.zekuid == line.StoredPaymentID;
+            });
+            if (!ofThisOrder) continue;
+            RowStampTexts stamp;
+            int found = 0;
+            if (!readPaymentStamp(line.StoredPaymentID, stamp, found))
+                return recordFailWithLastError(message);
+            if (found) stamps[line.StoredPaymentID] = stamp;
+        }
         for (const OrderPayment& payment : stored) {
             if (!addToCustomerBalance(payment.CustomerID, payment.PaymentAmount) ||
                 !recordDeleteRow(OrderPayment::tableName(), payment.zekuid))
@@ -474,8 +535,12 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
             payment.OrderID = key;
             payment.CustomerID = CustomerID;
             if (!payment.saveInOpenTransaction(message)) return 0;
+            const auto kept = stamps.find(line.StoredPaymentID);
+            if (kept != stamps.end() && !writePaymentStamp(payment.zekuid, kept->second))
+                return recordFailWithLastError(message);
         }
     }
+    if (!moveChangeToCustomer(key, CustomerID, message)) return 0;
 
     if (!saveOrderDetailAddOns(key, message)) return 0;
     if (!sumPayments(key, paidTotal)) return recordFailWithLastError(message);

@@ -29,4 +29,8 @@ public:
     zekString GatewayAuthorizationType;
     zekString GatewayID;
     double PaymentAmount = 0;
+    // The stored payment the line was loaded from (empty for a tender entered since). No column:
+    // the order save gives the row it writes again that payment's stamp, so that the money stays
+    // in the shift that took it.
+    zekString StoredPaymentID;
 };

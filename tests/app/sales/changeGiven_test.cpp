@@ -5,10 +5,7 @@
 #include "foundation/dates.h"
 #include "saleFixture.h"
 
-#include <sqlite3.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,18 +24,6 @@ protected:
         todayYmd(today);
     }
 
-    // Runs the command; an over-payment screen that opens after it is counted and gives the whole
-    // excess back as change. Steps queued for a screen that never opened are dropped.
-    void press(App_SaleDialog& sale, int id) {
-        then([this] {
-            auto* allocation = top<App_OverPaymentAllocationDialog>();
-            if (allocation == nullptr) return;
-            ++overPayments;
-            allocation->getOkButton().fireAction();
-        });
-        command(sale, id);
-        scope.platform.script.clear();
-    }
     // "Pay and Finalize" with a cash tender; the payments screen's due is read as it opens, and a
     // save it refuses leaves it to be cancelled.
     void pay(App_SaleDialog& sale, const char16_t* tender) {
@@ -57,15 +42,7 @@ protected:
     }
 
     // A new sale for the case's customer, filled, then "Hold and Close"; answers its key.
-    zekString hold(const std::function<void(App_SaleDialog&)>& fill) {
-        App_SaleDialog sale{zekString()};
-        runNewOrder(sale, customer, [&] {
-            fill(sale);
-            press(sale, SaleCommand::HoldAndClose);
-        });
-        EXPECT_EQ(sale.getResult(), 1) << "held";
-        return sale.getSavedOrderKey();
-    }
+    zekString hold(const std::function<void(App_SaleDialog&)>& fill) { return holdNewOrder(customer, fill); }
     // The cart with 20.00 in cash, as the payments screen hands it back.
     std::function<void(App_SaleDialog&)> paidTwenty(std::vector<const char16_t*> skus) {
         return [this, skus](App_SaleDialog& sale) {
@@ -73,25 +50,10 @@ protected:
             sale.setPaymentList({cash(20, today, u"0")});
         };
     }
-    // The 20.00 tendered on the payments screen, and the settle refused at its commit: another
-    // till holds the file past the wait.
+    // The radio with 20.00 tendered on the payments screen, and the settle refused at its commit.
     void refusedAtTheCommit(App_SaleDialog& sale) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(
-            sqlite3_open_v2(folder.file("QuvoCellular.db").c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr),
-            SQLITE_OK);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> till(handle, sqlite3_close);
         scan(sale, u"RADIO-1");
-        db.setBusyTimeoutMilliseconds(50);
-        ASSERT_EQ(sqlite3_exec(till.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        thenTender(u"Cash", u"20");
-        thenSavePayments();
-        press(sale, SaleCommand::Pay);
-        EXPECT_EQ(sqlite3_exec(till.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-        db.setBusyTimeoutMilliseconds(5000);
-        EXPECT_TRUE(shown("The database is in use at another workstation and did not become free in time "
-                          "(database is locked)"));
-        EXPECT_EQ(top<App_SaleDialog>(), &sale) << "the refused sale stays on the screen";
+        payRefusedAtTheCommit(sale, u"20");
     }
     // The customer's one payment deleted in the payment history.
     void deleteThePayment() {
@@ -155,7 +117,6 @@ protected:
     }
 
     zekString radio, customer, today;
-    int overPayments = 0;
     // "Total Due / Remaining Balance" of each payments screen that opened.
     std::vector<std::string> shownDue;
 };
@@ -295,6 +256,55 @@ TEST_F(ChangeGiven, AReopenedOrderOwesWhatItsChangeLeftUnpaid) {
         EXPECT_EQ(paidNetOfChangeIsTheTotal(id), "1");
         EXPECT_EQ(customerBalance(), "0.00");
         EXPECT_EQ(paymentsOpenOnReopen(id), 0);
+        EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
+    }
+}
+
+// An order held for one customer and settled for another takes its change with it: both customers
+// owe nothing and the change rows name the customer the order was settled for.
+TEST_F(ChangeGiven, GoesWithTheOrderToTheCustomerItIsSettledFor) {
+    struct Case {
+        const char* name;
+        std::function<void(App_SaleDialog&)> fill;
+        std::string changes;
+    };
+    const std::vector<Case> cases = {
+        {"a held sale paid 20.00", paidTwenty({u"RADIO-1"}), "4.50"},
+        {"a held return",
+         [this](App_SaleDialog& sale) {
+             thenPick(radio);
+             thenString("15.50");
+             command(sale, SaleCommand::Return);
+         },
+         "15.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase(c.name);
+        const zekString first = customer;
+        const zekString id = hold(c.fill);
+        const zekString second = addCustomer(u"Dee", zekString::utf8ToWide(c.name));
+        App_SaleDialog sale{zekString()};
+        runOrder(sale, id, [&] {
+            thenPickWhere(u"zekuid", second);
+            ActionEvent select;
+            select.setSourceId(sale.getSelectCustomerButton().getId());
+            sale.actionPerformed(&select);
+            ASSERT_EQ(utf8(sale.getCustomerKey()), utf8(second));
+            press(sale, SaleCommand::Pay);
+        });
+        EXPECT_EQ(sale.getResult(), 1);
+        EXPECT_EQ(status(id), "Settled");
+        EXPECT_EQ(changeRows(id), c.changes);
+        EXPECT_EQ(overPayments, 1) << "the change given once, at the hold";
+        EXPECT_EQ(customerBalance(), "0.00") << "the customer it was held for";
+        customer = second;
+        EXPECT_EQ(customerBalance(), "0.00") << "the customer it was settled for";
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund WHERE OrderID = '" + utf8(id) +
+                         "' AND CustomerID <> '" + utf8(second) + "'"),
+                  "0")
+            << "the change rows on the second customer";
+        EXPECT_EQ(paidNetOfChangeIsTheTotal(id), "1");
         EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
     }
 }

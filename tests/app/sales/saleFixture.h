@@ -23,7 +23,10 @@
 #include "ui/windowing/events.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
 
+#include <sqlite3.h>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,6 +292,48 @@ protected:
         });
     }
 
+    // Runs the command; an over-payment screen that opens after it is counted and gives the whole
+    // excess back as change. Steps queued for a screen that never opened are dropped.
+    void press(App_SaleDialog& sale, int id) {
+        then([this] {
+            auto* allocation = top<App_OverPaymentAllocationDialog>();
+            if (allocation == nullptr) return;
+            ++overPayments;
+            allocation->getOkButton().fireAction();
+        });
+        command(sale, id);
+        scope.platform.script.clear();
+    }
+    // A new sale for the customer, filled, then "Hold and Close"; answers its key.
+    zekString holdNewOrder(const zekString& customer, const std::function<void(App_SaleDialog&)>& fill) {
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] {
+            fill(sale);
+            press(sale, SaleCommand::HoldAndClose);
+        });
+        EXPECT_EQ(sale.getResult(), 1) << "held";
+        return sale.getSavedOrderKey();
+    }
+    // "Pay and Finalize" with the cash tendered on the payments screen, and the save refused at its
+    // commit: another till holds the file past the wait. The sale keeps the tender on its list.
+    void payRefusedAtTheCommit(App_SaleDialog& sale, const char16_t* tender) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(folder.file("QuvoCellular.db").c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> till(handle, sqlite3_close);
+        db.setBusyTimeoutMilliseconds(50);
+        ASSERT_EQ(sqlite3_exec(till.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        thenTender(u"Cash", tender);
+        thenSavePayments();
+        press(sale, SaleCommand::Pay);
+        EXPECT_EQ(sqlite3_exec(till.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        db.setBusyTimeoutMilliseconds(5000);
+        EXPECT_TRUE(shown("The database is in use at another workstation and did not become free in time "
+                          "(database is locked)"));
+        EXPECT_EQ(top<App_SaleDialog>(), &sale) << "the refused sale stays on the screen";
+    }
+
     // The next step answers the text prompt the step before opened (empty: Cancel).
     void thenString(const std::string& value) {
         then([this, value] { salestest::answerStringPrompt(top<zekGetStringDialog>(), value); });
@@ -356,6 +401,8 @@ protected:
         return false;
     }
 
+    // Over-payment screens that press answered.
+    int overPayments = 0;
     RecordingInventory inventory;
     RecordingModules modules;
     RecordingSettings settings;

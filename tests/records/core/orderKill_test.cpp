@@ -6,6 +6,7 @@
 #include "records/core/OrderPayment.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
+#include "records/core/Refund.h"
 #include "records/core/recordContext.h"
 #include "records/core/support/RecordTestDatabase.h"
 
@@ -76,7 +77,7 @@ double number(sqlite3* handle, const std::string& sql) {
 
 TEST(OrderKill, EveryOrderIsWholeOrAbsentAfterAKill) {
     RecordTestDatabase db;
-    db.create<Customer, Product, OrderHeader, OrderPayment, PaymentMethod>();
+    db.create<Customer, Product, OrderHeader, OrderPayment, PaymentMethod, Refund>();
     Customer ann;
     ann.FirstName = u"Ann";
     ann.LastName = u"Lee";

@@ -9,6 +9,7 @@
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
+#include "records/core/Refund.h"
 #include "records/core/recordContext.h"
 #include "records/core/support/RecordTestDatabase.h"
 
@@ -23,8 +24,8 @@ namespace {
 class MoneyPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.create<Customer, Product, ProductPart, OrderHeader, OrderPayment, PaymentMethod,
-                  GiftCertificate>();
+        db.create<Customer, Product, ProductPart, OrderHeader, OrderPayment, PaymentMethod, GiftCertificate,
+                  Refund>();
         ann = customer(u"Ann", u"Lee");
         bob = customer(u"Bob", u"Ray");
         widget = product(u"W-1", u"Widget", 10, 0, 0);

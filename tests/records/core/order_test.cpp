@@ -6,6 +6,7 @@
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
+#include "records/core/Refund.h"
 #include "records/core/support/RecordTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST(OrderLineTest, LineOperations) {
 class OrderLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.create<Customer, Product, ProductPart, OrderHeader, OrderPayment, PaymentMethod>();
+        db.create<Customer, Product, ProductPart, OrderHeader, OrderPayment, PaymentMethod, Refund>();
     }
 
     OrderHeader savedOrder() {

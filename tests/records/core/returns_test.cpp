@@ -8,6 +8,7 @@
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
+#include "records/core/Refund.h"
 #include "records/core/Returns.h"
 #include "records/core/support/RecordTestDatabase.h"
 
@@ -24,7 +25,7 @@ class FulfilmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db.create<Customer, Product, ProductPart, OrderHeader, OrderPayment, PaymentMethod, OrderFullfilment,
-                  Returns>();
+                  Returns, Refund>();
         Customer c;
         c.FirstName = u"Ann";
         c.LastName = u"Lee";
