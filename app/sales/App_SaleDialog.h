@@ -179,6 +179,8 @@ private:
     // Deletes each certificate of soldCertificates that none of the lines names, unless a payment
     // refers to it: nobody pays for a certificate whose sale line is gone.
     void takeBackDroppedCertificates(const std::vector<OrderDetail>& lines);
+    // One gift-card line is one certificate of its value: its quantity takes no click.
+    void lockGiftCardLine(int index, const zekString& sku);
     // The gift-card product, made with the "System" category when missing; 0 after its message.
     int loadGiftCardProduct(Product& product);
     int findExactSku(const zekString& sku, Product& product) const;

@@ -165,6 +165,16 @@ protected:
     // The cart line of that SKU (in any letter case) taken off as the cashier does it: a click on
     // its row's delete button, then Yes.
     void takeOffLine(App_SaleDialog& sale, const zekString& sku) {
+        int count = 0, left = 0;
+        sale.getCart().getLineCount(count);
+        clickOnLine(sale, sku, &zekRestaurantSalesReceipt::ReceiptLine::deleteButton);
+        sale.getCart().getLineCount(left);
+        ASSERT_EQ(left, count - 1) << "the line is off the cart";
+    }
+    // A click on a button of the last cart line of that SKU (in any letter case), where the last
+    // paint put it.
+    void clickOnLine(App_SaleDialog& sale, const zekString& sku,
+                     zekRect zekRestaurantSalesReceipt::ReceiptLine::*part) {
         zekRestaurantSalesReceipt& cart = sale.getCart();
         int count = 0, index = -1;
         cart.getLineCount(count);
@@ -182,15 +192,12 @@ protected:
         NativeMessage paint;
         paint.kind = NativeMessageKind::Paint;
         window->deliver(paint);
-        const zekRect button = cart.lineAt(index)->deleteButton;
+        const zekRect button = cart.lineAt(index)->*part;
         ASSERT_GT(button.width, 0) << "the row is shown";
         window->mouse(NativeMessageKind::LeftButtonDown, button.x + button.width / 2,
                       button.y + button.height / 2);
         window->mouse(NativeMessageKind::LeftButtonUp, button.x + button.width / 2,
                       button.y + button.height / 2);
-        int left = 0;
-        cart.getLineCount(left);
-        ASSERT_EQ(left, count - 1) << "the line is off the cart";
     }
     // The next step issues a certificate of that price in the certificate entry the step before
     // opened, declining the printout.
