@@ -397,6 +397,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
     OrderPayment::loadForOrder(order.zekuid, stored);
     for (const OrderPayment& payment : stored) {
         paymentList.push_back(static_cast<const PaymentLine&>(payment));
+        storedPayments.push_back(paymentList.back());
         if (payment.GatewayTransactionID.length() > 0)
             storedTransactions.push_back(payment.GatewayTransactionID);
     }
@@ -494,6 +495,7 @@ int App_SaleDialog::resetOrder() {
     changeGiven = 0;
     soldCertificates.clear();
     storedTransactions.clear();
+    storedPayments.clear();
     modified = 0;
     referenceId = zekString();
     referenceType = zekString();

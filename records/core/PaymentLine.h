@@ -9,6 +9,7 @@
 class PaymentLine {
 public:
     PaymentLine() = default;
+    bool operator==(const PaymentLine& other) const = default;
 
     zekString OrderID;
     zekString LayawayItemID;

@@ -321,6 +321,10 @@ protected:
         return shown;
     }
 
+    // A tender's refusal at the save that took the tender off the sale's payments.
+    static std::string takenOff(const std::string& refusal) {
+        return refusal + "\nThat tender was taken off this sale's payments.";
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const apptest::MessageLog::Box& box : messages.boxes) out.push_back(box.text);
