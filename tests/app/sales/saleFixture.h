@@ -10,10 +10,12 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_SaleDialog.h"
+#include "foundation/dates.h"
 #include "gatewayFixture.h"
 #include "output/support/pdfOutput.h"
 #include "promptAnswers.h"
 #include "records/core/Customer.h"
+#include "records/core/OrderPayment.h"
 #include "records/core/Product.h"
 #include "records/operations/TaxRate.h"
 #include "ui/dialogs/zekGetStringDialog.h"
@@ -217,6 +219,19 @@ protected:
         });
     }
 
+    // Another till's sale pays that much with the certificate today, for the customer.
+    static void payWithCertificateElsewhere(const zekString& customer, const zekString& number,
+                                            double amount) {
+        OrderPayment other;
+        other.CustomerID = customer;
+        other.OrderID = u"other-till";
+        other.PaymentType = u"giftcard";
+        other.PaymentReferenceNo = number;
+        other.PaymentAmount = amount;
+        todayYmd(other.PaymentDate);
+        zekString message;
+        EXPECT_EQ(other.save(message), 1) << utf8(message);
+    }
     // A cash tender as a payment list holds it; by default one of another day and cashier.
     static PaymentLine cash(double amount, const zekString& date = u"20240105",
                             const zekString& employee = u"emp-7") {

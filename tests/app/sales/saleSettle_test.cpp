@@ -118,15 +118,7 @@ protected:
             ASSERT_EQ(GiftCertificate::deleteIfUnused(voided.zekuid), 1);
             return;
         }
-        OrderPayment other;
-        other.CustomerID = customer;
-        other.OrderID = u"other-till";
-        other.PaymentType = u"giftcard";
-        other.PaymentReferenceNo = number;
-        other.PaymentAmount = amount;
-        other.PaymentDate = today;
-        zekString message;
-        EXPECT_EQ(other.save(message), 1) << utf8(message);
+        payWithCertificateElsewhere(customer, number, amount);
     }
     static std::string insufficient(const char* balance) {
         return std::string("The gift certificate you have entered has a remaining balance of ") + balance +
@@ -565,6 +557,16 @@ TEST_F(SaleSettle, ACertificateTenderRefusedAtTheSaveLeavesThePaymentsForTheRest
             thenSavePayments();
         };
     };
+    // The charger tendered 9.99 with the certificate, which another till spends or voids before the
+    // save.
+    auto chargerTenderedThenElsewhere = [this](const char16_t* number, double spent) {
+        return [this, number, spent](App_SaleDialog& sale) {
+            scan(sale, u"CHG-1");
+            thenTender(u"giftcard", u"9.99", false, number);
+            then([this, number, spent] { spentAtAnotherTill(number, spent); });
+            thenSavePayments();
+        };
+    };
     PaymentLine storedGift = cash(10.00);
     storedGift.PaymentType = u"giftcard";
     storedGift.PaymentMethodName = u"Gift Card";
@@ -592,12 +594,7 @@ TEST_F(SaleSettle, ACertificateTenderRefusedAtTheSaveLeavesThePaymentsForTheRest
          u"GC-T",
          30.00,
          nullptr,
-         [&](App_SaleDialog& sale) {
-             scan(sale, u"CHG-1");
-             thenTender(u"giftcard", u"9.99", false, u"GC-T");
-             then([&] { spentAtAnotherTill(u"GC-T", 25.00); });
-             thenSavePayments();
-         },
+         chargerTenderedThenElsewhere(u"GC-T", 25.00),
          cashRest(u"9.99"),
          takenOff(insufficient("5.00")),
          "9.99",
@@ -608,12 +605,7 @@ TEST_F(SaleSettle, ACertificateTenderRefusedAtTheSaveLeavesThePaymentsForTheRest
          u"GC-U",
          30.00,
          nullptr,
-         [&](App_SaleDialog& sale) {
-             scan(sale, u"CHG-1");
-             thenTender(u"giftcard", u"9.99", false, u"GC-U");
-             then([&] { spentAtAnotherTill(u"GC-U", -1); });
-             thenSavePayments();
-         },
+         chargerTenderedThenElsewhere(u"GC-U", -1),
          cashRest(u"9.99"),
          takenOff("The gift certificate number you have entered is invalid"),
          "9.99",

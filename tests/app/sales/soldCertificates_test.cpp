@@ -2,9 +2,7 @@
 // file: a certificate stays only while its sale line is on a sale that stands, and one sold on a
 // sale cannot pay for that sale; what the file then holds of certificates, orders and payments.
 #include "app/sales/giftCertificateBalance.h"
-#include "foundation/dates.h"
 #include "records/core/GiftCertificate.h"
-#include "records/core/OrderPayment.h"
 #include "saleFixture.h"
 
 #include <functional>
@@ -73,15 +71,7 @@ protected:
     }
     // Another till's sale pays with the certificate.
     void spentElsewhere(const char16_t* number, double amount) {
-        OrderPayment other;
-        other.CustomerID = customer;
-        other.OrderID = u"other-order";
-        other.PaymentType = u"giftcard";
-        other.PaymentReferenceNo = number;
-        other.PaymentAmount = amount;
-        todayYmd(other.PaymentDate);
-        zekString message;
-        EXPECT_EQ(other.save(message), 1) << utf8(message);
+        payWithCertificateElsewhere(customer, number, amount);
     }
 
     // A new sale of the charger tenders the number; the entry's refusal is left in the boxes and
@@ -102,7 +92,7 @@ protected:
     }
     std::string payments() {
         return scalar("SELECT COALESCE(group_concat(p, '; '), '') FROM (SELECT PaymentType || ' ' || "
-                      "printf('%.2f', PaymentAmount) || CASE OrderID WHEN 'other-order' THEN ' elsewhere' "
+                      "printf('%.2f', PaymentAmount) || CASE OrderID WHEN 'other-till' THEN ' elsewhere' "
                       "ELSE '' END AS p FROM OrderPayment ORDER BY p)");
     }
     bool shownUntitled(const std::string& text) const {
