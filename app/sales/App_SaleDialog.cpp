@@ -376,6 +376,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
                       line.Tax2Rate, line.Tax3Rate);
         cart.setDiscountRate(index, line.DiscountRate);
         cart.setProductId(index, line.ProductID);
+        lockGiftCardLine(index, line.Sku);
         cart.setOrderDate(index, today);
         cart.setEntryDate(index, today);
         cart.setEntryTime(index, now);

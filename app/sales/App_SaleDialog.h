@@ -15,6 +15,7 @@
 #include "ui/windowing/zekDialog.h"
 #include "ui/windowing/zekTablePanel.h"
 
+#include <cstddef>
 #include <vector>
 
 // The command ids of the sale screen's command grid.
@@ -176,9 +177,16 @@ private:
     int selectedLine(const zekString& refusal);
     // Voids each authorised card tender of the payment list that no save has stored.
     void voidUnsavedTenders();
+    // Takes the tenders at those positions of the payment list off it, unless a save stored them
+    // (those leave only through the payment history); answers how many were taken off.
+    int takeOffRefusedTenders(const std::vector<std::size_t>& refused);
+    // A tender's refusal at the save, with a line saying so when its tenders were taken off.
+    void showTenderRefusal(const zekString& refusal, int takenOff);
     // Deletes each certificate of soldCertificates that none of the lines names, unless a payment
     // refers to it: nobody pays for a certificate whose sale line is gone.
     void takeBackDroppedCertificates(const std::vector<OrderDetail>& lines);
+    // One gift-card line is one certificate of its value: its quantity takes no click.
+    void lockGiftCardLine(int index, const zekString& sku);
     // The gift-card product, made with the "System" category when missing; 0 after its message.
     int loadGiftCardProduct(Product& product);
     int findExactSku(const zekString& sku, Product& product) const;

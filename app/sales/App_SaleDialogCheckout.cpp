@@ -225,8 +225,9 @@ int App_SaleDialog::saveOrder(int settle) {
     getPaymentsTotal(payments);
     // A certificate this sale sells is not paid for yet: it cannot pay for the sale.
     zekString ownTender;
-    if (!refuseTendersOfCertificates(payments, soldCertificates, ownTender)) {
-        showErrorMessage(ownTender, u"");
+    std::vector<std::size_t> refusedTenders;
+    if (!refuseTendersOfCertificates(payments, soldCertificates, ownTender, refusedTenders)) {
+        showTenderRefusal(ownTender, takeOffRefusedTenders(refusedTenders));
         return 0;
     }
     // What came in beyond the change already handed back: only a new excess is allocated.
@@ -313,7 +314,7 @@ int App_SaleDialog::saveOrder(int settle) {
         }
         // Read under the write lock with these tenders stored: another till cannot spend the same
         // certificate in between.
-        if (saved && !checkGiftCertificateTenders(payments, refusal)) saved = 0;
+        if (saved && !checkGiftCertificateTenders(payments, refusal, refusedTenders)) saved = 0;
         // Taken back with the save, so that a refused save keeps them.
         if (saved) takeBackDroppedCertificates(order.lines);
         if (saved && change >= 0.01) {
@@ -338,7 +339,7 @@ int App_SaleDialog::saveOrder(int settle) {
             setCursor(kArrowCursor);
             // Shown once the transaction is over, so that other tills are not kept waiting.
             if (refusal.length() > 0)
-                showErrorMessage(refusal, u"");
+                showTenderRefusal(refusal, takeOffRefusedTenders(refusedTenders));
             else
                 showErrorMessage(message, u"Error Saving the Cart");
             return 0;
@@ -387,6 +388,32 @@ int App_SaleDialog::voidOrder(const zekString& orderKey) {
     }
     modified = 0;
     return resetOrder();
+}
+
+int App_SaleDialog::takeOffRefusedTenders(const std::vector<std::size_t>& refused) {
+    // A refused tender would still count, so that Pay skips the payments screen and the same save
+    // is refused again: it leaves the list, and what it was to pay is owed again.
+    std::vector<PaymentLine> kept;
+    int taken = 0;
+    for (std::size_t index = 0; index < paymentList.size(); ++index) {
+        const PaymentLine& line = paymentList[index];
+        if (line.StoredPaymentID.length() == 0 &&
+            std::find(refused.begin(), refused.end(), index) != refused.end()) {
+            ++taken;
+            continue;
+        }
+        kept.push_back(line);
+    }
+    if (taken == 0) return 0;
+    paymentList = kept;
+    modified = 1;
+    refreshBalance();
+    return taken;
+}
+
+void App_SaleDialog::showTenderRefusal(const zekString& refusal, int takenOff) {
+    showErrorMessage(takenOff > 0 ? refusal + u"\nThat tender was taken off this sale's payments." : refusal,
+                     u"");
 }
 
 void App_SaleDialog::voidUnsavedTenders() {

@@ -328,7 +328,7 @@ int App_SaleDialog::addProductLine(const Product& product, const zekString& gift
     nowYmdHhmmss(now);
     cart.setLineProperty(index, u"RentalStartDateTime", now);
     cart.setLineProperty(index, u"IsRentalProduct", product.IsRentalProduct ? u"Y" : u"N");
-    if (product.Sku.equalsNoCase(u"giftcard")) cart.setQuantityEditable(index, 0);
+    lockGiftCardLine(index, product.Sku);
     if (giftCertificateKey.length() > 0)
         cart.setLineProperty(index, u"GiftCertificateID", giftCertificateKey);
     const int parentId = cart.getLineId(index);
@@ -516,6 +516,10 @@ void App_SaleDialog::returnItem() {
         return;
     product.Price = price;
     addReturnLine(product, 1, unit.SerialNumber);
+}
+
+void App_SaleDialog::lockGiftCardLine(int index, const zekString& sku) {
+    if (sku.equalsNoCase(u"giftcard")) cart.setQuantityEditable(index, 0);
 }
 
 int App_SaleDialog::loadGiftCardProduct(Product& product) {

@@ -46,7 +46,23 @@ zekString insufficientGiftCertificateMessage(double balance) {
            u", which is insufficient for the payment amount you have specified.";
 }
 
-int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekString& refusal) {
+namespace {
+
+// The positions of the tenders that spend the certificate of that number.
+std::vector<std::size_t> tendersOf(const std::vector<PaymentLine>& tenders, const zekString& giftCardType,
+                                   const zekString& number) {
+    std::vector<std::size_t> positions;
+    for (std::size_t index = 0; index < tenders.size(); ++index)
+        if (tenders[index].PaymentType.equalsNoCase(giftCardType) &&
+            tenders[index].PaymentReferenceNo.equalsNoCase(number))
+            positions.push_back(index);
+    return positions;
+}
+
+} // namespace
+
+int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekString& refusal,
+                                std::vector<std::size_t>& refused) {
     PaymentMethod giftCard;
     if (!PaymentMethod::loadGiftCardMethod(giftCard) || giftCard.PaymentType.length() == 0) return 1;
     std::vector<zekString> checked;
@@ -56,6 +72,7 @@ int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekStri
         // A void at another till deletes a certificate nobody has spent yet.
         if (!certificate.loadByCertificateNumber(line.PaymentReferenceNo)) {
             refusal = unknownGiftCertificateMessage();
+            refused = tendersOf(tenders, giftCard.PaymentType, line.PaymentReferenceNo);
             return 0;
         }
         if (std::find(checked.begin(), checked.end(), certificate.zekuid) != checked.end()) continue;
@@ -63,13 +80,13 @@ int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekStri
         double balance = 0;
         if (!getGiftCertificateBalance(certificate.NativeID, balance)) continue;
         // What the stored tenders of this sale took, to name the balance left before them.
+        const std::vector<std::size_t> spending =
+            tendersOf(tenders, giftCard.PaymentType, certificate.CertificateNumber);
         double spentHere = 0;
-        for (const PaymentLine& other : tenders)
-            if (other.PaymentType.equalsNoCase(giftCard.PaymentType) &&
-                other.PaymentReferenceNo.equalsNoCase(certificate.CertificateNumber))
-                spentHere += other.PaymentAmount;
+        for (const std::size_t index : spending) spentHere += tenders[index].PaymentAmount;
         if (roundToDecimals(balance, 2) < -0.01) {
             refusal = insufficientGiftCertificateMessage(balance + spentHere);
+            refused = spending;
             return 0;
         }
     }
@@ -77,7 +94,8 @@ int checkGiftCertificateTenders(const std::vector<PaymentLine>& tenders, zekStri
 }
 
 int refuseTendersOfCertificates(const std::vector<PaymentLine>& tenders,
-                                const std::vector<zekString>& certificateKeys, zekString& refusal) {
+                                const std::vector<zekString>& certificateKeys, zekString& refusal,
+                                std::vector<std::size_t>& refused) {
     PaymentMethod giftCard;
     if (certificateKeys.empty() || !PaymentMethod::loadGiftCardMethod(giftCard) ||
         giftCard.PaymentType.length() == 0)
@@ -85,14 +103,11 @@ int refuseTendersOfCertificates(const std::vector<PaymentLine>& tenders,
     for (const zekString& key : certificateKeys) {
         GiftCertificate certificate;
         if (!certificate.loadByZekuid(key)) continue;
-        for (const PaymentLine& line : tenders) {
-            if (!line.PaymentType.equalsNoCase(giftCard.PaymentType) ||
-                !line.PaymentReferenceNo.equalsNoCase(certificate.CertificateNumber))
-                continue;
-            refusal = u"Gift certificate " + certificate.CertificateNumber +
-                      u" is sold on this sale and cannot be used to pay for it";
-            return 0;
-        }
+        refused = tendersOf(tenders, giftCard.PaymentType, certificate.CertificateNumber);
+        if (refused.empty()) continue;
+        refusal = u"Gift certificate " + certificate.CertificateNumber +
+                  u" is sold on this sale and cannot be used to pay for it";
+        return 0;
     }
     return 1;
 }

@@ -11,10 +11,12 @@
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/shell/SearchDialog.h"
+#include "foundation/dates.h"
 #include "gatewayFixture.h"
 #include "output/support/pdfOutput.h"
 #include "promptAnswers.h"
 #include "records/core/Customer.h"
+#include "records/core/OrderPayment.h"
 #include "records/core/Product.h"
 #include "records/operations/TaxRate.h"
 #include "ui/dialogs/zekGetStringDialog.h"
@@ -180,6 +182,16 @@ protected:
     // The cart line of that SKU (in any letter case) taken off as the cashier does it: a click on
     // its row's delete button, then Yes.
     void takeOffLine(App_SaleDialog& sale, const zekString& sku) {
+        int count = 0, left = 0;
+        sale.getCart().getLineCount(count);
+        clickOnLine(sale, sku, &zekRestaurantSalesReceipt::ReceiptLine::deleteButton);
+        sale.getCart().getLineCount(left);
+        ASSERT_EQ(left, count - 1) << "the line is off the cart";
+    }
+    // A click on a button of the last cart line of that SKU (in any letter case), where the last
+    // paint put it.
+    void clickOnLine(App_SaleDialog& sale, const zekString& sku,
+                     zekRect zekRestaurantSalesReceipt::ReceiptLine::*part) {
         zekRestaurantSalesReceipt& cart = sale.getCart();
         int count = 0, index = -1;
         cart.getLineCount(count);
@@ -197,15 +209,12 @@ protected:
         NativeMessage paint;
         paint.kind = NativeMessageKind::Paint;
         window->deliver(paint);
-        const zekRect button = cart.lineAt(index)->deleteButton;
+        const zekRect button = cart.lineAt(index)->*part;
         ASSERT_GT(button.width, 0) << "the row is shown";
         window->mouse(NativeMessageKind::LeftButtonDown, button.x + button.width / 2,
                       button.y + button.height / 2);
         window->mouse(NativeMessageKind::LeftButtonUp, button.x + button.width / 2,
                       button.y + button.height / 2);
-        int left = 0;
-        cart.getLineCount(left);
-        ASSERT_EQ(left, count - 1) << "the line is off the cart";
     }
     // The next step issues a certificate of that price in the certificate entry the step before
     // opened, declining the printout.
@@ -225,6 +234,19 @@ protected:
         });
     }
 
+    // Another till's sale pays that much with the certificate today, for the customer.
+    static void payWithCertificateElsewhere(const zekString& customer, const zekString& number,
+                                            double amount) {
+        OrderPayment other;
+        other.CustomerID = customer;
+        other.OrderID = u"other-till";
+        other.PaymentType = u"giftcard";
+        other.PaymentReferenceNo = number;
+        other.PaymentAmount = amount;
+        todayYmd(other.PaymentDate);
+        zekString message;
+        EXPECT_EQ(other.save(message), 1) << utf8(message);
+    }
     // A cash tender as a payment list holds it; by default one of another day and cashier.
     static PaymentLine cash(double amount, const zekString& date = u"20240105",
                             const zekString& employee = u"emp-7") {
@@ -390,6 +412,10 @@ protected:
         return shown;
     }
 
+    // A tender's refusal at the save that took the tender off the sale's payments.
+    static std::string takenOff(const std::string& refusal) {
+        return refusal + "\nThat tender was taken off this sale's payments.";
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const apptest::MessageLog::Box& box : messages.boxes) out.push_back(box.text);

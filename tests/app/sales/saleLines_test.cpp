@@ -446,4 +446,54 @@ TEST_F(SaleLines, SellingAGiftCertificateTakesTheGiftCardRight) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GiftCertificate"), "0");
 }
 
+// One certificate line is one certificate of its value, whether just sold or reopened on a held
+// order: its "+" leaves the total, and what a later save stores, as it was.
+TEST_F(SaleLines, ACertificateLineTakesNoQuantityClickNewOrReopened) {
+    struct Case {
+        const char* name;
+        const char16_t* number; // a certificate sold first; null: none
+        bool reopened;          // held, then clicked on the reopened order
+        const char16_t* sku;    // the line clicked
+        double total;           // after the click
+    };
+    const std::vector<Case> cases = {
+        {"a certificate line just sold", u"GC-60", false, u"giftcard", 50.00},
+        {"a held order's certificate line, reopened", u"GC-61", true, u"giftcard", 50.00},
+        {"a charger's line: the click lands", nullptr, false, u"CHG-20", 40.00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM OrderHeader");
+        sql("DELETE FROM OrderDetail");
+        double shown = -1;
+        auto clickPlus = [&](App_SaleDialog& sale) {
+            clickOnLine(sale, c.sku, &zekRestaurantSalesReceipt::ReceiptLine::plusButton);
+            shown = cartTotal(sale);
+            command(sale, SaleCommand::HoldAndClose);
+        };
+        App_SaleDialog sale{zekString()};
+        runNewOrder(sale, customer, [&] {
+            if (c.number != nullptr) {
+                thenIssueCertificate(c.number, u"50.00");
+                command(sale, SaleCommand::GiftCard);
+            } else {
+                scan(sale, c.sku);
+            }
+            if (c.reopened)
+                command(sale, SaleCommand::HoldAndClose);
+            else
+                clickPlus(sale);
+        });
+        ASSERT_EQ(sale.getResult(), 1) << "held";
+        if (c.reopened) {
+            App_SaleDialog reopened{zekString()};
+            runOrder(reopened, sale.getSavedOrderKey(), [&] { clickPlus(reopened); });
+        }
+        EXPECT_NEAR(shown, c.total, 0.001);
+        EXPECT_EQ(scalar("SELECT printf('%.2f', OrderTotal) FROM OrderHeader"),
+                  utf8(zekString::fromDouble(c.total, 2)))
+            << "what the hold stored";
+    }
+}
+
 } // namespace

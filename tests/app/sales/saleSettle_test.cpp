@@ -109,6 +109,17 @@ protected:
         EXPECT_EQ(getGiftCertificateBalance(certificate, balance), 1);
         return balance;
     }
+    // Another till's sale pays that much with the certificate; a negative amount: a void there
+    // deletes the unspent certificate.
+    void spentAtAnotherTill(const char16_t* number, double amount) {
+        if (amount < 0) {
+            GiftCertificate voided;
+            ASSERT_EQ(voided.loadByCertificateNumber(number), 1);
+            ASSERT_EQ(GiftCertificate::deleteIfUnused(voided.zekuid), 1);
+            return;
+        }
+        payWithCertificateElsewhere(customer, number, amount);
+    }
     static std::string insufficient(const char* balance) {
         return std::string("The gift certificate you have entered has a remaining balance of ") + balance +
                ", which is insufficient for the payment amount you have specified.";
@@ -478,9 +489,9 @@ TEST_F(SaleSettle, AGiftCertificateSpentOrVoidedMeanwhileElsewhereIsRefusedAndTh
     };
     const std::vector<Case> cases = {
         {u"GC-1", 4.51, ""},
-        {u"GC-2", 4.52, insufficient("15.48")},
-        {u"GC-3", 20.00, insufficient("0.00")},
-        {u"GC-4", -1, "The gift certificate number you have entered is invalid"},
+        {u"GC-2", 4.52, takenOff(insufficient("15.48"))},
+        {u"GC-3", 20.00, takenOff(insufficient("0.00"))},
+        {u"GC-4", -1, takenOff("The gift certificate number you have entered is invalid")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.number));
@@ -493,23 +504,7 @@ TEST_F(SaleSettle, AGiftCertificateSpentOrVoidedMeanwhileElsewhereIsRefusedAndTh
             scan(sale, u"RADIO-1");
             thenTender(u"giftcard", u"15.50", false, c.number);
             // Another till spends or deletes it after this one's entry checked the balance.
-            then([&] {
-                if (c.spentElsewhere < 0) {
-                    GiftCertificate voided;
-                    ASSERT_EQ(voided.loadByCertificateNumber(c.number), 1);
-                    ASSERT_EQ(GiftCertificate::deleteIfUnused(voided.zekuid), 1);
-                    return;
-                }
-                OrderPayment other;
-                other.CustomerID = customer;
-                other.OrderID = u"other-till";
-                other.PaymentType = u"giftcard";
-                other.PaymentReferenceNo = c.number;
-                other.PaymentAmount = c.spentElsewhere;
-                other.PaymentDate = today;
-                zekString message;
-                EXPECT_EQ(other.save(message), 1) << utf8(message);
-            });
+            then([&] { spentAtAnotherTill(c.number, c.spentElsewhere); });
             thenSavePayments();
             command(sale, SaleCommand::Pay);
             sale.getCart().getLineCount(lines);
@@ -535,6 +530,183 @@ TEST_F(SaleSettle, AGiftCertificateSpentOrVoidedMeanwhileElsewhereIsRefusedAndTh
     EXPECT_EQ(count("OrderPayment WHERE OrderID <> 'other-till'"), "1");
 }
 
+// A certificate tender the save refuses, and no save stored, leaves the sale's payments: what it
+// was to pay is owed again, so the next Pay opens the payments screen and the rest is paid in cash.
+// A stored payment stays: a certificate's beside the refused tender of it, and a cash one on whose
+// row Clear is pressed.
+TEST_F(SaleSettle, ACertificateTenderRefusedAtTheSaveLeavesThePaymentsForTheRestInCash) {
+    addProduct(u"CHG-1", u"Phone charger", 9.99);
+    struct Case {
+        const char* name;
+        const char16_t* certificate;     // its number
+        double value;                    // on file before the sale; 0: sold on the sale itself
+        std::function<zekString()> held; // the held order reopened; none: a new sale
+        // Queued before a first Pay that is refused (the payments screen's steps); none: no such Pay.
+        std::function<void(App_SaleDialog&)> first;
+        std::function<void()> rest; // the payments screen's steps at the next Pay
+        std::string refusal;        // empty: none
+        const char* owed;           // the balance box after the refusal
+        const char* total;
+        std::vector<std::string> payments; // type, amount, day, cashier
+        double kept;                       // left on the certificate; negative: no certificate
+    };
+    const std::string now = " " + utf8(today) + " 0";
+    auto cashRest = [this](const char16_t* amount) {
+        return [this, amount] {
+            thenTender(u"Cash", amount);
+            thenSavePayments();
+        };
+    };
+    // The charger tendered 9.99 with the certificate, which another till spends or voids before the
+    // save.
+    auto chargerTenderedThenElsewhere = [this](const char16_t* number, double spent) {
+        return [this, number, spent](App_SaleDialog& sale) {
+            scan(sale, u"CHG-1");
+            thenTender(u"giftcard", u"9.99", false, number);
+            then([this, number, spent] { spentAtAnotherTill(number, spent); });
+            thenSavePayments();
+        };
+    };
+    PaymentLine storedGift = cash(10.00);
+    storedGift.PaymentType = u"giftcard";
+    storedGift.PaymentMethodName = u"Gift Card";
+    storedGift.PaymentReferenceNo = u"GC-W";
+    const std::vector<Case> cases = {
+        {"a certificate sold on the sale, tendered beside cash",
+         u"GC-S",
+         0,
+         nullptr,
+         [&](App_SaleDialog& sale) {
+             scan(sale, u"CHG-1");
+             thenIssueCertificate(u"GC-S", u"50.00");
+             command(sale, SaleCommand::GiftCard);
+             thenTender(u"Cash", u"9.99");
+             thenTender(u"giftcard", u"50.00", false, u"GC-S");
+             thenSavePayments();
+         },
+         cashRest(u"50.00"),
+         takenOff("Gift certificate GC-S is sold on this sale and cannot be used to pay for it"),
+         "50.00",
+         "59.99",
+         {"Cash 50.00" + now, "Cash 9.99" + now},
+         50.00},
+        {"a certificate spent at another till before the save",
+         u"GC-T",
+         30.00,
+         nullptr,
+         chargerTenderedThenElsewhere(u"GC-T", 25.00),
+         cashRest(u"9.99"),
+         takenOff(insufficient("5.00")),
+         "9.99",
+         "9.99",
+         {"Cash 9.99" + now},
+         5.00},
+        {"a certificate voided at another till before the save",
+         u"GC-U",
+         30.00,
+         nullptr,
+         chargerTenderedThenElsewhere(u"GC-U", -1),
+         cashRest(u"9.99"),
+         takenOff("The gift certificate number you have entered is invalid"),
+         "9.99",
+         "9.99",
+         {"Cash 9.99" + now},
+         -1},
+        {"a held order's certificate payment stored, a new tender of it spent elsewhere meanwhile",
+         u"GC-W",
+         20.00,
+         [&] { return storedOrder(30.00, {storedGift}); },
+         [&](App_SaleDialog&) {
+             thenTender(u"giftcard", u"10.00", false, u"GC-W");
+             thenTender(u"Cash", u"10.00");
+             then([&] { spentAtAnotherTill(u"GC-W", 5.00); });
+             thenSavePayments();
+         },
+         cashRest(u"10.00"),
+         takenOff(insufficient("15.00")),
+         "10.00",
+         "30.00",
+         {"Cash 10.00" + now, "Cash 10.00" + now, "giftcard 10.00 20240105 emp-7"},
+         5.00},
+        {"a held order's stored cash payment, Clear pressed on its row",
+         u"GC-V",
+         0,
+         [&] { return storedOrder(9.99, {cash(5.00)}); },
+         nullptr,
+         [&] {
+             then([&] {
+                 auto* payments = top<App_OrderPaymentsDialog>();
+                 ASSERT_NE(payments, nullptr) << "the payments screen is open";
+                 for (std::int64_t row = 0; row < payments->grid.getRowCount(); ++row) {
+                     zekString type;
+                     payments->grid.getValue(row, App_OrderPaymentsDialog::kTypeColumn, type);
+                     if (type == u"Cash") payments->grid.selectRow(row);
+                 }
+                 payments->clearButton.fireAction();
+             });
+             cashRest(u"4.99")();
+         },
+         "",
+         "",
+         "9.99",
+         {"Cash 4.99" + now, "Cash 5.00 20240105 emp-7"},
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment", "Refund", "GiftCertificate"})
+            sql(std::string("DELETE FROM ") + table);
+        messages.boxes.clear();
+        if (c.value > 0) addCertificate(c.certificate, c.value);
+        bool reached = false;
+        std::string owed, caption;
+        int changed = 0;
+        App_SaleDialog sale{zekString()};
+        auto road = [&] {
+            if (c.first) {
+                c.first(sale);
+                command(sale, SaleCommand::Pay);
+                owed = utf8(sale.getBalanceValue().getText());
+                caption = utf8(sale.getBalanceCaption().getText());
+                changed = sale.isChanged();
+            }
+            then([&] { reached = top<App_OrderPaymentsDialog>() != nullptr; });
+            c.rest();
+            command(sale, SaleCommand::Pay);
+            // No payments screen opened: its steps are for none.
+            if (!reached) scope.platform.script.clear();
+        };
+        if (c.held)
+            runOrder(sale, c.held(), road);
+        else
+            runNewOrder(sale, customer, road);
+        const std::vector<std::string> shownTexts = texts();
+        EXPECT_EQ(std::count(shownTexts.begin(), shownTexts.end(), c.refusal), c.refusal.empty() ? 0 : 1)
+            << "refused once; shown: " << testing::PrintToString(shownTexts);
+        if (c.first) {
+            EXPECT_EQ(owed, c.owed) << "what the refused tender was to pay is owed again";
+            EXPECT_EQ(caption, "Balance");
+            EXPECT_EQ(changed, 1);
+        }
+        EXPECT_TRUE(reached) << "Pay opens the payments screen";
+        EXPECT_EQ(sale.getResult(), 1) << "settled";
+        OrderHeader order;
+        if (order.loadByZekuid(sale.getSavedOrderKey()) != 1) {
+            ADD_FAILURE() << "no order stored";
+            continue;
+        }
+        EXPECT_EQ(utf8(order.OrderStatus), "Settled");
+        EXPECT_EQ(utf8(zekString::fromDouble(order.OrderTotal, 2)), c.total);
+        EXPECT_EQ(payments(sale.getSavedOrderKey()), c.payments);
+        GiftCertificate certificate;
+        const bool there = certificate.loadByCertificateNumber(c.certificate) == 1;
+        EXPECT_EQ(there, c.kept >= 0);
+        if (there && c.kept >= 0) {
+            EXPECT_NEAR(balanceOf(certificate.NativeID), c.kept, 1e-9);
+        }
+    }
+}
+
 TEST_F(SaleSettle, TwoTendersOfOneCertificateInOneSaleAreRefusedTogether) {
     const zekString certificate = addCertificate(u"GC-9", 20.00);
     App_SaleDialog sale{zekString()};
@@ -555,7 +727,7 @@ TEST_F(SaleSettle, TwoTendersOfOneCertificateInOneSaleAreRefusedTogether) {
         command(sale, SaleCommand::Pay);
     });
     EXPECT_EQ(sale.getResult(), 0);
-    EXPECT_TRUE(shown(insufficient("20.00"))) << texts().front();
+    EXPECT_TRUE(shown(takenOff(insufficient("20.00")))) << texts().front();
     EXPECT_EQ(count("OrderHeader"), "0");
     EXPECT_NEAR(balanceOf(certificate), 20.00, 1e-9);
 }
@@ -609,6 +781,7 @@ TEST_F(SaleSettle, ASettleRefusedAndPressedAgainStoresTheOrderOnce) {
         std::function<void()> start; // once the tender is taken, before the save
         std::function<void()> end;   // before the second press
         std::string refusal;
+        bool tenderAgain; // the refused tender was taken off: the second press tenders it again
     };
     const std::vector<Cause> causes = {
         {"the certificate spent at another till",
@@ -623,7 +796,7 @@ TEST_F(SaleSettle, ASettleRefusedAndPressedAgainStoresTheOrderOnce) {
                        SQLITE_OK);
          },
          [&] { EXPECT_EQ(onTill("DELETE FROM OrderPayment WHERE zekuid = 'spent-elsewhere'"), SQLITE_OK); },
-         insufficient("5.00")},
+         takenOff(insufficient("5.00")), true},
         {"the file held at another till past the wait",
          [&] {
              db.setBusyTimeoutMilliseconds(50);
@@ -634,7 +807,8 @@ TEST_F(SaleSettle, ASettleRefusedAndPressedAgainStoresTheOrderOnce) {
              db.setBusyTimeoutMilliseconds(5000);
          },
          "The database is in use at another workstation and did not become free in time (database is "
-         "locked)"},
+         "locked)",
+         false},
     };
     for (const Cause& cause : causes) {
         for (const bool held : {true, false}) {
@@ -662,6 +836,10 @@ TEST_F(SaleSettle, ASettleRefusedAndPressedAgainStoresTheOrderOnce) {
                 numberAfterRefusal = sale.getOrder().NativeID;
                 cause.end();
                 messages.boxes.clear();
+                if (cause.tenderAgain) {
+                    thenTender(u"giftcard", held ? u"10.50" : u"15.50", false, u"GC-R");
+                    thenSavePayments();
+                }
                 command(sale, SaleCommand::Pay);
                 orderId = sale.getSavedOrderKey();
             };

@@ -2,9 +2,7 @@
 // file: a certificate stays only while its sale line is on a sale that stands, and one sold on a
 // sale cannot pay for that sale; what the file then holds of certificates, orders and payments.
 #include "app/sales/giftCertificateBalance.h"
-#include "foundation/dates.h"
 #include "records/core/GiftCertificate.h"
-#include "records/core/OrderPayment.h"
 #include "saleFixture.h"
 
 #include <functional>
@@ -67,15 +65,7 @@ protected:
     }
     // Another till's sale pays with the certificate.
     void spentElsewhere(const char16_t* number, double amount) {
-        OrderPayment other;
-        other.CustomerID = customer;
-        other.OrderID = u"other-order";
-        other.PaymentType = u"giftcard";
-        other.PaymentReferenceNo = number;
-        other.PaymentAmount = amount;
-        todayYmd(other.PaymentDate);
-        zekString message;
-        EXPECT_EQ(other.save(message), 1) << utf8(message);
+        payWithCertificateElsewhere(customer, number, amount);
     }
 
     // A new sale of the charger tenders the number; the entry's refusal is left in the boxes and
@@ -96,7 +86,7 @@ protected:
     }
     std::string payments() {
         return scalar("SELECT COALESCE(group_concat(p, '; '), '') FROM (SELECT PaymentType || ' ' || "
-                      "printf('%.2f', PaymentAmount) || CASE OrderID WHEN 'other-order' THEN ' elsewhere' "
+                      "printf('%.2f', PaymentAmount) || CASE OrderID WHEN 'other-till' THEN ' elsewhere' "
                       "ELSE '' END AS p FROM OrderPayment ORDER BY p)");
     }
     bool shownUntitled(const std::string& text) const {
@@ -197,7 +187,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"9.99", n}});
              });
          },
-         -1, "", "", "Gift certificate GC-7 is sold on this sale and cannot be used to pay for it"},
+         -1, "", "", takenOff("Gift certificate GC-7 is sold on this sale and cannot be used to pay for it")},
         {"paying more than the charger, before the over-payment screen", u"GC-8",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -207,7 +197,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"10.00", n}});
              });
          },
-         -1, "", "", "Gift certificate GC-8 is sold on this sale and cannot be used to pay for it"},
+         -1, "", "", takenOff("Gift certificate GC-8 is sold on this sale and cannot be used to pay for it")},
         {"paying 49.00 of its own sale, 1.00 in cash", u"GC-9",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -215,7 +205,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"49.00", n}, {u"Cash", u"1.00", u""}});
              });
          },
-         -1, "", "", "Gift certificate GC-9 is sold on this sale and cannot be used to pay for it"},
+         -1, "", "", takenOff("Gift certificate GC-9 is sold on this sale and cannot be used to pay for it")},
         {"sold and paid in cash", u"GC-10",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
