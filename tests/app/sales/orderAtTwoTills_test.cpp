@@ -2,7 +2,6 @@
 // meanwhile, then A adds a line and saves. A save puts back the lines and payments its screen
 // holds, so A's would undo what B stored: it is refused with nothing written, A keeps its cart and
 // its payment list, and A's order opened again saves as it always has.
-#include "app/sales/App_PaymentHistoryDialog.h"
 #include "foundation/dates.h"
 #include "saleFixture.h"
 
@@ -89,15 +88,14 @@ protected:
         App_SaleDialog other{zekString()};
         runOrder(other, id, [&] { work(other); });
     }
-    void deleteTheDepositInThePaymentHistory() {
-        App_PaymentHistoryDialog list;
-        then([&] {
-            list.setCustomerFilter(customer, u"Cy");
-            list.getGrid().selectRow(0);
-            list.getDeleteButton().fireAction();
-            list.getCloseButton().fireAction();
+    // B's hold with that much cash added to the payments.
+    void addCashAndHoldAtTillB(const zekString& id, double amount) {
+        atTillB(id, [&](App_SaleDialog& b) {
+            std::vector<PaymentLine> list = b.getPaymentList();
+            list.push_back(cash(amount, today, u"0"));
+            b.setPaymentList(list);
+            press(b, SaleCommand::HoldAndClose);
         });
-        list.showModal(&owner);
     }
 
     std::string rows(const std::string& table, const std::string& id, const std::string& columns) {
@@ -174,18 +172,10 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
         Outcome outcome;
     };
     const std::vector<Work> works = {
-        {"B added 10.00 cash and held",
-         [this](const zekString& id) {
-             atTillB(id, [&](App_SaleDialog& b) {
-                 std::vector<PaymentLine> list = b.getPaymentList();
-                 list.push_back(cash(10, today, u"0"));
-                 b.setPaymentList(list);
-                 press(b, SaleCommand::HoldAndClose);
-             });
-         },
+        {"B added 10.00 cash and held", [this](const zekString& id) { addCashAndHoldAtTillB(id, 10); },
          Refused},
         {"B deleted the deposit in the payment history",
-         [this](const zekString&) { deleteTheDepositInThePaymentHistory(); }, Refused},
+         [this](const zekString&) { deleteNewestPayment(customer, u"Cy"); }, Refused},
         {"B settled it",
          [this](const zekString& id) { atTillB(id, [&](App_SaleDialog& b) { payTheBalance(b); }); }, Refused},
         {"B added a line and held",
@@ -197,15 +187,7 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
          },
          Refused},
         {"B added 20.00 and gave the change at its hold",
-         [this](const zekString& id) {
-             atTillB(id, [&](App_SaleDialog& b) {
-                 std::vector<PaymentLine> list = b.getPaymentList();
-                 list.push_back(cash(20, today, u"0"));
-                 b.setPaymentList(list);
-                 press(b, SaleCommand::HoldAndClose);
-             });
-         },
-         Refused},
+         [this](const zekString& id) { addCashAndHoldAtTillB(id, 20); }, Refused},
         {"B voided it",
          [this](const zekString& id) {
              atTillB(id, [&](App_SaleDialog& b) { command(b, SaleCommand::Void); });

@@ -9,6 +9,7 @@
 #include "app/sales/App_OrderPaymentsDialog.h"
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
+#include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "gatewayFixture.h"
 #include "output/support/pdfOutput.h"
@@ -275,6 +276,18 @@ protected:
             ASSERT_NE(allocation, nullptr) << "the over-payment screen is open";
             allocation->getOkButton().fireAction();
         });
+    }
+
+    // The customer's newest payment deleted in the payment history, filtered by the customer.
+    void deleteNewestPayment(const zekString& customer, const zekString& name) {
+        App_PaymentHistoryDialog list;
+        then([&] {
+            list.setCustomerFilter(customer, name);
+            list.getGrid().selectRow(0);
+            list.getDeleteButton().fireAction();
+            list.getCloseButton().fireAction();
+        });
+        list.showModal(&owner);
     }
 
     // The next step answers the text prompt the step before opened (empty: Cancel).
