@@ -9,7 +9,10 @@
 // the next till settles later on a fresh screen opened on the held order. Now and then that settle
 // is refused first and tried again on the same screen: the certificate tendered was spent at
 // another counter between its entry and the settle, or another connection holds the file's write
-// lock past the wait. Each till prints its rate in the first and the last fifth of its sales; then
+// lock past the wait. Each till's first pickup, and one in a hundred after it, is overtaken on
+// purpose: another screen saves the same held order unchanged between the pickup's load and its
+// settle, the settle is refused with the overtaken box, and the order is opened again and settled.
+// Each till prints its rate in the first and the last fifth of its sales; then
 // the parent checks the books with bare SQL, in cents:
 // - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
 //   else is stored;
@@ -22,7 +25,8 @@
 // - each customer's balance is the stored totals (tips and surcharges in them) of the customer's
 //   orders not voided, less the payments, plus the refunds;
 // - each held order is settled at most once, under its own key, and never stored again as a new
-//   order.
+//   order;
+// - each overtaken pickup is refused once with that box, then settled.
 // A sale the screen refused (its box says why, a busy file included) counts as refused, not as a
 // fault of the books; the refusals are printed by reason. Exit 1 when a till fails or a check does.
 //
@@ -95,6 +99,10 @@ const char16_t* const kTipEmployee = u"Tina Tipped";
 // opens with (and that the holder waits to take the lock).
 constexpr int kShortWaitMilliseconds = 100;
 constexpr int kWaitMilliseconds = 5000;
+// Each till's first pickup, and every one this many after it, is overtaken on purpose.
+constexpr int kOvertakenEvery = 100;
+const char* const kOvertakenBox = "This order was changed at another workstation after it was opened here. "
+                                  "Nothing was saved: close it without saving and open it again.";
 
 std::string productSku(int i) {
     char text[16];
@@ -251,6 +259,9 @@ struct TillRun {
     std::vector<HeldSettle> settles;
     std::map<std::string, int> refused;  // the screen's reason, how often
     std::map<std::string, int> declined; // gift tenders the payment screen would not take
+    // Pickups overtaken on purpose, those whose settle was refused with the overtaken box, and
+    // those then opened again and settled.
+    int overtaken = 0, overtakenRefused = 0, overtakenSettled = 0;
 };
 
 // Held orders pass from a till to the next through a file of lines "key lines surcharge-cents
@@ -577,19 +588,75 @@ private:
     // settled there; the screen then closes as Pay closes it.
     void pickUp(const HeldOrder& held, TillRun& out) {
         const int variant = pickups++ % 4;
+        const bool overtaken = pickups == 1 || pickups % kOvertakenEvery == 0;
+        if (overtaken && !overtakenPickup(held, out)) return;
         messages.lastError.clear();
         SalesScreens screens;
         const bool opened = withStep(
             [&] {
                 auto* screen = topWindow<App_SaleDialog>();
                 if (screen == nullptr) return;
-                if (settleHeld(*screen, held, variant, out))
+                const bool done = settleHeld(*screen, held, variant, out);
+                if (done && overtaken) ++out.overtakenSettled;
+                if (done)
                     screen->closeAccepted();
                 else
                     screen->closeCancelled();
             },
             [&] { screens.openOrder(&sale, zekString::utf8ToWide(held.key), nullptr); });
         if (!opened) refuse(out, "open a held order");
+    }
+
+    // The pickup's screen is overtaken between its load and its settle: another screen saves the
+    // same held order unchanged (its lines under new keys, the books as they were). The settle is
+    // refused with the overtaken box and the screen closed without saving; false when the pickup
+    // is over already (it could not be opened, or it settled all the same).
+    bool overtakenPickup(const HeldOrder& held, TillRun& out) {
+        ++out.overtaken;
+        messages.lastError.clear();
+        SalesScreens screens;
+        bool settledAnyway = false;
+        const bool opened = withStep(
+            [&] {
+                auto* screen = topWindow<App_SaleDialog>();
+                if (screen == nullptr) return;
+                std::vector<PaymentLine> tenders = screen->getPaymentList();
+                long long due = shownTotal(*screen) + held.changeCents;
+                for (const PaymentLine& line : tenders) due -= cents(line.PaymentAmount);
+                if (due > 0) tenders.push_back(cashTender(due));
+                if (!saveAtAnotherTill(*screen, held, out)) {
+                    screen->closeCancelled();
+                    return;
+                }
+                if (settle(*screen, tenders, 0)) {
+                    SavedOrder order{held.key, "SETTLED", held.lines, 0, 0, held.surchargeCents};
+                    settledAnyway = settled(held, order, tenders, 0, *screen, out);
+                    screen->closeAccepted();
+                    return;
+                }
+                if (messages.lastError == kOvertakenBox) ++out.overtakenRefused;
+                refuse(out, "settle of a held order overtaken at another till");
+                screen->closeCancelled();
+            },
+            [&] { screens.openOrder(&sale, zekString::utf8ToWide(held.key), nullptr); });
+        if (!opened) refuse(out, "open a held order");
+        return opened && !settledAnyway;
+    }
+    // The held order opened on another screen over this one and saved there as it stands.
+    bool saveAtAnotherTill(App_SaleDialog& owner, const HeldOrder& held, TillRun& out) {
+        bool saved = false;
+        SalesScreens screens;
+        withStep(
+            [&] {
+                auto* other = topWindow<App_SaleDialog>();
+                if (other == nullptr) return;
+                messages.lastError.clear();
+                saved = other->saveOrder(0) == 1;
+                if (!saved) refuse(out, "save at another till of a held order");
+                other->closeAccepted();
+            },
+            [&] { screens.openOrder(&owner, zekString::utf8ToWide(held.key), nullptr); });
+        return saved;
     }
 
     // Settles the held order, the deposit kept beside what is tendered now. One pickup in four the
@@ -733,6 +800,7 @@ bool writeResults(const std::string& path, const TillRun& run) {
     }
     for (const auto& [reason, count] : run.refused) file << "r " << count << " " << reason << "\n";
     for (const auto& [reason, count] : run.declined) file << "d " << count << " " << reason << "\n";
+    file << "v " << run.overtaken << " " << run.overtakenRefused << " " << run.overtakenSettled << "\n";
     return static_cast<bool>(file);
 }
 
@@ -1051,6 +1119,7 @@ struct TillFile {
     std::vector<HeldSettle> settles;
     std::vector<std::string> refused, declined; // "count reason"
     int refusedCount = 0;
+    int overtaken = 0, overtakenRefused = 0, overtakenSettled = 0;
 };
 
 bool readResults(const std::string& path, TillFile& out) {
@@ -1077,6 +1146,8 @@ bool readResults(const std::string& path, TillFile& out) {
             HeldSettle s;
             if (!(in >> s.held) || !readOrder(in, s.settled)) return false;
             out.settles.push_back(s);
+        } else if (kind == "v") {
+            if (!(in >> out.overtaken >> out.overtakenRefused >> out.overtakenSettled)) return false;
         } else if (kind == "r" || kind == "d") {
             int count = 0;
             in >> count;
@@ -1144,6 +1215,8 @@ int runParent(int sales) {
     std::vector<std::string> held;
     std::vector<TillSettle> settles;
     std::string ratios;
+    std::vector<std::string> overtakenFailures;
+    int overtaken = 0;
     for (int till = 1; till <= kTills; ++till) {
         TillFile run;
         if (!readResults(resultsPath(folder.path, till), run)) {
@@ -1166,6 +1239,15 @@ int runParent(int sales) {
             std::printf("  refused (how often, the screen's reason): %s\n", r.c_str());
         for (const std::string& d : run.declined)
             std::printf("  gift tender declined by the payment screen: %s\n", d.c_str());
+        std::printf("  pickups overtaken at another till: %d, refused with its box %d, opened again and "
+                    "settled %d\n",
+                    run.overtaken, run.overtakenRefused, run.overtakenSettled);
+        overtaken += run.overtaken;
+        if (run.overtakenRefused != run.overtaken || run.overtakenSettled != run.overtaken)
+            overtakenFailures.push_back("till " + std::to_string(till) + ": " +
+                                        std::to_string(run.overtaken) + " overtaken, " +
+                                        std::to_string(run.overtakenRefused) + " refused, " +
+                                        std::to_string(run.overtakenSettled) + " settled");
         char text[32];
         std::snprintf(text, sizeof text, "%s%.2f", ratios.empty() ? "" : ", ", ratio);
         ratios += text;
@@ -1193,6 +1275,8 @@ int runParent(int sales) {
         return 1;
     }
     Books books;
+    books.report("overtaken pickups refused once, then settled", overtakenFailures,
+                 static_cast<size_t>(overtaken));
     checkBooks(raw, saved, held, settles, books);
     sqlite3_close(raw);
     return result || books.failed ? 1 : 0;

@@ -345,6 +345,10 @@ int App_SaleDialog::startOrder(const zekString& type, const zekString& customer)
 int App_SaleDialog::loadOrder(const zekString& key) {
     const PaintHold hold(*this);
     if (!confirmSaveChanges() || !resetOrder()) return 0;
+    // Read before the rows: a save by another till in between then makes this screen's save refuse
+    // rather than pass.
+    OrderSnapshot opened;
+    readOrderSnapshot(key, opened);
     OrderHeader loaded;
     if (!loaded.loadByZekuid(key) && !loaded.loadByNativeId(key)) {
         showErrorMessage(u"Unable to retrieve sale number " + key,
@@ -352,6 +356,7 @@ int App_SaleDialog::loadOrder(const zekString& key) {
         return 0;
     }
     order = loaded;
+    openedAs = opened;
     setCursor(kWaitCursor);
     cart.setRepaintEnabled(0);
     cart.setOrderStatus(order.OrderStatus);
@@ -492,6 +497,7 @@ int App_SaleDialog::resetOrder() {
                      zekString(), zekString(), zekString(), zekString());
     clearHistories();
     paymentList.clear();
+    openedAs = OrderSnapshot();
     changeGiven = 0;
     soldCertificates.clear();
     storedTransactions.clear();

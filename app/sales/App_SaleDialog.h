@@ -5,6 +5,7 @@
 #include "records/core/OrderHeader.h"
 #include "records/core/PaymentLine.h"
 #include "records/core/Product.h"
+#include "records/core/orderSnapshot.h"
 #include "ui/grids/zekGridMemory.h"
 #include "ui/widgets/zekButton.h"
 #include "ui/widgets/zekButtonGrid.h"
@@ -211,6 +212,10 @@ private:
     OrderHeader order;
     // Loaded with the order; replaced after the payment screen.
     std::vector<PaymentLine> paymentList;
+    // Written by loadOrder before it reads the order's rows, cleared by a reset: the order as the
+    // file held it when this screen took it. A save that finds it otherwise would undo another
+    // till's work, and is refused.
+    OrderSnapshot openedAs;
     // Written by loadOrder from the stored order's change rows; the change already handed back.
     double changeGiven = 0;
     // The certificates sold on this order or loaded with its lines; written by the gift-card

@@ -28,6 +28,25 @@ zekString twoDecimals(double value) {
     return zekString::fromDouble(value, 2);
 }
 
+const char16_t* const kOvertakenMessage =
+    u"This order was changed at another workstation after it was opened here. Nothing was saved: close "
+    u"it without saving and open it again.";
+
+// Read under the save's write lock, before anything is written: every save puts back the lines and
+// payments the screen holds, so one from a screen that another till has overtaken would undo what
+// that till stored. 1 when the order is as the screen opened it, or is new, voided or gone (the
+// save's own refusals say so); 0 with overtaken set, or with the database's error.
+int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& overtaken,
+                   zekString& message) {
+    overtaken = 0;
+    if (orderId.length() == 0) return 1;
+    OrderSnapshot now;
+    if (!readOrderSnapshot(orderId, now)) return recordFailWithLastError(message);
+    if (now.orderId.length() == 0 || now.status.equalsNoCase(u"Voided") || now == opened) return 1;
+    overtaken = 1;
+    return 0;
+}
+
 } // namespace
 
 int App_SaleDialog::copyCartToOrder() {
@@ -305,9 +324,11 @@ int App_SaleDialog::saveOrder(int settle) {
     const OrderHeader unsaved = order;
     {
         RecordTransaction transaction;
+        int overtaken = 0;
         // An empty list writes nothing: the record layer keeps the stored payments, of which the
         // list always holds every one.
-        int saved = transaction.begun() && order.saveWithLines(payments, payments.empty() ? 0 : 1, message);
+        int saved = transaction.begun() && storedAsOpened(order.zekuid, openedAs, overtaken, message) &&
+                    order.saveWithLines(payments, payments.empty() ? 0 : 1, message);
         if (saved && settle && order.OrderStatus != u"Settled") {
             saved = OrderHeader::setOrderStatus(order.zekuid, u"Settled", message);
             if (saved) order.OrderStatus = u"Settled";
@@ -331,14 +352,17 @@ int App_SaleDialog::saveOrder(int settle) {
         }
         if (saved) saved = transaction.commit();
         if (!saved) {
-            if (message.length() == 0 && refusal.length() == 0) recordFailWithLastError(message);
+            if (message.length() == 0 && refusal.length() == 0 && !overtaken)
+                recordFailWithLastError(message);
             transaction.rollback();
             // The failed save wrote nothing: the screen keeps the order as it was before.
             order = unsaved;
             restoreTip();
             setCursor(kArrowCursor);
             // Shown once the transaction is over, so that other tills are not kept waiting.
-            if (refusal.length() > 0)
+            if (overtaken)
+                showErrorMessage(kOvertakenMessage, u"");
+            else if (refusal.length() > 0)
                 showTenderRefusal(refusal, takeOffRefusedTenders(refusedTenders));
             else
                 showErrorMessage(message, u"Error Saving the Cart");

@@ -1,7 +1,6 @@
 // An order's money over several saves through the real sale, payments and over-payment screens: the
 // change a save gives is given once, and what the order still owes counts it, in the balance box,
 // the payments screen's due, the settle's own check and a settled order's payments.
-#include "app/sales/App_PaymentHistoryDialog.h"
 #include "foundation/dates.h"
 #include "saleFixture.h"
 
@@ -57,14 +56,7 @@ protected:
     }
     // The customer's one payment deleted in the payment history.
     void deleteThePayment() {
-        App_PaymentHistoryDialog list;
-        then([&] {
-            list.setCustomerFilter(customer, u"Cy");
-            list.getGrid().selectRow(0);
-            list.getDeleteButton().fireAction();
-            list.getCloseButton().fireAction();
-        });
-        list.showModal(&owner);
+        deleteNewestPayment(customer, u"Cy");
         ASSERT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE CustomerID = '" + utf8(customer) + "'"),
                   "0");
     }

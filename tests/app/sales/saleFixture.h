@@ -9,6 +9,7 @@
 #include "app/sales/App_OrderPaymentsDialog.h"
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
+#include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/shell/SearchDialog.h"
 #include "foundation/dates.h"
@@ -354,6 +355,18 @@ protected:
         EXPECT_TRUE(shown("The database is in use at another workstation and did not become free in time "
                           "(database is locked)"));
         EXPECT_EQ(top<App_SaleDialog>(), &sale) << "the refused sale stays on the screen";
+    }
+
+    // The customer's newest payment deleted in the payment history, filtered by the customer.
+    void deleteNewestPayment(const zekString& customer, const zekString& name) {
+        App_PaymentHistoryDialog list;
+        then([&] {
+            list.setCustomerFilter(customer, name);
+            list.getGrid().selectRow(0);
+            list.getDeleteButton().fireAction();
+            list.getCloseButton().fireAction();
+        });
+        list.showModal(&owner);
     }
 
     // The next step answers the text prompt the step before opened (empty: Cancel).
