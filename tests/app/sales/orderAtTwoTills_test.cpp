@@ -27,19 +27,6 @@ protected:
         todayYmd(today);
     }
 
-    // Runs the command; an over-payment screen that opens after it gives the whole excess back as
-    // change. Steps queued for a screen that never opened are dropped.
-    void press(App_SaleDialog& sale, int id) {
-        thenAllChangeIfAsked();
-        command(sale, id);
-        scope.platform.script.clear();
-    }
-    void thenAllChangeIfAsked() {
-        then([this] {
-            if (auto* allocation = top<App_OverPaymentAllocationDialog>())
-                allocation->getOkButton().fireAction();
-        });
-    }
     // What the balance box shows, tendered in cash on the payments screen at "Pay and Finalize";
     // answers it.
     double payTheBalance(App_SaleDialog& sale) {
@@ -74,14 +61,10 @@ protected:
 
     // The radio held with a 5.00 cash deposit; answers its key.
     zekString holdRadio() {
-        App_SaleDialog sale{zekString()};
-        runNewOrder(sale, customer, [&] {
+        return holdNewOrder(customer, [&](App_SaleDialog& sale) {
             scan(sale, u"RADIO-1");
             sale.setPaymentList({cash(5, today, u"0")});
-            press(sale, SaleCommand::HoldAndClose);
         });
-        EXPECT_EQ(sale.getResult(), 1) << "held";
-        return sale.getSavedOrderKey();
     }
     // Another sale screen on the order, over whatever is open.
     void atTillB(const zekString& id, const std::function<void(App_SaleDialog&)>& work) {

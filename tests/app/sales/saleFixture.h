@@ -315,15 +315,19 @@ protected:
         });
     }
 
-    // Runs the command; an over-payment screen that opens after it is counted and gives the whole
-    // excess back as change. Steps queued for a screen that never opened are dropped.
-    void press(App_SaleDialog& sale, int id) {
+    // An over-payment screen that opens next is counted and gives the whole excess back as change.
+    void thenAllChangeIfAsked() {
         then([this] {
             auto* allocation = top<App_OverPaymentAllocationDialog>();
             if (allocation == nullptr) return;
             ++overPayments;
             allocation->getOkButton().fireAction();
         });
+    }
+    // Runs the command, answering the over-payment screen as above. Steps queued for a screen that
+    // never opened are dropped.
+    void press(App_SaleDialog& sale, int id) {
+        thenAllChangeIfAsked();
         command(sale, id);
         scope.platform.script.clear();
     }
