@@ -111,9 +111,7 @@ std::vector<bool> keptUnits(const std::vector<OrderDetail>& lines, const std::ve
 // Whether an order that stands, other than this one, sold the line's unit after (or as) the line
 // was written: that sale holds the unit now.
 bool soldAgainSince(const OrderDetail& line, const zekString& orderId) {
-    NativeConnection* connection = recordNativeConnection();
-    IDatabase* db = getRecordDatabase();
-    if (!connection || !db || line.SerialNumber.length() == 0 || line.isReturn()) return false;
+    if (line.SerialNumber.length() == 0 || line.isReturn()) return false;
     SqlStatement query(
         u"SELECT COUNT(*) FROM OrderDetail d INNER JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE "
         u"d.ProductID = ? AND d.SerialNumber = ? AND UPPER(COALESCE(d.ItemType, '')) <> 'RETURN' AND "
@@ -121,10 +119,8 @@ bool soldAgainSince(const OrderDetail& line, const zekString& orderId) {
         u"d.updatedatetime >= (SELECT updatedatetime FROM OrderDetail WHERE zekuid = ?)");
     query.values = {SqlValue::ofText(line.ProductID), SqlValue::ofText(line.SerialNumber),
                     SqlValue::ofText(orderId), SqlValue::ofText(line.zekuid)};
-    ReadOnlyCursor cursor;
-    const bool sold = cursor.open(connection, db->GetConnectionType(), query) && cursor.moveNext() &&
-                      cursor.getFieldValueAt(0).toLong() > 0;
-    cursor.close();
+    bool sold = false;
+    recordReadRows(query, [&](ReadOnlyCursor& row) { sold = row.getFieldValueAt(0).toLong() > 0; });
     return sold;
 }
 
@@ -139,16 +135,22 @@ struct RowStampTexts {
     zekString date, time, dateTime;
 };
 
-// The stamp of the stored payment with that key; found 0 when there is none. 0 when it cannot be read.
-int readPaymentStamp(const zekString& paymentId, RowStampTexts& stamp, int& found) {
+// The stamps of the order's stored payments, by key, read from the rows its save takes back. 0 when
+// they cannot be read.
+int readPaymentStamps(const zekString& orderId, std::map<zekString, RowStampTexts>& stamps) {
     IDatabase* db = getRecordDatabase();
-    const int handle = recordOpen(OrderPayment::tableName(), {{u"zekuid", paymentId}});
+    const int handle = recordOpen(OrderPayment::tableName(), {{u"OrderID", orderId}});
     if (!handle) return 0;
-    found = db->RecordsetMoveFirst(handle);
-    if (found) {
-        db->RecordsetGetFieldValue(handle, u"lastupdatedate", stamp.date);
-        db->RecordsetGetFieldValue(handle, u"lastupdatetime", stamp.time);
-        db->RecordsetGetFieldValue(handle, u"updatedatetime", stamp.dateTime);
+    if (db->RecordsetMoveFirst(handle)) {
+        do {
+            zekString key;
+            RowStampTexts stamp;
+            db->RecordsetGetFieldValue(handle, u"zekuid", key);
+            db->RecordsetGetFieldValue(handle, u"lastupdatedate", stamp.date);
+            db->RecordsetGetFieldValue(handle, u"lastupdatetime", stamp.time);
+            db->RecordsetGetFieldValue(handle, u"updatedatetime", stamp.dateTime);
+            stamps[key] = stamp;
+        } while (db->RecordsetMoveNext(handle));
     }
     recordClose(handle);
     return 1;
@@ -510,18 +512,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         OrderPayment::loadForOrder(key, stored);
         // A payment written again keeps the moment it was taken, so that it stays in that shift.
         std::map<zekString, RowStampTexts> stamps;
-        for (const PaymentLine& line : payments) {
-            if (line.StoredPaymentID.length() == 0) continue;
-            const bool ofThisOrder = std::any_of(stored.begin(), stored.end(), [&](const OrderPayment& p) {
-                return p.zekuid == line.StoredPaymentID;
-            });
-            if (!ofThisOrder) continue;
-            RowStampTexts stamp;
-            int found = 0;
-            if (!readPaymentStamp(line.StoredPaymentID, stamp, found))
-                return recordFailWithLastError(message);
-            if (found) stamps[line.StoredPaymentID] = stamp;
-        }
+        if (!readPaymentStamps(key, stamps)) return recordFailWithLastError(message);
         for (const OrderPayment& payment : stored) {
             if (!addToCustomerBalance(payment.CustomerID, payment.PaymentAmount) ||
                 !recordDeleteRow(OrderPayment::tableName(), payment.zekuid))

@@ -1,27 +1,8 @@
 #include "records/core/orderSnapshot.h"
 
-#include "database/ReadOnlyCursor.h"
-#include "database/sqlForms.h"
 #include "records/core/OrderHeader.h"
 #include "records/core/lineTaxes.h"
 #include "records/core/recordSupport.h"
-
-namespace {
-
-// Runs the statement and hands each row to take; 0 when it cannot run or stops on an error.
-template <class Take> int readRows(const SqlStatement& statement, Take take) {
-    NativeConnection* connection = recordNativeConnection();
-    IDatabase* db = getRecordDatabase();
-    if (!connection || !db) return 0;
-    ReadOnlyCursor cursor;
-    if (!cursor.open(connection, db->GetConnectionType(), statement)) return 0;
-    while (cursor.moveNext()) take(cursor);
-    const int read = cursor.failed() ? 0 : 1;
-    cursor.close();
-    return read;
-}
-
-} // namespace
 
 int readOrderSnapshot(const zekString& keyOrNumber, OrderSnapshot& snapshot) {
     snapshot = OrderSnapshot();
@@ -30,7 +11,7 @@ int readOrderSnapshot(const zekString& keyOrNumber, OrderSnapshot& snapshot) {
         SqlStatement header(
             u"SELECT zekuid, OrderStatus, CustomerID, PaymentsTotal FROM OrderHeader WHERE zekuid = ?");
         header.values.push_back(SqlValue::ofText(id));
-        return readRows(header, [&](ReadOnlyCursor& row) {
+        return recordReadRows(header, [&](ReadOnlyCursor& row) {
             snapshot.orderId = row.getFieldValueAt(0);
             snapshot.status = row.getFieldValueAt(1);
             snapshot.customerId = row.getFieldValueAt(2);
@@ -49,7 +30,7 @@ int readOrderSnapshot(const zekString& keyOrNumber, OrderSnapshot& snapshot) {
                       u"SELECT 2, zekuid FROM OrderPayment WHERE OrderID = ? UNION ALL "
                       u"SELECT 3, zekuid FROM Refund WHERE OrderID = ? ORDER BY 1, 2");
     for (int table = 0; table < 3; ++table) rows.values.push_back(SqlValue::ofText(snapshot.orderId));
-    return readRows(rows, [&](ReadOnlyCursor& row) {
+    return recordReadRows(rows, [&](ReadOnlyCursor& row) {
         const zekString kind = row.getFieldValueAt(0);
         std::vector<zekString>& keys = kind == u"1"   ? snapshot.lineKeys
                                        : kind == u"2" ? snapshot.paymentKeys

@@ -458,6 +458,20 @@ int recordReadCursor(const std::vector<RecordCondition>& conditions, const zekSt
     return 1;
 }
 
+// Runs the bound statement on the record layer's connection and hands each row to take; 0 when it
+// cannot run or stops on an error.
+template <class Take> int recordReadRows(const SqlStatement& statement, Take take) {
+    NativeConnection* connection = recordNativeConnection();
+    IDatabase* db = getRecordDatabase();
+    if (!connection || !db) return 0;
+    ReadOnlyCursor cursor;
+    if (!cursor.open(connection, db->GetConnectionType(), statement)) return 0;
+    while (cursor.moveNext()) take(cursor);
+    const int read = cursor.failed() ? 0 : 1;
+    cursor.close();
+    return read;
+}
+
 // The total of a number column over the rows that recordOpen would give, in one statement.
 int recordSum(const zekString& table, const std::vector<RecordCondition>& conditions, const zekString& column,
               double& total);
