@@ -84,10 +84,6 @@ protected:
     std::string status(const zekString& id) {
         return scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(id) + "'");
     }
-    std::string customerBalance() {
-        return scalar("SELECT printf('%.2f', COALESCE(Balance, 0)) FROM Customer WHERE zekuid = '" +
-                      utf8(customer) + "'");
-    }
     // A settled order reopens read-only; answers whether its payments are open.
     int paymentsOpenOnReopen(const zekString& id) {
         App_SaleDialog sale{zekString()};
@@ -156,7 +152,7 @@ TEST_F(ChangeGiven, IsGivenOnceOverTheOrdersLaterSaves) {
         EXPECT_EQ(changeRows(id), c.changes);
         EXPECT_EQ(paid(id), "20.00");
         EXPECT_EQ(paidNetOfChangeIsTheTotal(id), "1");
-        EXPECT_EQ(customerBalance(), "0.00");
+        EXPECT_EQ(balanceText(customer), "0.00");
         // Paid in full once its change is counted.
         if (c.status == "Settled") {
             EXPECT_EQ(paymentsOpenOnReopen(id), 0);
@@ -246,7 +242,7 @@ TEST_F(ChangeGiven, AReopenedOrderOwesWhatItsChangeLeftUnpaid) {
         EXPECT_EQ(paid(id), c.payments);
         EXPECT_EQ(changeRows(id), c.changes);
         EXPECT_EQ(paidNetOfChangeIsTheTotal(id), "1");
-        EXPECT_EQ(customerBalance(), "0.00");
+        EXPECT_EQ(balanceText(customer), "0.00");
         EXPECT_EQ(paymentsOpenOnReopen(id), 0);
         EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
     }
@@ -289,9 +285,9 @@ TEST_F(ChangeGiven, GoesWithTheOrderToTheCustomerItIsSettledFor) {
         EXPECT_EQ(status(id), "Settled");
         EXPECT_EQ(changeRows(id), c.changes);
         EXPECT_EQ(overPayments, 1) << "the change given once, at the hold";
-        EXPECT_EQ(customerBalance(), "0.00") << "the customer it was held for";
+        EXPECT_EQ(balanceText(customer), "0.00") << "the customer it was held for";
         customer = second;
-        EXPECT_EQ(customerBalance(), "0.00") << "the customer it was settled for";
+        EXPECT_EQ(balanceText(customer), "0.00") << "the customer it was settled for";
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund WHERE OrderID = '" + utf8(id) +
                          "' AND CustomerID <> '" + utf8(second) + "'"),
                   "0")

@@ -94,14 +94,10 @@ protected:
                "; lines " + rows("OrderDetail", id, "zekuid || ' ' || Sku") + "; payments " +
                rows("OrderPayment", id, "zekuid || ' ' || printf('%.2f', PaymentAmount)") + "; refunds " +
                rows("Refund", id, "zekuid || ' ' || printf('%.2f', RefundAmount)") + "; balance " +
-               customerBalance() + "; stock " +
+               balanceText(customer) + "; stock " +
                scalar("SELECT group_concat(Sku || ' ' || CAST(CurrentInventory AS INTEGER), ',') FROM "
                       "(SELECT Sku, CurrentInventory FROM Product WHERE Sku IN ('RADIO-1', 'CABLE-4', "
                       "'LAMP-8') ORDER BY Sku)");
-    }
-    std::string customerBalance() {
-        return scalar("SELECT printf('%.2f', COALESCE(Balance, 0)) FROM Customer WHERE zekuid = '" +
-                      utf8(customer) + "'");
     }
     // What the customer owes by the rows: the orders not voided, less the payments, plus the refunds.
     std::string owedByTheRows() {
@@ -249,7 +245,7 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
                 EXPECT_EQ(paid(id), utf8(zekString::fromDouble(paidByB + tendered, 2)))
                     << "B's payments kept beside A's";
             }
-            EXPECT_EQ(customerBalance(), owedByTheRows());
+            EXPECT_EQ(balanceText(customer), owedByTheRows());
             EXPECT_EQ(stockByTheRows(), "0");
             EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
         }

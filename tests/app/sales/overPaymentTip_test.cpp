@@ -84,9 +84,7 @@ protected:
                 ") - (SELECT COALESCE(SUM(RefundAmount), 0) FROM Refund WHERE OrderID = " + key + "))"),
             scalar("SELECT printf('%.2f', OrderTotal) FROM OrderHeader WHERE zekuid = " + key))
             << "payments less change against the total";
-        EXPECT_EQ(scalar("SELECT printf('%.2f', COALESCE(Balance, 0)) FROM Customer WHERE zekuid = '" +
-                         utf8(customer) + "'"),
-                  "0.00");
+        EXPECT_EQ(balanceText(customer), "0.00");
     }
 
     zekString waiterA, waiterB;

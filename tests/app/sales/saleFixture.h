@@ -130,6 +130,16 @@ protected:
         });
     }
 
+    // The customer's stored Balance at two places (0.00 when empty).
+    std::string balanceText(const zekString& customerId) {
+        return scalar("SELECT printf('%.2f', COALESCE(Balance, 0)) FROM Customer WHERE zekuid = '" +
+                      utf8(customerId) + "'");
+    }
+    // The stored in-stock flag of the unit of that serial number.
+    std::string unitInStock(const std::string& serial) {
+        return scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = '" + serial + "'");
+    }
+
     // Shows the sale screen on a new order for the customer, runs the body inside it and leaves
     // it (dropping what is unsaved) when it is still open. Answers the entry operation's result.
     int runNewOrder(App_SaleDialog& sale, const zekString& customer, const std::function<void()>& body,

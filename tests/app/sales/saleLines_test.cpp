@@ -282,9 +282,6 @@ TEST_F(SaleLines, AReturnedPhoneNamesItsUnitAndComesBackIntoStock) {
         zekString message;
         ASSERT_EQ(part.save(message), 1) << utf8(message);
     }
-    auto inStock = [this](const std::string& serial) {
-        return scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = '" + serial + "'");
-    };
     auto lineSerial = [](App_SaleDialog& sale) {
         zekString serial;
         sale.getCart().getSerialNumber(0, serial);
@@ -301,7 +298,7 @@ TEST_F(SaleLines, AReturnedPhoneNamesItsUnitAndComesBackIntoStock) {
     });
     EXPECT_EQ(offeredForSale, "IMEI-A|IMEI-B");
     EXPECT_EQ(soldSerial, "IMEI-A");
-    EXPECT_EQ(inStock("IMEI-A"), "N");
+    EXPECT_EQ(unitInStock("IMEI-A"), "N");
 
     std::string offeredCancelled, offeredForReturn, returnedSerial, linesAfterCancel;
     App_SaleDialog giveBack{zekString()};
@@ -325,7 +322,7 @@ TEST_F(SaleLines, AReturnedPhoneNamesItsUnitAndComesBackIntoStock) {
     EXPECT_EQ(linesAfterCancel, "0");
     EXPECT_EQ(offeredForReturn, "IMEI-A");
     EXPECT_EQ(returnedSerial, "IMEI-A");
-    EXPECT_EQ(inStock("IMEI-A"), "Y");
+    EXPECT_EQ(unitInStock("IMEI-A"), "Y");
 
     std::string offeredAgain;
     App_SaleDialog again{zekString()};

@@ -36,9 +36,6 @@ protected:
         }
         return key;
     }
-    std::string inStock(const std::string& serial) {
-        return scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = '" + serial + "'");
-    }
 
     // The unit of that serial scanned onto the cart through the part picker; what it listed is kept.
     void scanUnit(App_SaleDialog& sale, const zekString& sku, const std::string& serial) {
@@ -168,7 +165,7 @@ TEST_F(SerialUnits, OneUnitGoesOnOneLineOfACart) {
             scalar("SELECT printf('%.2f', OrderTotal) FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"),
             c.total);
         EXPECT_EQ(listed, c.offered);
-        EXPECT_EQ(inStock(c.unsold), "Y");
+        EXPECT_EQ(unitInStock(c.unsold), "Y");
         EXPECT_TRUE(scope.platform.script.empty()) << "every step ran";
     }
 }
@@ -184,9 +181,9 @@ TEST_F(SerialUnits, AUnitStaysWithTheOrderThatHoldsItNow) {
     auto soldReturnedSoldAgain = [&] {
         const zekString first = soldAndPaid(ann, "359001");
         const zekString giveBack = returnHeld(ann, "359001");
-        EXPECT_EQ(inStock("359001"), "Y") << "back after the return";
+        EXPECT_EQ(unitInStock("359001"), "Y") << "back after the return";
         soldAndPaid(bob, "359001");
-        EXPECT_EQ(inStock("359001"), "N") << "Bob's";
+        EXPECT_EQ(unitInStock("359001"), "N") << "Bob's";
         return std::vector<zekString>{first, giveBack};
     };
     const std::vector<Case> cases = {
@@ -217,7 +214,7 @@ TEST_F(SerialUnits, AUnitStaysWithTheOrderThatHoldsItNow) {
                  scan(s, u"CHG-1");
                  command(s, SaleCommand::HoldAndClose);
              });
-             EXPECT_EQ(inStock("359001"), "N");
+             EXPECT_EQ(unitInStock("359001"), "N");
              reopen(key, [&](App_SaleDialog& s) {
                  takeOffLine(s, u"PH-9");
                  command(s, SaleCommand::HoldAndClose);
@@ -236,7 +233,7 @@ TEST_F(SerialUnits, AUnitStaysWithTheOrderThatHoldsItNow) {
         SCOPED_TRACE(c.name);
         startOver();
         c.steps();
-        EXPECT_EQ(inStock("359001"), c.inStock);
+        EXPECT_EQ(unitInStock("359001"), c.inStock);
         EXPECT_EQ(offeredNext(), c.offeredAfter);
         EXPECT_TRUE(scope.platform.script.empty()) << "every step ran";
     }
