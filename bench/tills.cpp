@@ -346,6 +346,13 @@ private:
     static long long shownTotal(App_SaleDialog& screen) {
         return cents(screen.getCart().getShownTotals().total);
     }
+    // What a held order still owes on the screen: its total less its payments net of the change
+    // given at the hold; below nothing when a lower surcharge leaves more change to give.
+    static long long owedCents(App_SaleDialog& screen, const HeldOrder& held) {
+        long long due = shownTotal(screen) + held.changeCents;
+        for (const PaymentLine& line : screen.getPaymentList()) due -= cents(line.PaymentAmount);
+        return due;
+    }
 
     void refuse(TillRun& out, const std::string& step) {
         out.refused[step + ": " + (messages.lastError.empty() ? "no message" : messages.lastError)]++;
@@ -621,8 +628,7 @@ private:
                 auto* screen = topWindow<App_SaleDialog>();
                 if (screen == nullptr) return;
                 std::vector<PaymentLine> tenders = screen->getPaymentList();
-                long long due = shownTotal(*screen) + held.changeCents;
-                for (const PaymentLine& line : tenders) due -= cents(line.PaymentAmount);
+                const long long due = owedCents(*screen, held);
                 if (due > 0) tenders.push_back(cashTender(due));
                 if (!saveAtAnotherTill(*screen, held, out)) {
                     screen->closeCancelled();
@@ -674,11 +680,8 @@ private:
                 return false;
             }
         }
-        // What the order still owes: its total less the payments net of the change given at the
-        // hold; below nothing when a lower surcharge leaves more change to give.
         const std::vector<PaymentLine> deposit = screen.getPaymentList();
-        long long due = shownTotal(screen) + held.changeCents;
-        for (const PaymentLine& line : deposit) due -= cents(line.PaymentAmount);
+        long long due = owedCents(screen, held);
 
         if (variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
             const int certificate = reservedCertificate(sales, till, spentElsewhere++);
