@@ -401,6 +401,9 @@ int App_SaleDialog::voidOrder(const zekString& orderKey) {
     if (!OrderHeader::voidOrder(orderKey)) return 0;
     // The void takes back the certificates of the stored lines; those sold since go with them.
     takeBackDroppedCertificates({});
+    // A card approved for a save that was refused is on no stored order: nothing else gives the
+    // customer's money back.
+    voidUnsavedTenders();
     FloorLayoutItem table;
     if (table.loadByOrderID(orderKey)) {
         table.OrderID = zekString();
@@ -436,7 +439,9 @@ int App_SaleDialog::takeOffRefusedTenders(const std::vector<std::size_t>& refuse
 }
 
 void App_SaleDialog::showTenderRefusal(const zekString& refusal, int takenOff) {
-    showErrorMessage(takenOff > 0 ? refusal + u"\nThat tender was taken off this sale's payments." : refusal,
+    // Some refusals end without a full stop, which the second sentence needs before it.
+    const zekString sentence = refusal.endsWith(u".") ? refusal : refusal + u".";
+    showErrorMessage(takenOff > 0 ? sentence + u"\nThat tender was taken off this sale's payments." : refusal,
                      u"");
 }
 
@@ -446,7 +451,7 @@ void App_SaleDialog::voidUnsavedTenders() {
         if (std::find(storedTransactions.begin(), storedTransactions.end(), line.GatewayTransactionID) !=
             storedTransactions.end())
             continue;
-        zekString reason;
-        voidCardAuthorization(line, reason);
+        // The sale goes either way; a refused void is told, as the payments screen tells it.
+        voidCardAuthorizationOrShowReason(this, line);
     }
 }

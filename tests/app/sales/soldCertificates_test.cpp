@@ -187,7 +187,8 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"9.99", n}});
              });
          },
-         -1, "", "", takenOff("Gift certificate GC-7 is sold on this sale and cannot be used to pay for it")},
+         -1, "", "",
+         takenOff("Gift certificate GC-7 is sold on this sale and cannot be used to pay for it.")},
         {"paying more than the charger, before the over-payment screen", u"GC-8",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -197,7 +198,8 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"10.00", n}});
              });
          },
-         -1, "", "", takenOff("Gift certificate GC-8 is sold on this sale and cannot be used to pay for it")},
+         -1, "", "",
+         takenOff("Gift certificate GC-8 is sold on this sale and cannot be used to pay for it.")},
         {"paying 49.00 of its own sale, 1.00 in cash", u"GC-9",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -205,7 +207,8 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"49.00", n}, {u"Cash", u"1.00", u""}});
              });
          },
-         -1, "", "", takenOff("Gift certificate GC-9 is sold on this sale and cannot be used to pay for it")},
+         -1, "", "",
+         takenOff("Gift certificate GC-9 is sold on this sale and cannot be used to pay for it.")},
         {"sold and paid in cash", u"GC-10",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
