@@ -387,6 +387,34 @@ TEST_F(OdbcTest, ALookUpByADigitKeyComparesTheBareColumn) {
     EXPECT_EQ(db.close(), 1);
 }
 
+TEST_F(OdbcTest, AnIntegerQueryReadsItsFirstResult) {
+    ODBCConnection odbc;
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1);
+    ASSERT_EQ(odbc.execute(SqlStatement(u"CREATE TABLE T(a integer)")), 1);
+    struct Case {
+        const char16_t* sql;
+        int ran;
+        std::int64_t value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {u"SELECT -1", 1, -1, ""},
+        {u"SELECT 7 UNION ALL SELECT 8", 1, 7, ""},
+        {u"SELECT a FROM T WHERE a > 4", 0, 0, "The statement gave no value"},
+        {u"INSERT INTO T VALUES(5)", 0, 0, "The statement gave no value"},
+        {u"SELECT a FROM Nowhere", 0, 0, "no such table: Nowhere"},
+    };
+    for (const Case& c : cases) {
+        std::int64_t value = 99;
+        EXPECT_EQ(odbc.queryInteger(SqlStatement(c.sql), value), c.ran) << utf8(zekString(c.sql));
+        EXPECT_EQ(value, c.value) << utf8(zekString(c.sql));
+        if (!c.ran) {
+            EXPECT_NE(utf8(odbc.getLastError()).find(c.error), std::string::npos)
+                << utf8(odbc.getLastError());
+        }
+    }
+}
+
 // Saves take turns on SQL Server through one application lock. No server runs here: a stand-in
 // reports SQL Server and answers the lock's statements, while everything else of the save runs on
 // the file through the driver.
@@ -449,34 +477,6 @@ protected:
     std::vector<Sent> sent;
 };
 
-TEST_F(OdbcTest, AnIntegerQueryReadsItsFirstResult) {
-    ODBCConnection odbc;
-    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1);
-    ASSERT_EQ(odbc.execute(SqlStatement(u"CREATE TABLE T(a integer)")), 1);
-    struct Case {
-        const char16_t* sql;
-        int ran;
-        std::int64_t value;
-        const char* error;
-    };
-    const Case cases[] = {
-        {u"SELECT -1", 1, -1, ""},
-        {u"SELECT 7 UNION ALL SELECT 8", 1, 7, ""},
-        {u"SELECT a FROM T WHERE a > 4", 0, 0, "The statement gave no value"},
-        {u"INSERT INTO T VALUES(5)", 0, 0, "The statement gave no value"},
-        {u"SELECT a FROM Nowhere", 0, 0, "no such table: Nowhere"},
-    };
-    for (const Case& c : cases) {
-        std::int64_t value = 99;
-        EXPECT_EQ(odbc.queryInteger(SqlStatement(c.sql), value), c.ran) << utf8(zekString(c.sql));
-        EXPECT_EQ(value, c.value) << utf8(zekString(c.sql));
-        if (!c.ran) {
-            EXPECT_NE(utf8(odbc.getLastError()).find(c.error), std::string::npos)
-                << utf8(odbc.getLastError());
-        }
-    }
-}
-
 TEST_F(OdbcSaveTurnTest, TheOutermostBeginTakesTheSaveLockOrFailsAsABusyFile) {
     const std::string lock =
         "SET NOCOUNT ON; DECLARE @r int; EXEC @r = sp_getapplock @Resource = N'QuvoSaves', "
@@ -511,14 +511,14 @@ TEST_F(OdbcSaveTurnTest, TheOutermostBeginTakesTheSaveLockOrFailsAsABusyFile) {
         ODBCConnection* odbc = till.getNativeConnection()->getOdbcConnection();
         EXPECT_TRUE(odbc->isSqlServer());
         EXPECT_EQ(save(c.commit), c.begins ? 1 : 0) << lastError();
-        ASSERT_GE(sent.size(), 1u);
-        EXPECT_EQ(sent[0].statement, lock);
-        EXPECT_TRUE(sent[0].inTransaction) << "the lock is asked for once auto-commit is off";
-        ASSERT_EQ(sent.size(), c.releasesSeeing.size() + 1);
-        for (size_t i = 1; i < sent.size(); ++i) {
-            EXPECT_EQ(sent[i].statement, release);
-            EXPECT_FALSE(sent[i].inTransaction);
-            EXPECT_EQ(sent[i].committedRows, c.releasesSeeing[i - 1]);
+        EXPECT_EQ(sent.size(), c.releasesSeeing.size() + 1);
+        for (size_t i = 0; i < sent.size() && i <= c.releasesSeeing.size(); ++i) {
+            EXPECT_EQ(sent[i].statement, i == 0 ? lock : release);
+            // The lock once auto-commit is off; the release once the transaction has ended.
+            EXPECT_EQ(sent[i].inTransaction, i == 0);
+            if (i > 0) {
+                EXPECT_EQ(sent[i].committedRows, c.releasesSeeing[i - 1]);
+            }
         }
         if (!c.begins) {
             EXPECT_EQ(lastError(), busy + c.reason);
