@@ -1,7 +1,9 @@
 // One held order open on two sale screens over the one file: till A opened it, till B worked on it
 // meanwhile, then A adds a line and saves. A save puts back the lines and payments its screen
 // holds, so A's would undo what B stored: it is refused with nothing written, A keeps its cart and
-// its payment list, and A's order opened again saves as it always has.
+// its payment list, and A's order opened again saves as it always has. The refusal comes as A's
+// command starts, before a screen asks for money; a change row that B's refunds screen edits in
+// place overtakes the order too.
 #include "app/sales/App_RefundEntryDialog.h"
 #include "app/sales/App_RefundsDialog.h"
 #include "foundation/dates.h"
@@ -87,7 +89,7 @@ protected:
     // (each kept when not given).
     struct ChangeEdit {
         const char16_t* amount = nullptr;
-        zekString customer;
+        zekString customer = zekString();
         const char16_t* note = nullptr;
     };
     void editChangeAtTillB(const zekString& id, const ChangeEdit& edit) {
@@ -309,12 +311,15 @@ TEST_F(OrderAtTwoTills, AChangeRowEditedOnTheRefundsScreenOvertakesTheOrder) {
         std::string refunds; // the order's refund rows after A's Pay
     };
     const std::vector<Case> cases = {
-        {"edited to 2.50", {u"2.50"}, false, "Cy 2.50 Change Amount"},
-        {"edited to 6.00", {u"6.00"}, false, "Cy 6.00 Change Amount"},
-        {"moved to another customer", {nullptr, other}, false, "other 4.50 Change Amount"},
-        {"its note changed", {nullptr, zekString(), u"Cash back"}, false, "Cy 4.50 Cash back"},
+        {"edited to 2.50", {.amount = u"2.50"}, false, "Cy 2.50 Change Amount"},
+        {"edited to 6.00", {.amount = u"6.00"}, false, "Cy 6.00 Change Amount"},
+        {"moved to another customer", {.customer = other}, false, "other 4.50 Change Amount"},
+        {"its note changed", {.note = u"Cash back"}, false, "Cy 4.50 Cash back"},
         // The screen opened after the edit counts the change as edited.
-        {"edited to 2.50, then opened", {u"2.50"}, true, "Cy 2.50 Change Amount|Cy 2.00 Change Amount"},
+        {"edited to 2.50, then opened",
+         {.amount = u"2.50"},
+         true,
+         "Cy 2.50 Change Amount|Cy 2.00 Change Amount"},
     };
     int number = 0;
     for (const Case& c : cases) {
