@@ -41,9 +41,23 @@ int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& o
     overtaken = 0;
     if (orderId.length() == 0) return 1;
     OrderSnapshot now;
-    if (!readOrderSnapshot(orderId, now)) return recordFailWithLastError(message);
+    if (!readOrderSnapshot(orderId, now, &message)) return 0;
     if (now.orderId.length() == 0 || now.status.equalsNoCase(u"Voided") || now == opened) return 1;
     overtaken = 1;
+    return 0;
+}
+
+// Read again as a command that may take money starts (Pay, a hold, the Exit save), so that a
+// screen another till has overtaken is refused before the cashier is asked for any; the read
+// under the save's lock still decides. 1 to go on; else the refusal shown, nothing changed.
+int goesOnAsOpened(zekComponent* screen, const zekString& orderId, const OrderSnapshot& opened) {
+    int overtaken = 0;
+    zekString message;
+    if (storedAsOpened(orderId, opened, overtaken, message)) return 1;
+    if (overtaken)
+        showErrorMessage(screen, kOvertakenMessage, u"");
+    else
+        showErrorMessage(screen, message, u"Error Saving the Cart");
     return 0;
 }
 
@@ -180,6 +194,7 @@ void App_SaleDialog::payOrder() {
         showErrorMessage(u"You must select a customer first!", u"Nothing Saved");
         return;
     }
+    if (!goesOnAsOpened(this, order.zekuid, openedAs)) return;
     const int settle = settlesOnPay();
     if (settle && showQuestionMessage(
                       u"After Paying and finalizing an order, you will no longer be able to make any changes "
@@ -234,6 +249,8 @@ int App_SaleDialog::saveOrder(int settle) {
                          u"");
         return 0;
     }
+    // Again after Pay's payments screen, which may have stood open for a while.
+    if (!goesOnAsOpened(this, order.zekuid, openedAs)) return 0;
     copyCartToOrder();
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     if (!order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total)) {
