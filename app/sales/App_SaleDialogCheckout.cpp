@@ -36,12 +36,15 @@ const char16_t* const kOvertakenMessage =
 // payments the screen holds, so one from a screen that another till has overtaken would undo what
 // that till stored. 1 when the order is as the screen opened it, or is new, voided or gone (the
 // save's own refusals say so); 0 with overtaken set, or with the database's error.
-int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& overtaken,
-                   zekString& message) {
+int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& overtaken, zekString& message,
+                   int* voidedSinceOpened = nullptr) {
     overtaken = 0;
+    if (voidedSinceOpened) *voidedSinceOpened = 0;
     if (orderId.length() == 0) return 1;
     OrderSnapshot now;
     if (!readOrderSnapshot(orderId, now, &message)) return 0;
+    if (now.status.equalsNoCase(u"Voided") && voidedSinceOpened)
+        *voidedSinceOpened = opened.status.equalsNoCase(u"Voided") ? 0 : 1;
     if (now.orderId.length() == 0 || now.status.equalsNoCase(u"Voided") || now == opened) return 1;
     overtaken = 1;
     return 0;
@@ -51,9 +54,15 @@ int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& o
 // screen another till has overtaken is refused before the cashier is asked for any; the read
 // under the save's lock still decides. 1 to go on; else the refusal shown, nothing changed.
 int goesOnAsOpened(zekComponent* screen, const zekString& orderId, const OrderSnapshot& opened) {
-    int overtaken = 0;
+    int overtaken = 0, voided = 0;
     zekString message;
-    if (storedAsOpened(orderId, opened, overtaken, message)) return 1;
+    const int asOpened = storedAsOpened(orderId, opened, overtaken, message, &voided);
+    // Voided at another till: told now, as the save would tell it, before any money is asked for.
+    if (asOpened && voided) {
+        showErrorMessage(screen, u"A voided sale cannot be changed", u"Error Saving the Cart");
+        return 0;
+    }
+    if (asOpened) return 1;
     if (overtaken)
         showErrorMessage(screen, kOvertakenMessage, u"");
     else

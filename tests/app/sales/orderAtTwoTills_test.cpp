@@ -224,13 +224,13 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
         const char* name;
         Save save;
         std::string listKept;   // A's payment list after its refused save (Pay's before any tender)
-        std::string listAtVoid; // after the save's own refusal of an order voided meanwhile
+        std::string listAtVoid; // after the refusal of an order voided meanwhile
         std::string status;     // after A's save as today
         std::string paid;       // the same
     };
     const std::vector<How> hows = {
         {"Hold and Close", Save::HoldAndClose, "5.00", "5.00", "New", "5.00"},
-        {"Pay and Finalize", Save::PayAndFinalize, "5.00", "20.00", "Settled", "20.00"},
+        {"Pay and Finalize", Save::PayAndFinalize, "5.00", "5.00", "Settled", "20.00"},
         {"Exit, Save changes? Yes", Save::ExitSaveChanges, "20.00", "20.00", "Settled", "20.00"},
     };
     int cell = 0;
