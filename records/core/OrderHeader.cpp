@@ -502,15 +502,14 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     if (std::find(kept.stored.begin(), kept.stored.end(), true) != kept.stored.end() &&
         !readLineStamps(key, storedStamps, message))
         return 0;
-    // The units of the lines the save takes off, each with the flag that line's undo leaves it at.
-    std::map<zekString, std::pair<const OrderDetail*, int>> takenOff;
+    // The units of the lines the save takes off, each by the last such line of it.
+    std::map<zekString, const OrderDetail*> takenOff;
     for (size_t index = 0; index < storedLines.size(); ++index) {
         const OrderDetail& line = storedLines[index];
         fulfilled[line.zekuid] = line.FullfilledQuantity;
         const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : storedCustomer;
         if (!moveLineEffects(line, productOf(line), charged, true, false, message)) return 0;
-        if (!kept.stored[index] && line.SerialNumber.length() > 0)
-            takenOff[unitOf(line)] = {&line, line.isReturn() ? 0 : 1};
+        if (!kept.stored[index] && line.SerialNumber.length() > 0) takenOff[unitOf(line)] = &line;
     }
     if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
         return 0;
@@ -560,9 +559,8 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         if (!moveLineEffects(line, product, CustomerID, false, newUnit && !sold, message)) return 0;
     }
     // A unit taken off and not put on again is where its other orders leave it.
-    for (const auto& [unit, undone] : takenOff)
-        if (!settleUnitStock(productOf(*undone.first), undone.first->SerialNumber, undone.second, message))
-            return 0;
+    for (const auto& [unit, line] : takenOff)
+        if (!settleUnitStock(*line, productOf(*line), message)) return 0;
     if (!addToCustomerBalance(CustomerID, tipAndSurcharge(gratuity, surcharge)))
         return recordFailWithLastError(message);
 
@@ -677,7 +675,7 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
             const Product product = productOf(line);
             if (!moveLineEffects(line, product, charged, true, false, message) ||
-                !settleUnitStock(product, line.SerialNumber, line.isReturn() ? 0 : 1, message))
+                !settleUnitStock(line, product, message))
                 return 0;
         }
         if (!addToCustomerBalance(order.CustomerID,

@@ -1,18 +1,19 @@
 #include "records/core/unitStock.h"
 
+#include "records/core/OrderDetail.h"
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
 
-int settleUnitStock(const Product& product, const zekString& serialNumber, int unsoldInStock,
-                    zekString& message) {
+int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message) {
+    const zekString& productId = takenBack.ProductID;
+    const zekString& serialNumber = takenBack.SerialNumber;
     ProductPart part;
-    if (serialNumber.length() == 0 || !part.loadByProductAndSerialNumber(product.zekuid, serialNumber))
-        return 1;
+    if (serialNumber.length() == 0 || !part.loadByProductAndSerialNumber(productId, serialNumber)) return 1;
 
     SqlStatement lines(u"SELECT d.ItemType, d.updatedatetime, d.NativeID, h.OrderStatus FROM OrderDetail d "
                        u"INNER JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE d.ProductID = ? AND "
                        u"d.SerialNumber = ?");
-    lines.values = {SqlValue::ofText(product.zekuid), SqlValue::ofText(serialNumber)};
+    lines.values = {SqlValue::ofText(productId), SqlValue::ofText(serialNumber)};
     bool sold = false, standing = false, latestSells = false;
     zekString latestStamp;
     long latestNumber = 0;
@@ -39,8 +40,8 @@ int settleUnitStock(const Product& product, const zekString& serialNumber, int u
     if (standing && latestSells && product.IsRentalProduct && checkedIn.length() > 0 &&
         latestStamp.left(14).compare(checkedIn) <= 0)
         latestSells = false;
-    const int inStock = standing ? (latestSells ? 0 : 1) : (sold ? 1 : unsoldInStock);
-    if (inStock < 0 || inStock == part.IsInStock) return 1;
+    const int inStock = standing ? (latestSells ? 0 : 1) : (sold || !takenBack.isReturn() ? 1 : 0);
+    if (inStock == part.IsInStock) return 1;
 
     // The flag alone: the part's other columns and stamps are not the orders' to renew.
     SqlStatement flag(u"UPDATE ProductPart SET IsInStock = ? WHERE zekuid = ?");
