@@ -11,7 +11,8 @@
 // another counter between its entry and the settle, or another connection holds the file's write
 // lock past the wait. Each till's first pickup, and one in a hundred after it, is overtaken on
 // purpose: another screen saves the same held order unchanged between the pickup's load and its
-// settle, the settle is refused with the overtaken box, and the order is opened again and settled.
+// settle, the settle is refused with the overtaken box, and the order is opened again and settled
+// in cash.
 // Each till prints its rate in the first and the last fifth of its sales; then
 // the parent checks the books with bare SQL, in cents:
 // - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
@@ -603,7 +604,7 @@ private:
             [&] {
                 auto* screen = topWindow<App_SaleDialog>();
                 if (screen == nullptr) return;
-                const bool done = settleHeld(*screen, held, variant, out);
+                const bool done = settleHeld(*screen, held, variant, overtaken, out);
                 if (done && overtaken) ++out.overtakenSettled;
                 if (done)
                     screen->closeAccepted();
@@ -668,8 +669,10 @@ private:
     // Settles the held order, the deposit kept beside what is tendered now. One pickup in four the
     // customer tenders a certificate that another counter takes in full before this one settles;
     // one in four another connection holds the write lock past the settle's wait. Either settle
-    // is refused, and the cashier settles again on the same screen.
-    bool settleHeld(App_SaleDialog& screen, const HeldOrder& held, int variant, TillRun& out) {
+    // is refused, and the cashier settles again on the same screen. The settle after an overtaken
+    // one is paid in cash: a shared certificate tendered there may be spent at another till
+    // meanwhile, and the pickup would be refused a second time.
+    bool settleHeld(App_SaleDialog& screen, const HeldOrder& held, int variant, bool cashOnly, TillRun& out) {
         // The lines as the holder saved them: a screen that opened it otherwise stores it otherwise.
         SavedOrder order{held.key, "SETTLED", held.lines, 0, 0, held.surchargeCents};
         // Now and then the surcharge is changed at the pickup.
@@ -683,7 +686,7 @@ private:
         const std::vector<PaymentLine> deposit = screen.getPaymentList();
         long long due = owedCents(screen, held);
 
-        if (variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
+        if (!cashOnly && variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
             const int certificate = reservedCertificate(sales, till, spentElsewhere++);
             std::vector<PaymentLine> tenders = deposit;
             const long long covered = giftTender(screen, certificate, false, due, tenders, out);
@@ -695,7 +698,10 @@ private:
         }
         std::vector<PaymentLine> tenders = deposit;
         long long tipCents = 0;
-        tenderFor(screen, due, tenders, tipCents, out);
+        if (!cashOnly)
+            tenderFor(screen, due, tenders, tipCents, out);
+        else if (due > 0)
+            tenders.push_back(cashTender(due));
         if (variant == 3 && lockFile()) {
             db.setBusyTimeoutMilliseconds(kShortWaitMilliseconds);
             const int first = settle(screen, tenders, tipCents);
