@@ -16,9 +16,9 @@
 // and then): scanned by SKU, the single part going on by itself and the part picker answered for
 // the others, and taken back with "Return Item" through the pickers. A save whose unit another
 // till sold since its scan is refused with the unit's box; the cashier takes that line off and
-// saves the rest (paid in cash), or leaves a sale with nothing else on it. Each till's first sale
-// of a unit, and one in twenty after it, meets that on purpose: another counter sells the unit
-// between the scan and the save.
+// saves the rest (paid in cash), or leaves a sale with nothing else on it. Each till's first
+// settle of a unit, and one in twenty after it, meets that on purpose: another counter sells the
+// unit between the scan and the settle.
 // Each till prints its rate in the first and the last fifth of its sales; then
 // the parent checks the books with bare SQL, in cents:
 // - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
@@ -143,8 +143,8 @@ long long phonePriceCents(int phone) {
     static const long long prices[kPhones] = {8999, 12949, 6495, 9925};
     return prices[phone];
 }
-// Each till's first sale of a unit, and every one this many after it, finds the unit sold at
-// another counter between its scan and its save.
+// Each till's first settle of a unit, and every one this many after it, finds the unit sold at
+// another counter between its scan and the settle.
 constexpr int kUnitTakenEvery = 20;
 // The box of a save refused for such a unit, around its serial number.
 const char* const kUnitSoldBoxStart = "The unit with serial number [";
@@ -771,7 +771,10 @@ private:
                 const int phone = pick(kPhones);
                 const std::string serial = scanPhone(sale, phone, "", out);
                 if (!serial.empty()) {
-                    if (unit.empty()) unit = serial, unitPhone = phone;
+                    if (unit.empty()) {
+                        unit = serial;
+                        unitPhone = phone;
+                    }
                     units = true;
                     continue;
                 }
@@ -807,12 +810,6 @@ private:
         }
         const long long totalCents = shownTotal(sale);
         if (totalCents < 1) return refuse(out, "a cart that comes to a refund");
-        // Another counter sells the unit before this one saves.
-        if (!unit.empty() && unitSaves++ % kUnitTakenEvery == 0 &&
-            sellUnitAtAnotherCounter(sale, unitPhone, unit, out)) {
-            ++out.unitsTaken;
-            takenElsewhere = unit;
-        }
         // A few sales are saved open and then voided (more of those with a unit), some are held
         // for later.
         if (pick(units ? 8 : 40) == 0) return saveAndVoid(order, out);
@@ -820,12 +817,24 @@ private:
 
         std::vector<PaymentLine> tenders;
         long long tipCents = 0;
-        tenderFor(sale, totalCents, tenders, tipCents, out);
+        // Another counter sells the unit before this one settles; paid in cash, the sale can then
+        // be refused for nothing but the unit.
+        if (!unit.empty() && unitSaves++ % kUnitTakenEvery == 0 &&
+            sellUnitAtAnotherCounter(sale, unitPhone, unit, out)) {
+            ++out.unitsTaken;
+            takenElsewhere = unit;
+            tenders.push_back(cashTender(totalCents));
+        } else {
+            tenderFor(sale, totalCents, tenders, tipCents, out);
+        }
         // What is left once a unit sold elsewhere came off is paid in cash.
         const int saved = saveWithoutSoldUnits(
             sale,
             [&](bool first) {
-                if (!first) tenders = {cashTender(shownTotal(sale))}, tipCents = 0;
+                if (!first) {
+                    tenders = {cashTender(shownTotal(sale))};
+                    tipCents = 0;
+                }
                 return settle(sale, tenders, tipCents);
             },
             out);
@@ -884,7 +893,10 @@ private:
         const int saved = saveWithoutSoldUnits(
             sale,
             [&](bool first) {
-                if (!first) deposit.clear(), changeCents = 0;
+                if (!first) {
+                    deposit.clear();
+                    changeCents = 0;
+                }
                 return settle(sale, deposit, 0, 0);
             },
             out);
@@ -1120,7 +1132,7 @@ private:
     const int sales;
     int pickups = 0;
     int spentElsewhere = 0;     // this till's certificates spent at another counter so far
-    int unitSaves = 0;          // sales with a unit of a phone that came to a save so far
+    int unitSaves = 0;          // sales with a unit of a phone that came to a settle so far
     std::string takenElsewhere; // this sale's unit, sold at another counter since its scan
 };
 
