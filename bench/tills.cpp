@@ -36,9 +36,10 @@
 // - each overtaken pickup is refused once with that box, then settled;
 // - each unit sold at another counter on purpose is refused with the unit's box, and each sale so
 //   refused is then saved without it or left with nothing else on it;
-// - no phone unit is sold while an earlier sale line on an order that stands still has it out,
-//   taking the lines by updatedatetime, then NativeID; and each unit's in-stock flag is the one its
-//   latest such line gives (out after a sale line, in after a return line or with none).
+// - no phone unit is sold while an earlier sale line on an order that stands still has it out
+//   with no return line between, taking the lines by updatedatetime, then NativeID; and each
+//   unit's in-stock flag is the one its latest line on an order that stands gives (out after a
+//   sale line, in after a return line or with none).
 // A sale the screen refused (its box says why, a busy file included) counts as refused, not as a
 // fault of the books; the refusals are printed by reason. Exit 1 when a till fails or a check does.
 //
@@ -1322,36 +1323,39 @@ void checkHeld(sqlite3* db, const std::vector<std::string>& held, const std::vec
     books.report("held orders settled once, never stored again", failures, held.size());
 }
 
-// Phone units, by their lines on orders that stand in the order of their updatedatetime, then
-// NativeID: none is sold while an earlier sale line still has it out, which would be one unit
-// sold twice; and each unit's flag is the one its latest line gives (out after a sale line, in
-// after a return line or with no line).
+// Phone units, by their lines in the order of their updatedatetime, then NativeID: none is sold on
+// an order that stands while an earlier sale line on one that stands still has it out, with no
+// return line between (a return voided since included: that void puts the unit back on both
+// sales, and no save sold it twice); and each unit's flag is the one its latest line on an order
+// that stands gives (out after a sale line, in after a return line or with none).
 void checkUnits(sqlite3* db, Books& books) {
-    std::map<std::string, std::string> outOn; // unit: the order whose sale line has it out
+    std::map<std::string, std::string> outOn, latest; // unit: the order whose sale line has it out
     std::vector<std::string> twice, flags;
-    for (const auto& row : query(
-             db,
-             "SELECT d.ProductID || ' ' || d.SerialNumber, UPPER(d.ItemType), h.NativeID FROM OrderDetail d "
-             "JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE COALESCE(d.SerialNumber, '') <> '' AND "
-             "UPPER(COALESCE(h.OrderStatus,'')) <> 'VOIDED' ORDER BY d.ProductID, d.SerialNumber, "
-             "d.updatedatetime, d.NativeID")) {
+    for (const auto& row :
+         query(db, "SELECT d.ProductID || ' ' || d.SerialNumber, UPPER(d.ItemType), h.NativeID, "
+                   "UPPER(COALESCE(h.OrderStatus,'')) = 'VOIDED' FROM OrderDetail d JOIN "
+                   "OrderHeader h ON h.zekuid = d.OrderID WHERE COALESCE(d.SerialNumber, '') <> "
+                   "'' ORDER BY d.ProductID, d.SerialNumber, d.updatedatetime, d.NativeID")) {
+        const bool sale = row[1] == "SALE", voided = row[3] == "1";
         std::string& out = outOn[row[0]];
-        if (row[1] != "SALE") {
+        if (!voided) latest[row[0]] = sale ? row[2] : "";
+        if (!sale) {
             out.clear();
-            continue;
+        } else if (!voided) {
+            if (!out.empty())
+                twice.push_back("unit " + row[0] + ": sold on order " + row[2] + ", still out on order " +
+                                out);
+            out = row[2];
         }
-        if (!out.empty())
-            twice.push_back("unit " + row[0] + ": sold on order " + row[2] + ", still out on order " + out);
-        out = row[2];
     }
     const Rows parts = query(
         db, "SELECT ProductID || ' ' || SerialNumber, UPPER(COALESCE(IsInStock, 'Y')) FROM ProductPart");
     for (const auto& row : parts) {
-        const auto found = outOn.find(row[0]);
-        const std::string rule = found != outOn.end() && !found->second.empty() ? "N" : "Y";
+        const std::string& on = latest[row[0]];
+        const std::string rule = on.empty() ? "Y" : "N";
         if (row[1] != rule)
             flags.push_back("unit " + row[0] + ": in stock " + row[1] + ", its latest line gives " + rule +
-                            (rule == "N" ? " (sold on order " + found->second + ")" : ""));
+                            (on.empty() ? "" : " (sold on order " + on + ")"));
     }
     books.report("phone units sold once at a time", twice, parts.size());
     books.report("phone units' in-stock flags by their latest line", flags, parts.size());
