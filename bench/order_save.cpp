@@ -11,7 +11,7 @@
 // statement for statement, the writes that the record path makes (header insert, five line
 // inserts, five stock and five balance updates, payment insert and its balance update) between
 // BEGIN and COMMIT, with statements prepared once, and the reads that the record path makes (each
-// line's product, the order's stored lines, payments and add-ons, the payment method). Both times are printed
+// line's product, the order's stored add-ons, the payment method). Both times are printed
 // with their ratio, also over the first and the last 1,000 orders (goals: at most 1.3 on disk, 1.5 in
 // memory; at 20,000 orders the records' last 1,000 at most 1.5 times their first). The bare path
 // runs with the engine's default page cache and no mapping, the records with the program's
@@ -298,21 +298,17 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished, Shop& recor
     Statement stock(db, "UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) "
                         "WHERE zekuid = ?");
     Statement balance(db, "update Customer set Balance=ROUND(COALESCE(Balance,0)+?,2) where zekuid=?");
-    // The reads of the record path: each line's product, the order's stored lines, payments and
-    // add-ons (none for a new sale) and the cash method's name.
+    // The reads of the record path: each line's product, the order's stored add-ons (none for a new
+    // sale, whose stored lines and payments are not read) and the cash method's name.
     Statement product(db, "SELECT * FROM Product WHERE zekuid = ? AND locationid = '1' AND "
                           "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
-    Statement storedLines(db, "SELECT * FROM OrderDetail WHERE OrderID = ? AND locationid = '1' AND "
-                              "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
-    Statement storedPayments(db, "SELECT * FROM OrderPayment WHERE OrderID = ? AND locationid = '1' AND "
-                                 "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
     Statement storedAddOns(db, "SELECT * FROM OrderDetailAddOn WHERE OrderID = ? AND locationid = '1' AND "
                                "(UPPER(isActive) <> 'N' OR isActive IS NULL)");
     Statement method(db,
                      "SELECT * FROM PaymentMethod WHERE UPPER(PaymentType) = UPPER(?) AND locationid = '1' "
                      "AND (UPPER(isActive) <> 'N' OR isActive IS NULL)");
-    for (const Statement* s : {&begin, &commit, &header, &line, &payment, &stock, &balance, &product,
-                               &storedLines, &storedPayments, &storedAddOns, &method}) {
+    for (const Statement* s :
+         {&begin, &commit, &header, &line, &payment, &stock, &balance, &product, &storedAddOns, &method}) {
         if (!s->ready()) {
             std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
             return false;
@@ -386,7 +382,6 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished, Shop& recor
             .text(empty)
             .text(empty);
         if (!header.run()) return false;
-        if (storedLines.text(head.key).readRows() != 0) return false;
 
         for (int i = 0; i < kLinesPerOrder; ++i) {
             const Known& p = products[i];
@@ -430,8 +425,7 @@ bool barePass(Shop& shop, int orders, std::vector<double>& finished, Shop& recor
             if (!balance.number(round2(f.total)).text(customer).run()) return false;
         }
 
-        if (storedPayments.text(head.key).readRows() != 0 || method.text("Cash").readRows() != 1)
-            return false;
+        if (method.text("Cash").readRows() != 1) return false;
         const Stamp paymentStamp = stampNow(++counter);
         stamped(payment, paymentStamp)
             .text(head.key)

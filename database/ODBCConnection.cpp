@@ -147,6 +147,7 @@ void ODBCConnection::readDiagnostics(short handleType, void* handle) {
 int ODBCConnection::connectWithConnectionString(const zekString& connectionString) {
     if (m_connected) disconnect();
     m_connected = false;
+    m_dbmsName = zekString();
     freeConnection();
     allocateConnection();
     if (!m_connection) return 0;
@@ -157,10 +158,23 @@ int ODBCConnection::connectWithConnectionString(const zekString& connectionStrin
                                      SQL_DRIVER_NOPROMPT);
     if (SQL_SUCCEEDED(rc)) {
         m_connected = true;
+        readDbmsName();
         return 1;
     }
     readDiagnostics(SQL_HANDLE_DBC, m_connection);
     return 0;
+}
+
+void ODBCConnection::readDbmsName() {
+    if (m_standIn.dbmsName.length() > 0) {
+        m_dbmsName = m_standIn.dbmsName;
+        return;
+    }
+    SQLWCHAR name[256] = {};
+    SQLSMALLINT bytes = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfoW(m_connection, SQL_DBMS_NAME, name, sizeof name, &bytes))) return;
+    const std::int64_t units = bytes / static_cast<std::int64_t>(sizeof(SQLWCHAR));
+    m_dbmsName = fromWide(name, units > 255 ? 255 : units);
 }
 
 int ODBCConnection::disconnect() {
@@ -302,13 +316,55 @@ void ODBCConnection::clearStatements() {
     ++m_statementGeneration;
 }
 
+bool ODBCConnection::standInAnswers(const SqlStatement& statement, int& ran, std::int64_t& value) {
+    if (!m_connected || !m_standIn.answer || !m_standIn.answer(statement, ran, value)) return false;
+    if (!ran) {
+        m_lastMessage = u"The statement was refused";
+        m_lastSqlState = u"HY000";
+    }
+    return true;
+}
+
 int ODBCConnection::execute(const SqlStatement& statement) {
     m_lastRowCount = 0;
+    int ran = 0;
+    std::int64_t value = 0;
+    if (standInAnswers(statement, ran, value)) return ran;
     void* handle = run(statement, false);
     if (!handle) return 0;
     SQLLEN rows = 0;
     if (SQL_SUCCEEDED(SQLRowCount(handle, &rows)) && rows > 0) m_lastRowCount = rows;
     giveBack(handle);
+    return 1;
+}
+
+int ODBCConnection::queryInteger(const SqlStatement& statement, std::int64_t& value) {
+    value = 0;
+    int ran = 0;
+    if (standInAnswers(statement, ran, value)) return ran;
+    void* handle = run(statement, false);
+    if (!handle) return 0;
+    // A statement of the batch that counts rows gives a result without columns first.
+    SQLSMALLINT columns = 0;
+    SQLRETURN rc = SQL_SUCCESS;
+    while (SQL_SUCCEEDED(rc = SQLNumResultCols(handle, &columns)) && columns == 0)
+        if (!SQL_SUCCEEDED(rc = SQLMoreResults(handle))) break;
+    SQLBIGINT number = 0;
+    SQLLEN indicator = 0;
+    if (SQL_SUCCEEDED(rc) && columns > 0 && SQL_SUCCEEDED(rc = SQLFetch(handle)))
+        rc = SQLGetData(handle, 1, SQL_C_SBIGINT, &number, 0, &indicator);
+    const bool read = SQL_SUCCEEDED(rc) && columns > 0 && indicator != SQL_NULL_DATA;
+    if (!read) {
+        if (rc == SQL_NO_DATA || SQL_SUCCEEDED(rc)) {
+            m_lastMessage = u"The statement gave no value";
+            m_lastSqlState = zekString();
+        } else {
+            readDiagnostics(SQL_HANDLE_STMT, handle);
+        }
+    }
+    giveBack(handle);
+    if (!read) return 0;
+    value = number;
     return 1;
 }
 

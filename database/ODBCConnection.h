@@ -4,6 +4,7 @@
 #include "foundation/zekString.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,16 @@ enum class OdbcFetch { Row, End, Error };
 // Type name of an ODBC SQL type code ("varchar" for any code not listed).
 zekString odbcTypeName(int sqlType);
 
+// Stands in for a server that does not run here (tests): the product name a connect reports, and
+// the answers to the statements it takes.
+struct OdbcStandIn {
+    // Reported after each connect in place of the driver's own; empty keeps the driver's.
+    zekString dbmsName;
+    // Offered each statement that execute and queryInteger run: false lets the driver run it;
+    // true answers in its place, with ran 0 for a refused statement and the value of its result.
+    std::function<bool(const SqlStatement& statement, int& ran, std::int64_t& value)> answer;
+};
+
 // Thin layer over the ODBC driver manager (wide-character interface).
 class ODBCConnection {
 public:
@@ -36,6 +47,10 @@ public:
     int connectWithConnectionString(const zekString& connectionString);
     int disconnect();
     bool isConnected() const { return m_connected; }
+    // The server's product name, as the driver reported it on connecting.
+    const zekString& dbmsName() const { return m_dbmsName; }
+    bool isSqlServer() const { return m_dbmsName == u"Microsoft SQL Server"; }
+    void setStandIn(OdbcStandIn standIn) { m_standIn = std::move(standIn); }
 
     // One transaction at a time: a second begin is refused. A commit or rollback that fails
     // closes the connection (the server takes back the open work) rather than switching
@@ -50,6 +65,8 @@ public:
     int execute(const zekString& sql) { return execute(SqlStatement(sql)); }
     // Rows that the last execute changed (0 when the driver does not say).
     std::int64_t lastRowCount() const { return m_lastRowCount; }
+    // Runs a batch and reads the one integer of its first result set (counts before it skipped).
+    int queryInteger(const SqlStatement& statement, std::int64_t& value);
     // A static, read-only cursor on which the statement has run; null on failure.
     OdbcStatement openCursor(const SqlStatement& statement);
     OdbcStatement openCursor(const zekString& sql) { return openCursor(SqlStatement(sql)); }
@@ -86,6 +103,9 @@ public:
 
 private:
     void readDiagnostics(short handleType, void* handle);
+    void readDbmsName();
+    // True when the stand-in took the statement in the driver's place.
+    bool standInAnswers(const SqlStatement& statement, int& ran, std::int64_t& value);
     void allocateConnection();
     void freeConnection();
     int endTransaction(short completion);
@@ -104,6 +124,8 @@ private:
     std::unordered_map<void*, TakenStatement> m_takenStatements;
     std::uint64_t m_statementGeneration = 0;
 
+    OdbcStandIn m_standIn;
+    zekString m_dbmsName;
     void* m_environment = nullptr;
     void* m_connection = nullptr;
     bool m_connected = false;

@@ -97,6 +97,7 @@ int zekDatabase::sqliteOpen(const zekString& path, bool create) {
     m_native->setSqliteHandle(handle);
     m_transactionDepth = 0;
     m_transactionFailed = false;
+    m_holdsServerTurn = false;
     return 1;
 }
 
@@ -131,6 +132,7 @@ int zekDatabase::open(const zekString& pathOrConnectionString) {
         }
         m_transactionDepth = 0;
         m_transactionFailed = false;
+        m_holdsServerTurn = false;
     } else {
         return 0;
     }
@@ -191,6 +193,7 @@ int zekDatabase::close() {
     forgetTableColumns();
     m_transactionDepth = 0;
     m_transactionFailed = false;
+    m_holdsServerTurn = false;
     if (!m_isOpen) return 1;
     if (m_connectionType == kConnectionSqlite) {
         m_native->sqliteStatements().forgetConnection();

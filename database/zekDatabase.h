@@ -72,7 +72,8 @@ public:
     int transactionDepth() const { return m_transactionDepth; }
     // Rows that the last statement of ours changed.
     std::int64_t lastChangeCount() const;
-    // How long a write waits for a lock that another connection holds on the SQLite file.
+    // How long a write waits for a lock that another connection holds: the SQLite file, or the
+    // saves' lock on SQL Server.
     void setBusyTimeoutMilliseconds(int milliseconds);
     int executeSql(const zekString& sql) override;
     int getTableNames(std::vector<zekString>& names) override;
@@ -243,6 +244,10 @@ private:
     int transactionStep(const char16_t* sqliteStatement, int (ODBCConnection::*odbcStep)());
     // Commits or rolls back the outermost transaction; a failed commit is rolled back.
     int endOutermostTransaction(bool commit);
+    // On SQL Server, the saves' lock for the transaction just begun, waited for as long as SQLite
+    // waits for its file; refused, the transaction is rolled back with the busy file's text.
+    int takeServerTurn();
+    void releaseServerTurn();
     int sqliteOpen(const zekString& path, bool create);
     int pagingDialect() const;
     void forgetClosedQueries();
@@ -347,6 +352,8 @@ private:
     zekString m_keyToken;
     int m_transactionDepth = 0;
     bool m_transactionFailed = false;
+    // Set while this connection holds the saves' lock on SQL Server.
+    bool m_holdsServerTurn = false;
     int m_busyTimeoutMilliseconds = 5000;
     zekString m_locationId;
     zekString m_serverLoginPassword;

@@ -254,20 +254,69 @@ int zekDatabase::transactionStep(const char16_t* sqliteStatement, int (ODBCConne
             m_isOpen = 0;
             m_transactionDepth = 0;
             m_transactionFailed = false;
+            m_holdsServerTurn = false;
             m_lastError = u"The connection to the database was closed: " + m_lastError;
         }
     }
     return 0;
 }
 
+namespace {
+
+// One name for every till: holding it is a save's turn on SQL Server.
+const char16_t kSaveTurnLock[] = u"N'QuvoSaves'";
+
+} // namespace
+
+int zekDatabase::takeServerTurn() {
+    ODBCConnection* odbc = m_native->getOdbcConnection();
+    if (m_connectionType != kConnectionSqlServer || !odbc->isSqlServer()) return 1;
+    // NOCOUNT only while the lock is asked for: later statements tell how many rows they changed.
+    const SqlStatement batch(
+        zekString(u"SET NOCOUNT ON; DECLARE @r int; EXEC @r = sp_getapplock @Resource = ") + kSaveTurnLock +
+        u", @LockMode = N'Exclusive', @LockOwner = N'Session', @LockTimeout = " +
+        zekString::fromInt(m_busyTimeoutMilliseconds) + u"; SET NOCOUNT OFF; SELECT @r;");
+    std::int64_t answer = 0;
+    const int ran = odbc->queryInteger(batch, answer);
+    // 0: granted at once; 1: granted after waiting for another till's save.
+    if (ran && (answer == 0 || answer == 1)) {
+        m_holdsServerTurn = true;
+        return 1;
+    }
+    const zekString reason =
+        ran ? u"the save lock was not granted: " + zekString::fromInt64(answer) : odbc->getLastError();
+    transactionStep(u"ROLLBACK TRANSACTION", &ODBCConnection::rollbackTransaction);
+    // A batch that failed part way may still have been granted the lock.
+    if (!ran) {
+        m_holdsServerTurn = true;
+        releaseServerTurn();
+    }
+    m_lastError = databaseInUseText(reason);
+    return 0;
+}
+
+void zekDatabase::releaseServerTurn() {
+    if (!m_holdsServerTurn) return;
+    m_holdsServerTurn = false;
+    ODBCConnection* odbc = m_native->getOdbcConnection();
+    // A connection that went released it on the server; a refused release undoes no commit.
+    if (odbc->isConnected())
+        odbc->execute(SqlStatement(zekString(u"EXEC sp_releaseapplock @Resource = ") + kSaveTurnLock +
+                                   u", @LockOwner = N'Session'"));
+}
+
 int zekDatabase::endOutermostTransaction(bool commit) {
     m_transactionDepth = 0;
     m_transactionFailed = false;
-    if (commit && transactionStep(u"COMMIT TRANSACTION", &ODBCConnection::commitTransaction)) return 1;
+    if (commit && transactionStep(u"COMMIT TRANSACTION", &ODBCConnection::commitTransaction)) {
+        releaseServerTurn();
+        return 1;
+    }
     const zekString commitError = m_lastError;
     // SQLite keeps a transaction whose commit failed (a lock held elsewhere) open: it is taken back,
     // so nothing of it is committed later by accident.
     const int rolledBack = transactionStep(u"ROLLBACK TRANSACTION", &ODBCConnection::rollbackTransaction);
+    releaseServerTurn();
     if (commit) {
         m_lastError = commitError;
         return 0;
@@ -284,8 +333,11 @@ int zekDatabase::beginTransaction() {
         return 1;
     }
     // On SQLite the write lock is taken at once, so two tills wait for each other in turn instead of
-    // one failing when it first writes after reading.
+    // one failing when it first writes after reading. On SQL Server the begin only switches
+    // auto-commit off, and a read holds nothing past its statement: the saves' lock makes them take
+    // turns there too.
     if (!transactionStep(u"BEGIN IMMEDIATE TRANSACTION", &ODBCConnection::beginTransaction)) return 0;
+    if (!takeServerTurn()) return 0;
     m_transactionDepth = 1;
     m_transactionFailed = false;
     return 1;

@@ -36,14 +36,37 @@ const char16_t* const kOvertakenMessage =
 // payments the screen holds, so one from a screen that another till has overtaken would undo what
 // that till stored. 1 when the order is as the screen opened it, or is new, voided or gone (the
 // save's own refusals say so); 0 with overtaken set, or with the database's error.
-int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& overtaken,
-                   zekString& message) {
+int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& overtaken, zekString& message,
+                   int* voidedSinceOpened = nullptr) {
     overtaken = 0;
+    if (voidedSinceOpened) *voidedSinceOpened = 0;
     if (orderId.length() == 0) return 1;
     OrderSnapshot now;
-    if (!readOrderSnapshot(orderId, now)) return recordFailWithLastError(message);
+    if (!readOrderSnapshot(orderId, now, &message)) return 0;
+    if (now.status.equalsNoCase(u"Voided") && voidedSinceOpened)
+        *voidedSinceOpened = opened.status.equalsNoCase(u"Voided") ? 0 : 1;
     if (now.orderId.length() == 0 || now.status.equalsNoCase(u"Voided") || now == opened) return 1;
     overtaken = 1;
+    return 0;
+}
+
+// Read again as a command that may take money starts (Pay, a hold, the Exit save), so that a
+// screen another till has overtaken is refused before the cashier is asked for any; the read
+// under the save's lock still decides. 1 to go on; else the refusal shown, nothing changed.
+int goesOnAsOpened(zekComponent* screen, const zekString& orderId, const OrderSnapshot& opened) {
+    int overtaken = 0, voided = 0;
+    zekString message;
+    const int asOpened = storedAsOpened(orderId, opened, overtaken, message, &voided);
+    // Voided at another till: told now, as the save would tell it, before any money is asked for.
+    if (asOpened && voided) {
+        showErrorMessage(screen, u"A voided sale cannot be changed", u"Error Saving the Cart");
+        return 0;
+    }
+    if (asOpened) return 1;
+    if (overtaken)
+        showErrorMessage(screen, kOvertakenMessage, u"");
+    else
+        showErrorMessage(screen, message, u"Error Saving the Cart");
     return 0;
 }
 
@@ -180,6 +203,7 @@ void App_SaleDialog::payOrder() {
         showErrorMessage(u"You must select a customer first!", u"Nothing Saved");
         return;
     }
+    if (!goesOnAsOpened(this, order.zekuid, openedAs)) return;
     const int settle = settlesOnPay();
     if (settle && showQuestionMessage(
                       u"After Paying and finalizing an order, you will no longer be able to make any changes "
@@ -234,6 +258,8 @@ int App_SaleDialog::saveOrder(int settle) {
                          u"");
         return 0;
     }
+    // Again after Pay's payments screen, which may have stood open for a while.
+    if (!goesOnAsOpened(this, order.zekuid, openedAs)) return 0;
     copyCartToOrder();
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     if (!order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total)) {
@@ -401,6 +427,9 @@ int App_SaleDialog::voidOrder(const zekString& orderKey) {
     if (!OrderHeader::voidOrder(orderKey)) return 0;
     // The void takes back the certificates of the stored lines; those sold since go with them.
     takeBackDroppedCertificates({});
+    // A card approved for a save that was refused is on no stored order: nothing else gives the
+    // customer's money back.
+    voidUnsavedTenders();
     FloorLayoutItem table;
     if (table.loadByOrderID(orderKey)) {
         table.OrderID = zekString();
@@ -436,7 +465,9 @@ int App_SaleDialog::takeOffRefusedTenders(const std::vector<std::size_t>& refuse
 }
 
 void App_SaleDialog::showTenderRefusal(const zekString& refusal, int takenOff) {
-    showErrorMessage(takenOff > 0 ? refusal + u"\nThat tender was taken off this sale's payments." : refusal,
+    // Some refusals end without a full stop, which the second sentence needs before it.
+    const zekString sentence = refusal.endsWith(u".") ? refusal : refusal + u".";
+    showErrorMessage(takenOff > 0 ? sentence + u"\nThat tender was taken off this sale's payments." : refusal,
                      u"");
 }
 
@@ -446,7 +477,7 @@ void App_SaleDialog::voidUnsavedTenders() {
         if (std::find(storedTransactions.begin(), storedTransactions.end(), line.GatewayTransactionID) !=
             storedTransactions.end())
             continue;
-        zekString reason;
-        voidCardAuthorization(line, reason);
+        // The sale goes either way; a refused void is told, as the payments screen tells it.
+        voidCardAuthorizationOrShowReason(this, line);
     }
 }

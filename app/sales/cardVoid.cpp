@@ -2,6 +2,7 @@
 
 #include "records/core/PaymentLine.h"
 #include "ui/windowing/PaymentGatewayBase.h"
+#include "ui/windowing/messageServices.h"
 #include "ui/windowing/zekApplication.h"
 #include "ui/windowing/zekPaymentGatewayHelper.h"
 
@@ -32,6 +33,13 @@ int isAuthorizedCardPayment(const PaymentLine& payment) {
 int voidCardAuthorization(const PaymentLine& payment, zekString& reason, SendFailure failure) {
     if (replacement()) return replacement()(payment, reason);
     return voidThroughHelper(payment, reason, failure);
+}
+
+int voidCardAuthorizationOrShowReason(zekComponent* owner, const PaymentLine& payment) {
+    zekString reason;
+    if (voidCardAuthorization(payment, reason)) return 1;
+    if (reason.length() > 0) showErrorMessage(owner, reason, u"Payment Processing Error");
+    return 0;
 }
 
 int voidAtGateway(const zekString& authorizationCode, const zekString& transactionId,

@@ -5,6 +5,7 @@
 #include <functional>
 
 class PaymentLine;
+class zekComponent;
 
 // Whether the tender is a card payment that the gateway authorised, so that taking it back
 // means voiding the authorisation first.
@@ -19,6 +20,11 @@ enum class SendFailure { Box, Reason };
 // 0 with its reason (possibly empty) otherwise. A payment that is kept or deleted follows it.
 int voidCardAuthorization(const PaymentLine& payment, zekString& reason,
                           SendFailure failure = SendFailure::Box);
+
+// The same, a refused void told over the owner as a payments screen tells a gateway's refusal: its
+// reason in a "Payment Processing Error" box (none when the reason is empty: the gateway's own box
+// said it).
+int voidCardAuthorizationOrShowReason(zekComponent* owner, const PaymentLine& payment);
 
 // The void itself through the application's payment helper, by the stored gateway fields: 1 when
 // approved (or when the type authorised nothing), 0 with the gateway's reason, empty without a

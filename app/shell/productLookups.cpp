@@ -39,6 +39,32 @@ Match countMatches(const zekString& table, const std::vector<std::array<zekStrin
     return match;
 }
 
+// The unit of that serial number, when it may go on this cart: one unit goes on one line (the
+// cart's own line already sells or takes back the units left out), a sale takes a unit in stock
+// and a return one sold. A picked unit that may not is refused with a box and cancelled = 1, so a
+// return stops too; the product's one part that does not fit counts as not found (cancelled = 0).
+int takeUnit(zekComponent* owner, const zekString& productId, const zekString& serial, int partStock,
+             const std::vector<zekString>& leaveOut, bool picked, ProductPart& part, int& cancelled) {
+    auto refuse = [&](const char16_t* why) {
+        if (owner)
+            owner->showErrorMessage(u"The unit with serial number [" + serial + u"] " + why, zekString());
+        part.clear();
+        cancelled = 1;
+        return 0;
+    };
+    if (std::find(leaveOut.begin(), leaveOut.end(), serial) != leaveOut.end())
+        return refuse(u"is already on this sale.");
+    if (!part.loadByProductAndSerialNumber(productId, serial))
+        return picked ? refuse(u"is not a unit of this product.") : 0;
+    const bool sold = !part.IsInStock;
+    if ((partStock == kPartsInStock && sold) || (partStock == kPartsSold && !sold)) {
+        if (picked) return refuse(sold ? u"is not in stock." : u"is in stock, it cannot be returned.");
+        part.clear();
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 int lookupProductBySkuOrName(zekComponent* owner, const zekString& sku, const zekString& name,
@@ -83,29 +109,14 @@ int lookupProductPart(zekComponent* owner, const zekString& productId, ProductPa
     part.clear();
     const Match match = countMatches(u"ProductPart", {{u"ProductID", u"=", productId}}, true);
     if (match.count == 0) return 1;
-    if (match.count == 1) {
-        // One unit goes on one line: the cart's own line already sells (or takes back) it.
-        if (std::find(leaveOut.begin(), leaveOut.end(), match.serialNumber) != leaveOut.end()) {
-            if (owner)
-                owner->showErrorMessage(u"The unit with serial number [" + match.serialNumber +
-                                            u"] is already on this sale.",
-                                        zekString());
-            cancelled = 1;
-            return 0;
-        }
-        if (!part.loadByProductAndSerialNumber(productId, match.serialNumber)) return 0;
-        // A sold serial number is never sold twice, nor one in stock returned.
-        if ((partStock == kPartsInStock && !part.IsInStock) || (partStock == kPartsSold && part.IsInStock)) {
-            part.clear();
-            return 0;
-        }
-        return 1;
-    }
+    if (match.count == 1)
+        return takeUnit(owner, productId, match.serialNumber, partStock, leaveOut, false, part, cancelled);
     RecordSelector selector;
     zekString serial, shown;
     if (!selector.selectProductPart(owner, serial, shown, productId, partStock, leaveOut)) {
         cancelled = 1;
         return 0;
     }
-    return part.loadByProductAndSerialNumber(productId, serial);
+    // "Show All" lists every unit of every product: the one picked is looked at as the one part is.
+    return takeUnit(owner, productId, serial, partStock, leaveOut, true, part, cancelled);
 }

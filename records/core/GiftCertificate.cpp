@@ -42,21 +42,53 @@ int GiftCertificate::save(zekString& message) {
     return recordSave(*this, message);
 }
 
-int GiftCertificate::deleteIfUnused(const zekString& id) {
-    if (id.length() == 0) return 0;
-    GiftCertificate certificate;
-    if (!certificate.loadByZekuid(id)) return 0;
+namespace {
 
+// Whether a gift-card payment spends the certificate; 0 when that cannot be told.
+int readSpent(const GiftCertificate& certificate, int& spent) {
+    spent = 1;
     // Payments keep the number enciphered; the cipher gives equal texts equal cipher texts.
-    // Without the key the look-up would match payments of no number, so nothing is deleted.
+    // Without the key the look-up would match payments of no number.
     zekString storedNumber;
     if (!encipherForStorage(certificate.CertificateNumber, storedNumber)) return 0;
     int handle = recordOpen(OrderPayment::tableName(), {{u"PaymentType", PaymentMethod::giftCardTypeName()},
                                                         {u"PaymentReferenceNo", storedNumber}});
-    // Without the look-up nothing shows the certificate unspent, so it stays.
     if (!handle) return 0;
-    const int spent = getRecordDatabase()->RecordsetMoveFirst(handle);
+    spent = getRecordDatabase()->RecordsetMoveFirst(handle) ? 1 : 0;
     recordClose(handle);
-    if (spent) return 0;
+    return 1;
+}
+
+} // namespace
+
+int GiftCertificate::deleteIfUnused(const zekString& id) {
+    if (id.length() == 0) return 0;
+    GiftCertificate certificate;
+    if (!certificate.loadByZekuid(id)) return 0;
+    // Without the look-up nothing shows the certificate unspent, so it stays.
+    int spent = 1;
+    if (!readSpent(certificate, spent) || spent) return 0;
+    return recordDeleteRow(tableName(), certificate.zekuid);
+}
+
+int GiftCertificate::deleteIfSaleVoided(const zekString& number) {
+    GiftCertificate certificate;
+    if (number.length() == 0 || !certificate.loadByCertificateNumber(number)) return 1;
+    // One issued on the certificates screen has no sale line; one whose sale stands stays with it.
+    SqlStatement sales(u"SELECT COUNT(CASE WHEN UPPER(COALESCE(h.OrderStatus, '')) = 'VOIDED' THEN 1 END), "
+                       u"COUNT(CASE WHEN UPPER(COALESCE(h.OrderStatus, '')) <> 'VOIDED' THEN 1 END) "
+                       u"FROM OrderDetail d INNER JOIN OrderHeader h ON h.zekuid = d.OrderID "
+                       u"WHERE UPPER(COALESCE(d.Sku, '')) = 'GIFTCARD' AND d.GiftCertificateID = ?");
+    sales.values = {SqlValue::ofText(certificate.zekuid)};
+    std::int64_t voided = 0, standing = 0;
+    if (!recordReadRows(sales, [&](ReadOnlyCursor& row) {
+            voided = row.getFieldValueAt(0).toLong();
+            standing = row.getFieldValueAt(1).toLong();
+        }))
+        return 0;
+    if (voided == 0 || standing > 0) return 1;
+    int spent = 1;
+    if (!readSpent(certificate, spent)) return 0;
+    if (spent) return 1;
     return recordDeleteRow(tableName(), certificate.zekuid);
 }

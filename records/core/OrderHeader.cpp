@@ -9,6 +9,7 @@
 #include "records/core/ProductPart.h"
 #include "records/core/Refund.h"
 #include "records/core/accountQueries.h"
+#include "records/core/unitStock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,9 @@ OrderDetail storedForm(const OrderDetail& line) {
 
 // What a line does to the running figures, or (undo) takes that back: a sale takes its shipped whole
 // units out of stock and raises what the customer owes by its total; a return does the opposite.
-// Serialized and rental products are counted by their parts: the unit sold leaves stock, the unit
-// returned comes back, unless moveUnit is off (the unit's flag is then another line's to tell); a
-// rental line still names its renter.
+// Serialized and rental products are counted by their parts: with moveUnit the unit sold leaves
+// stock and the unit returned comes back (else the unit's flag is told elsewhere); a rental line
+// still names its renter.
 int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId,
                     bool undo, bool moveUnit, zekString& message) {
     const OrderDetail line = storedForm(written);
@@ -89,39 +90,64 @@ zekString unitKey(const OrderDetail& line) {
     return line.ProductID + u"\x1f" + line.SerialNumber + u"\x1f" + type;
 }
 
-// For each serial-numbered line, whether the other list holds a line of the same product, unit and
-// item type, matched one to one. A save keeps such a line: its unit was not touched by it.
-std::vector<bool> keptUnits(const std::vector<OrderDetail>& lines, const std::vector<OrderDetail>& others) {
-    std::map<zekString, int> available;
-    for (const OrderDetail& other : others)
-        if (other.SerialNumber.length() > 0) ++available[unitKey(other)];
-    std::vector<bool> kept;
-    for (const OrderDetail& line : lines) {
-        int* left = nullptr;
-        if (line.SerialNumber.length() > 0) {
-            const auto found = available.find(unitKey(line));
-            if (found != available.end() && found->second > 0) left = &found->second;
-        }
-        if (left) --*left;
-        kept.push_back(left != nullptr);
+// How a save pairs its lines with the stored ones: one to one on product, unit and item type, the
+// stored line first found for each. A pair is kept: its unit was not touched by the save.
+struct KeptUnits {
+    std::vector<bool> stored;     // for each stored line
+    std::vector<int> storedIndex; // for each line saved, its stored pair or -1
+};
+
+KeptUnits keptUnits(const std::vector<OrderDetail>& storedLines, const std::vector<OrderDetail>& lines) {
+    KeptUnits kept;
+    kept.stored.assign(storedLines.size(), false);
+    kept.storedIndex.assign(lines.size(), -1);
+    if (storedLines.empty()) return kept;
+    std::map<zekString, std::vector<size_t>> available;
+    for (size_t index = storedLines.size(); index-- > 0;)
+        if (storedLines[index].SerialNumber.length() > 0)
+            available[unitKey(storedLines[index])].push_back(index);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].SerialNumber.length() == 0) continue;
+        const auto found = available.find(unitKey(lines[index]));
+        if (found == available.end() || found->second.empty()) continue;
+        const size_t stored = found->second.back();
+        found->second.pop_back();
+        kept.stored[stored] = true;
+        kept.storedIndex[index] = static_cast<int>(stored);
     }
     return kept;
 }
 
-// Whether an order that stands, other than this one, sold the line's unit after (or as) the line
-// was written: that sale holds the unit now.
-bool soldAgainSince(const OrderDetail& line, const zekString& orderId) {
-    if (line.SerialNumber.length() == 0 || line.isReturn()) return false;
-    SqlStatement query(
-        u"SELECT COUNT(*) FROM OrderDetail d INNER JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE "
-        u"d.ProductID = ? AND d.SerialNumber = ? AND UPPER(COALESCE(d.ItemType, '')) <> 'RETURN' AND "
-        u"d.OrderID <> ? AND UPPER(COALESCE(h.OrderStatus, '')) <> 'VOIDED' AND "
-        u"d.updatedatetime >= (SELECT updatedatetime FROM OrderDetail WHERE zekuid = ?)");
-    query.values = {SqlValue::ofText(line.ProductID), SqlValue::ofText(line.SerialNumber),
-                    SqlValue::ofText(orderId), SqlValue::ofText(line.zekuid)};
-    bool sold = false;
-    recordReadRows(query, [&](ReadOnlyCursor& row) { sold = row.getFieldValueAt(0).toLong() > 0; });
-    return sold;
+zekString unitOf(const OrderDetail& line) {
+    return line.ProductID + u"\x1f" + line.SerialNumber;
+}
+
+// The update stamps of the order's stored lines, by key.
+int readLineStamps(const zekString& orderId, std::map<zekString, zekString>& stamps, zekString& message) {
+    SqlStatement query(u"SELECT zekuid, updatedatetime FROM OrderDetail WHERE OrderID = ?");
+    query.values.push_back(SqlValue::ofText(orderId));
+    return recordReadRows(
+        query, [&](ReadOnlyCursor& row) { stamps[row.getFieldValueAt(0)] = row.getFieldValueAt(1); },
+        &message);
+}
+
+const char16_t* const kUnitTakenPrefix = u"The unit with serial number [";
+const char16_t* const kUnitTakenSuffix =
+    u"] was sold on another sale after it was put on this one. Nothing was saved: take it off this sale.";
+
+// A unit sold on a new line leaves stock in one write that holds only while it is in stock, so that
+// two tills that took the same unit cannot both sell it.
+int takeUnit(const OrderDetail& line, zekString& message) {
+    ProductPart part;
+    if (!part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)) return 1;
+    SqlStatement take(
+        u"UPDATE ProductPart SET IsInStock = 'N' WHERE zekuid = ? AND COALESCE(IsInStock, 'Y') <> 'N'");
+    take.values.push_back(SqlValue::ofText(part.zekuid));
+    std::int64_t changed = 0;
+    if (!recordExecuteCounted(take, changed)) return recordFailWithLastError(message);
+    if (changed == 1) return 1;
+    message = kUnitTakenPrefix + line.SerialNumber + kUnitTakenSuffix;
+    return 0;
 }
 
 Product productOf(const OrderDetail& line) {
@@ -421,15 +447,23 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     GratuityAmount = gratuity;
     SurchargeAmount = surcharge;
 
-    // The header. The paid total is the sum of the stored payment rows, written once they are;
-    // a voided order stays as it was voided.
+    // The header. The paid total is the sum of the stored payment rows, written once they are (a
+    // new order's are the ones given); a voided order stays as it was voided.
     std::vector<ColumnValuePair> values = recordRowValues(*this);
-    removeRowValue(values, u"PaymentsTotal");
     zekString key = zekuid, nativeId = NativeID;
+    // A new order has nothing stored under its key: no lines, payments or change to take back.
+    const bool storedOrder = key.length() > 0;
     zekString storedCustomer;
     double storedExtras = 0;
     double paidTotal = 0;
-    if (key.length() > 0) {
+    if (storedOrder) {
+        removeRowValue(values, u"PaymentsTotal");
+    } else {
+        for (const PaymentLine& payment : payments) paidTotal += asStored(payment.PaymentAmount);
+        paidTotal = roundToDecimals(paidTotal, 2);
+        setRowValue(values, u"PaymentsTotal", recordAmountText(paidTotal));
+    }
+    if (storedOrder) {
         int handle = recordOpen(tableName(), {{u"zekuid", key}});
         if (!handle) return recordFailWithLastError(message);
         zekString storedStatus, storedTip, storedSurcharge;
@@ -459,15 +493,23 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     // from the row it was loaded from, so a save never brings struck units back.
     std::map<zekString, double> fulfilled;
     std::vector<OrderDetail> storedLines;
-    if (!recordLoadList(storedLines, {{u"OrderID", key}})) return recordFailWithLastError(message);
-    // A unit on a line that the save keeps stays as it is: another order may hold it since.
-    const std::vector<bool> storedKept = keptUnits(storedLines, lines);
-    const std::vector<bool> newKept = keptUnits(lines, storedLines);
+    if (storedOrder && !recordLoadList(storedLines, {{u"OrderID", key}}))
+        return recordFailWithLastError(message);
+    // A unit on a line that the save keeps stays as it is, and so does the line's place among the
+    // unit's lines: another order may hold the unit since.
+    const KeptUnits kept = keptUnits(storedLines, lines);
+    std::map<zekString, zekString> storedStamps;
+    if (std::find(kept.stored.begin(), kept.stored.end(), true) != kept.stored.end() &&
+        !readLineStamps(key, storedStamps, message))
+        return 0;
+    // The units of the lines the save takes off, each by the last such line of it.
+    std::map<zekString, const OrderDetail*> takenOff;
     for (size_t index = 0; index < storedLines.size(); ++index) {
-        const OrderDetail& stored = storedLines[index];
-        fulfilled[stored.zekuid] = stored.FullfilledQuantity;
-        const zekString& charged = stored.CustomerID.length() > 0 ? stored.CustomerID : storedCustomer;
-        if (!moveLineEffects(stored, productOf(stored), charged, true, !storedKept[index], message)) return 0;
+        const OrderDetail& line = storedLines[index];
+        fulfilled[line.zekuid] = line.FullfilledQuantity;
+        const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : storedCustomer;
+        if (!moveLineEffects(line, productOf(line), charged, true, false, message)) return 0;
+        if (!kept.stored[index] && line.SerialNumber.length() > 0) takenOff[unitOf(line)] = &line;
     }
     if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
         return 0;
@@ -502,17 +544,34 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         if (!recordWriteRow(OrderDetail::tableName(), lineKey, lineNativeId, lineValues, message)) return 0;
         line.zekuid = lineKey;
         line.NativeID = lineNativeId;
-        if (!moveLineEffects(line, product, CustomerID, false, !newKept[index], message)) return 0;
+        const int pair = kept.storedIndex[index];
+        const auto storedStamp =
+            pair >= 0 ? storedStamps.find(storedLines[static_cast<size_t>(pair)].zekuid) : storedStamps.end();
+        if (storedStamp != storedStamps.end()) {
+            SqlStatement stamp(u"UPDATE OrderDetail SET updatedatetime = ? WHERE zekuid = ?");
+            stamp.values = {SqlValue::ofText(storedStamp->second), SqlValue::ofText(lineKey)};
+            if (!recordExecute(stamp)) return recordFailWithLastError(message);
+        }
+        const bool newUnit = pair < 0 && line.SerialNumber.length() > 0;
+        if (newUnit) takenOff.erase(unitOf(line));
+        const bool sold = newUnit && !line.isReturn();
+        if (sold && !takeUnit(line, message)) return 0;
+        if (!moveLineEffects(line, product, CustomerID, false, newUnit && !sold, message)) return 0;
     }
+    // A unit taken off and not put on again is where its other orders leave it.
+    for (const auto& [unit, line] : takenOff)
+        if (!settleUnitStock(*line, productOf(*line), message)) return 0;
     if (!addToCustomerBalance(CustomerID, tipAndSurcharge(gratuity, surcharge)))
         return recordFailWithLastError(message);
 
     if (writePayments) {
         std::vector<OrderPayment> stored;
-        OrderPayment::loadForOrder(key, stored);
         // A payment written again keeps the moment it was taken, so that it stays in that shift.
         std::map<zekString, RowStampTexts> stamps;
-        if (!readPaymentStamps(key, stamps)) return recordFailWithLastError(message);
+        if (storedOrder) {
+            OrderPayment::loadForOrder(key, stored);
+            if (!readPaymentStamps(key, stamps)) return recordFailWithLastError(message);
+        }
         for (const OrderPayment& payment : stored) {
             if (!addToCustomerBalance(payment.CustomerID, payment.PaymentAmount) ||
                 !recordDeleteRow(OrderPayment::tableName(), payment.zekuid))
@@ -531,14 +590,16 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
                 return recordFailWithLastError(message);
         }
     }
-    if (!moveChangeToCustomer(key, CustomerID, message)) return 0;
+    if (storedOrder && !moveChangeToCustomer(key, CustomerID, message)) return 0;
 
     if (!saveOrderDetailAddOns(key, message)) return 0;
-    if (!sumPayments(key, paidTotal)) return recordFailWithLastError(message);
-    SqlStatement paid(u"UPDATE OrderHeader SET PaymentsTotal = ? WHERE zekuid = ?");
-    paid.values.push_back(SqlValue::ofReal(roundToDecimals(paidTotal, 2)));
-    paid.values.push_back(SqlValue::ofText(key));
-    if (!recordExecute(paid)) return recordFailWithLastError(message);
+    if (storedOrder) {
+        if (!sumPayments(key, paidTotal)) return recordFailWithLastError(message);
+        SqlStatement paid(u"UPDATE OrderHeader SET PaymentsTotal = ? WHERE zekuid = ?");
+        paid.values.push_back(SqlValue::ofReal(roundToDecimals(paidTotal, 2)));
+        paid.values.push_back(SqlValue::ofText(key));
+        if (!recordExecute(paid)) return recordFailWithLastError(message);
+    }
     if (!transaction.commit()) return recordFailWithLastError(message);
     zekuid = key;
     NativeID = nativeId;
@@ -608,12 +669,14 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
     }
 
     // A voided sale no longer counts: its lines, tip and surcharge give back what they did to balance
-    // and stock; a unit sold again since stays with that sale.
+    // and stock; each unit of its lines is where the orders that still stand leave it.
     if (voiding) {
         for (const OrderDetail& line : order.lines) {
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
-            const bool moveUnit = !soldAgainSince(line, order.zekuid);
-            if (!moveLineEffects(line, productOf(line), charged, true, moveUnit, message)) return 0;
+            const Product product = productOf(line);
+            if (!moveLineEffects(line, product, charged, true, false, message) ||
+                !settleUnitStock(line, product, message))
+                return 0;
         }
         if (!addToCustomerBalance(order.CustomerID,
                                   -tipAndSurcharge(order.GratuityAmount, order.SurchargeAmount)))

@@ -1,6 +1,7 @@
 #include "records/core/OrderPayment.h"
 
 #include "foundation/dates.h"
+#include "records/core/GiftCertificate.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/accountQueries.h"
 
@@ -116,6 +117,10 @@ int OrderPayment::deleteRow(const zekString& id) {
     if (!stored.loadByZekuid(id)) return 0;
     if (!recordDeleteOneRow(tableName(), id) ||
         !addToCustomerBalance(stored.CustomerID, stored.PaymentAmount))
+        return 0;
+    // A certificate whose sale was voided stayed only for the payments that spent it.
+    if (stored.PaymentType.equalsNoCase(PaymentMethod::giftCardTypeName()) &&
+        !GiftCertificate::deleteIfSaleVoided(stored.PaymentReferenceNo))
         return 0;
     return transaction.commit();
 }

@@ -32,7 +32,8 @@ public:
     // The same for a caller that already holds the transaction (the order save): nothing is undone
     // here when a step fails, the caller rolls back.
     int saveInOpenTransaction(zekString& message);
-    // Deletes the row and gives its amount back to its customer, together.
+    // Deletes the row and gives its amount back to its customer, together; a certificate it spent
+    // whose sale was voided goes with its last payment.
     static int deleteRow(const zekString& id);
     // The payments of an order in the order they were taken.
     static int loadForOrder(const zekString& orderId, std::vector<OrderPayment>& payments);

@@ -459,15 +459,20 @@ int recordReadCursor(const std::vector<RecordCondition>& conditions, const zekSt
 }
 
 // Runs the bound statement on the record layer's connection and hands each row to take; 0 when it
-// cannot run or stops on an error.
-template <class Take> int recordReadRows(const SqlStatement& statement, Take take) {
+// cannot run or stops on an error, whose text goes into error when one is given (the cursor's
+// error is not the database object's last error).
+template <class Take>
+int recordReadRows(const SqlStatement& statement, Take take, zekString* error = nullptr) {
     NativeConnection* connection = recordNativeConnection();
     IDatabase* db = getRecordDatabase();
     if (!connection || !db) return 0;
     ReadOnlyCursor cursor;
-    if (!cursor.open(connection, db->GetConnectionType(), statement)) return 0;
-    while (cursor.moveNext()) take(cursor);
-    const int read = cursor.failed() ? 0 : 1;
+    int read = cursor.open(connection, db->GetConnectionType(), statement);
+    if (read) {
+        while (cursor.moveNext()) take(cursor);
+        read = cursor.failed() ? 0 : 1;
+    }
+    if (!read && error) *error = cursor.getLastError();
     cursor.close();
     return read;
 }

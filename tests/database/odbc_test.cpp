@@ -387,4 +387,157 @@ TEST_F(OdbcTest, ALookUpByADigitKeyComparesTheBareColumn) {
     EXPECT_EQ(db.close(), 1);
 }
 
+TEST_F(OdbcTest, AnIntegerQueryReadsItsFirstResult) {
+    ODBCConnection odbc;
+    ASSERT_EQ(odbc.connectWithConnectionString(connection), 1);
+    ASSERT_EQ(odbc.execute(SqlStatement(u"CREATE TABLE T(a integer)")), 1);
+    struct Case {
+        const char16_t* sql;
+        int ran;
+        std::int64_t value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {u"SELECT -1", 1, -1, ""},
+        {u"SELECT 7 UNION ALL SELECT 8", 1, 7, ""},
+        {u"SELECT a FROM T WHERE a > 4", 0, 0, "The statement gave no value"},
+        {u"INSERT INTO T VALUES(5)", 0, 0, "The statement gave no value"},
+        {u"SELECT a FROM Nowhere", 0, 0, "no such table: Nowhere"},
+    };
+    for (const Case& c : cases) {
+        std::int64_t value = 99;
+        EXPECT_EQ(odbc.queryInteger(SqlStatement(c.sql), value), c.ran) << utf8(zekString(c.sql));
+        EXPECT_EQ(value, c.value) << utf8(zekString(c.sql));
+        if (!c.ran) {
+            EXPECT_NE(utf8(odbc.getLastError()).find(c.error), std::string::npos)
+                << utf8(odbc.getLastError());
+        }
+    }
+}
+
+// Saves take turns on SQL Server through one application lock. No server runs here: a stand-in
+// reports SQL Server and answers the lock's statements, while everything else of the save runs on
+// the file through the driver.
+class OdbcSaveTurnTest : public OdbcTest {
+protected:
+    struct Sent {
+        std::string statement;
+        bool inTransaction = false;
+        // The rows as another connection saw them when it was sent.
+        std::vector<std::string> committedRows;
+    };
+
+    void SetUp() override {
+        OdbcTest::SetUp();
+        if (IsSkipped()) return;
+        other.SetConnectionType(1003);
+        ASSERT_EQ(other.open(connection), 1);
+        ASSERT_EQ(other.executeSql(u"CREATE TABLE T(a integer)"), 1);
+    }
+
+    // Opens the till with the stand-in: dbmsName empty keeps the driver's own; lock statements get
+    // the answer (ran 0: refused) when taken, else run on the driver.
+    void openTill(const char16_t* dbmsName, bool takeLocks, int ran, std::int64_t answer) {
+        till.SetConnectionType(1003);
+        till.setBusyTimeoutMilliseconds(1234);
+        ODBCConnection* odbc = till.getNativeConnection()->getOdbcConnection();
+        odbc->setStandIn({dbmsName, [this, odbc, takeLocks, ran, answer](const SqlStatement& statement,
+                                                                         int& ranOut, std::int64_t& value) {
+                              if (!statement.text.contains(u"applock")) return false;
+                              sent.push_back({utf8(statement.text), odbc->inTransaction(), rows()});
+                              if (!takeLocks) return false;
+                              const bool release = statement.text.contains(u"sp_releaseapplock");
+                              ranOut = release ? 1 : ran;
+                              value = release ? 0 : answer;
+                              return true;
+                          }});
+        ASSERT_EQ(till.open(connection), 1);
+    }
+
+    std::vector<std::string> rows() { return odbcRows(other, SqlStatement(u"SELECT a FROM T ORDER BY a")); }
+
+    // A save as the record layer makes one: an outer transaction with an inner one inside.
+    int save(bool commit) {
+        if (!till.beginTransaction()) return 0;
+        if (!till.executeSql(u"INSERT INTO T VALUES(1)") || !till.beginTransaction() ||
+            !till.executeSql(u"INSERT INTO T VALUES(2)") || !till.commitTransaction()) {
+            till.rollbackTransaction();
+            return 0;
+        }
+        return commit ? till.commitTransaction() : till.rollbackTransaction();
+    }
+
+    std::string lastError() {
+        zekString text;
+        till.getLastError(text);
+        return utf8(text);
+    }
+
+    zekDatabase other, till;
+    std::vector<Sent> sent;
+};
+
+TEST_F(OdbcSaveTurnTest, TheOutermostBeginTakesTheSaveLockOrFailsAsABusyFile) {
+    const std::string lock =
+        "SET NOCOUNT ON; DECLARE @r int; EXEC @r = sp_getapplock @Resource = N'QuvoSaves', "
+        "@LockMode = N'Exclusive', @LockOwner = N'Session', @LockTimeout = 1234; "
+        "SET NOCOUNT OFF; SELECT @r;";
+    const std::string release = "EXEC sp_releaseapplock @Resource = N'QuvoSaves', @LockOwner = N'Session'";
+    const std::string busy =
+        "The database is in use at another workstation and did not become free in time (";
+    const std::vector<std::string> none, both = {"1", "2"};
+    struct Case {
+        const char* name;
+        int ran;
+        std::int64_t answer;
+        bool commit;
+        bool begins;
+        std::vector<std::string> stored;
+        // The statements after the lock: the release, with the rows committed by then.
+        std::vector<std::vector<std::string>> releasesSeeing;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"granted at once, committed", 1, 0, true, true, both, {both}, ""},
+        {"granted after a wait, rolled back", 1, 1, false, true, none, {none}, ""},
+        {"timed out", 1, -1, true, false, none, {}, "the save lock was not granted: -1)"},
+        {"deadlock victim", 1, -3, true, false, none, {}, "the save lock was not granted: -3)"},
+        // The batch may have been granted before it failed, so the lock is given back.
+        {"the batch refused", 0, 0, true, false, none, {none}, "The statement was refused)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openTill(u"Microsoft SQL Server", true, c.ran, c.answer);
+        ODBCConnection* odbc = till.getNativeConnection()->getOdbcConnection();
+        EXPECT_TRUE(odbc->isSqlServer());
+        EXPECT_EQ(save(c.commit), c.begins ? 1 : 0) << lastError();
+        EXPECT_EQ(sent.size(), c.releasesSeeing.size() + 1);
+        for (size_t i = 0; i < sent.size() && i <= c.releasesSeeing.size(); ++i) {
+            EXPECT_EQ(sent[i].statement, i == 0 ? lock : release);
+            // The lock once auto-commit is off; the release once the transaction has ended.
+            EXPECT_EQ(sent[i].inTransaction, i == 0);
+            if (i > 0) {
+                EXPECT_EQ(sent[i].committedRows, c.releasesSeeing[i - 1]);
+            }
+        }
+        if (!c.begins) {
+            EXPECT_EQ(lastError(), busy + c.reason);
+        }
+        EXPECT_FALSE(odbc->inTransaction());
+        EXPECT_EQ(till.transactionDepth(), 0);
+        EXPECT_EQ(rows(), c.stored);
+        ASSERT_EQ(other.executeSql(u"DELETE FROM T"), 1);
+        ASSERT_EQ(till.close(), 1);
+        sent.clear();
+    }
+}
+
+TEST_F(OdbcSaveTurnTest, TheSqliteDriverAsksForNoLock) {
+    openTill(u"", false, 1, 0);
+    EXPECT_EQ(utf8(till.getNativeConnection()->getOdbcConnection()->dbmsName()), "SQLite");
+    EXPECT_EQ(save(true), 1) << lastError();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(sent.empty());
+}
+
 } // namespace

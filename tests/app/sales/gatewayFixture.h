@@ -93,6 +93,56 @@ private:
     PaymentGatewayFactory previous = nullptr;
 };
 
+// The real gateway, in test mode, over two loopback servers of the test's own: the one the settings
+// file points at first approves the cards it is sent and voids the transactions it issued; the
+// other has issued none, so it refuses every void ("A valid referenced transaction ID is
+// required."), as a gateway refuses one for a transaction it does not hold. The settings file
+// points at one at a time; it and the previous factory's gateway come back at the end.
+class LoopbackGateways {
+public:
+    LoopbackGateways(const std::string& approvingFolder, const std::string& refusingFolder)
+        : approving(approvingFolder), refusing(refusingFolder),
+          settings(getApplication().getSettingsPath().toUtf8()), settingsBefore(readRaw(settings)) {
+        previous = zekPaymentGatewayHelper::getGatewayFactory();
+        useRefusing(false);
+        zekPaymentGatewayHelper::setGatewayFactory(makeSalesPaymentGateway);
+        zekPaymentGatewayHelper& helper = getApplication().getPaymentGatewayHelper();
+        helper.SetPaymentGateway(u"Authorize.Net");
+        helper.setTestAccount(1);
+        helper.setAccessCredentials(kLogin, kKey);
+    }
+    ~LoopbackGateways() {
+        writeRaw(settings, settingsBefore);
+        zekPaymentGatewayHelper::setGatewayFactory(previous);
+        getApplication().getPaymentGatewayHelper().SetPaymentGateway(u"Authorize.Net");
+    }
+    LoopbackGateways(const LoopbackGateways&) = delete;
+    LoopbackGateways& operator=(const LoopbackGateways&) = delete;
+
+    // 0 when python3 or openssl failed (the test skips).
+    bool started() const { return approving.port() != 0 && refusing.port() != 0; }
+    void useRefusing(bool refuse) {
+        writeRaw(settings, settingsBefore + (refuse ? refusing : approving).settingsSection(true));
+    }
+    // The VOID requests the server received for the transaction.
+    static int voidsOf(const GatewayServer& server, const std::string& transaction) {
+        int count = 0;
+        for (const std::string& request : server.requests())
+            if (request.find("[\"x_type\", \"VOID\"], [\"x_trans_id\", \"" + transaction + "\"]") !=
+                std::string::npos)
+                ++count;
+        return count;
+    }
+
+    GatewayServer approving;
+    GatewayServer refusing;
+
+private:
+    std::string settings;
+    std::string settingsBefore;
+    PaymentGatewayFactory previous = nullptr;
+};
+
 class GatewayTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,7 +1,11 @@
 // One held order open on two sale screens over the one file: till A opened it, till B worked on it
 // meanwhile, then A adds a line and saves. A save puts back the lines and payments its screen
 // holds, so A's would undo what B stored: it is refused with nothing written, A keeps its cart and
-// its payment list, and A's order opened again saves as it always has.
+// its payment list, and A's order opened again saves as it always has. The refusal comes as A's
+// command starts, before a screen asks for money; a change row that B's refunds screen edits in
+// place overtakes the order too.
+#include "app/sales/App_RefundEntryDialog.h"
+#include "app/sales/App_RefundsDialog.h"
 #include "foundation/dates.h"
 #include "saleFixture.h"
 
@@ -79,6 +83,48 @@ protected:
             b.setPaymentList(list);
             press(b, SaleCommand::HoldAndClose);
         });
+    }
+
+    // Till B's refunds screen edits the order's change row: its amount, its customer or its note
+    // (each kept when not given).
+    struct ChangeEdit {
+        const char16_t* amount = nullptr;
+        zekString customer = zekString();
+        const char16_t* note = nullptr;
+    };
+    void editChangeAtTillB(const zekString& id, const ChangeEdit& edit) {
+        const zekString key =
+            zekString::utf8ToWide(scalar("SELECT zekuid FROM Refund WHERE OrderID = '" + utf8(id) + "'"));
+        App_RefundsDialog history;
+        then([&] {
+            App_Refunds& panel = history.getPanel();
+            for (std::int64_t row = 0; row < panel.grid.getRowCount(); ++row) {
+                zekString cell;
+                if (panel.grid.getValue(row, u"zekuid", cell) && cell == key) panel.grid.selectRow(row);
+            }
+            then([&] {
+                auto* entry = top<App_RefundEntryDialog>();
+                ASSERT_NE(entry, nullptr) << "the refund entry is open";
+                if (edit.customer.length() > 0) {
+                    thenPick(edit.customer);
+                    entry->customerButton.fireAction();
+                }
+                if (edit.amount) entry->amountField.setValue(edit.amount);
+                if (edit.note) entry->noteField.setText(edit.note);
+                entry->okButton.fireAction();
+            });
+            panel.editSelectedRefund();
+            history.getCloseButton().fireAction();
+        });
+        history.showModal(&owner);
+    }
+    // The order's refund rows, oldest first: customer, amount and note.
+    std::string refundRows(const zekString& id) {
+        return scalar("SELECT COALESCE(group_concat(row, '|'), '') FROM (SELECT CASE CustomerID WHEN '" +
+                      utf8(customer) +
+                      "' THEN 'Cy' ELSE 'other' END || ' ' || printf('%.2f', RefundAmount) || "
+                      "' ' || Note AS row FROM Refund WHERE OrderID = '" +
+                      utf8(id) + "' ORDER BY rowid)");
     }
 
     std::string rows(const std::string& table, const std::string& id, const std::string& columns) {
@@ -177,14 +223,15 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
     struct How {
         const char* name;
         Save save;
-        std::string listKept; // A's payment list after its refused save
-        std::string status;   // after A's save as today
-        std::string paid;     // the same
+        std::string listKept;   // A's payment list after its refused save (Pay's before any tender)
+        std::string listAtVoid; // after the refusal of an order voided meanwhile
+        std::string status;     // after A's save as today
+        std::string paid;       // the same
     };
     const std::vector<How> hows = {
-        {"Hold and Close", Save::HoldAndClose, "5.00", "New", "5.00"},
-        {"Pay and Finalize", Save::PayAndFinalize, "20.00", "Settled", "20.00"},
-        {"Exit, Save changes? Yes", Save::ExitSaveChanges, "20.00", "Settled", "20.00"},
+        {"Hold and Close", Save::HoldAndClose, "5.00", "5.00", "New", "5.00"},
+        {"Pay and Finalize", Save::PayAndFinalize, "5.00", "5.00", "Settled", "20.00"},
+        {"Exit, Save changes? Yes", Save::ExitSaveChanges, "20.00", "20.00", "Settled", "20.00"},
     };
     int cell = 0;
     for (const Work& work : works) {
@@ -217,7 +264,8 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
                 EXPECT_TRUE(stillOpen) << "the refused save leaves the sale on the screen";
                 EXPECT_EQ(afterA, byB) << "nothing written: B's rows as B stored them";
                 EXPECT_EQ(linesAfter, 2) << "A's cart kept";
-                EXPECT_EQ(listAfter, how.listKept) << "A's payment list kept";
+                EXPECT_EQ(listAfter, work.outcome == VoidRefused ? how.listAtVoid : how.listKept)
+                    << "A's payment list kept";
             }
             if (work.outcome == Refused) {
                 EXPECT_TRUE(shownUntitled(kOvertaken)) << "the overtaken save's box";
@@ -249,6 +297,182 @@ TEST_F(OrderAtTwoTills, ASaveFromAScreenAnotherTillOvertookIsRefused) {
             EXPECT_EQ(stockByTheRows(), "0");
             EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
         }
+    }
+}
+
+// Till B's refunds screen rewrites the change row of an order open at till A under its key: A's
+// screen counts the change it loaded, so its settle would stand on the old change.
+TEST_F(OrderAtTwoTills, AChangeRowEditedOnTheRefundsScreenOvertakesTheOrder) {
+    const zekString other = addCustomer(u"Di", u"Other");
+    struct Case {
+        const char* name;
+        ChangeEdit edit;
+        bool openedAfterTheEdit;
+        std::string refunds; // the order's refund rows after A's Pay
+    };
+    const std::vector<Case> cases = {
+        {"edited to 2.50", {.amount = u"2.50"}, false, "Cy 2.50 Change Amount"},
+        {"edited to 6.00", {.amount = u"6.00"}, false, "Cy 6.00 Change Amount"},
+        {"moved to another customer", {.customer = other}, false, "other 4.50 Change Amount"},
+        {"its note changed", {.note = u"Cash back"}, false, "Cy 4.50 Cash back"},
+        // The screen opened after the edit counts the change as edited.
+        {"edited to 2.50, then opened",
+         {.amount = u"2.50"},
+         true,
+         "Cy 2.50 Change Amount|Cy 2.00 Change Amount"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        customer = addCustomer(u"Cy", zekString::fromLong(++number));
+        const zekString id = holdNewOrder(customer, [&](App_SaleDialog& sale) {
+            scan(sale, u"RADIO-1");
+            sale.setPaymentList({cash(20, today, u"0")});
+        });
+        ASSERT_EQ(refundRows(id), "Cy 4.50 Change Amount") << "4.50 given back at the hold";
+        if (c.openedAfterTheEdit) editChangeAtTillB(id, c.edit);
+        messages.boxes.clear();
+        overPayments = 0;
+        scope.platform.ranDry = false;
+
+        std::string byB, afterA;
+        bool stillOpen = false;
+        App_SaleDialog a{zekString()};
+        runOrder(a, id, [&] {
+            if (!c.openedAfterTheEdit) editChangeAtTillB(id, c.edit);
+            byB = stored(id);
+            press(a, SaleCommand::Pay);
+            afterA = stored(id);
+            stillOpen = top<App_SaleDialog>() == &a;
+        });
+
+        EXPECT_EQ(refundRows(id), c.refunds);
+        if (c.openedAfterTheEdit) {
+            EXPECT_FALSE(stillOpen) << "settled and closed";
+            EXPECT_EQ(status(id), "Settled");
+            EXPECT_EQ(overPayments, 1);
+            EXPECT_TRUE(shown("Change amount = 2.00"));
+            EXPECT_EQ(paid(id), "20.00");
+        } else {
+            EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
+            EXPECT_EQ(afterA, byB) << "nothing written";
+            EXPECT_EQ(status(id), "New");
+            EXPECT_EQ(texts(), std::vector<std::string>{kOvertaken}) << "refused before Settle order?";
+            EXPECT_TRUE(shownUntitled(kOvertaken));
+        }
+        EXPECT_EQ(balanceText(customer), owedByTheRows());
+        EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
+    }
+}
+
+// An order another till saved meanwhile is refused as its command starts, before a screen asks for
+// money; what another till does once the money screens are up is refused at the save, before the
+// next one, and at last under the save's lock.
+TEST_F(OrderAtTwoTills, AnOvertakenOrderIsRefusedBeforeAnyScreenAsksForMoney) {
+    enum When { Before, PaymentsScreenUp, OverPaymentScreenUp, RefundsUnreadable };
+    const std::string settleQuestion = "After Paying and finalizing an order, you will no longer be able to "
+                                       "make any changes to it, are you sure you want to settle this order?";
+    struct Case {
+        const char* name;
+        Save how;
+        When when; // B's hold of 10.00 cash, or the file's refunds unreadable
+        std::vector<std::string> boxes;
+        bool paymentsScreen;
+        int overPayments;
+        std::string listKept;
+    };
+    const std::vector<Case> cases = {
+        {"Pay and Finalize", Save::PayAndFinalize, Before, {kOvertaken}, false, 0, "5.00"},
+        {"Hold and Close", Save::HoldAndClose, Before, {kOvertaken}, false, 0, "25.00"},
+        {"Exit, Save changes? Yes",
+         Save::ExitSaveChanges,
+         Before,
+         {"Save changes?", kOvertaken},
+         false,
+         0,
+         "25.00"},
+        {"Pay, B's hold while the payments screen is up",
+         Save::PayAndFinalize,
+         PaymentsScreenUp,
+         {settleQuestion, kOvertaken},
+         true,
+         0,
+         "25.00"},
+        // Guard: what comes after the last screen is refused under the lock, as before.
+        {"Hold, B's hold while the over-payment screen is up",
+         Save::HoldAndClose,
+         OverPaymentScreenUp,
+         {kOvertaken},
+         false,
+         1,
+         "25.00"},
+        {"Pay, the order's refunds unreadable",
+         Save::PayAndFinalize,
+         RefundsUnreadable,
+         {},
+         false,
+         0,
+         "5.00"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        customer = addCustomer(u"Cy", zekString::fromLong(++number));
+        const zekString id = holdRadio();
+        messages.boxes.clear();
+        overPayments = 0;
+        scope.platform.ranDry = false;
+
+        std::string byB, afterA, listAfter;
+        std::vector<apptest::MessageLog::Box> boxes; // as A's command left them
+        bool stillOpen = false, paymentsScreen = false;
+        App_SaleDialog a{zekString()};
+        runOrder(a, id, [&] {
+            const auto atB = [&] {
+                meanwhile([&] { addCashAndHoldAtTillB(id, 10); });
+                byB = stored(id);
+            };
+            if (c.when == Before) atB();
+            if (c.when == RefundsUnreadable) {
+                byB = stored(id);
+                sql("ALTER TABLE Refund RENAME TO RefundAside");
+            }
+            // A's tender of 20.00 over the 5.00 deposit, on the payments screen or straight on the list.
+            if (c.how == Save::PayAndFinalize) {
+                then([&] { paymentsScreen = top<App_OrderPaymentsDialog>() != nullptr; });
+                thenTender(u"Cash", u"20");
+                if (c.when == PaymentsScreenUp) then(atB);
+                thenSavePayments();
+            } else {
+                a.setPaymentList({a.getPaymentList()[0], cash(20, today, u"0")});
+            }
+            if (c.when == OverPaymentScreenUp) then(atB);
+            press(a, c.how == Save::PayAndFinalize ? SaleCommand::Pay
+                     : c.how == Save::HoldAndClose ? SaleCommand::HoldAndClose
+                                                   : SaleCommand::Exit);
+            if (c.when == RefundsUnreadable) sql("ALTER TABLE RefundAside RENAME TO Refund");
+            boxes = messages.boxes;
+            afterA = stored(id);
+            stillOpen = top<App_SaleDialog>() == &a;
+            listAfter = listTotal(a);
+        });
+
+        EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
+        EXPECT_EQ(afterA, byB) << "nothing written";
+        EXPECT_EQ(paymentsScreen, c.paymentsScreen) << "the payments screen";
+        EXPECT_EQ(overPayments, c.overPayments) << "the over-payment screen";
+        EXPECT_EQ(listAfter, c.listKept) << "A's payment list kept";
+        std::vector<std::string> shownByA;
+        for (const apptest::MessageLog::Box& box : boxes) shownByA.push_back(box.text);
+        if (c.when == RefundsUnreadable) {
+            ASSERT_EQ(boxes.size(), 1u) << "the read's failure alone";
+            EXPECT_EQ(boxes[0].caption, "Error Saving the Cart");
+            EXPECT_EQ(boxes[0].text, "no such table: Refund") << "the engine's own text";
+        } else {
+            EXPECT_EQ(shownByA, c.boxes);
+        }
+        EXPECT_EQ(balanceText(customer), owedByTheRows());
+        EXPECT_FALSE(scope.platform.ranDry) << "no screen opened unanswered";
     }
 }
 

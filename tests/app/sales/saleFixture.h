@@ -28,6 +28,7 @@
 
 #include <sqlite3.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -340,6 +341,14 @@ protected:
         thenAllChangeIfAsked();
         command(sale, id);
         scope.platform.script.clear();
+    }
+    // Another till's screens run while this one's screen is up: the steps queued for this till wait
+    // until they are done, so that the other screens' loops run their own steps only.
+    void meanwhile(const std::function<void()>& work) {
+        std::deque<std::function<void()>> queued;
+        queued.swap(scope.platform.script);
+        work();
+        scope.platform.script = std::move(queued);
     }
     // A new sale for the customer, filled, then "Hold and Close"; answers its key.
     zekString holdNewOrder(const zekString& customer, const std::function<void(App_SaleDialog&)>& fill) {

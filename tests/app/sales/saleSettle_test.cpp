@@ -491,7 +491,7 @@ TEST_F(SaleSettle, AGiftCertificateSpentOrVoidedMeanwhileElsewhereIsRefusedAndTh
         {u"GC-1", 4.51, ""},
         {u"GC-2", 4.52, takenOff(insufficient("15.48"))},
         {u"GC-3", 20.00, takenOff(insufficient("0.00"))},
-        {u"GC-4", -1, takenOff("The gift certificate number you have entered is invalid")},
+        {u"GC-4", -1, takenOff("The gift certificate number you have entered is invalid.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.number));
@@ -585,7 +585,7 @@ TEST_F(SaleSettle, ACertificateTenderRefusedAtTheSaveLeavesThePaymentsForTheRest
              thenSavePayments();
          },
          cashRest(u"50.00"),
-         takenOff("Gift certificate GC-S is sold on this sale and cannot be used to pay for it"),
+         takenOff("Gift certificate GC-S is sold on this sale and cannot be used to pay for it."),
          "50.00",
          "59.99",
          {"Cash 50.00" + now, "Cash 9.99" + now},
@@ -607,7 +607,7 @@ TEST_F(SaleSettle, ACertificateTenderRefusedAtTheSaveLeavesThePaymentsForTheRest
          nullptr,
          chargerTenderedThenElsewhere(u"GC-U", -1),
          cashRest(u"9.99"),
-         takenOff("The gift certificate number you have entered is invalid"),
+         takenOff("The gift certificate number you have entered is invalid."),
          "9.99",
          "9.99",
          {"Cash 9.99" + now},

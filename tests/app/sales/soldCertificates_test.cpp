@@ -1,6 +1,10 @@
 // Gift certificates sold with "Sell Gift Card" on the real sale screens over a schema-built SQLite
 // file: a certificate stays only while its sale line is on a sale that stands, and one sold on a
 // sale cannot pay for that sale; what the file then holds of certificates, orders and payments.
+// A certificate kept by a voided sale for its payments goes with the last of them, deleted on the
+// layaway's payments screen or in the payment history.
+#include "app/sales/App_LayawayPanelPaymentsDialog.h"
+#include "app/sales/SalesScreens.h"
 #include "app/sales/giftCertificateBalance.h"
 #include "records/core/GiftCertificate.h"
 #include "saleFixture.h"
@@ -187,7 +191,8 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"9.99", n}});
              });
          },
-         -1, "", "", takenOff("Gift certificate GC-7 is sold on this sale and cannot be used to pay for it")},
+         -1, "", "",
+         takenOff("Gift certificate GC-7 is sold on this sale and cannot be used to pay for it.")},
         {"paying more than the charger, before the over-payment screen", u"GC-8",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -197,7 +202,8 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"10.00", n}});
              });
          },
-         -1, "", "", takenOff("Gift certificate GC-8 is sold on this sale and cannot be used to pay for it")},
+         -1, "", "",
+         takenOff("Gift certificate GC-8 is sold on this sale and cannot be used to pay for it.")},
         {"paying 49.00 of its own sale, 1.00 in cash", u"GC-9",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -205,7 +211,8 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
                  pay(s, {{u"giftcard", u"49.00", n}, {u"Cash", u"1.00", u""}});
              });
          },
-         -1, "", "", takenOff("Gift certificate GC-9 is sold on this sale and cannot be used to pay for it")},
+         -1, "", "",
+         takenOff("Gift certificate GC-9 is sold on this sale and cannot be used to pay for it.")},
         {"sold and paid in cash", u"GC-10",
          [&](const char16_t* n) {
              newSale([&](App_SaleDialog& s) {
@@ -266,6 +273,133 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
             tenderOnAnotherSale(c.number);
             EXPECT_TRUE(shown(kUnknownNumber)) << "the number is no certificate's";
             EXPECT_EQ(orders(), c.orders);
+        }
+    }
+}
+
+// The grid's own row button (ADDROW, DELETEROW) pressed on that row.
+void pressRowButton(zekActionHandler& handler, zekGrid& grid, std::int64_t row, const char16_t* command) {
+    grid.selectRow(row);
+    ActionEvent event;
+    event.setSourceId(grid.getId());
+    event.commandText = command;
+    handler.actionPerformed(&event);
+}
+
+TEST_F(SoldCertificates, ACertificateKeptByAVoidedSaleGoesWithTheLastPaymentThatSpentIt) {
+    struct Case {
+        const char* name;
+        bool soldOnTheSale; // else issued on the certificates screen, the sale the charger alone
+        bool voided;
+        double spentElsewhere; // by another payment, 0: none
+        bool inHistory;        // deleted in the payment history, else on the layaway's payments
+        double kept;           // the balance left; negative: no certificate
+    };
+    const std::vector<Case> cases = {
+        {"its sale voided, deleted on the layaway's payments", true, true, 0, false, -1},
+        {"its sale voided, deleted in the payment history", true, true, 0, true, -1},
+        {"issued on the certificates screen, a sale voided", false, true, 0, false, 20.00},
+        {"issued on the certificates screen, deleted in the history", false, true, 0, true, 20.00},
+        {"its sale standing", true, false, 0, false, 20.00},
+        {"its sale voided, another payment still spends it", true, true, 2.00, false, 18.00},
+    };
+    SalesScreens screens;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment", "GiftCertificate", "Layaway"})
+            sql(std::string("DELETE FROM ") + table);
+        messages.boxes.clear();
+        const char16_t* number = u"GC-20";
+
+        if (!c.soldOnTheSale) {
+            App_GiftCertificate entry(1, zekString(), zekString());
+            then([&] { entry.setCustomer(customer, u"Ann Lee"); });
+            thenIssueCertificate(number, u"20.00");
+            entry.showModal(&owner);
+            ASSERT_EQ(entry.getResult(), 1);
+        }
+        const zekString sale = newSale([&](App_SaleDialog& s) {
+            if (c.soldOnTheSale) {
+                thenIssueCertificate(number, u"20.00");
+                command(s, SaleCommand::GiftCard);
+            }
+            scan(s, u"CHG-1");
+            pay(s, {{u"Cash", c.soldOnTheSale ? u"29.99" : u"9.99", u""}});
+        });
+
+        Layaway item;
+        item.CustomerID = customer;
+        item.ProductID = u"prod-1";
+        item.Sku = u"TAB-1";
+        item.Name = u"Tablet";
+        item.OrderQuantity = 1;
+        item.UnitPrice = 100;
+        zekString message;
+        ASSERT_EQ(item.save(message), 1) << utf8(message);
+        // 15.50 of the certificate paid on the item, through the payment entry.
+        setSalesScreens(&screens);
+        {
+            App_LayawayPanelPaymentsDialog payments(item.zekuid);
+            then([&] {
+                then([&] {
+                    auto* entry = top<App_PaymentDialog>();
+                    ASSERT_NE(entry, nullptr) << "the payment entry is open";
+                    entry->paymentTypeCombo.selectText(u"Gift Certificate");
+                    entry->amountField.setText(u"15.50");
+                    entry->referenceField.setText(number);
+                    entry->saveButton.fireAction();
+                });
+                pressRowButton(payments, payments.getGrid(), 0, u"ADDROW");
+                EXPECT_EQ(payments.getGrid().getRowCount(), 1);
+                payments.closeWindow();
+            });
+            payments.showModal(&owner);
+        }
+        setSalesScreens(nullptr);
+        if (c.spentElsewhere > 0) spentElsewhere(number, c.spentElsewhere);
+        if (c.voided) reopen(sale, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
+        ASSERT_EQ(GiftCertificate().loadByCertificateNumber(number), 1) << "kept for its payment";
+
+        if (c.inHistory) {
+            App_PaymentHistoryDialog list;
+            then([&] {
+                list.setCustomerFilter(customer, u"Ann Lee");
+                for (std::int64_t row = 0; row < list.getGrid().getRowCount(); ++row) {
+                    zekString layaway;
+                    list.getGrid().getValue(row, u"LayawayItemID", layaway);
+                    if (layaway == item.zekuid) list.getGrid().selectRow(row);
+                }
+                list.getDeleteButton().fireAction();
+                list.getCloseButton().fireAction();
+            });
+            list.showModal(&owner);
+        } else {
+            App_LayawayPanelPaymentsDialog payments(item.zekuid);
+            then([&] {
+                pressRowButton(payments, payments.getGrid(), 0, u"DELETEROW");
+                payments.closeWindow();
+            });
+            payments.showModal(&owner);
+        }
+        EXPECT_EQ(
+            scalar("SELECT COUNT(*) FROM OrderPayment WHERE LayawayItemID = '" + utf8(item.zekuid) + "'"),
+            "0")
+            << "the payment is deleted";
+
+        GiftCertificate certificate;
+        const bool there = certificate.loadByCertificateNumber(number) == 1;
+        double balance = -1;
+        if (there) {
+            EXPECT_EQ(getGiftCertificateBalance(certificate.NativeID, balance), 1);
+        }
+        EXPECT_EQ(there, c.kept >= 0) << "left on it: " << balance;
+        if (there && c.kept >= 0) {
+            EXPECT_NEAR(balance, c.kept, 1e-9);
+        }
+        if (c.kept < 0) {
+            messages.boxes.clear();
+            tenderOnAnotherSale(number);
+            EXPECT_TRUE(shown(kUnknownNumber)) << "the number is no certificate's";
         }
     }
 }

@@ -1,6 +1,7 @@
 // Gift certificates and their spending through order payments, across a real SQLite file.
 #include "records/core/Customer.h"
 #include "records/core/GiftCertificate.h"
+#include "records/core/OrderHeader.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/support/RecordTestDatabase.h"
@@ -123,6 +124,61 @@ TEST_F(GiftCertificateTest, OnlyACertificateNeverSpentIsDeleted) {
     EXPECT_EQ(db.column("GiftCertificate", spent.zekuid, "CertificateNumber"), "GC-1");
     EXPECT_EQ(db.count("OrderPayment"), 2);
     EXPECT_NEAR(std::stod(db.column("Customer", customer.zekuid, "Balance")), 40, 1e-9);
+}
+
+TEST_F(GiftCertificateTest, ItsLastPaymentDeletedTakesBackOneWhoseSalesAreAllVoided) {
+    // The order's lines come with its table.
+    db.create<OrderHeader>();
+    struct Case {
+        const char* what;
+        std::vector<std::string> sales; // the statuses of the orders whose gift-card line sells it
+        bool removalRefused;
+        int result;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"sold on a voided sale", {"Voided"}, false, 1, false},
+        {"voided there, held on another sale", {"Voided", "New"}, false, 1, true},
+        {"its removal refused: the payment stays too", {"Voided"}, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment", "GiftCertificate"})
+            ASSERT_TRUE(db.exec(std::string("DELETE FROM ") + table));
+        GiftCertificate gift = certificate(u"GC-7", 20, 20);
+        zekString message;
+        ASSERT_EQ(gift.save(message), 1) << utf8(message);
+        int order = 0;
+        for (const std::string& status : c.sales) {
+            const std::string key = "ORD-" + std::to_string(++order);
+            ASSERT_TRUE(
+                db.exec("INSERT INTO OrderHeader (zekuid, NativeID, locationid, isactive, OrderStatus) "
+                        "VALUES ('" +
+                        key + "', '" + std::to_string(order) + "', '1', 'Y', '" + status + "')"));
+            ASSERT_TRUE(
+                db.exec("INSERT INTO OrderDetail (zekuid, NativeID, locationid, isactive, OrderID, Sku, "
+                        "GiftCertificateID) VALUES ('L" +
+                        key + "', '" + std::to_string(order) + "', '1', 'Y', '" + key + "', 'giftcard', '" +
+                        utf8(gift.zekuid) + "')"));
+        }
+        OrderPayment payment;
+        payment.LayawayItemID = u"LAY-1";
+        payment.CustomerID = u"CUST-1";
+        payment.PaymentType = PaymentMethod::giftCardTypeName();
+        payment.PaymentReferenceNo = u"GC-7";
+        payment.PaymentAmount = 15.50;
+        ASSERT_EQ(payment.save(message), 1) << utf8(message);
+        if (c.removalRefused) {
+            ASSERT_TRUE(db.exec("CREATE TRIGGER keep_certificate BEFORE DELETE ON GiftCertificate BEGIN "
+                                "SELECT RAISE(ABORT, 'disk full'); END"));
+        }
+
+        EXPECT_EQ(OrderPayment::deleteRow(payment.zekuid), c.result) << c.what;
+        EXPECT_EQ(db.count("GiftCertificate"), c.kept ? 1 : 0) << c.what;
+        EXPECT_EQ(db.count("OrderPayment"), c.result ? 0 : 1) << c.what;
+        if (c.removalRefused) {
+            ASSERT_TRUE(db.exec("DROP TRIGGER keep_certificate"));
+        }
+    }
 }
 
 } // namespace

@@ -382,6 +382,86 @@ TEST_F(MoneyPathTest, ASaveAgainMovesTheUnitsOfTheLinesItChanges) {
     }
 }
 
+// A line a save keeps stays where it was among its unit's lines: its row keeps the stored update
+// stamp, while the date and time a report's period reads are the save's own.
+TEST_F(MoneyPathTest, AKeptLineKeepsItsPlaceAmongItsUnitsLines) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addSale(order, phone, 1, 0, 0, u"SN-1");
+    addSale(order, widget, 1);
+    ASSERT_EQ(save(order, {}), 1) << lastMessage;
+    ASSERT_TRUE(db.exec("UPDATE OrderDetail SET updatedatetime = '20240105120000000', lastupdatedate = "
+                        "'20240105', lastupdatetime = '120000000'"));
+    ASSERT_EQ(save(order, {}), 1) << lastMessage;
+    zekString today;
+    todayYmd(today);
+    auto stamps = [&](int index) {
+        return db.column("OrderDetail", order.lines[static_cast<size_t>(index)].zekuid,
+                         "updatedatetime || ' ' || lastupdatedate");
+    };
+    EXPECT_EQ(stamps(0), "20240105120000000 " + utf8(today)) << "the kept unit's line";
+    EXPECT_EQ(stamps(1).substr(0, 8), utf8(today)) << "a line of no unit is stamped now";
+}
+
+// A new sale line takes its unit by one write that holds only while the unit is in stock.
+TEST_F(MoneyPathTest, ANewSaleLineTakesItsUnitOnlyWhileItIsInStock) {
+    const std::string taken = "The unit with serial number [SN-1] was sold on another sale after it was put "
+                              "on this one. Nothing was saved: take it off this sale.";
+    struct Case {
+        const char* what;
+        const char* before; // the unit's stored flag; "none": it has no part
+        const char* itemType;
+        const char* message; // empty: saved
+        const char* after;   // the flag then
+    };
+    const std::vector<Case> cases = {
+        {"in stock", "'Y'", "SALE", "", "N"},
+        {"flag never written", "NULL", "SALE", "", "N"},
+        {"sold meanwhile", "'N'", "SALE", taken.c_str(), "N"},
+        {"returned", "'N'", "RETURN", "", "Y"},
+        {"no part", "none", "SALE", "", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(
+            db.exec("DELETE FROM OrderHeader; DELETE FROM OrderDetail; UPDATE Customer SET Balance = 0"));
+        if (std::string(c.before) == "none")
+            ASSERT_TRUE(db.exec("DELETE FROM ProductPart WHERE SerialNumber = 'SN-1'"));
+        else
+            ASSERT_TRUE(db.exec(std::string("UPDATE ProductPart SET IsInStock = ") + c.before +
+                                " WHERE SerialNumber = 'SN-1'"));
+        OrderHeader order;
+        order.CustomerID = ann;
+        addSale(order, widget, 1);
+        addSale(order, phone, 1, 0, 0, u"SN-1", zekString::utf8ToWide(c.itemType));
+        EXPECT_EQ(save(order, {cashPayment(5)}), *c.message ? 0 : 1);
+        EXPECT_EQ(lastMessage, c.message);
+        EXPECT_EQ(
+            db.scalar("SELECT COALESCE(IsInStock, '<none>') FROM ProductPart WHERE SerialNumber = 'SN-1'"),
+            c.after);
+        if (*c.message) {
+            EXPECT_EQ(db.count("OrderHeader") + db.count("OrderDetail"), 0) << "nothing written";
+            EXPECT_DOUBLE_EQ(balance(ann), 0);
+            EXPECT_EQ(utf8(order.zekuid), "");
+        }
+    }
+}
+
+// A void whose look at a unit's lines fails is refused with the database's words.
+TEST_F(MoneyPathTest, AVoidThatCannotReadItsUnitsLinesIsRefused) {
+    OrderHeader order;
+    order.CustomerID = ann;
+    addSale(order, phone, 1, 0, 0, u"SN-1");
+    ASSERT_EQ(save(order, {}), 1) << lastMessage;
+    ASSERT_TRUE(db.exec("ALTER TABLE OrderDetail RENAME COLUMN ItemType TO Kind")) << db.lastError();
+    zekString message;
+    EXPECT_EQ(OrderHeader::setOrderStatus(order.zekuid, u"Voided", message), 0);
+    EXPECT_NE(utf8(message).find("ItemType"), std::string::npos) << utf8(message);
+    EXPECT_EQ(db.column("OrderHeader", order.zekuid, "OrderStatus"), "New");
+    EXPECT_DOUBLE_EQ(balance(ann), 100);
+    EXPECT_EQ(inStock("SN-1"), "N");
+}
+
 // A tip and a surcharge are paid with the order's total: owed with its lines, taken back with them
 // by a save again (from the customer who owed them) and by a void, each at the cents the total took.
 TEST_F(MoneyPathTest, ATipAndASurchargeAreOwedWithTheLinesAndGoBackWithThem) {
@@ -495,12 +575,13 @@ TEST_F(MoneyPathTest, AFailedStepRollsTheWholeSaveBack) {
          "CREATE TRIGGER refuse BEFORE INSERT ON OrderDetail BEGIN SELECT RAISE(ABORT, 'line refused'); END",
          "line refused"},
     };
-    // The saved order's second save adds a unit, so that its part is written too.
-    auto fill = [&](OrderHeader& order, double quantity) {
+    // The saved order's second save adds a unit, so that its part is written too; a new order sells
+    // the unit the saved one does not hold.
+    auto fill = [&](OrderHeader& order, double quantity, const char16_t* unit = u"SN-1") {
         order.clearLines();
         addSale(order, widget, quantity);
         order.addLineAddOn(0, u"Engraving", 1.5);
-        addSale(order, phone, 1, 0, 0, u"SN-1");
+        addSale(order, phone, 1, 0, 0, unit);
         if (quantity > 1) addSale(order, phone, 1, 0, 0, u"SN-2");
     };
     auto snapshot = [&] {
@@ -538,7 +619,7 @@ TEST_F(MoneyPathTest, AFailedStepRollsTheWholeSaveBack) {
 
         OrderHeader fresh;
         fresh.CustomerID = ann;
-        fill(fresh, 1);
+        fill(fresh, 1, u"SN-2");
         EXPECT_EQ(save(fresh, payments, c.withPayment), 0) << c.what;
         EXPECT_EQ(utf8(fresh.zekuid), "") << c.what;
         EXPECT_EQ(utf8(fresh.NativeID), "") << c.what;
