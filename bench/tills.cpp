@@ -1629,9 +1629,9 @@ int runParent(int sales) {
             "another counter between the scan and the save, %d of those refused with the unit's box\n",
             u.unitsRung, u.unitsReturned, u.unitsNotOnShelf, u.unitsTaken, u.unitsTakenRefused);
         std::printf(
-            "  sales refused for a unit another till sold since its scan: %d (%d boxes), saved without "
-            "it %d, left with nothing else to save %d\n",
-            u.unitSales, u.unitRefusals, u.unitSalesSaved, u.unitSalesLeft);
+            "  saves refused with the box of a unit another till sold since its scan: %d, on %d sales: saved "
+            "without it %d, left with nothing else to save %d\n",
+            u.unitRefusals, u.unitSales, u.unitSalesSaved, u.unitSalesLeft);
         unitSales += u.unitSales;
         unitsTaken += u.unitsTaken;
         if (u.unitsTakenRefused != u.unitsTaken || u.unitSalesSaved + u.unitSalesLeft != u.unitSales)
