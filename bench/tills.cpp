@@ -11,7 +11,14 @@
 // another counter between its entry and the settle, or another connection holds the file's write
 // lock past the wait. Each till's first pickup, and one in a hundred after it, is overtaken on
 // purpose: another screen saves the same held order unchanged between the pickup's load and its
-// settle, the settle is refused with the overtaken box, and the order is opened again and settled.
+// settle, the settle is refused with the overtaken box, and the order is opened again and settled
+// in cash. Phones are sold by their units (a few serial numbers, so that the tills meet on one now
+// and then): scanned by SKU, the single part going on by itself and the part picker answered for
+// the others, and taken back with "Return Item" through the pickers. A save whose unit another
+// till sold since its scan is refused with the unit's box; the cashier takes that line off and
+// saves the rest (paid in cash), or leaves a sale with nothing else on it. Each till's first
+// settle of a unit, and one in twenty after it, meets that on purpose: another counter sells the
+// unit between the scan and the settle.
 // Each till prints its rate in the first and the last fifth of its sales; then
 // the parent checks the books with bare SQL, in cents:
 // - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
@@ -26,7 +33,13 @@
 //   orders not voided, less the payments, plus the refunds;
 // - each held order is settled at most once, under its own key, and never stored again as a new
 //   order;
-// - each overtaken pickup is refused once with that box, then settled.
+// - each overtaken pickup is refused once with that box, then settled;
+// - each unit sold at another counter on purpose is refused with the unit's box, and each sale so
+//   refused is then saved without it or left with nothing else on it;
+// - no phone unit is sold while an earlier sale line on an order that stands still has it out
+//   with no return line between, taking the lines by updatedatetime, then NativeID; and each
+//   unit's in-stock flag is the one its latest line on an order that stands gives (out after a
+//   sale line, in after a return line or with none).
 // A sale the screen refused (its box says why, a busy file included) counts as refused, not as a
 // fault of the books; the refusals are printed by reason. Exit 1 when a till fails or a check does.
 //
@@ -39,6 +52,7 @@
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SalesScreens.h"
 #include "app/sales/giftCertificateBalance.h"
+#include "app/shell/SearchDialog.h"
 #include "app/shell/startupSteps.h"
 #include "app/shell/storedValueKey.h"
 #include "bench/benchClock.h"
@@ -50,10 +64,12 @@
 #include "records/core/GiftCertificate.h"
 #include "records/core/PaymentMethod.h"
 #include "records/core/Product.h"
+#include "records/core/ProductPart.h"
 #include "records/core/recordContext.h"
 #include "records/operations/TaxRate.h"
 #include "records/operations/schemaBuilder.h"
 #include "ui/dialogs/zekGetStringDialog.h"
+#include "ui/dialogs/zekIncrementalSearchDialog.h"
 #include "ui/windowing/events.h"
 #include "ui/windowing/messageServices.h"
 #include "ui/windowing/support/FakeNativeWindow.h"
@@ -103,6 +119,38 @@ constexpr int kWaitMilliseconds = 5000;
 constexpr int kOvertakenEvery = 100;
 const char* const kOvertakenBox = "This order was changed at another workstation after it was opened here. "
                                   "Nothing was saved: close it without saving and open it again.";
+
+// Phones sold by their units (serial numbers): few units, so that the tills meet on one now and
+// then. The first two have a single part, which the scan takes with no picker; the others two and
+// three.
+constexpr int kPhones = 4;
+int phoneUnits(int phone) {
+    return phone < 2 ? 1 : phone;
+}
+std::string phoneKey(int phone) {
+    return std::to_string(8100000001LL + phone);
+}
+std::string phoneSku(int phone) {
+    char text[16];
+    std::snprintf(text, sizeof text, "PHN%02d", phone);
+    return text;
+}
+std::string phoneSerial(int phone, int unit) {
+    char text[24];
+    std::snprintf(text, sizeof text, "3590%02d%09d", phone, unit + 1);
+    return text;
+}
+long long phonePriceCents(int phone) {
+    static const long long prices[kPhones] = {8999, 12949, 6495, 9925};
+    return prices[phone];
+}
+// Each till's first settle of a unit, and every one this many after it, finds the unit sold at
+// another counter between its scan and the settle.
+constexpr int kUnitTakenEvery = 20;
+// The box of a save refused for such a unit, around its serial number.
+const char* const kUnitSoldBoxStart = "The unit with serial number [";
+const char* const kUnitSoldBoxEnd =
+    "] was sold on another sale after it was put on this one. Nothing was saved: take it off this sale.";
 
 std::string productSku(int i) {
     char text[16];
@@ -159,8 +207,9 @@ double money(long long amountCents) {
 
 // ---- The parent's set-up ----
 
-// Products (every fifth exempt, prices with odd cents), customers, the tax rate in force, the
-// payment methods, the employee who takes tips and the certificates, in the schema builder's file.
+// Products (every fifth exempt, prices with odd cents), the phones and their units, customers, the
+// tax rate in force, the payment methods, the employee who takes tips and the certificates, in the
+// schema builder's file.
 bool seed(zekDatabase& db, int sales, zekString& problem) {
     if (!createDatabaseSchema(&db, problem)) return false;
     std::vector<std::string> statements = {"BEGIN"};
@@ -173,6 +222,14 @@ bool seed(zekDatabase& db, int sales, zekString& problem) {
             ",'20240101000000000','1','Y','Phone " + std::to_string(i) + "','" + productSku(i) + "','N','" +
             (i % 5 == 4 ? "Y" : "N") + "'," + centsText(productPriceCents(i)) + ",3," +
             std::to_string(kStartStock) + ")");
+    for (int i = 0; i < kPhones; ++i)
+        statements.push_back(
+            "INSERT INTO "
+            "Product(zekuid,NativeID,updatedatetime,locationid,isactive,Name,Sku,IsServiceProduct,"
+            "IsTaxExempt,IsSerialized,Price,ProductCost,CurrentInventory) VALUES ('" +
+            phoneKey(i) + "'," + std::to_string(kProducts + i + 1) +
+            ",'20240101000000000','1','Y','Handset " + std::to_string(i) + "','" + phoneSku(i) +
+            "','N','N','Y'," + centsText(phonePriceCents(i)) + ",40," + std::to_string(kStartStock) + ")");
     for (int i = 0; i < kCustomers; ++i)
         statements.push_back(
             "INSERT INTO Customer(zekuid,NativeID,updatedatetime,locationid,isactive,Name,FirstName,LastName,"
@@ -184,6 +241,13 @@ bool seed(zekDatabase& db, int sales, zekString& problem) {
         db.getLastError(problem);
         return false;
     }
+    for (int phone = 0; phone < kPhones; ++phone)
+        for (int unit = 0; unit < phoneUnits(phone); ++unit) {
+            ProductPart part;
+            part.ProductID = zekString::utf8ToWide(phoneKey(phone));
+            part.SerialNumber = zekString::utf8ToWide(phoneSerial(phone, unit));
+            if (!part.save(problem)) return false;
+        }
     TaxRate rate;
     rate.TaxEffectiveDate = u"20200101";
     rate.Tax1Rate = zekString::utf8ToWide(kTaxRate);
@@ -213,18 +277,55 @@ bool seed(zekDatabase& db, int sales, zekString& problem) {
     return true;
 }
 
+// ---- Bare reads ----
+
+// Every bare statement that could not run; a check whose statement failed proves nothing.
+std::vector<std::string> failedStatements;
+size_t statementsRun = 0;
+
+// Rows of a bare statement as texts (NULL as "").
+using Rows = std::vector<std::vector<std::string>>;
+Rows query(sqlite3* db, const std::string& sql, const std::vector<std::string>& values = {}) {
+    Rows rows;
+    sqlite3_stmt* statement = nullptr;
+    ++statementsRun;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                const unsigned char* text = sqlite3_column_text(statement, c);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        failedStatements.push_back(sql.substr(0, 60) + "...: " + sqlite3_errmsg(db));
+        // A failing row, so that the check it was for cannot pass.
+        rows = {{"statement failed", "0", "0", "0"}};
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
 // ---- One till ----
 
-// The last error or warning box is kept (it says why a sale was refused); the void is
-// confirmed, every other question (a dropped cart's "Save changes?", "Print receipt now?")
-// answered No.
+// The last error or warning box is kept (it says why a sale was refused); the void and the
+// deletion of a cart line are confirmed, every other question (a dropped cart's "Save changes?",
+// "Print receipt now?") answered No.
 class TillMessages : public IMessageServices {
 public:
     void showMessage(zekComponent*, MessageKind kind, const zekString& text, const zekString&) override {
         if (kind == MessageKind::Error || kind == MessageKind::Warning) lastError = text.toUtf8();
     }
     int askQuestion(zekComponent*, const zekString& text, const zekString&, int) override {
-        return text.startsWith(u"Are you sure you want to void") ? kAnswerYes : kAnswerNo;
+        return text.startsWith(u"Are you sure you want to void") ||
+                       text.startsWith(u"Are you sure you want to delete the item")
+                   ? kAnswerYes
+                   : kAnswerNo;
     }
     std::string lastError;
 };
@@ -262,6 +363,15 @@ struct TillRun {
     // Pickups overtaken on purpose, those whose settle was refused with the overtaken box, and
     // those then opened again and settled.
     int overtaken = 0, overtakenRefused = 0, overtakenSettled = 0;
+    // Units rung up on a sale line, taken back on a return line, and phones scanned with none on
+    // the shelf.
+    int unitsRung = 0, unitsReturned = 0, unitsNotOnShelf = 0;
+    // Units sold at another counter on purpose between their scan here and the save, and those
+    // whose save was then refused with the unit's box.
+    int unitsTaken = 0, unitsTakenRefused = 0;
+    // Saves refused with the box of a unit another till sold meanwhile; the sales they came on,
+    // those saved once the units were off, and those left with nothing else to save.
+    int unitRefusals = 0, unitSales = 0, unitSalesSaved = 0, unitSalesLeft = 0;
 };
 
 // Held orders pass from a till to the next through a file of lines "key lines surcharge-cents
@@ -362,18 +472,23 @@ private:
         return scope.platform.live.empty() ? nullptr
                                            : dynamic_cast<Window*>(scope.platform.live.back()->getUserData());
     }
-    // Runs open with the step queued for the window it opens; a step that no window took is
-    // dropped, so that it cannot answer a later one. True when the step ran.
-    bool withStep(const std::function<void()>& step, const std::function<void()>& open) {
-        bool ran = false;
+    // Runs open with the steps queued, in order, for the windows it opens; steps that no window
+    // took are dropped, so that they cannot answer a later one. How many steps ran.
+    size_t withSteps(const std::vector<std::function<void()>>& steps, const std::function<void()>& open) {
+        size_t ran = 0;
         const size_t before = scope.platform.script.size();
-        scope.platform.next([&ran, &step] {
-            ran = true;
-            step();
-        });
+        for (size_t i = steps.size(); i-- > 0;)
+            scope.platform.next([&ran, &steps, i] {
+                ++ran;
+                steps[i]();
+            });
         open();
-        if (!ran && scope.platform.script.size() > before) scope.platform.script.pop_front();
+        for (size_t left = steps.size() - ran; left > 0 && scope.platform.script.size() > before; --left)
+            scope.platform.script.pop_front();
         return ran;
+    }
+    bool withStep(const std::function<void()>& step, const std::function<void()>& open) {
+        return withSteps({step}, open) == 1;
     }
     // The text typed into the field of the window on top, as the cashier types it.
     void typeInto(zekWindow& window, zekTextField& field, const std::string& text) {
@@ -398,6 +513,144 @@ private:
         event.setId(id);
         screen.actionPerformed(&event);
     }
+    // The part picker answered with the unit of that serial, or with any unit it lists when none
+    // is named; Cancel when it lists none (or not that one).
+    void pickUnit(SearchDialog& picker, const std::string& serial) {
+        std::vector<std::int64_t> rows;
+        for (std::int64_t row = 0; row < picker.grid.getRowCount(); ++row) {
+            zekString cell;
+            picker.grid.getValue(row, u"SerialNumber", cell);
+            if (serial.empty() || cell.toUtf8() == serial) rows.push_back(row);
+        }
+        if (rows.empty()) return picker.cancelAction();
+        picker.grid.selectRow(rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))]);
+        picker.selectButton.fireAction();
+    }
+    // A phone scanned by its SKU: a phone of one part goes on with that unit, for one of several
+    // the part picker offers the units in stock. The serial of the unit on the new line, or ""
+    // when none was on the shelf (or not that one).
+    std::string scanPhone(App_SaleDialog& screen, int phone, const std::string& serial, TillRun& out) {
+        bool added = false;
+        withStep(
+            [&] {
+                if (auto* picker = topWindow<SearchDialog>()) pickUnit(*picker, serial);
+            },
+            [&] { added = enterSku(screen, phoneSku(phone)); });
+        zekString unit;
+        if (added) screen.getCart().getSerialNumber(lineCount(screen) - 1, unit);
+        if (unit.length() > 0) ++out.unitsRung;
+        return unit.toUtf8();
+    }
+    // A phone the customer brings back: one of the units the file holds as sold, taken back by
+    // "Return Item" through the product picker and the part picker at the phone's price. True
+    // when its line went on the cart.
+    bool returnPhone(App_SaleDialog& screen, TillRun& out) {
+        const Rows sold = query(
+            holder, "SELECT ProductID, SerialNumber FROM ProductPart WHERE COALESCE(IsInStock, 'Y') = 'N'");
+        if (sold.empty()) return false;
+        const std::vector<std::string>& unit = sold[static_cast<size_t>(pick(static_cast<int>(sold.size())))];
+        int phone = 0;
+        while (phone < kPhones && phoneKey(phone) != unit[0]) ++phone;
+        if (phone == kPhones) return false;
+        const int before = lineCount(screen);
+        // Each window as it opens: the product, the unit (a phone of several parts), the price.
+        const auto answer = [&] {
+            if (auto* products = topWindow<zekIncrementalSearchDialog>()) {
+                products->showAllRecords();
+                for (std::int64_t row = 0; row < products->grid.getRowCount(); ++row) {
+                    zekString key;
+                    products->grid.getValue(row, u"zekuid", key);
+                    if (key.toUtf8() != unit[0]) continue;
+                    products->grid.selectRow(row);
+                    products->selectCurrentRow();
+                    return;
+                }
+                products->cancelAction();
+            } else if (auto* parts = topWindow<SearchDialog>()) {
+                pickUnit(*parts, unit[1]);
+            } else if (auto* price = topWindow<zekGetStringDialog>()) {
+                price->getTextField().setText(zekString::utf8ToWide(centsText(phonePriceCents(phone))));
+                price->getOkButton().fireAction();
+            }
+        };
+        withSteps({answer, answer, answer}, [&] { command(screen, SaleCommand::Return); });
+        if (lineCount(screen) != before + 1) return false;
+        ++out.unitsReturned;
+        return true;
+    }
+    // The cart line taken off as the cashier does it: scrolled into view with the cart's arrows,
+    // a click on its row's delete button, then Yes. True when it came off.
+    bool takeOffLine(App_SaleDialog& screen, int index) {
+        FakeNativeWindow* window = nullptr;
+        for (FakeNativeWindow* peer : scope.platform.live)
+            if (peer->getUserData() == &screen) window = peer;
+        if (window == nullptr) return false;
+        zekRestaurantSalesReceipt& cart = screen.getCart();
+        const int before = lineCount(screen);
+        const auto click = [window](const zekRect& at) {
+            window->mouse(NativeMessageKind::LeftButtonDown, at.x + at.width / 2, at.y + at.height / 2);
+            window->mouse(NativeMessageKind::LeftButtonUp, at.x + at.width / 2, at.y + at.height / 2);
+        };
+        NativeMessage paint;
+        paint.kind = NativeMessageKind::Paint;
+        window->deliver(paint);
+        for (int clicks = 0;
+             clicks <= 2 * before && (index < cart.getFirstVisible() || index > cart.getLastVisible());
+             ++clicks) {
+            click(index < cart.getFirstVisible() ? cart.getUpArrow() : cart.getDownArrow());
+            window->deliver(paint);
+        }
+        const zekRect button = cart.lineAt(index)->deleteButton;
+        if (button.width <= 0) return false;
+        click(button);
+        return lineCount(screen) == before - 1;
+    }
+    // On the box of a unit another till sold since it went on this cart, the cashier takes the
+    // unit's sale line off; true when it came off.
+    bool takeOffSoldUnit(App_SaleDialog& screen, TillRun& out) {
+        const std::string& box = messages.lastError;
+        const size_t start = std::strlen(kUnitSoldBoxStart), end = box.find(']');
+        if (box.rfind(kUnitSoldBoxStart, 0) != 0 || end == std::string::npos ||
+            box.substr(end) != kUnitSoldBoxEnd)
+            return false;
+        const std::string serial = box.substr(start, end - start);
+        zekRestaurantSalesReceipt& cart = screen.getCart();
+        for (int index = lineCount(screen) - 1; index >= 0; --index) {
+            zekString type, unit;
+            cart.getItemType(index, type);
+            cart.getSerialNumber(index, unit);
+            if (cart.isAddOnLine(index) || !type.equalsNoCase(u"SALE") || unit.toUtf8() != serial) continue;
+            if (!takeOffLine(screen, index)) return false;
+            ++out.unitRefusals;
+            if (serial == takenElsewhere) {
+                ++out.unitsTakenRefused;
+                takenElsewhere.clear();
+            }
+            return true;
+        }
+        return false;
+    }
+    // The save, and after the box of a unit another till sold since its scan, again with that unit
+    // taken off, save(false) paying for what is left: 1 saved, 0 refused otherwise, -1 left with
+    // nothing else to save (nothing stored).
+    int saveWithoutSoldUnits(App_SaleDialog& screen, const std::function<int(bool first)>& save,
+                             TillRun& out) {
+        if (save(true)) return 1;
+        if (!takeOffSoldUnit(screen, out)) return 0;
+        ++out.unitSales;
+        do {
+            if (lineCount(screen) == 0 || shownTotal(screen) < 1) {
+                ++out.unitSalesLeft;
+                return -1;
+            }
+            if (save(false)) {
+                ++out.unitSalesSaved;
+                return 1;
+            }
+        } while (takeOffSoldUnit(screen, out));
+        return 0;
+    }
+
     // "Add Surcharge" with the amount typed at its prompt.
     bool addSurcharge(App_SaleDialog& screen, long long amount) {
         bool answered = false;
@@ -505,16 +758,42 @@ private:
 
     void oneSale(TillRun& out) {
         messages.lastError.clear();
+        takenElsewhere.clear();
         const std::string customer = customerKey(pick(kCustomers));
         if (!sale.startOrder(u"Pickup", zekString::utf8ToWide(customer))) return refuse(out, "start");
         const int lines = 1 + pick(4);
+        // The first unit this sale sells, and its phone; whether a unit is on the cart either way.
+        std::string unit;
+        int unitPhone = 0;
+        bool units = false;
         for (int l = 0; l < lines; ++l) {
+            // Now and then a phone; with none on the shelf the customer takes something else.
+            if (pick(8) == 0) {
+                const int phone = pick(kPhones);
+                const std::string serial = scanPhone(sale, phone, "", out);
+                if (!serial.empty()) {
+                    if (unit.empty()) {
+                        unit = serial;
+                        unitPhone = phone;
+                    }
+                    units = true;
+                    continue;
+                }
+                ++out.unitsNotOnShelf;
+            }
             const int product = pick(kProducts);
             if (!enterSku(sale, productSku(product))) return refuse(out, "SKU");
             // A line of the neighbouring county's rate; exempt products stay exempt.
             if (product % 5 != 4 && pick(3) == 0) {
                 sale.getCart().setTaxes(lineCount(sale) - 1, 0, 0, 0, kOtherTaxRate, 0, 0);
                 sale.refreshBalance();
+            }
+        }
+        // Now and then a phone comes back, and the customer buys more than it.
+        if (pick(6) == 0 && returnPhone(sale, out)) {
+            units = true;
+            while (shownTotal(sale) < 100 && lineCount(sale) < 40 &&
+                   enterSku(sale, productSku(pick(kProducts)))) {
             }
         }
         // A return taken in with the sale, when the sale still comes to more than it.
@@ -532,15 +811,37 @@ private:
         }
         const long long totalCents = shownTotal(sale);
         if (totalCents < 1) return refuse(out, "a cart that comes to a refund");
-        order.lines = lineCount(sale);
-        // A few sales are saved open and then voided, some are held for later.
-        if (pick(40) == 0) return saveAndVoid(order, out);
+        // A few sales are saved open and then voided (more of those with a unit), some are held
+        // for later.
+        if (pick(units ? 8 : 40) == 0) return saveAndVoid(order, out);
         if (pick(10) == 0) return hold(order, totalCents, out);
 
         std::vector<PaymentLine> tenders;
         long long tipCents = 0;
-        tenderFor(sale, totalCents, tenders, tipCents, out);
-        if (!settle(sale, tenders, tipCents)) return refuse(out, "settle");
+        // Another counter sells the unit before this one settles; paid in cash, the sale can then
+        // be refused for nothing but the unit.
+        if (!unit.empty() && unitSaves++ % kUnitTakenEvery == 0 &&
+            sellUnitAtAnotherCounter(sale, unitPhone, unit, out)) {
+            ++out.unitsTaken;
+            takenElsewhere = unit;
+            tenders.push_back(cashTender(totalCents));
+        } else {
+            tenderFor(sale, totalCents, tenders, tipCents, out);
+        }
+        // What is left once a unit sold elsewhere came off is paid in cash.
+        const int saved = saveWithoutSoldUnits(
+            sale,
+            [&](bool first) {
+                if (!first) {
+                    tenders = {cashTender(shownTotal(sale))};
+                    tipCents = 0;
+                }
+                return settle(sale, tenders, tipCents);
+            },
+            out);
+        if (saved < 0) return;
+        if (!saved) return refuse(out, "settle");
+        order.lines = lineCount(sale);
         order.tipCents = keptTip(tipCents);
         order.key = sale.getSavedOrderKey().toUtf8();
         order.tenders = static_cast<int>(tenders.size());
@@ -548,9 +849,17 @@ private:
     }
 
     void saveAndVoid(SavedOrder order, TillRun& out) {
-        sale.setPaymentList({});
-        messages.lastError.clear();
-        if (!sale.saveOrder(0)) return refuse(out, "save before the void");
+        const int saved = saveWithoutSoldUnits(
+            sale,
+            [&](bool) {
+                sale.setPaymentList({});
+                messages.lastError.clear();
+                return sale.saveOrder(0);
+            },
+            out);
+        if (saved < 0) return;
+        if (!saved) return refuse(out, "save before the void");
+        order.lines = lineCount(sale);
         const zekString key = sale.getSavedOrderKey();
         order.key = key.toUtf8();
         order.status = "NEW";
@@ -565,8 +874,8 @@ private:
 
     // "Hold and Close"'s save, the screen left open for the next sale, with a deposit now and
     // then: cash of a third in whole units, or a certificate for up to half. One in three pays
-    // the rest with a note too big, the excess handed back as change at the hold. The next till
-    // settles it.
+    // the rest with a note too big, the excess handed back as change at the hold; once a unit sold
+    // elsewhere came off, it is held with no deposit. The next till settles it.
     void hold(SavedOrder order, long long totalCents, TillRun& out) {
         std::vector<PaymentLine> deposit;
         const int kind = pick(3);
@@ -582,7 +891,19 @@ private:
             deposit.push_back(cashTender(note));
             changeCents = note - rest;
         }
-        if (!settle(sale, deposit, 0, 0)) return refuse(out, "hold");
+        const int saved = saveWithoutSoldUnits(
+            sale,
+            [&](bool first) {
+                if (!first) {
+                    deposit.clear();
+                    changeCents = 0;
+                }
+                return settle(sale, deposit, 0, 0);
+            },
+            out);
+        if (saved < 0) return;
+        if (!saved) return refuse(out, "hold");
+        order.lines = lineCount(sale);
         order.key = sale.getSavedOrderKey().toUtf8();
         order.status = "NEW";
         order.tenders = static_cast<int>(deposit.size());
@@ -603,7 +924,7 @@ private:
             [&] {
                 auto* screen = topWindow<App_SaleDialog>();
                 if (screen == nullptr) return;
-                const bool done = settleHeld(*screen, held, variant, out);
+                const bool done = settleHeld(*screen, held, variant, overtaken, out);
                 if (done && overtaken) ++out.overtakenSettled;
                 if (done)
                     screen->closeAccepted();
@@ -668,8 +989,10 @@ private:
     // Settles the held order, the deposit kept beside what is tendered now. One pickup in four the
     // customer tenders a certificate that another counter takes in full before this one settles;
     // one in four another connection holds the write lock past the settle's wait. Either settle
-    // is refused, and the cashier settles again on the same screen.
-    bool settleHeld(App_SaleDialog& screen, const HeldOrder& held, int variant, TillRun& out) {
+    // is refused, and the cashier settles again on the same screen. The settle after an overtaken
+    // one is paid in cash: a shared certificate tendered there may be spent at another till
+    // meanwhile, and the pickup would be refused a second time.
+    bool settleHeld(App_SaleDialog& screen, const HeldOrder& held, int variant, bool cashOnly, TillRun& out) {
         // The lines as the holder saved them: a screen that opened it otherwise stores it otherwise.
         SavedOrder order{held.key, "SETTLED", held.lines, 0, 0, held.surchargeCents};
         // Now and then the surcharge is changed at the pickup.
@@ -683,7 +1006,7 @@ private:
         const std::vector<PaymentLine> deposit = screen.getPaymentList();
         long long due = owedCents(screen, held);
 
-        if (variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
+        if (!cashOnly && variant == 1 && due >= 2 && spentElsewhere < reservedCount(sales)) {
             const int certificate = reservedCertificate(sales, till, spentElsewhere++);
             std::vector<PaymentLine> tenders = deposit;
             const long long covered = giftTender(screen, certificate, false, due, tenders, out);
@@ -695,7 +1018,10 @@ private:
         }
         std::vector<PaymentLine> tenders = deposit;
         long long tipCents = 0;
-        tenderFor(screen, due, tenders, tipCents, out);
+        if (!cashOnly)
+            tenderFor(screen, due, tenders, tipCents, out);
+        else if (due > 0)
+            tenders.push_back(cashTender(due));
         if (variant == 3 && lockFile()) {
             db.setBusyTimeoutMilliseconds(kShortWaitMilliseconds);
             const int first = settle(screen, tenders, tipCents);
@@ -719,45 +1045,75 @@ private:
         return true;
     }
 
-    // A sale at another counter, on a screen of its own over this one, that takes what is left on
-    // the certificate; true when it settled.
-    bool spendAtAnotherCounter(App_SaleDialog& owner, int certificate, TillRun& out) {
-        bool spent = false;
+    // A sale at another counter, on a screen of its own over this one: ring puts its lines on and
+    // gives the tenders for what they come to; true when it settled.
+    bool saleAtAnotherCounter(App_SaleDialog& owner,
+                              const std::function<void(App_SaleDialog&, std::vector<PaymentLine>&)>& ring,
+                              TillRun& out) {
+        bool sold = false;
         SalesScreens screens;
         zekString key;
         withStep(
             [&] {
                 auto* counter = topWindow<App_SaleDialog>();
                 if (counter == nullptr) return;
-                GiftCertificate found;
-                double balance = 0;
-                if (found.loadByCertificateNumber(zekString::utf8ToWide(certificateNumber(certificate))) &&
-                    getGiftCertificateBalance(found.NativeID, balance))
-                    while (shownTotal(*counter) < cents(balance) && lineCount(*counter) < 40 &&
-                           enterSku(*counter, productSku(pick(kProducts)))) {
-                    }
-                SavedOrder order;
-                order.lines = lineCount(*counter);
                 std::vector<PaymentLine> tenders;
-                long long due = shownTotal(*counter);
-                due -= giftTender(*counter, certificate, false, due, tenders, out);
-                if (due > 0) tenders.push_back(cashTender(due));
-                order.tenders = static_cast<int>(tenders.size());
-                if (order.lines > 0 && settle(*counter, tenders, 0)) {
+                ring(*counter, tenders);
+                const int saved = lineCount(*counter) == 0
+                                      ? -1
+                                      : saveWithoutSoldUnits(
+                                            *counter,
+                                            [&](bool first) {
+                                                if (!first) tenders = {cashTender(shownTotal(*counter))};
+                                                return settle(*counter, tenders, 0);
+                                            },
+                                            out);
+                if (saved > 0) {
+                    SavedOrder order;
                     order.key = counter->getSavedOrderKey().toUtf8();
+                    order.lines = lineCount(*counter);
+                    order.tenders = static_cast<int>(tenders.size());
                     out.orders.push_back(order);
-                    spent = true;
+                    sold = true;
                     counter->closeAccepted();
                     return;
                 }
-                refuse(out, "settle at another counter");
+                if (saved == 0) refuse(out, "settle at another counter");
                 counter->closeCancelled();
             },
             [&] {
                 screens.newOrder(&owner, u"Pickup", key, zekString::utf8ToWide(customerKey(pick(kCustomers))),
                                  {}, zekString(), zekString(), nullptr);
             });
-        return spent;
+        return sold;
+    }
+    // A sale at another counter that takes what is left on the certificate.
+    bool spendAtAnotherCounter(App_SaleDialog& owner, int certificate, TillRun& out) {
+        return saleAtAnotherCounter(
+            owner,
+            [&](App_SaleDialog& counter, std::vector<PaymentLine>& tenders) {
+                GiftCertificate found;
+                double balance = 0;
+                if (found.loadByCertificateNumber(zekString::utf8ToWide(certificateNumber(certificate))) &&
+                    getGiftCertificateBalance(found.NativeID, balance))
+                    while (shownTotal(counter) < cents(balance) && lineCount(counter) < 40 &&
+                           enterSku(counter, productSku(pick(kProducts)))) {
+                    }
+                long long due = shownTotal(counter);
+                due -= giftTender(counter, certificate, false, due, tenders, out);
+                if (due > 0) tenders.push_back(cashTender(due));
+            },
+            out);
+    }
+    // A sale at another counter of the unit of that serial, scanned there as here, paid in cash.
+    bool sellUnitAtAnotherCounter(App_SaleDialog& owner, int phone, const std::string& serial, TillRun& out) {
+        return saleAtAnotherCounter(
+            owner,
+            [&](App_SaleDialog& counter, std::vector<PaymentLine>& tenders) {
+                if (scanPhone(counter, phone, serial, out) == serial)
+                    tenders.push_back(cashTender(shownTotal(counter)));
+            },
+            out);
     }
 
     // Another connection takes the file's write lock, and holds it until unlockFile.
@@ -776,7 +1132,9 @@ private:
     const int till;
     const int sales;
     int pickups = 0;
-    int spentElsewhere = 0; // this till's certificates spent at another counter so far
+    int spentElsewhere = 0;     // this till's certificates spent at another counter so far
+    int unitSaves = 0;          // sales with a unit of a phone that came to a settle so far
+    std::string takenElsewhere; // this sale's unit, sold at another counter since its scan
 };
 
 bool writeOrder(std::ofstream& file, const SavedOrder& o) {
@@ -804,6 +1162,9 @@ bool writeResults(const std::string& path, const TillRun& run) {
     for (const auto& [reason, count] : run.refused) file << "r " << count << " " << reason << "\n";
     for (const auto& [reason, count] : run.declined) file << "d " << count << " " << reason << "\n";
     file << "v " << run.overtaken << " " << run.overtakenRefused << " " << run.overtakenSettled << "\n";
+    file << "u " << run.unitsRung << " " << run.unitsReturned << " " << run.unitsNotOnShelf << " "
+         << run.unitsTaken << " " << run.unitsTakenRefused << " " << run.unitRefusals << " " << run.unitSales
+         << " " << run.unitSalesSaved << " " << run.unitSalesLeft << "\n";
     return static_cast<bool>(file);
 }
 
@@ -870,38 +1231,6 @@ pid_t startTill(int till, const std::string& folder, int sales) {
     pid_t pid = 0;
     if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
     return pid;
-}
-
-// Every bare statement that could not run; a check whose statement failed proves nothing.
-std::vector<std::string> failedStatements;
-size_t statementsRun = 0;
-
-// Rows of a bare statement as texts (NULL as "").
-using Rows = std::vector<std::vector<std::string>>;
-Rows query(sqlite3* db, const std::string& sql, const std::vector<std::string>& values = {}) {
-    Rows rows;
-    sqlite3_stmt* statement = nullptr;
-    ++statementsRun;
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                const unsigned char* text = sqlite3_column_text(statement, c);
-                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-            rows.push_back(std::move(row));
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        failedStatements.push_back(sql.substr(0, 60) + "...: " + sqlite3_errmsg(db));
-        // A failing row, so that the check it was for cannot pass.
-        rows = {{"statement failed", "0", "0", "0"}};
-    }
-    sqlite3_finalize(statement);
-    return rows;
 }
 
 // A number a bare statement read; 0 for anything else.
@@ -994,6 +1323,44 @@ void checkHeld(sqlite3* db, const std::vector<std::string>& held, const std::vec
     books.report("held orders settled once, never stored again", failures, held.size());
 }
 
+// Phone units, by their lines in the order of their updatedatetime, then NativeID: none is sold on
+// an order that stands while an earlier sale line on one that stands still has it out, with no
+// return line between (a return voided since included: that void puts the unit back on both
+// sales, and no save sold it twice); and each unit's flag is the one its latest line on an order
+// that stands gives (out after a sale line, in after a return line or with none).
+void checkUnits(sqlite3* db, Books& books) {
+    std::map<std::string, std::string> outOn, latest; // unit: the order whose sale line has it out
+    std::vector<std::string> twice, flags;
+    for (const auto& row :
+         query(db, "SELECT d.ProductID || ' ' || d.SerialNumber, UPPER(d.ItemType), h.NativeID, "
+                   "UPPER(COALESCE(h.OrderStatus,'')) = 'VOIDED' FROM OrderDetail d JOIN "
+                   "OrderHeader h ON h.zekuid = d.OrderID WHERE COALESCE(d.SerialNumber, '') <> "
+                   "'' ORDER BY d.ProductID, d.SerialNumber, d.updatedatetime, d.NativeID")) {
+        const bool sale = row[1] == "SALE", voided = row[3] == "1";
+        std::string& out = outOn[row[0]];
+        if (!voided) latest[row[0]] = sale ? row[2] : "";
+        if (!sale) {
+            out.clear();
+        } else if (!voided) {
+            if (!out.empty())
+                twice.push_back("unit " + row[0] + ": sold on order " + row[2] + ", still out on order " +
+                                out);
+            out = row[2];
+        }
+    }
+    const Rows parts = query(
+        db, "SELECT ProductID || ' ' || SerialNumber, UPPER(COALESCE(IsInStock, 'Y')) FROM ProductPart");
+    for (const auto& row : parts) {
+        const std::string& on = latest[row[0]];
+        const std::string rule = on.empty() ? "Y" : "N";
+        if (row[1] != rule)
+            flags.push_back("unit " + row[0] + ": in stock " + row[1] + ", its latest line gives " + rule +
+                            (on.empty() ? "" : " (sold on order " + on + ")"));
+    }
+    books.report("phone units sold once at a time", twice, parts.size());
+    books.report("phone units' in-stock flags by their latest line", flags, parts.size());
+}
+
 void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, const std::vector<std::string>& held,
                 const std::vector<TillSettle>& settles, Books& books) {
     // Every order a till saved, stored whole; nothing stored that no till saved.
@@ -1065,6 +1432,7 @@ void checkBooks(sqlite3* db, const std::vector<SavedOrder>& saved, const std::ve
                   "LIKE 'TIL%') WHERE CurrentInventory <> " +
                   std::to_string(kStartStock) + " + moved"),
         kProducts);
+    checkUnits(db, books);
 
     // Certificates: the balance the screens read (tenders stored under its number as enciphered)
     // against every tender of it whatever the letters typed, and never below -0.01.
@@ -1123,6 +1491,7 @@ struct TillFile {
     std::vector<std::string> refused, declined; // "count reason"
     int refusedCount = 0;
     int overtaken = 0, overtakenRefused = 0, overtakenSettled = 0;
+    TillRun units; // its unit counts only
 };
 
 bool readResults(const std::string& path, TillFile& out) {
@@ -1151,6 +1520,12 @@ bool readResults(const std::string& path, TillFile& out) {
             out.settles.push_back(s);
         } else if (kind == "v") {
             if (!(in >> out.overtaken >> out.overtakenRefused >> out.overtakenSettled)) return false;
+        } else if (kind == "u") {
+            TillRun& u = out.units;
+            if (!(in >> u.unitsRung >> u.unitsReturned >> u.unitsNotOnShelf >> u.unitsTaken >>
+                  u.unitsTakenRefused >> u.unitRefusals >> u.unitSales >> u.unitSalesSaved >>
+                  u.unitSalesLeft))
+                return false;
         } else if (kind == "r" || kind == "d") {
             int count = 0;
             in >> count;
@@ -1188,9 +1563,12 @@ int runParent(int sales) {
             std::fprintf(stderr, "seeding failed: %s\n", problem.toUtf8().c_str());
             return 1;
         }
-        std::printf("%d products, %d customers and %d gift certificates seeded in %.0f ms\n", kProducts,
-                    kCustomers, certificateCount(sales) + kTills * reservedCount(sales),
-                    millisecondsSince(start));
+        int units = 0;
+        for (int phone = 0; phone < kPhones; ++phone) units += phoneUnits(phone);
+        std::printf(
+            "%d products, %d phones with %d units, %d customers and %d gift certificates seeded in %.0f ms\n",
+            kProducts, kPhones, units, kCustomers, certificateCount(sales) + kTills * reservedCount(sales),
+            millisecondsSince(start));
         getApplication().setDatabase(nullptr);
         db.RecordsetCloseAll();
         db.close();
@@ -1218,8 +1596,8 @@ int runParent(int sales) {
     std::vector<std::string> held;
     std::vector<TillSettle> settles;
     std::string ratios;
-    std::vector<std::string> overtakenFailures;
-    int overtaken = 0;
+    std::vector<std::string> overtakenFailures, unitFailures;
+    int overtaken = 0, unitSales = 0, unitsTaken = 0;
     for (int till = 1; till <= kTills; ++till) {
         TillFile run;
         if (!readResults(resultsPath(folder.path, till), run)) {
@@ -1245,6 +1623,23 @@ int runParent(int sales) {
         std::printf("  pickups overtaken at another till: %d, refused with its box %d, opened again and "
                     "settled %d\n",
                     run.overtaken, run.overtakenRefused, run.overtakenSettled);
+        const TillRun& u = run.units;
+        std::printf(
+            "  units of phones: %d rung up, %d taken back, %d scans with none on the shelf; %d sold at "
+            "another counter between the scan and the save, %d of those refused with the unit's box\n",
+            u.unitsRung, u.unitsReturned, u.unitsNotOnShelf, u.unitsTaken, u.unitsTakenRefused);
+        std::printf(
+            "  saves refused with the box of a unit another till sold since its scan: %d, on %d sales: saved "
+            "without it %d, left with nothing else to save %d\n",
+            u.unitRefusals, u.unitSales, u.unitSalesSaved, u.unitSalesLeft);
+        unitSales += u.unitSales;
+        unitsTaken += u.unitsTaken;
+        if (u.unitsTakenRefused != u.unitsTaken || u.unitSalesSaved + u.unitSalesLeft != u.unitSales)
+            unitFailures.push_back(
+                "till " + std::to_string(till) + ": " + std::to_string(u.unitsTaken) +
+                " units sold elsewhere on purpose, " + std::to_string(u.unitsTakenRefused) + " refused; " +
+                std::to_string(u.unitSales) + " sales refused, " + std::to_string(u.unitSalesSaved) +
+                " saved, " + std::to_string(u.unitSalesLeft) + " left");
         overtaken += run.overtaken;
         if (run.overtakenRefused != run.overtaken || run.overtakenSettled != run.overtaken)
             overtakenFailures.push_back("till " + std::to_string(till) + ": " +
@@ -1280,6 +1675,8 @@ int runParent(int sales) {
     Books books;
     books.report("overtaken pickups refused once, then settled", overtakenFailures,
                  static_cast<size_t>(overtaken));
+    books.report("sales refused for a unit sold elsewhere, then saved without it", unitFailures,
+                 static_cast<size_t>(unitSales + unitsTaken));
     checkBooks(raw, saved, held, settles, books);
     sqlite3_close(raw);
     return result || books.failed ? 1 : 0;
