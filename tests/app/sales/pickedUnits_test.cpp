@@ -20,9 +20,9 @@ protected:
         SaleTest::SetUp();
         ann = addCustomer(u"Ann", u"Lee");
         bob = addCustomer(u"Bob", u"Ray");
-        single = phone(u"ONE-1", {u"350001"});
-        phone(u"PH-7", {u"357001"});
-        ph9 = phone(u"PH-9", {u"359001", u"359002", u"359003"});
+        single = addPhone(u"ONE-1", {u"350001"});
+        addPhone(u"PH-7", {u"357001"});
+        ph9 = addPhone(u"PH-9", {u"359001", u"359002", u"359003"});
         // Bob's phone: the unit a return may bring back.
         newSale(bob, [&](App_SaleDialog& s) {
             sell(s, "359003", false);
@@ -32,17 +32,6 @@ protected:
         });
         ASSERT_EQ(unitInStock("359003"), "N");
         messages.boxes.clear();
-    }
-    zekString phone(const char16_t* sku, const std::vector<const char16_t*>& serials) {
-        const zekString key = addProduct(sku, u"Phone", 199.00, 0, [](Product& p) { p.IsSerialized = 1; });
-        for (const char16_t* serial : serials) {
-            ProductPart part;
-            part.ProductID = key;
-            part.SerialNumber = serial;
-            zekString message;
-            EXPECT_EQ(part.save(message), 1) << utf8(message);
-        }
-        return key;
     }
 
     // The next step presses "Show All" in the part picker the step before opened.

@@ -19,6 +19,7 @@
 #include "records/core/Customer.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/Product.h"
+#include "records/core/ProductPart.h"
 #include "records/operations/TaxRate.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekIncrementalSearchDialog.h"
@@ -112,6 +113,20 @@ protected:
         zekString message;
         EXPECT_EQ(product.save(message), 1) << utf8(message);
         return product.zekuid;
+    }
+    // A unit of a serialized or rental product, in stock.
+    void addUnit(const zekString& product, const char16_t* serial) {
+        ProductPart part;
+        part.ProductID = product;
+        part.SerialNumber = serial;
+        zekString message;
+        EXPECT_EQ(part.save(message), 1) << utf8(message);
+    }
+    // A serialized phone at 199.00 with those units in stock; answers its key.
+    zekString addPhone(const char16_t* sku, const std::vector<const char16_t*>& serials) {
+        const zekString key = addProduct(sku, u"Phone", 199.00, 0, [](Product& p) { p.IsSerialized = 1; });
+        for (const char16_t* serial : serials) addUnit(key, serial);
+        return key;
     }
     // The one tax rate in force, on the first tax.
     void taxRateInForce(const char16_t* rate) {

@@ -24,23 +24,11 @@ protected:
         ann = addCustomer(u"Ann", u"Lee");
         bob = addCustomer(u"Bob", u"Ray");
         addProduct(u"CHG-1", u"Phone charger", 9.99);
-        phone(u"ONE-1", {u"350001"});
-        phone(u"DUO-1", {u"350011", u"350012"});
-        held = phone(u"PH-9", {u"359001", u"359002"});
+        addPhone(u"ONE-1", {u"350001"});
+        addPhone(u"DUO-1", {u"350011", u"350012"});
+        held = addPhone(u"PH-9", {u"359001", u"359002"});
         rental = addProduct(u"RENT-1", u"Rental phone", 49.00, 0, [](Product& p) { p.IsRentalProduct = 1; });
-        unit(rental, u"359901");
-    }
-    void unit(const zekString& product, const char16_t* serial) {
-        ProductPart part;
-        part.ProductID = product;
-        part.SerialNumber = serial;
-        zekString message;
-        EXPECT_EQ(part.save(message), 1) << utf8(message);
-    }
-    zekString phone(const char16_t* sku, const std::vector<const char16_t*>& serials) {
-        const zekString key = addProduct(sku, u"Phone", 199.00, 0, [](Product& p) { p.IsSerialized = 1; });
-        for (const char16_t* serial : serials) unit(key, serial);
-        return key;
+        addUnit(rental, u"359901");
     }
 
     // The unit of that serial scanned onto the cart through the part picker; what it listed is kept.

@@ -84,6 +84,19 @@ protected:
     }
 
     // "status total" of each order, "type amount order" of each payment, in text order.
+    // The certificate of that number with that much left on it, or gone when kept is below 0.
+    static void expectLeft(const zekString& number, double kept) {
+        GiftCertificate certificate;
+        const bool there = certificate.loadByCertificateNumber(number) == 1;
+        double balance = -1;
+        if (there) {
+            EXPECT_EQ(getGiftCertificateBalance(certificate.NativeID, balance), 1);
+        }
+        EXPECT_EQ(there, kept >= 0) << "left on it: " << balance;
+        if (there && kept >= 0) {
+            EXPECT_NEAR(balance, kept, 1e-9);
+        }
+    }
     std::string orders() {
         return scalar("SELECT COALESCE(group_concat(o, '; '), '') FROM (SELECT OrderStatus || ' ' || "
                       "printf('%.2f', OrderTotal) AS o FROM OrderHeader ORDER BY o)");
@@ -252,16 +265,7 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
         overPaymentShown = false;
         c.road(c.number);
 
-        GiftCertificate certificate;
-        const bool there = certificate.loadByCertificateNumber(c.number) == 1;
-        double balance = -1;
-        if (there) {
-            EXPECT_EQ(getGiftCertificateBalance(certificate.NativeID, balance), 1);
-        }
-        EXPECT_EQ(there, c.kept >= 0) << "left on it: " << balance;
-        if (there && c.kept >= 0) {
-            EXPECT_NEAR(balance, c.kept, 1e-9);
-        }
+        expectLeft(c.number, c.kept);
         EXPECT_EQ(orders(), c.orders);
         EXPECT_EQ(payments(), c.payments);
         if (!c.refusal.empty()) {
@@ -386,16 +390,7 @@ TEST_F(SoldCertificates, ACertificateKeptByAVoidedSaleGoesWithTheLastPaymentThat
             "0")
             << "the payment is deleted";
 
-        GiftCertificate certificate;
-        const bool there = certificate.loadByCertificateNumber(number) == 1;
-        double balance = -1;
-        if (there) {
-            EXPECT_EQ(getGiftCertificateBalance(certificate.NativeID, balance), 1);
-        }
-        EXPECT_EQ(there, c.kept >= 0) << "left on it: " << balance;
-        if (there && c.kept >= 0) {
-            EXPECT_NEAR(balance, c.kept, 1e-9);
-        }
+        expectLeft(number, c.kept);
         if (c.kept < 0) {
             messages.boxes.clear();
             tenderOnAnotherSale(number);
