@@ -128,10 +128,7 @@ void App_LayawayPanelPaymentsDialog::actionPerformed(ActionEvent* event) {
 }
 
 int App_LayawayPanelPaymentsDialog::voidCard(const OrderPayment& payment) {
-    zekString reason;
-    if (voidCardAuthorization(payment, reason)) return 1;
-    if (reason.length() > 0) showErrorMessage(reason, u"Payment Processing Error");
-    return 0;
+    return voidCardAuthorizationOrShowReason(this, payment);
 }
 
 void App_LayawayPanelPaymentsDialog::addPayment() {

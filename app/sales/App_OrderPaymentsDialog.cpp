@@ -175,10 +175,7 @@ const PaymentLine* App_OrderPaymentsDialog::newTenderAt(std::int64_t row) const 
 
 int App_OrderPaymentsDialog::releaseTender(const PaymentLine& tender) {
     if (!isAuthorizedCardPayment(tender)) return 1;
-    zekString reason;
-    if (voidCardAuthorization(tender, reason)) return 1;
-    if (reason.length() > 0) showErrorMessage(reason, u"Payment Processing Error");
-    return 0;
+    return voidCardAuthorizationOrShowReason(this, tender);
 }
 
 void App_OrderPaymentsDialog::releaseAllTenders() {
