@@ -122,15 +122,6 @@ zekString unitOf(const OrderDetail& line) {
     return line.ProductID + u"\x1f" + line.SerialNumber;
 }
 
-// The update stamps of the order's stored lines, by key.
-int readLineStamps(const zekString& orderId, std::map<zekString, zekString>& stamps, zekString& message) {
-    SqlStatement query(u"SELECT zekuid, updatedatetime FROM OrderDetail WHERE OrderID = ?");
-    query.values.push_back(SqlValue::ofText(orderId));
-    return recordReadRows(
-        query, [&](ReadOnlyCursor& row) { stamps[row.getFieldValueAt(0)] = row.getFieldValueAt(1); },
-        &message);
-}
-
 const char16_t* const kUnitTakenPrefix = u"The unit with serial number [";
 const char16_t* const kUnitTakenSuffix =
     u"] was sold on another sale after it was put on this one. Nothing was saved: take it off this sale.";
@@ -161,11 +152,12 @@ struct RowStampTexts {
     zekString date, time, dateTime;
 };
 
-// The stamps of the order's stored payments, by key, read from the rows its save takes back. 0 when
-// they cannot be read.
-int readPaymentStamps(const zekString& orderId, std::map<zekString, RowStampTexts>& stamps) {
+// The stamps of the order's stored rows of that table (its lines, its payments), by key, read from
+// the rows its save takes back. 0 when they cannot be read.
+int readRowStamps(const zekString& table, const zekString& orderId,
+                  std::map<zekString, RowStampTexts>& stamps) {
     IDatabase* db = getRecordDatabase();
-    const int handle = recordOpen(OrderPayment::tableName(), {{u"OrderID", orderId}});
+    const int handle = recordOpen(table, {{u"OrderID", orderId}});
     if (!handle) return 0;
     if (db->RecordsetMoveFirst(handle)) {
         do {
@@ -498,10 +490,10 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     // A unit on a line that the save keeps stays as it is, and so does the line's place among the
     // unit's lines: another order may hold the unit since.
     const KeptUnits kept = keptUnits(storedLines, lines);
-    std::map<zekString, zekString> storedStamps;
+    std::map<zekString, RowStampTexts> storedStamps;
     if (std::find(kept.stored.begin(), kept.stored.end(), true) != kept.stored.end() &&
-        !readLineStamps(key, storedStamps, message))
-        return 0;
+        !readRowStamps(OrderDetail::tableName(), key, storedStamps))
+        return recordFailWithLastError(message);
     // The units of the lines the save takes off, each by the last such line of it.
     std::map<zekString, const OrderDetail*> takenOff;
     for (size_t index = 0; index < storedLines.size(); ++index) {
@@ -549,7 +541,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
             pair >= 0 ? storedStamps.find(storedLines[static_cast<size_t>(pair)].zekuid) : storedStamps.end();
         if (storedStamp != storedStamps.end()) {
             SqlStatement stamp(u"UPDATE OrderDetail SET updatedatetime = ? WHERE zekuid = ?");
-            stamp.values = {SqlValue::ofText(storedStamp->second), SqlValue::ofText(lineKey)};
+            stamp.values = {SqlValue::ofText(storedStamp->second.dateTime), SqlValue::ofText(lineKey)};
             if (!recordExecute(stamp)) return recordFailWithLastError(message);
         }
         const bool newUnit = pair < 0 && line.SerialNumber.length() > 0;
@@ -570,7 +562,8 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         std::map<zekString, RowStampTexts> stamps;
         if (storedOrder) {
             OrderPayment::loadForOrder(key, stored);
-            if (!readPaymentStamps(key, stamps)) return recordFailWithLastError(message);
+            if (!readRowStamps(OrderPayment::tableName(), key, stamps))
+                return recordFailWithLastError(message);
         }
         for (const OrderPayment& payment : stored) {
             if (!addToCustomerBalance(payment.CustomerID, payment.PaymentAmount) ||
