@@ -51,18 +51,23 @@ int storedAsOpened(const zekString& orderId, const OrderSnapshot& opened, int& o
 }
 
 // Read again as a command that may take money starts (Pay, a hold, the Exit save), so that a
-// screen another till has overtaken is refused before the cashier is asked for any; the read
-// under the save's lock still decides. 1 to go on; else the refusal shown, nothing changed.
-int goesOnAsOpened(zekComponent* screen, const zekString& orderId, const OrderSnapshot& opened) {
+// screen another till has overtaken, or a unit of the cart another till sold since it went on, is
+// refused before the cashier is asked for any; the reads under the save's lock still decide. The
+// order holds the cart's lines. 1 to go on; else the refusal shown, nothing changed.
+int goesOnAsOpened(zekComponent* screen, const OrderHeader& order, const OrderSnapshot& opened) {
     int overtaken = 0, voided = 0;
     zekString message;
-    const int asOpened = storedAsOpened(orderId, opened, overtaken, message, &voided);
+    const int asOpened = storedAsOpened(order.zekuid, opened, overtaken, message, &voided);
     // Voided at another till: told now, as the save would tell it, before any money is asked for.
     if (asOpened && voided) {
         showErrorMessage(screen, u"A voided sale cannot be changed", u"Error Saving the Cart");
         return 0;
     }
-    if (asOpened) return 1;
+    if (asOpened) {
+        if (order.unitsToSellInStock(message)) return 1;
+        showErrorMessage(screen, message, u"Error Saving the Cart");
+        return 0;
+    }
     if (overtaken)
         showErrorMessage(screen, kOvertakenMessage, u"");
     else
@@ -203,14 +208,14 @@ void App_SaleDialog::payOrder() {
         showErrorMessage(u"You must select a customer first!", u"Nothing Saved");
         return;
     }
-    if (!goesOnAsOpened(this, order.zekuid, openedAs)) return;
+    copyCartToOrder();
+    if (!goesOnAsOpened(this, order, openedAs)) return;
     const int settle = settlesOnPay();
     if (settle && showQuestionMessage(
                       u"After Paying and finalizing an order, you will no longer be able to make any changes "
                       u"to it, are you sure you want to settle this order?",
                       u"Settle order?", kQuestionYesNo) != kAnswerYes)
         return;
-    copyCartToOrder();
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
     const double balance = balanceValue.getText().toDouble(-1);
@@ -259,8 +264,8 @@ int App_SaleDialog::saveOrder(int settle) {
         return 0;
     }
     // Again after Pay's payments screen, which may have stood open for a while.
-    if (!goesOnAsOpened(this, order.zekuid, openedAs)) return 0;
     copyCartToOrder();
+    if (!goesOnAsOpened(this, order, openedAs)) return 0;
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     if (!order.computeTotals(subtotal, tax, discount, gratuity, surcharge, total)) {
         showErrorMessage(u"Error calculating this cart total", u"");

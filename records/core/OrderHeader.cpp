@@ -45,11 +45,10 @@ OrderDetail storedForm(const OrderDetail& line) {
 
 // What a line does to the running figures, or (undo) takes that back: a sale takes its shipped whole
 // units out of stock and raises what the customer owes by its total; a return does the opposite.
-// Serialized and rental products are counted by their parts: with moveUnit the unit sold leaves
-// stock and the unit returned comes back (else the unit's flag is told elsewhere); a rental line
-// still names its renter.
+// Serialized and rental products are counted by their parts, whose flag is told elsewhere; a rental
+// line still names its renter.
 int moveLineEffects(const OrderDetail& written, const Product& product, const zekString& customerId,
-                    bool undo, bool moveUnit, zekString& message) {
+                    bool undo, zekString& message) {
     const OrderDetail line = storedForm(written);
     const bool unitsLeave = line.isReturn() == undo;
 
@@ -64,14 +63,11 @@ int moveLineEffects(const OrderDetail& written, const Product& product, const ze
         return recordFailWithLastError(message);
 
     const bool rented = product.IsRentalProduct && !undo && !line.isReturn();
-    if (line.SerialNumber.length() > 0 && (moveUnit || rented)) {
+    if (line.SerialNumber.length() > 0 && rented) {
         ProductPart part;
         if (part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)) {
-            if (moveUnit) part.IsInStock = unitsLeave ? 0 : 1;
-            if (rented) {
-                part.RentalStartDateTime = line.RentalStartDateTime;
-                part.RentedByCustomerID = line.CustomerID;
-            }
+            part.RentalStartDateTime = line.RentalStartDateTime;
+            part.RentedByCustomerID = line.CustomerID;
             if (!part.save(message)) return 0;
         }
     }
@@ -120,25 +116,6 @@ KeptUnits keptUnits(const std::vector<OrderDetail>& storedLines, const std::vect
 
 zekString unitOf(const OrderDetail& line) {
     return line.ProductID + u"\x1f" + line.SerialNumber;
-}
-
-const char16_t* const kUnitTakenPrefix = u"The unit with serial number [";
-const char16_t* const kUnitTakenSuffix =
-    u"] was sold on another sale after it was put on this one. Nothing was saved: take it off this sale.";
-
-// A unit sold on a new line leaves stock in one write that holds only while it is in stock, so that
-// two tills that took the same unit cannot both sell it.
-int takeUnit(const OrderDetail& line, zekString& message) {
-    ProductPart part;
-    if (!part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)) return 1;
-    SqlStatement take(
-        u"UPDATE ProductPart SET IsInStock = 'N' WHERE zekuid = ? AND COALESCE(IsInStock, 'Y') <> 'N'");
-    take.values.push_back(SqlValue::ofText(part.zekuid));
-    std::int64_t changed = 0;
-    if (!recordExecuteCounted(take, changed)) return recordFailWithLastError(message);
-    if (changed == 1) return 1;
-    message = kUnitTakenPrefix + line.SerialNumber + kUnitTakenSuffix;
-    return 0;
 }
 
 Product productOf(const OrderDetail& line) {
@@ -500,7 +477,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         const OrderDetail& line = storedLines[index];
         fulfilled[line.zekuid] = line.FullfilledQuantity;
         const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : storedCustomer;
-        if (!moveLineEffects(line, productOf(line), charged, true, false, message)) return 0;
+        if (!moveLineEffects(line, productOf(line), charged, true, message)) return 0;
         if (!kept.stored[index] && line.SerialNumber.length() > 0) takenOff[unitOf(line)] = &line;
     }
     if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
@@ -544,11 +521,17 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
             stamp.values = {SqlValue::ofText(storedStamp->second.dateTime), SqlValue::ofText(lineKey)};
             if (!recordExecute(stamp)) return recordFailWithLastError(message);
         }
-        const bool newUnit = pair < 0 && line.SerialNumber.length() > 0;
-        if (newUnit) takenOff.erase(unitOf(line));
-        const bool sold = newUnit && !line.isReturn();
-        if (sold && !takeUnit(line, message)) return 0;
-        if (!moveLineEffects(line, product, CustomerID, false, newUnit && !sold, message)) return 0;
+        if (pair < 0 && line.SerialNumber.length() > 0) {
+            // A unit whose sale this save takes off was not sold: it cannot come back on it.
+            const auto off = takenOff.find(unitOf(line));
+            if (line.isReturn() && off != takenOff.end() && !off->second->isReturn()) {
+                message = unitTakenOffMessage(line.SerialNumber);
+                return 0;
+            }
+            if (off != takenOff.end()) takenOff.erase(off);
+            if (!takeLineUnit(line, message)) return 0;
+        }
+        if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
     }
     // A unit taken off and not put on again is where its other orders leave it.
     for (const auto& [unit, line] : takenOff)
@@ -597,6 +580,22 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     zekuid = key;
     NativeID = nativeId;
     PaymentsTotal = roundToDecimals(paidTotal, 2);
+    return 1;
+}
+
+int OrderHeader::unitsToSellInStock(zekString& message) const {
+    message = zekString();
+    const auto sells = [](const OrderDetail& line) {
+        return line.SerialNumber.length() > 0 && !line.isReturn();
+    };
+    if (std::none_of(lines.begin(), lines.end(), sells)) return 1;
+    std::vector<OrderDetail> storedLines;
+    if (zekuid.length() > 0 && !recordLoadList(storedLines, {{u"OrderID", zekuid}}))
+        return recordFailWithLastError(message);
+    const KeptUnits kept = keptUnits(storedLines, lines);
+    for (size_t index = 0; index < lines.size(); ++index)
+        if (kept.storedIndex[index] < 0 && sells(lines[index]) && !lineUnitTakeable(lines[index], message))
+            return 0;
     return 1;
 }
 
@@ -667,7 +666,7 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
         for (const OrderDetail& line : order.lines) {
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
             const Product product = productOf(line);
-            if (!moveLineEffects(line, product, charged, true, false, message) ||
+            if (!moveLineEffects(line, product, charged, true, message) ||
                 !settleUnitStock(line, product, message))
                 return 0;
         }

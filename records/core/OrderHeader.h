@@ -63,6 +63,11 @@ public:
     // are given exactly when they are to be written (they replace the stored ones); the paid total
     // is the sum of the stored payment rows.
     int saveWithLines(const std::vector<PaymentLine>& payments, int writePayments, zekString& message);
+    // The units the save would take out of stock (its sale lines with a serial number that it does
+    // not keep from the stored order), each read as the save's take reads it: 1 when every one can
+    // still be taken, else 0 with the save's own refusal (or the database's error) in message. Read
+    // before anything is asked for; the take at the save still decides.
+    int unitsToSellInStock(zekString& message) const;
     // Replaces the order's add-on rows by the add-ons of the lines; inside the save's transaction.
     int saveOrderDetailAddOns(const zekString& orderId, zekString& message);
     // By zekuid or sale number, in one transaction that reads the stored status. A voided order keeps

@@ -48,3 +48,67 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
     flag.values = {SqlValue::ofText(recordFlagText(inStock)), SqlValue::ofText(part.zekuid)};
     return recordExecute(flag) ? 1 : recordFailWithLastError(message);
 }
+
+namespace {
+
+// Where a line finds its unit: the part's key and the condition that holds while the line may
+// take it.
+struct UnitTake {
+    zekString partId;
+    const char16_t* holds;
+};
+
+// An empty part key when there is nothing to take.
+UnitTake unitTakeOf(const OrderDetail& line) {
+    UnitTake take{zekString(),
+                  line.isReturn() ? u"COALESCE(IsInStock, 'N') <> 'Y'" : u"COALESCE(IsInStock, 'Y') <> 'N'"};
+    ProductPart part;
+    if (line.SerialNumber.length() > 0 &&
+        part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber))
+        take.partId = part.zekuid;
+    return take;
+}
+
+zekString refusedTake(const OrderDetail& line) {
+    return u"The unit with serial number [" + line.SerialNumber +
+           (line.isReturn() ? u"] was put back in stock after it was added to this sale, so it cannot be "
+                              u"returned. Nothing was saved: take it off this sale."
+                            : u"] was sold on another sale after it was put on this one. Nothing was saved: "
+                              u"take it off this sale.");
+}
+
+} // namespace
+
+int takeLineUnit(const OrderDetail& line, zekString& message) {
+    const UnitTake unit = unitTakeOf(line);
+    if (unit.partId.length() == 0) return 1;
+    SqlStatement take(zekString(u"UPDATE ProductPart SET IsInStock = ") +
+                      (line.isReturn() ? u"'Y'" : u"'N'") + u" WHERE zekuid = ? AND " + unit.holds);
+    take.values.push_back(SqlValue::ofText(unit.partId));
+    std::int64_t changed = 0;
+    if (!recordExecuteCounted(take, changed)) return recordFailWithLastError(message);
+    if (changed == 1) return 1;
+    message = refusedTake(line);
+    return 0;
+}
+
+int lineUnitTakeable(const OrderDetail& line, zekString& message) {
+    const UnitTake unit = unitTakeOf(line);
+    if (unit.partId.length() == 0) return 1;
+    SqlStatement look(zekString(u"SELECT COUNT(*) FROM ProductPart WHERE zekuid = ? AND ") + unit.holds);
+    look.values.push_back(SqlValue::ofText(unit.partId));
+    long takeable = 0;
+    if (!recordReadRows(
+            look, [&](ReadOnlyCursor& row) { takeable = row.getFieldValueAt(0).toLong(); }, &message))
+        return 0;
+    if (takeable == 1) return 1;
+    message = refusedTake(line);
+    return 0;
+}
+
+zekString unitTakenOffMessage(const zekString& serialNumber) {
+    return u"The unit with serial number [" + serialNumber +
+           u"] was taken off this sale, so it cannot be returned on it. Nothing was saved: take its return "
+           u"off "
+           u"this sale.";
+}

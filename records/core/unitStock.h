@@ -1,8 +1,9 @@
 #pragma once
 
+#include "foundation/zekString.h"
+
 class OrderDetail;
 class Product;
-class zekString;
 
 // The in-stock flag of the unit of a line that a void or a save takes back, as the unit's lines on
 // the orders tell it: out of stock when the latest line of an order not voided (by its update
@@ -12,3 +13,16 @@ class zekString;
 // Runs in the caller's transaction; 1, or 0 with the database's error in message. A line without a
 // unit, or a unit without a part, is left alone.
 int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message);
+
+// The unit of a line that a save adds (not one it keeps from the stored order), taken by one write
+// that holds only while the unit is where the line finds it: a sale takes a unit that is not sold (a
+// NULL flag is in stock, as the sale's look-up reads it), a return one that is not in stock (a NULL or
+// empty flag is out). So two tills that took one unit cannot both sell it, nor both take it back.
+// Runs in the caller's transaction; 1 when taken, or when the line has no unit or the unit no part;
+// 0 with the refusal, or the database's error, in message.
+int takeLineUnit(const OrderDetail& line, zekString& message);
+// The same look without the write, for a screen to tell before it asks for money: 1 when the unit
+// can still be taken, else 0 with the refusal the take would give (or the database's error).
+int lineUnitTakeable(const OrderDetail& line, zekString& message);
+// The refusal of a return of a unit whose sale line the same save takes off that order.
+zekString unitTakenOffMessage(const zekString& serialNumber);

@@ -41,7 +41,9 @@ protected:
     void returnUnit(App_SaleDialog& sale, const zekString& product, const std::string& serial) {
         listed.clear();
         thenPick(product);
-        thenPickPart(serial, listed);
+        // A phone of one part is taken back without the part picker.
+        if (scalar("SELECT COUNT(*) FROM ProductPart WHERE ProductID = '" + utf8(product) + "'") != "1")
+            thenPickPart(serial, listed);
         bool priced = false;
         then([this, &priced] {
             priced = true;
@@ -92,6 +94,13 @@ protected:
         }
         return out;
     }
+    // The key of the phone of that SKU.
+    zekString phoneKey(const zekString& sku) {
+        Product product;
+        EXPECT_EQ(product.loadBySku(sku), 1);
+        return product.zekuid;
+    }
+    std::string storedUnits();
     void startOver() {
         for (const char* table : {"OrderHeader", "OrderDetail", "OrderDetailAddOn", "OrderPayment", "Refund"})
             sql(std::string("DELETE FROM ") + table);
@@ -164,93 +173,346 @@ TEST_F(SerialUnits, OneUnitGoesOnOneLineOfACart) {
     }
 }
 
-// Till A's sale and till B's take the same unit before either saves; B saves first. A's save is
-// refused with nothing written, its cart and payments kept.
-TEST_F(SerialUnits, AUnitTakenAtTwoTillsIsSoldOnce) {
-    const std::string kTaken = "The unit with serial number [%] was sold on another sale after it was put on "
-                               "this one. Nothing was saved: take it off this sale.";
+// The units of the phones as the file holds them, with the orders, lines, payments and refunds.
+std::string SerialUnits::storedUnits() {
+    return scalar("SELECT (SELECT COUNT(*) FROM OrderHeader) || ' orders; lines ' || (SELECT "
+                  "COALESCE(group_concat(ItemType || ' ' || COALESCE(SerialNumber, ''), ','), '') FROM "
+                  "(SELECT ItemType, SerialNumber FROM OrderDetail ORDER BY rowid)) || '; ' || (SELECT "
+                  "COUNT(*) FROM OrderPayment) || ' payments; ' || (SELECT printf('%.2f', "
+                  "COALESCE(SUM(RefundAmount), 0)) FROM Refund) || ' given back; units ' || (SELECT "
+                  "group_concat(SerialNumber || ' ' || COALESCE(IsInStock, 'NULL'), ',') FROM (SELECT "
+                  "SerialNumber, IsInStock FROM ProductPart WHERE SerialNumber LIKE '35%' ORDER BY "
+                  "SerialNumber))") +
+           "; Ann owes " + balanceText(ann) + ", Bob " + balanceText(bob);
+}
+
+// Till A's sale and till B's take the same unit before either saves; B saves first. A is told of the
+// unit as its command starts, before any screen asks for money: nothing is written, A's cart and
+// payments as they were.
+TEST_F(SerialUnits, AUnitSoldAtAnotherTillIsToldBeforeAnyMoney) {
+    enum How { Pay, Hold, ExitSave };
     struct Case {
         const char* name;
         const char16_t* sku;
-        std::string atA, atB; // the unit each till takes (the single part is scanned, the others picked)
-        bool hold;            // "Hold and Close" at both, else "Pay and Finalize" with 199.00
-        bool refused;         // A's save, else saved as today
+        std::string heldWith; // A's order: Ann's held order with that unit, reopened; else a new sale
+        std::string atA, atB; // the unit each till puts on ("": none)
+        How how;
+        bool refused;
+        bool returnAtA = false; // A takes atA back (sold to Bob before), B does nothing
     };
     const std::vector<Case> cases = {
-        {"single part, paid at both", u"ONE-1", "350001", "350001", false, true},
-        {"single part, held at both", u"ONE-1", "350001", "350001", true, true},
-        {"two parts, the same picked at both", u"DUO-1", "350011", "350011", false, true},
-        {"two parts, a unit each (guard)", u"DUO-1", "350011", "350012", false, false},
+        {"two parts, the same picked at both", u"DUO-1", "", "350011", "350011", Pay, true},
+        {"a held order with 350012, 350011 added at A", u"DUO-1", "350012", "350011", "350011", Pay, true},
+        {"single part at both", u"ONE-1", "", "350001", "350001", Pay, true},
+        {"single part, held at both", u"ONE-1", "", "350001", "350001", Hold, true},
+        {"the same at both, A's Exit and Save changes? Yes", u"DUO-1", "", "350011", "350011", ExitSave,
+         true},
+        {"guard: a unit each", u"DUO-1", "", "350011", "350012", Pay, false},
+        {"guard: a held order with its own unit, reopened", u"DUO-1", "350011", "", "", Pay, false},
+        {"guard: a sold unit taken back", u"DUO-1", "", "350011", "", Pay, false, true},
     };
-    // Each till rings the phone up on its own screen, then holds or pays.
+    // A unit of the phone put on the cart: the single part is scanned, the others picked.
     auto ringUp = [&](App_SaleDialog& s, const Case& c, const std::string& serial) {
-        if (serial == "350001") {
+        if (serial == "350001")
             scan(s, c.sku);
-        } else {
-            scanUnit(s, c.sku, serial);
-            EXPECT_EQ(listed, "350011|350012") << "the picker lists both units";
-        }
-    };
-    auto save = [&](App_SaleDialog& s, const Case& c) {
-        if (c.hold)
-            command(s, SaleCommand::HoldAndClose);
         else
-            payCash(s, u"199.00");
+            scanUnit(s, c.sku, serial);
+        int count = 0;
+        zekString last;
+        s.getCart().getLineCount(count);
+        s.getCart().getSerialNumber(count - 1, last);
+        EXPECT_EQ(utf8(last), serial) << "the unit is on the cart";
     };
-    // The rows and the units as the file holds them.
-    auto stored = [&] {
-        return scalar(
-                   "SELECT (SELECT COUNT(*) FROM OrderHeader) || ' orders; lines ' || (SELECT "
-                   "group_concat(COALESCE(SerialNumber, '') || ' ' || CustomerID, ',') FROM OrderDetail) || "
-                   "'; ' || (SELECT COUNT(*) FROM OrderPayment) || ' payments; units ' || (SELECT "
-                   "group_concat(SerialNumber || ' ' || IsInStock, ',') FROM (SELECT SerialNumber, "
-                   "IsInStock FROM ProductPart WHERE SerialNumber LIKE '3500%' ORDER BY SerialNumber))") +
-               "; Ann owes " + balanceText(ann);
+    const std::string settleQuestion = "After Paying and finalizing an order, you will no longer be able to "
+                                       "make any changes to it, are you sure you want to settle this order?";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        zekString held;
+        if (c.heldWith.length() > 0)
+            held = newSale(ann, [&](App_SaleDialog& s) {
+                ringUp(s, c, c.heldWith);
+                command(s, SaleCommand::HoldAndClose);
+            });
+        if (c.returnAtA)
+            newSale(bob, [&](App_SaleDialog& s) {
+                ringUp(s, c, c.atA);
+                payCash(s, u"199.00");
+            });
+        std::string byB, afterA, listedAtA;
+        std::vector<std::string> boxes;
+        bool stillOpen = false, paymentsScreen = false;
+        int linesBefore = 0, linesKept = 0;
+        double paymentsKept = 0;
+        App_SaleDialog a{zekString()};
+        const auto atA = [&] {
+            if (c.returnAtA) {
+                returnUnit(a, phoneKey(c.sku), c.atA);
+            } else if (c.atA.length() > 0) {
+                ringUp(a, c, c.atA);
+            }
+            if (c.atB.length() > 0)
+                EXPECT_TRUE(newSale(bob,
+                                    [&](App_SaleDialog& b) {
+                                        ringUp(b, c, c.atB);
+                                        payCash(b, u"199.00");
+                                    })
+                                .length() > 0)
+                    << "B saved";
+            byB = storedUnits();
+            messages.boxes.clear();
+            a.getCart().getLineCount(linesBefore);
+            const zekString due = a.getBalanceValue().getText();
+            if (c.how == Pay) {
+                then([&] { paymentsScreen = top<App_OrderPaymentsDialog>() != nullptr; });
+                if (!c.returnAtA) {
+                    thenTender(u"Cash", due.cStr());
+                    thenSavePayments();
+                }
+            }
+            press(a, c.how == Pay    ? SaleCommand::Pay
+                     : c.how == Hold ? SaleCommand::HoldAndClose
+                                     : SaleCommand::Exit);
+            for (const apptest::MessageLog::Box& box : messages.boxes)
+                boxes.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+            afterA = storedUnits();
+            stillOpen = top<App_SaleDialog>() == &a;
+            a.getCart().getLineCount(linesKept);
+            paymentsKept = a.sumPayments();
+        };
+        if (held.length() > 0)
+            runOrder(a, held, atA);
+        else
+            runNewOrder(a, ann, atA);
+
+        if (!c.refused) {
+            EXPECT_FALSE(stillOpen) << "saved and closed";
+            EXPECT_EQ(paymentsScreen, !c.returnAtA) << "the payments screen";
+            if (c.returnAtA) {
+                EXPECT_TRUE(shown("Change amount = 199.00")) << "the refund given";
+                EXPECT_EQ(unitInStock(c.atA), "Y");
+            } else {
+                for (const std::string& unit : {c.heldWith, c.atA, c.atB})
+                    if (unit.length() > 0) EXPECT_EQ(unitInStock(unit), "N") << unit;
+            }
+            continue;
+        }
+        const std::string unitBox = "The unit with serial number [" + c.atA +
+                                    "] was sold on another sale after it was put on this one. Nothing was "
+                                    "saved: take it off this sale. [Error Saving the Cart]";
+        const std::vector<std::string> expected =
+            c.how == ExitSave ? std::vector<std::string>{"Save changes? [Confirm Save?]", unitBox}
+                              : std::vector<std::string>{unitBox};
+        EXPECT_EQ(boxes, expected) << "the unit's box first, before " << settleQuestion;
+        EXPECT_FALSE(paymentsScreen) << "no payments screen";
+        EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
+        EXPECT_EQ(afterA, byB) << "nothing written";
+        EXPECT_EQ(linesKept, linesBefore) << "A's cart as it was";
+        EXPECT_NEAR(paymentsKept, 0, 0.001) << "no tender on A's list";
+    }
+}
+
+// One sold unit taken back at two tills before either saves, or on the shelf again by the time the
+// return is saved: the one save takes it back; the other is refused with nothing written, its cart
+// kept.
+TEST_F(SerialUnits, ASoldUnitIsTakenBackOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;                    // the unit's story before the tills
+        const char16_t* sku;                             // the phone A (and B) takes back
+        std::string atA, atB;                            // the units ("" at B: B does nothing)
+        std::function<void(const zekString&)> meanwhile; // B's other work, given Bob's held order
+        bool refused;
+        std::string after; // the returns and the units as the file holds them in the end
+    };
+    zekString bobsHeld;
+    const auto soldToBob = [&](std::vector<std::string> serials, bool hold = false) {
+        return [&, serials, hold] {
+            bobsHeld = newSale(bob, [&](App_SaleDialog& s) {
+                for (const std::string& serial : serials) {
+                    if (serial == "350001")
+                        scan(s, u"ONE-1");
+                    else
+                        scanUnit(s, u"PH-9", serial);
+                }
+                if (hold) {
+                    scan(s, u"CHG-1");
+                    command(s, SaleCommand::HoldAndClose);
+                } else {
+                    payCash(s, serials.size() == 2 ? u"398.00" : u"199.00");
+                }
+            });
+        };
+    };
+    const auto takenOnAsSold = [&](const char* flag) {
+        return [&, flag] {
+            sql(std::string("UPDATE ProductPart SET IsInStock = ") + flag + " WHERE SerialNumber = '350001'");
+        };
+    };
+    const std::vector<Case> cases = {
+        {"PH-9 359001 at both",
+         soldToBob({"359001"}),
+         u"PH-9",
+         "359001",
+         "359001",
+         {},
+         true,
+         "1 returns 199.00; 359001 Y"},
+        {"the one-part phone at both",
+         soldToBob({"350001"}),
+         u"ONE-1",
+         "350001",
+         "350001",
+         {},
+         true,
+         "1 returns 199.00; 350001 Y"},
+        {"359001's line taken off its held order at B", soldToBob({"359001"}, true), u"PH-9", "359001", "",
+         [&](const zekString& heldOrder) {
+             reopen(heldOrder, [&](App_SaleDialog& s) {
+                 takeOffLine(s, u"PH-9");
+                 command(s, SaleCommand::HoldAndClose);
+             });
+         },
+         true, "0 returns 0.00; 359001 Y"},
+        {"guard: 359001 and 359002, one at each",
+         soldToBob({"359001", "359002"}),
+         u"PH-9",
+         "359001",
+         "359002",
+         {},
+         false,
+         "2 returns 398.00; 359001 Y, 359002 Y"},
+        {"guard: the one-part phone taken on as sold",
+         takenOnAsSold("'N'"),
+         u"ONE-1",
+         "350001",
+         "",
+         {},
+         false,
+         "1 returns 199.00; 350001 Y"},
+        {"guard: the one-part phone's flag NULL",
+         takenOnAsSold("NULL"),
+         u"ONE-1",
+         "350001",
+         "",
+         {},
+         false,
+         "1 returns 199.00; 350001 Y"},
+    };
+    const std::string putBack = "] was put back in stock after it was added to this sale, so it cannot be "
+                                "returned. Nothing was saved: take it off this sale.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        bobsHeld = zekString();
+        c.before();
+        const zekString product = phoneKey(c.sku);
+        const auto returnsAndUnits = [&] {
+            return scalar(
+                "SELECT (SELECT COUNT(*) FROM OrderDetail WHERE ItemType = 'RETURN') || ' returns ' || "
+                "(SELECT printf('%.2f', COALESCE(SUM(RefundAmount), 0)) FROM Refund) || '; ' || "
+                "(SELECT group_concat(SerialNumber || ' ' || COALESCE(IsInStock, 'NULL'), ', ') FROM "
+                "(SELECT SerialNumber, IsInStock FROM ProductPart WHERE SerialNumber IN ('" +
+                c.atA + "', '" + c.atB + "') ORDER BY SerialNumber))");
+        };
+        std::string byB, afterA, box = "<not shown>";
+        bool stillOpen = false;
+        int linesKept = 0;
+        App_SaleDialog a{zekString()};
+        runNewOrder(a, ann, [&] {
+            returnUnit(a, product, c.atA);
+            if (c.atB.length() > 0)
+                EXPECT_TRUE(newSale(ann,
+                                    [&](App_SaleDialog& b) {
+                                        returnUnit(b, product, c.atB);
+                                        holdReturn(b);
+                                    })
+                                .length() > 0)
+                    << "B's return held";
+            if (c.meanwhile) c.meanwhile(bobsHeld);
+            byB = storedUnits();
+            messages.boxes.clear();
+            holdReturn(a);
+            scope.platform.script.clear();
+            afterA = storedUnits();
+            stillOpen = top<App_SaleDialog>() == &a;
+            a.getCart().getLineCount(linesKept);
+            for (const apptest::MessageLog::Box& shownBox : messages.boxes)
+                if (shownBox.text == "The unit with serial number [" + c.atA + putBack)
+                    box = shownBox.caption;
+        });
+        EXPECT_EQ(returnsAndUnits(), c.after);
+        if (!c.refused) {
+            EXPECT_FALSE(stillOpen) << "held and closed";
+            EXPECT_EQ(box, "<not shown>");
+            continue;
+        }
+        EXPECT_EQ(box, "Error Saving the Cart") << "A's box";
+        EXPECT_TRUE(stillOpen) << "the refused return stays on the screen";
+        EXPECT_EQ(afterA, byB) << "nothing written";
+        EXPECT_EQ(linesKept, 1) << "A's cart kept";
+    }
+}
+
+// A unit whose sale line the cart takes off is not sold: taken back on that same cart, the save is
+// refused with nothing written.
+TEST_F(SerialUnits, AUnitTakenOffACartIsNotTakenBackOnIt) {
+    struct Case {
+        const char* name;
+        const char16_t* sku;
+        std::string serial;
+        bool returned; // the unit taken back on the cart its line came off
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"PH-9 359001", u"PH-9", "359001", true, "208.99; SALE 359001,SALE ; 0.00 given back; N"},
+        {"the one-part phone", u"ONE-1", "350001", true, "208.99; SALE 350001,SALE ; 0.00 given back; N"},
+        {"guard: the phone line taken off only", u"PH-9", "359001", false, "9.99; SALE ; 0.00 given back; Y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
-        std::string byB, afterA;
-        bool stillOpen = false;
-        int linesKept = 0;
-        double paymentsKept = 0;
-        App_SaleDialog a{zekString()};
-        runNewOrder(a, ann, [&] {
-            ringUp(a, c, c.atA);
-            const zekString atB = newSale(bob, [&](App_SaleDialog& b) {
-                ringUp(b, c, c.atB);
-                save(b, c);
-            });
-            EXPECT_TRUE(atB.length() > 0) << "B saved";
-            byB = stored();
-            messages.boxes.clear();
-            save(a, c);
-            afterA = stored();
-            stillOpen = top<App_SaleDialog>() == &a;
-            a.getCart().getLineCount(linesKept);
-            paymentsKept = a.sumPayments();
+        const zekString key = newSale(ann, [&](App_SaleDialog& s) {
+            if (c.serial == "350001")
+                scan(s, c.sku);
+            else
+                scanUnit(s, c.sku, c.serial);
+            scan(s, u"CHG-1");
+            command(s, SaleCommand::HoldAndClose);
         });
-        // A's box, by the unit A took.
-        std::string box = kTaken, caption = "<not shown>";
-        box.replace(box.find('%'), 1, c.atA);
-        for (const apptest::MessageLog::Box& shownBox : messages.boxes)
-            if (shownBox.text == box) caption = shownBox.caption;
-        if (!c.refused) {
-            EXPECT_FALSE(stillOpen) << "saved and closed";
-            EXPECT_EQ(caption, "<not shown>");
-            EXPECT_EQ(unitInStock(c.atA), "N");
-            EXPECT_EQ(unitInStock(c.atB), "N");
-            EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader"), "2");
-            continue;
-        }
-        EXPECT_EQ(caption, "Error Saving the Cart") << "A's box";
-        EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
-        EXPECT_EQ(afterA, byB) << "nothing written";
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail WHERE SerialNumber = '" + c.atA + "'"), "1")
-            << "the unit on B's sale alone";
-        EXPECT_EQ(linesKept, 1) << "A's cart kept";
-        EXPECT_NEAR(paymentsKept, c.hold ? 0 : 199.00, 0.001) << "A's payments kept";
-        EXPECT_TRUE(scope.platform.script.empty()) << "every step ran";
+        ASSERT_TRUE(key.length() > 0) << "held";
+        messages.boxes.clear();
+        bool stillOpen = false;
+        reopen(key, [&](App_SaleDialog& s) {
+            takeOffLine(s, c.sku);
+            if (c.returned) {
+                returnUnit(s, phoneKey(c.sku), c.serial);
+                int count = 0;
+                zekString type, serial;
+                s.getCart().getLineCount(count);
+                s.getCart().getItemType(count - 1, type);
+                s.getCart().getSerialNumber(count - 1, serial);
+                EXPECT_EQ(utf8(type) + " " + utf8(serial), "RETURN " + c.serial) << "the look-up offers it";
+            }
+            holdReturn(s);
+            scope.platform.script.clear();
+            stillOpen = top<App_SaleDialog>() == &s;
+        });
+        const std::string stored =
+            scalar("SELECT printf('%.2f', OrderTotal) || '; ' || (SELECT group_concat(ItemType || ' ' || "
+                   "COALESCE(SerialNumber, ''), ',') FROM (SELECT ItemType, SerialNumber FROM OrderDetail "
+                   "WHERE OrderID = '" +
+                   utf8(key) +
+                   "' ORDER BY rowid)) || '; ' || (SELECT printf('%.2f', COALESCE(SUM(RefundAmount), "
+                   "0)) FROM Refund) || ' given back; ' || (SELECT IsInStock FROM ProductPart WHERE "
+                   "SerialNumber = '" +
+                   c.serial + "') FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+        EXPECT_EQ(stored, c.after);
+        EXPECT_EQ(stillOpen, c.returned) << "a refused save stays on the screen";
+        EXPECT_EQ(shown("The unit with serial number [" + c.serial +
+                        "] was taken off this sale, so it cannot be returned on it. Nothing was saved: take "
+                        "its return off this sale."),
+                  c.returned);
     }
 }
 

@@ -403,10 +403,14 @@ TEST_F(MoneyPathTest, AKeptLineKeepsItsPlaceAmongItsUnitsLines) {
     EXPECT_EQ(stamps(1).substr(0, 8), utf8(today)) << "a line of no unit is stamped now";
 }
 
-// A new sale line takes its unit by one write that holds only while the unit is in stock.
-TEST_F(MoneyPathTest, ANewSaleLineTakesItsUnitOnlyWhileItIsInStock) {
+// A new line takes its unit by one write that holds only while the unit is where the line finds it:
+// a sale's in stock, a return's sold.
+TEST_F(MoneyPathTest, ANewSerialLineTakesItsUnitOnlyWhereItFindsIt) {
     const std::string taken = "The unit with serial number [SN-1] was sold on another sale after it was put "
                               "on this one. Nothing was saved: take it off this sale.";
+    const std::string putBack = "The unit with serial number [SN-1] was put back in stock after it was added "
+                                "to this sale, so it cannot be returned. Nothing was saved: take it off this "
+                                "sale.";
     struct Case {
         const char* what;
         const char* before; // the unit's stored flag; "none": it has no part
@@ -419,7 +423,11 @@ TEST_F(MoneyPathTest, ANewSaleLineTakesItsUnitOnlyWhileItIsInStock) {
         {"flag never written", "NULL", "SALE", "", "N"},
         {"sold meanwhile", "'N'", "SALE", taken.c_str(), "N"},
         {"returned", "'N'", "RETURN", "", "Y"},
+        {"returned, flag never written", "NULL", "RETURN", "", "Y"},
+        {"returned, flag empty", "''", "RETURN", "", "Y"},
+        {"returned, back in stock meanwhile", "'Y'", "RETURN", putBack.c_str(), "Y"},
         {"no part", "none", "SALE", "", "<none>"},
+        {"returned, no part", "none", "RETURN", "", "<none>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
