@@ -15,10 +15,10 @@
 // in cash. Phones are sold by their units (a few serial numbers, so that the tills meet on one now
 // and then): scanned by SKU, the single part going on by itself and the part picker answered for
 // the others, and taken back with "Return Item" through the pickers. A save whose unit another
-// till sold since its scan is refused with the unit's box; the cashier takes that line off and
-// saves the rest (paid in cash), or leaves a sale with nothing else on it. Each till's first
-// settle of a unit, and one in twenty after it, meets that on purpose: another counter sells the
-// unit between the scan and the settle.
+// till sold since its scan, or took back since its return went on, is refused with the unit's box;
+// the cashier takes that line off and saves the rest (paid in cash), or leaves a sale with nothing
+// else on it. Each till's first settle of a unit, and one in twenty after it, meets that on
+// purpose: another counter sells the unit between the scan and the settle.
 // Each till prints its rate in the first and the last fifth of its sales; then
 // the parent checks the books with bare SQL, in cents:
 // - every order a till saved is stored whole (status, lines, tenders, tip, surcharge), nothing
@@ -34,12 +34,13 @@
 // - each held order is settled at most once, under its own key, and never stored again as a new
 //   order;
 // - each overtaken pickup is refused once with that box, then settled;
-// - each unit sold at another counter on purpose is refused with the unit's box, and each sale so
-//   refused is then saved without it or left with nothing else on it;
-// - no phone unit is sold while an earlier sale line on an order that stands still has it out
-//   with no return line between, taking the lines by updatedatetime, then NativeID; and each
-//   unit's in-stock flag is the one its latest line on an order that stands gives (out after a
-//   sale line, in after a return line or with none).
+// - each unit sold at another counter on purpose is refused with the unit's box, and each sale
+//   refused with a unit's box is then saved without that line or left with nothing else on it;
+// - taking a unit's lines by updatedatetime, then NativeID: no phone unit is sold while an earlier
+//   sale line on an order that stands still has it out with no return line between, nor taken
+//   back while an earlier return line on an order that stands has it back with no sale line
+//   between (voided or not); and each unit's in-stock flag is the one its latest line on an
+//   order that stands gives (out after a sale line, in after a return line or with none).
 // A sale the screen refused (its box says why, a busy file included) counts as refused, not as a
 // fault of the books; the refusals are printed by reason. Exit 1 when a till fails or a check does.
 //
@@ -147,10 +148,29 @@ long long phonePriceCents(int phone) {
 // Each till's first settle of a unit, and every one this many after it, finds the unit sold at
 // another counter between its scan and the settle.
 constexpr int kUnitTakenEvery = 20;
-// The box of a save refused for such a unit, around its serial number.
-const char* const kUnitSoldBoxStart = "The unit with serial number [";
-const char* const kUnitSoldBoxEnd =
-    "] was sold on another sale after it was put on this one. Nothing was saved: take it off this sale.";
+// The boxes of a save refused for a unit, around its serial number, and the line of the unit the
+// cashier then takes off: its sale when another till sold it since its scan, its return when
+// another till took it back since (or the sale's own line of it came off).
+const char* const kUnitBoxStart = "The unit with serial number [";
+enum UnitRefusalKind { kUnitSold, kUnitReturned, kUnitRefusalKinds };
+struct UnitBox {
+    const char* end;
+    const char16_t* lineType;
+    UnitRefusalKind kind;
+};
+const UnitBox kUnitBoxes[] = {
+    {"] was sold on another sale after it was put on this one. Nothing was saved: take it off this sale.",
+     u"SALE", kUnitSold},
+    {"] was put back in stock after it was added to this sale, so it cannot be returned. Nothing was "
+     "saved: take it off this sale.",
+     u"RETURN", kUnitReturned},
+    {"] was taken off this sale, so it cannot be returned on it. Nothing was saved: take its return off "
+     "this sale.",
+     u"RETURN", kUnitReturned},
+};
+// How the printout names each kind's box.
+const char* const kUnitBoxSays[kUnitRefusalKinds] = {"a unit another till sold since its scan",
+                                                     "a unit back in stock since its return went on"};
 
 std::string productSku(int i) {
     char text[16];
@@ -369,9 +389,11 @@ struct TillRun {
     // Units sold at another counter on purpose between their scan here and the save, and those
     // whose save was then refused with the unit's box.
     int unitsTaken = 0, unitsTakenRefused = 0;
-    // Saves refused with the box of a unit another till sold meanwhile; the sales they came on,
-    // those saved once the units were off, and those left with nothing else to save.
-    int unitRefusals = 0, unitSales = 0, unitSalesSaved = 0, unitSalesLeft = 0;
+    // By kind, saves refused with a unit's box; the sales they came on, those saved once the
+    // units were off, and those left with nothing else to save.
+    struct UnitRefusals {
+        int boxes = 0, sales = 0, saved = 0, left = 0;
+    } unitRefusals[kUnitRefusalKinds];
 };
 
 // Held orders pass from a till to the next through a file of lines "key lines surcharge-cents
@@ -605,49 +627,56 @@ private:
         click(button);
         return lineCount(screen) == before - 1;
     }
-    // On the box of a unit another till sold since it went on this cart, the cashier takes the
-    // unit's sale line off; true when it came off.
-    bool takeOffSoldUnit(App_SaleDialog& screen, TillRun& out) {
+    // On a unit's box the cashier takes the line of the unit it names off; the box's kind, or -1
+    // when it was no such box or the line did not come off.
+    int takeOffRefusedUnit(App_SaleDialog& screen, TillRun& out) {
         const std::string& box = messages.lastError;
-        const size_t start = std::strlen(kUnitSoldBoxStart), end = box.find(']');
-        if (box.rfind(kUnitSoldBoxStart, 0) != 0 || end == std::string::npos ||
-            box.substr(end) != kUnitSoldBoxEnd)
-            return false;
+        const size_t start = std::strlen(kUnitBoxStart), end = box.find(']');
+        if (box.rfind(kUnitBoxStart, 0) != 0 || end == std::string::npos) return -1;
+        const auto said = std::find_if(std::begin(kUnitBoxes), std::end(kUnitBoxes),
+                                       [&](const UnitBox& b) { return box.substr(end) == b.end; });
+        if (said == std::end(kUnitBoxes)) return -1;
         const std::string serial = box.substr(start, end - start);
         zekRestaurantSalesReceipt& cart = screen.getCart();
         for (int index = lineCount(screen) - 1; index >= 0; --index) {
             zekString type, unit;
             cart.getItemType(index, type);
             cart.getSerialNumber(index, unit);
-            if (cart.isAddOnLine(index) || !type.equalsNoCase(u"SALE") || unit.toUtf8() != serial) continue;
-            if (!takeOffLine(screen, index)) return false;
-            ++out.unitRefusals;
-            if (serial == takenElsewhere) {
+            if (cart.isAddOnLine(index) || !type.equalsNoCase(said->lineType) || unit.toUtf8() != serial)
+                continue;
+            if (!takeOffLine(screen, index)) return -1;
+            ++out.unitRefusals[said->kind].boxes;
+            if (said->kind == kUnitSold && serial == takenElsewhere) {
                 ++out.unitsTakenRefused;
                 takenElsewhere.clear();
             }
-            return true;
+            return said->kind;
         }
-        return false;
+        return -1;
     }
-    // The save, and after the box of a unit another till sold since its scan, again with that unit
-    // taken off, save(false) paying for what is left: 1 saved, 0 refused otherwise, -1 left with
-    // nothing else to save (nothing stored).
-    int saveWithoutSoldUnits(App_SaleDialog& screen, const std::function<int(bool first)>& save,
-                             TillRun& out) {
+    // The save, and after a unit's box, again with that unit's line taken off, save(false) paying
+    // for what is left: 1 saved, 0 refused otherwise, -1 left with nothing else to save (nothing
+    // stored).
+    int saveWithoutRefusedUnits(App_SaleDialog& screen, const std::function<int(bool first)>& save,
+                                TillRun& out) {
         if (save(true)) return 1;
-        if (!takeOffSoldUnit(screen, out)) return 0;
-        ++out.unitSales;
-        do {
+        bool met[kUnitRefusalKinds] = {};
+        const auto ended = [&](bool saved) {
+            for (int kind = 0; kind < kUnitRefusalKinds; ++kind)
+                if (met[kind]) ++(saved ? out.unitRefusals[kind].saved : out.unitRefusals[kind].left);
+        };
+        for (int kind; (kind = takeOffRefusedUnit(screen, out)) >= 0;) {
+            if (!met[kind]) ++out.unitRefusals[kind].sales;
+            met[kind] = true;
             if (lineCount(screen) == 0 || shownTotal(screen) < 1) {
-                ++out.unitSalesLeft;
+                ended(false);
                 return -1;
             }
             if (save(false)) {
-                ++out.unitSalesSaved;
+                ended(true);
                 return 1;
             }
-        } while (takeOffSoldUnit(screen, out));
+        }
         return 0;
     }
 
@@ -828,8 +857,8 @@ private:
         } else {
             tenderFor(sale, totalCents, tenders, tipCents, out);
         }
-        // What is left once a unit sold elsewhere came off is paid in cash.
-        const int saved = saveWithoutSoldUnits(
+        // What is left once a refused unit's line came off is paid in cash.
+        const int saved = saveWithoutRefusedUnits(
             sale,
             [&](bool first) {
                 if (!first) {
@@ -849,7 +878,7 @@ private:
     }
 
     void saveAndVoid(SavedOrder order, TillRun& out) {
-        const int saved = saveWithoutSoldUnits(
+        const int saved = saveWithoutRefusedUnits(
             sale,
             [&](bool) {
                 sale.setPaymentList({});
@@ -874,8 +903,8 @@ private:
 
     // "Hold and Close"'s save, the screen left open for the next sale, with a deposit now and
     // then: cash of a third in whole units, or a certificate for up to half. One in three pays
-    // the rest with a note too big, the excess handed back as change at the hold; once a unit sold
-    // elsewhere came off, it is held with no deposit. The next till settles it.
+    // the rest with a note too big, the excess handed back as change at the hold; once a refused
+    // unit's line came off, it is held with no deposit. The next till settles it.
     void hold(SavedOrder order, long long totalCents, TillRun& out) {
         std::vector<PaymentLine> deposit;
         const int kind = pick(3);
@@ -891,7 +920,7 @@ private:
             deposit.push_back(cashTender(note));
             changeCents = note - rest;
         }
-        const int saved = saveWithoutSoldUnits(
+        const int saved = saveWithoutRefusedUnits(
             sale,
             [&](bool first) {
                 if (!first) {
@@ -1061,7 +1090,7 @@ private:
                 ring(*counter, tenders);
                 const int saved = lineCount(*counter) == 0
                                       ? -1
-                                      : saveWithoutSoldUnits(
+                                      : saveWithoutRefusedUnits(
                                             *counter,
                                             [&](bool first) {
                                                 if (!first) tenders = {cashTender(shownTotal(*counter))};
@@ -1163,8 +1192,10 @@ bool writeResults(const std::string& path, const TillRun& run) {
     for (const auto& [reason, count] : run.declined) file << "d " << count << " " << reason << "\n";
     file << "v " << run.overtaken << " " << run.overtakenRefused << " " << run.overtakenSettled << "\n";
     file << "u " << run.unitsRung << " " << run.unitsReturned << " " << run.unitsNotOnShelf << " "
-         << run.unitsTaken << " " << run.unitsTakenRefused << " " << run.unitRefusals << " " << run.unitSales
-         << " " << run.unitSalesSaved << " " << run.unitSalesLeft << "\n";
+         << run.unitsTaken << " " << run.unitsTakenRefused;
+    for (const TillRun::UnitRefusals& r : run.unitRefusals)
+        file << " " << r.boxes << " " << r.sales << " " << r.saved << " " << r.left;
+    file << "\n";
     return static_cast<bool>(file);
 }
 
@@ -1326,27 +1357,33 @@ void checkHeld(sqlite3* db, const std::vector<std::string>& held, const std::vec
 // Phone units, by their lines in the order of their updatedatetime, then NativeID: none is sold on
 // an order that stands while an earlier sale line on one that stands still has it out, with no
 // return line between (a return voided since included: that void puts the unit back on both
-// sales, and no save sold it twice); and each unit's flag is the one its latest line on an order
-// that stands gives (out after a sale line, in after a return line or with none).
+// sales, and no save sold it twice); none is taken back on an order that stands while an earlier
+// return line on one that stands has it back, with no sale line between (a voided one included:
+// the unit went out on it); and each unit's flag is the one its latest line on an order that
+// stands gives (out after a sale line, in after a return line or with none).
 void checkUnits(sqlite3* db, Books& books) {
-    std::map<std::string, std::string> outOn, latest; // unit: the order whose sale line has it out
-    std::vector<std::string> twice, flags;
+    // Unit: the order whose sale line has it out, the one whose return line has it back.
+    std::map<std::string, std::string> outOn, backOn, latest;
+    std::vector<std::string> twice, returnedTwice, flags;
+    size_t returns = 0; // return lines on orders that stand
     for (const auto& row :
          query(db, "SELECT d.ProductID || ' ' || d.SerialNumber, UPPER(d.ItemType), h.NativeID, "
                    "UPPER(COALESCE(h.OrderStatus,'')) = 'VOIDED' FROM OrderDetail d JOIN "
                    "OrderHeader h ON h.zekuid = d.OrderID WHERE COALESCE(d.SerialNumber, '') <> "
                    "'' ORDER BY d.ProductID, d.SerialNumber, d.updatedatetime, d.NativeID")) {
         const bool sale = row[1] == "SALE", voided = row[3] == "1";
-        std::string& out = outOn[row[0]];
-        if (!voided) latest[row[0]] = sale ? row[2] : "";
-        if (!sale) {
-            out.clear();
-        } else if (!voided) {
-            if (!out.empty())
-                twice.push_back("unit " + row[0] + ": sold on order " + row[2] + ", still out on order " +
-                                out);
-            out = row[2];
-        }
+        // Either way round: a line of the other kind, voided or not, ends where the last line on an
+        // order that stands left the unit.
+        std::string& on = (sale ? outOn : backOn)[row[0]];
+        (sale ? backOn : outOn)[row[0]].clear();
+        if (voided) continue;
+        latest[row[0]] = sale ? row[2] : "";
+        returns += sale ? 0 : 1;
+        if (!on.empty())
+            (sale ? twice : returnedTwice)
+                .push_back("unit " + row[0] + (sale ? ": sold on order " : ": returned on order ") + row[2] +
+                           (sale ? ", still out on order " : ", already back on order ") + on);
+        on = row[2];
     }
     const Rows parts = query(
         db, "SELECT ProductID || ' ' || SerialNumber, UPPER(COALESCE(IsInStock, 'Y')) FROM ProductPart");
@@ -1358,6 +1395,7 @@ void checkUnits(sqlite3* db, Books& books) {
                             (on.empty() ? "" : " (sold on order " + on + ")"));
     }
     books.report("phone units sold once at a time", twice, parts.size());
+    books.report("phone units returned once a sale", returnedTwice, returns);
     books.report("phone units' in-stock flags by their latest line", flags, parts.size());
 }
 
@@ -1523,9 +1561,10 @@ bool readResults(const std::string& path, TillFile& out) {
         } else if (kind == "u") {
             TillRun& u = out.units;
             if (!(in >> u.unitsRung >> u.unitsReturned >> u.unitsNotOnShelf >> u.unitsTaken >>
-                  u.unitsTakenRefused >> u.unitRefusals >> u.unitSales >> u.unitSalesSaved >>
-                  u.unitSalesLeft))
+                  u.unitsTakenRefused))
                 return false;
+            for (TillRun::UnitRefusals& r : u.unitRefusals)
+                if (!(in >> r.boxes >> r.sales >> r.saved >> r.left)) return false;
         } else if (kind == "r" || kind == "d") {
             int count = 0;
             in >> count;
@@ -1628,18 +1667,23 @@ int runParent(int sales) {
             "  units of phones: %d rung up, %d taken back, %d scans with none on the shelf; %d sold at "
             "another counter between the scan and the save, %d of those refused with the unit's box\n",
             u.unitsRung, u.unitsReturned, u.unitsNotOnShelf, u.unitsTaken, u.unitsTakenRefused);
-        std::printf(
-            "  saves refused with the box of a unit another till sold since its scan: %d, on %d sales: saved "
-            "without it %d, left with nothing else to save %d\n",
-            u.unitRefusals, u.unitSales, u.unitSalesSaved, u.unitSalesLeft);
-        unitSales += u.unitSales;
         unitsTaken += u.unitsTaken;
-        if (u.unitsTakenRefused != u.unitsTaken || u.unitSalesSaved + u.unitSalesLeft != u.unitSales)
-            unitFailures.push_back(
-                "till " + std::to_string(till) + ": " + std::to_string(u.unitsTaken) +
-                " units sold elsewhere on purpose, " + std::to_string(u.unitsTakenRefused) + " refused; " +
-                std::to_string(u.unitSales) + " sales refused, " + std::to_string(u.unitSalesSaved) +
-                " saved, " + std::to_string(u.unitSalesLeft) + " left");
+        if (u.unitsTakenRefused != u.unitsTaken)
+            unitFailures.push_back("till " + std::to_string(till) + ": " + std::to_string(u.unitsTaken) +
+                                   " units sold elsewhere on purpose, " +
+                                   std::to_string(u.unitsTakenRefused) + " refused");
+        for (int kind = 0; kind < kUnitRefusalKinds; ++kind) {
+            const TillRun::UnitRefusals& r = u.unitRefusals[kind];
+            std::printf("  saves refused with the box of %s: %d, on %d sales: saved without it %d, left with "
+                        "nothing else to save %d\n",
+                        kUnitBoxSays[kind], r.boxes, r.sales, r.saved, r.left);
+            unitSales += r.sales;
+            if (r.saved + r.left != r.sales)
+                unitFailures.push_back("till " + std::to_string(till) + ": " + std::to_string(r.sales) +
+                                       " sales refused with the box of " + kUnitBoxSays[kind] + ", " +
+                                       std::to_string(r.saved) + " saved, " + std::to_string(r.left) +
+                                       " left");
+        }
         overtaken += run.overtaken;
         if (run.overtakenRefused != run.overtaken || run.overtakenSettled != run.overtaken)
             overtakenFailures.push_back("till " + std::to_string(till) + ": " +
@@ -1675,7 +1719,7 @@ int runParent(int sales) {
     Books books;
     books.report("overtaken pickups refused once, then settled", overtakenFailures,
                  static_cast<size_t>(overtaken));
-    books.report("sales refused for a unit sold elsewhere, then saved without it", unitFailures,
+    books.report("sales refused for a unit, then saved without it", unitFailures,
                  static_cast<size_t>(unitSales + unitsTaken));
     checkBooks(raw, saved, held, settles, books);
     sqlite3_close(raw);
