@@ -129,6 +129,15 @@ bool paintOrderPaymentsRefundsAndFulfilment(RenderedProgram& program, const std:
         ok &= renderDialog(dialog, folder + "/refund-entry.png");
     }
     {
+        // A sale's change opened with "Edit Refund": its note is the order's, not to be typed over.
+        App_RefundEntryDialog dialog(seeded.customers[1], 1, 1);
+        dialog.refundMethod = u"Cash";
+        dialog.amount = 5;
+        dialog.note = Refund::changeNote();
+        dialog.noteLocked = 1;
+        ok &= renderDialog(dialog, folder + "/refund-entry-change.png");
+    }
+    {
         App_OrderFullfilmentDialog dialog;
         dialog.getPanel().loadOrder(seeded.orderId);
         dialog.getPanel().grid.setValue(0, u"QuantityToShip", u"1");

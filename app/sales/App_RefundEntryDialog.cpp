@@ -113,6 +113,7 @@ void App_RefundEntryDialog::onOpening(WindowEvent&) {
     if (refundMethod.length() > 0) methodCombo.selectValue(refundMethod);
     amountField.setValue(zekString::fromDouble(amount, 2));
     if (note.length() > 0) noteField.setText(note);
+    noteField.setEnabled(noteLocked ? 0 : 1);
     setDefaultActionOnEnter(1);
     setCancelActionOnEscape(1);
 }
@@ -166,7 +167,7 @@ void App_RefundEntryDialog::acceptRefund() {
         showErrorMessage(u"Refund amount is not set", zekString());
         return;
     }
-    note = noteField.getText();
+    if (!noteLocked) note = noteField.getText();
     accepted = 1;
     closeWindow();
 }

@@ -37,6 +37,8 @@ public:
     zekString refundMethod;
     zekString note;
     double amount = 0;
+    // 1: the note is shown but not typed in, and comes back as set.
+    int noteLocked = 0;
 
     // ---- The form (the tests and the render tool drive it) ----
     zekLabel customerCaption, dateCaption, methodCaption, noteCaption, amountCaption;

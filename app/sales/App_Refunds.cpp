@@ -110,6 +110,8 @@ void App_Refunds::editSelectedRefund() {
     dialog.refundMethod = refund.PaymentType;
     dialog.note = refund.Note;
     dialog.amount = refund.RefundAmount;
+    // Typed over, the note would hide the change from its order, which would give it again.
+    dialog.noteLocked = refund.isSaleChange() ? 1 : 0;
     dialog.showModal(this);
     if (!dialog.isAccepted()) return;
     refund.CustomerID = dialog.customerId;

@@ -516,11 +516,9 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         const int pair = kept.storedIndex[index];
         const auto storedStamp =
             pair >= 0 ? storedStamps.find(storedLines[static_cast<size_t>(pair)].zekuid) : storedStamps.end();
-        if (storedStamp != storedStamps.end()) {
-            SqlStatement stamp(u"UPDATE OrderDetail SET updatedatetime = ? WHERE zekuid = ?");
-            stamp.values = {SqlValue::ofText(storedStamp->second.dateTime), SqlValue::ofText(lineKey)};
-            if (!recordExecute(stamp)) return recordFailWithLastError(message);
-        }
+        if (storedStamp != storedStamps.end() &&
+            !recordWriteUpdateStamp(OrderDetail::tableName(), lineKey, storedStamp->second.dateTime))
+            return recordFailWithLastError(message);
         if (pair < 0 && line.SerialNumber.length() > 0) {
             // A unit whose sale this save takes off was not sold: it cannot come back on it.
             const auto off = takenOff.find(unitOf(line));

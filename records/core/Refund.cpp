@@ -49,15 +49,24 @@ int Refund::save(zekString& message) {
     zekString storedCustomer;
     double storedAmount = 0;
     const bool isNew = zekuid.length() == 0;
+    // A refund rewritten on its own day stays in the shift that paid it out: the close finds it by
+    // this stamp, and a later shift's close would count it again.
+    bool keepStamp = false;
+    zekString stamp;
     if (!isNew) {
         Refund stored;
         if (!stored.loadByZekuid(zekuid)) return 0;
         storedCustomer = stored.CustomerID;
         storedAmount = stored.RefundAmount;
+        keepStamp = stored.RefundDate == RefundDate;
+        if (keepStamp && !recordReadUpdateStamp(tableName(), zekuid, stamp))
+            return recordFailWithLastError(message);
     }
 
     zekString newZekuid = zekuid, newNativeId = NativeID;
     if (!recordWriteRow(tableName(), newZekuid, newNativeId, values, message)) return 0;
+    if (keepStamp && !recordWriteUpdateStamp(tableName(), newZekuid, stamp))
+        return recordFailWithLastError(message);
     int moved = 1;
     if (!isNew && storedCustomer.equalsNoCase(CustomerID)) {
         moved = addToCustomerBalance(CustomerID, RefundAmount - storedAmount);

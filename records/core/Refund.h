@@ -21,12 +21,17 @@ public:
     int loadByZekuid(const zekString& id) { return recordFindBy(*this, {{u"zekuid", id}}); }
     // Checks (more than a cent; a sale's change may be one), writes the row and moves the balance
     // in one transaction. A changed refund first gives back what its stored row added, so only the
-    // difference moves. An empty ReturnsBatchID keeps the batch stored in the row.
+    // difference moves, and keeps its updatedatetime unless its RefundDate changes. An empty
+    // ReturnsBatchID keeps the batch stored in the row.
     int save(zekString& message);
     // Deletes the row and takes its amount back off its customer's balance, together.
     static int deleteRow(const zekString& id);
     // The change an order has given back: the sum of its rows with the change note.
     static int sumChangeForOrder(const zekString& orderId, double& total);
+
+    // The change a sale gave back, which its order finds by the note: only a sale's save writes a
+    // refund with an order.
+    bool isSaleChange() const { return OrderID.length() > 0 && Note == changeNote(); }
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

@@ -460,6 +460,25 @@ int recordDeleteOneRow(const zekString& table, const zekString& zekuid) {
     return recordExecuteCounted(statement, changed) && changed == 1 ? 1 : 0;
 }
 
+int recordReadUpdateStamp(const zekString& table, const zekString& zekuid, zekString& stamp) {
+    stamp = zekString();
+    const int handle = recordOpenFirstRow(table, {{u"zekuid", zekuid}});
+    if (!handle) return 0;
+    IDatabase* db = getRecordDatabase();
+    const int read =
+        db->RecordsetMoveFirst(handle) && db->RecordsetGetFieldValue(handle, u"updatedatetime", stamp);
+    recordClose(handle);
+    return read;
+}
+
+int recordWriteUpdateStamp(const zekString& table, const zekString& zekuid, const zekString& stamp) {
+    if (zekuid.length() == 0 || !isPlainIdentifier(table)) return 0;
+    SqlStatement statement(u"UPDATE " + table + u" SET updatedatetime = ? WHERE zekuid = ?");
+    statement.values.push_back(SqlValue::ofText(stamp));
+    statement.values.push_back(SqlValue::ofText(zekuid));
+    return recordExecute(statement);
+}
+
 int recordDeleteWhere(const zekString& table, const zekString& column, const zekString& value) {
     if (value.length() == 0 || !isPlainIdentifier(table) || !isPlainIdentifier(column)) return 0;
     SqlStatement statement(u"DELETE FROM " + table + u" WHERE " + column + u" = ?");

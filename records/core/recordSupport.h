@@ -242,6 +242,12 @@ int recordDeactivateRow(const zekString& table, const zekString& zekuid);
 // an empty value.
 int recordDeleteWhere(const zekString& table, const zekString& column, const zekString& value);
 
+// A row's updatedatetime, by which the period sums place it in a shift of its day; 0 when the row
+// cannot be read.
+int recordReadUpdateStamp(const zekString& table, const zekString& zekuid, zekString& stamp);
+// Puts that stamp back on the row after a write that renewed it, the other stamps as written.
+int recordWriteUpdateStamp(const zekString& table, const zekString& zekuid, const zekString& stamp);
+
 // Runs a statement of our own with its values bound.
 int recordExecute(const SqlStatement& statement);
 // The same, giving how many rows it changed (-1 when the database object cannot tell).

@@ -4,8 +4,6 @@
 // its payment list, and A's order opened again saves as it always has. The refusal comes as A's
 // command starts, before a screen asks for money; a change row that B's refunds screen edits in
 // place overtakes the order too.
-#include "app/sales/App_RefundEntryDialog.h"
-#include "app/sales/App_RefundsDialog.h"
 #include "foundation/dates.h"
 #include "saleFixture.h"
 
@@ -85,38 +83,22 @@ protected:
         });
     }
 
-    // Till B's refunds screen edits the order's change row: its amount, its customer or its note
-    // (each kept when not given).
+    // Till B's refunds screen edits the order's change row: its amount or its customer (each kept
+    // when not given).
     struct ChangeEdit {
         const char16_t* amount = nullptr;
         zekString customer = zekString();
-        const char16_t* note = nullptr;
     };
     void editChangeAtTillB(const zekString& id, const ChangeEdit& edit) {
         const zekString key =
             zekString::utf8ToWide(scalar("SELECT zekuid FROM Refund WHERE OrderID = '" + utf8(id) + "'"));
-        App_RefundsDialog history;
-        then([&] {
-            App_Refunds& panel = history.getPanel();
-            for (std::int64_t row = 0; row < panel.grid.getRowCount(); ++row) {
-                zekString cell;
-                if (panel.grid.getValue(row, u"zekuid", cell) && cell == key) panel.grid.selectRow(row);
+        editOnRefundsScreen(key, {}, [&](App_RefundEntryDialog& entry) {
+            if (edit.customer.length() > 0) {
+                thenPick(edit.customer);
+                entry.customerButton.fireAction();
             }
-            then([&] {
-                auto* entry = top<App_RefundEntryDialog>();
-                ASSERT_NE(entry, nullptr) << "the refund entry is open";
-                if (edit.customer.length() > 0) {
-                    thenPick(edit.customer);
-                    entry->customerButton.fireAction();
-                }
-                if (edit.amount) entry->amountField.setValue(edit.amount);
-                if (edit.note) entry->noteField.setText(edit.note);
-                entry->okButton.fireAction();
-            });
-            panel.editSelectedRefund();
-            history.getCloseButton().fireAction();
+            if (edit.amount) entry.amountField.setValue(edit.amount);
         });
-        history.showModal(&owner);
     }
     // The order's refund rows, oldest first: customer, amount and note.
     std::string refundRows(const zekString& id) {
@@ -314,7 +296,6 @@ TEST_F(OrderAtTwoTills, AChangeRowEditedOnTheRefundsScreenOvertakesTheOrder) {
         {"edited to 2.50", {.amount = u"2.50"}, false, "Cy 2.50 Change Amount"},
         {"edited to 6.00", {.amount = u"6.00"}, false, "Cy 6.00 Change Amount"},
         {"moved to another customer", {.customer = other}, false, "other 4.50 Change Amount"},
-        {"its note changed", {.note = u"Cash back"}, false, "Cy 4.50 Cash back"},
         // The screen opened after the edit counts the change as edited.
         {"edited to 2.50, then opened",
          {.amount = u"2.50"},

@@ -10,6 +10,8 @@
 #include "app/sales/App_OverPaymentAllocationDialog.h"
 #include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
+#include "app/sales/App_RefundEntryDialog.h"
+#include "app/sales/App_RefundsDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/shell/SearchDialog.h"
 #include "foundation/dates.h"
@@ -405,6 +407,34 @@ protected:
             list.getCloseButton().fireAction();
         });
         list.showModal(&owner);
+    }
+
+    // The refund of that key edited on the refunds screen's list ("Edit Refund"), then the list
+    // closed: list runs on the panel first (to widen its dates), entry on the refund entry that
+    // opens before its OK is pressed.
+    void editOnRefundsScreen(const zekString& key, const std::function<void(App_Refunds&)>& list,
+                             const std::function<void(App_RefundEntryDialog&)>& entry) {
+        App_RefundsDialog history;
+        then([&] {
+            App_Refunds& panel = history.getPanel();
+            if (list) list(panel);
+            for (std::int64_t row = 0; row < panel.grid.getRowCount(); ++row) {
+                zekString cell;
+                if (panel.grid.getValue(row, u"zekuid", cell) && cell == key) panel.grid.selectRow(row);
+            }
+            then([&] {
+                auto* open = top<App_RefundEntryDialog>();
+                ASSERT_NE(open, nullptr) << "the refund entry is open";
+                entry(*open);
+                open->okButton.fireAction();
+            });
+            ActionEvent command;
+            command.setSourceId(panel.commandMenu.getId());
+            command.setId(App_Refunds::kEditRefund);
+            panel.actionPerformed(&command);
+            history.getCloseButton().fireAction();
+        });
+        history.showModal(&owner);
     }
 
     // The next step answers the text prompt the step before opened (empty: Cancel).
