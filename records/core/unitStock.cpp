@@ -108,7 +108,6 @@ int lineUnitTakeable(const OrderDetail& line, zekString& message) {
 
 zekString unitTakenOffMessage(const zekString& serialNumber) {
     return u"The unit with serial number [" + serialNumber +
-           u"] was taken off this sale, so it cannot be returned on it. Nothing was saved: take its return "
-           u"off "
-           u"this sale.";
+           u"] was taken off this sale, so it cannot be returned on it. Nothing was saved: take its "
+           u"return off this sale.";
 }

@@ -15,9 +15,9 @@ class Product;
 int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message);
 
 // The unit of a line that a save adds (not one it keeps from the stored order), taken by one write
-// that holds only while the unit is where the line finds it: a sale takes a unit that is not sold (a
-// NULL flag is in stock, as the sale's look-up reads it), a return one that is not in stock (a NULL or
-// empty flag is out). So two tills that took one unit cannot both sell it, nor both take it back.
+// that holds only while the unit is where the line finds it: a sale takes a unit whose flag is not
+// 'N', a return one whose flag is not 'Y' (a NULL or empty flag is out, as the look-up reads it). So
+// two tills that took one unit cannot both sell it, nor both take it back.
 // Runs in the caller's transaction; 1 when taken, or when the line has no unit or the unit no part;
 // 0 with the refusal, or the database's error, in message.
 int takeLineUnit(const OrderDetail& line, zekString& message);
