@@ -83,14 +83,16 @@ bool CompoundFile::readChain(const std::vector<std::uint32_t>& fat, std::uint32_
     const bool sized = size != std::numeric_limits<std::uint64_t>::max();
     if (sized && size == 0) return true;
     std::uint32_t sector = start;
-    // A chain can visit each sector of the file once; anything longer loops. The FAT may list
-    // far more entries than the file has sectors, so it is no bound of its own.
+    // A chain visits each sector of the file once at most; one that comes back to a sector loops,
+    // and would read more than the file holds. The FAT may list far more entries than the file
+    // has sectors, so it is no bound of its own.
     const std::size_t sectors = std::min(fat.size(), baseSize / unit);
+    std::vector<bool> visited(sectors, false);
     for (std::size_t steps = 0; steps <= sectors; ++steps) {
         if (sector == kEndOfChain) break;
-        if (sector >= fat.size()) return false;
+        if (sector >= sectors || visited[sector]) return false;
+        visited[sector] = true;
         std::uint64_t offset = static_cast<std::uint64_t>(sector) * unit;
-        if (offset + unit > baseSize) return false;
         out.insert(out.end(), base + offset, base + offset + unit);
         if (sized && out.size() >= size) {
             out.resize(static_cast<std::size_t>(size));

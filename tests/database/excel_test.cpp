@@ -464,6 +464,15 @@ TEST(HostileWorkbookTest, LoopingSectorChainEndsWithinTheFile) {
         EXPECT_TRUE(stream.size() <= file.size()) << fatCopies;
         EXPECT_FALSE(readsAsWorkbook(file));
     }
+    // Once round the loop reads less than the file holds, and is still no stream: the chain comes
+    // back to its first sector.
+    const hostile::Bytes once = hostile::loopingChainFile(4096 + 512);
+    {
+        CompoundFile container;
+        ASSERT_TRUE(container.load(once.data(), once.size()));
+        std::vector<std::uint8_t> stream;
+        EXPECT_FALSE(container.readStream(u"Workbook", stream));
+    }
     // The same file with its true size reads.
     const hostile::Bytes honest = hostile::loopingChainFile(4096);
     CompoundFile container;
