@@ -42,8 +42,7 @@ protected:
         listed.clear();
         thenPick(product);
         // A phone of one part is taken back without the part picker.
-        if (scalar("SELECT COUNT(*) FROM ProductPart WHERE ProductID = '" + utf8(product) + "'") != "1")
-            thenPickPart(serial, listed);
+        if (!onePart(product)) thenPickPart(serial, listed);
         bool priced = false;
         then([this, &priced] {
             priced = true;
@@ -99,6 +98,17 @@ protected:
         Product product;
         EXPECT_EQ(product.loadBySku(sku), 1);
         return product.zekuid;
+    }
+    bool onePart(const zekString& product) {
+        return scalar("SELECT COUNT(*) FROM ProductPart WHERE ProductID = '" + utf8(product) + "'") == "1";
+    }
+    // The unit of that serial put on the cart: a phone of one part goes on by its scan, the others
+    // through the part picker.
+    void putUnit(App_SaleDialog& sale, const zekString& sku, const std::string& serial) {
+        if (onePart(phoneKey(sku)))
+            scan(sale, sku);
+        else
+            scanUnit(sale, sku, serial);
     }
     std::string storedUnits();
     void startOver() {
@@ -211,12 +221,9 @@ TEST_F(SerialUnits, AUnitSoldAtAnotherTillIsToldBeforeAnyMoney) {
         {"guard: a held order with its own unit, reopened", u"DUO-1", "350011", "", "", Pay, false},
         {"guard: a sold unit taken back", u"DUO-1", "", "350011", "", Pay, false, true},
     };
-    // A unit of the phone put on the cart: the single part is scanned, the others picked.
+    // A unit of the phone put on the cart, checked there.
     auto ringUp = [&](App_SaleDialog& s, const Case& c, const std::string& serial) {
-        if (serial == "350001")
-            scan(s, c.sku);
-        else
-            scanUnit(s, c.sku, serial);
+        putUnit(s, c.sku, serial);
         int count = 0;
         zekString last;
         s.getCart().getLineCount(count);
@@ -329,12 +336,8 @@ TEST_F(SerialUnits, ASoldUnitIsTakenBackOnce) {
     const auto soldToBob = [&](std::vector<std::string> serials, bool hold = false) {
         return [&, serials, hold] {
             bobsHeld = newSale(bob, [&](App_SaleDialog& s) {
-                for (const std::string& serial : serials) {
-                    if (serial == "350001")
-                        scan(s, u"ONE-1");
-                    else
-                        scanUnit(s, u"PH-9", serial);
-                }
+                for (const std::string& serial : serials)
+                    putUnit(s, serial == "350001" ? u"ONE-1" : u"PH-9", serial);
                 if (hold) {
                     scan(s, u"CHG-1");
                     command(s, SaleCommand::HoldAndClose);
@@ -473,10 +476,7 @@ TEST_F(SerialUnits, AUnitTakenOffACartIsNotTakenBackOnIt) {
         SCOPED_TRACE(c.name);
         startOver();
         const zekString key = newSale(ann, [&](App_SaleDialog& s) {
-            if (c.serial == "350001")
-                scan(s, c.sku);
-            else
-                scanUnit(s, c.sku, c.serial);
+            putUnit(s, c.sku, c.serial);
             scan(s, u"CHG-1");
             command(s, SaleCommand::HoldAndClose);
         });
