@@ -429,7 +429,12 @@ int App_SaleDialog::voidOrder(const zekString& orderKey) {
     if (showQuestionMessage(u"Are you sure you want to void this sale?", u"Confirm Void", kQuestionYesNo) !=
         kAnswerYes)
         return 0;
-    if (!OrderHeader::voidOrder(orderKey)) return 0;
+    zekString unitRefusal;
+    if (!OrderHeader::voidOrder(orderKey, unitRefusal)) {
+        // The order stays on the screen as it was; the other refusals are told as before.
+        if (unitRefusal.length() > 0) showErrorMessage(unitRefusal, u"Sale Not Voided");
+        return 0;
+    }
     // The void takes back the certificates of the stored lines; those sold since go with them.
     takeBackDroppedCertificates({});
     // A card approved for a save that was refused is on no stored order: nothing else gives the

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -116,6 +117,49 @@ KeptUnits keptUnits(const std::vector<OrderDetail>& storedLines, const std::vect
 
 zekString unitOf(const OrderDetail& line) {
     return line.ProductID + u"\x1f" + line.SerialNumber;
+}
+
+// The stored lines of units that a save takes off (those it does not keep).
+struct TakenOffUnits {
+    std::set<zekString> going;                          // their keys
+    std::map<zekString, const OrderDetail*> lastOfUnit; // by unit, the last in the stored order
+};
+
+TakenOffUnits takenOffUnits(const std::vector<OrderDetail>& storedLines, const KeptUnits& kept) {
+    TakenOffUnits off;
+    for (size_t index = 0; index < storedLines.size(); ++index) {
+        const OrderDetail& line = storedLines[index];
+        if (kept.stored[index] || line.SerialNumber.length() == 0) continue;
+        off.going.insert(line.zekuid);
+        off.lastOfUnit[unitOf(line)] = &line;
+    }
+    return off;
+}
+
+// Read before the save deletes them: each may go only while its unit's lines stay in turn.
+int takenOffLinesMayGo(const std::vector<OrderDetail>& storedLines, const TakenOffUnits& off,
+                       zekString& message) {
+    for (const OrderDetail& line : storedLines)
+        if (off.going.count(line.zekuid) > 0 &&
+            !unitLineMayGo(line, off.going, UnitLineGoing::TakenOff, message))
+            return 0;
+    return 1;
+}
+
+// A new line of a unit comes after every stored line of it: after a line this save takes off, one
+// of the other kind would take back a unit that order no longer sold, or sell again one it no
+// longer took back. One of the same kind takes the unit where the stored line had it, which then
+// no longer counts as taken off.
+int newLineAfterTakenOff(const OrderDetail& line, TakenOffUnits& off, zekString& message) {
+    const auto last = off.lastOfUnit.find(unitOf(line));
+    if (last == off.lastOfUnit.end()) return 1;
+    if (last->second->isReturn() != line.isReturn()) {
+        message = line.isReturn() ? unitTakenOffMessage(line.SerialNumber)
+                                  : unitReturnTakenOffMessage(line.SerialNumber);
+        return 0;
+    }
+    off.lastOfUnit.erase(last);
+    return 1;
 }
 
 Product productOf(const OrderDetail& line) {
@@ -472,13 +516,12 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         !readRowStamps(OrderDetail::tableName(), key, storedStamps))
         return recordFailWithLastError(message);
     // The units of the lines the save takes off, each by the last such line of it.
-    std::map<zekString, const OrderDetail*> takenOff;
-    for (size_t index = 0; index < storedLines.size(); ++index) {
-        const OrderDetail& line = storedLines[index];
+    TakenOffUnits takenOff = takenOffUnits(storedLines, kept);
+    if (!takenOffLinesMayGo(storedLines, takenOff, message)) return 0;
+    for (const OrderDetail& line : storedLines) {
         fulfilled[line.zekuid] = line.FullfilledQuantity;
         const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : storedCustomer;
         if (!moveLineEffects(line, productOf(line), charged, true, message)) return 0;
-        if (!kept.stored[index] && line.SerialNumber.length() > 0) takenOff[unitOf(line)] = &line;
     }
     if (!storedLines.empty() && !recordDeleteMatching(OrderDetail::tableName(), {{u"OrderID", key}}, message))
         return 0;
@@ -519,20 +562,13 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         if (storedStamp != storedStamps.end() &&
             !recordWriteUpdateStamp(OrderDetail::tableName(), lineKey, storedStamp->second.dateTime))
             return recordFailWithLastError(message);
-        if (pair < 0 && line.SerialNumber.length() > 0) {
-            // A unit whose sale this save takes off was not sold: it cannot come back on it.
-            const auto off = takenOff.find(unitOf(line));
-            if (line.isReturn() && off != takenOff.end() && !off->second->isReturn()) {
-                message = unitTakenOffMessage(line.SerialNumber);
-                return 0;
-            }
-            if (off != takenOff.end()) takenOff.erase(off);
-            if (!takeLineUnit(line, message)) return 0;
-        }
+        if (pair < 0 && line.SerialNumber.length() > 0 &&
+            (!newLineAfterTakenOff(line, takenOff, message) || !takeLineUnit(line, message)))
+            return 0;
         if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
     }
     // A unit taken off and not put on again is where its other orders leave it.
-    for (const auto& [unit, line] : takenOff)
+    for (const auto& [unit, line] : takenOff.lastOfUnit)
         if (!settleUnitStock(*line, productOf(*line), message)) return 0;
     if (!addToCustomerBalance(CustomerID, tipAndSurcharge(gratuity, surcharge)))
         return recordFailWithLastError(message);
@@ -583,17 +619,24 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
 
 int OrderHeader::unitsToSellInStock(zekString& message) const {
     message = zekString();
-    const auto sells = [](const OrderDetail& line) {
-        return line.SerialNumber.length() > 0 && !line.isReturn();
-    };
-    if (std::none_of(lines.begin(), lines.end(), sells)) return 1;
+    const bool stored = zekuid.length() > 0;
+    // A new cart without a unit has nothing stored to take off, nor a unit to take.
+    if (!stored && std::none_of(lines.begin(), lines.end(),
+                                [](const OrderDetail& line) { return line.SerialNumber.length() > 0; }))
+        return 1;
     std::vector<OrderDetail> storedLines;
-    if (zekuid.length() > 0 && !recordLoadList(storedLines, {{u"OrderID", zekuid}}))
+    if (stored && !recordLoadList(storedLines, {{u"OrderID", zekuid}}))
         return recordFailWithLastError(message);
+    // As the save checks them, in its order.
     const KeptUnits kept = keptUnits(storedLines, lines);
-    for (size_t index = 0; index < lines.size(); ++index)
-        if (kept.storedIndex[index] < 0 && sells(lines[index]) && !lineUnitTakeable(lines[index], message))
-            return 0;
+    TakenOffUnits takenOff = takenOffUnits(storedLines, kept);
+    if (!takenOffLinesMayGo(storedLines, takenOff, message)) return 0;
+    UnitTakes takes;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const OrderDetail& line = lines[index];
+        if (kept.storedIndex[index] >= 0 || line.SerialNumber.length() == 0) continue;
+        if (!newLineAfterTakenOff(line, takenOff, message) || !takes.take(line, message)) return 0;
+    }
     return 1;
 }
 
@@ -627,8 +670,10 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status) {
     return setOrderStatus(key, status, ignored);
 }
 
-int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, zekString& message) {
+int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, zekString& message,
+                                zekString* unitRefusal) {
     message = zekString();
+    if (unitRefusal) *unitRefusal = zekString();
     // The status is read inside the transaction: another till may have voided the sale since this one
     // loaded it.
     RecordTransaction transaction;
@@ -661,6 +706,15 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
     // A voided sale no longer counts: its lines, tip and surcharge give back what they did to balance
     // and stock; each unit of its lines is where the orders that still stand leave it.
     if (voiding) {
+        // Its units' lines on the other orders must stay in turn without its own.
+        std::set<zekString> own;
+        for (const OrderDetail& line : order.lines) own.insert(line.zekuid);
+        for (const OrderDetail& line : order.lines) {
+            int refused = 0;
+            if (unitLineMayGo(line, own, UnitLineGoing::Voided, message, &refused)) continue;
+            if (refused && unitRefusal) *unitRefusal = message;
+            return 0;
+        }
         for (const OrderDetail& line : order.lines) {
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
             const Product product = productOf(line);

@@ -63,18 +63,27 @@ public:
     // are given exactly when they are to be written (they replace the stored ones); the paid total
     // is the sum of the stored payment rows.
     int saveWithLines(const std::vector<PaymentLine>& payments, int writePayments, zekString& message);
-    // The units the save would take out of stock (its sale lines with a serial number that it does
-    // not keep from the stored order), each read as the save's take reads it: 1 when every one can
-    // still be taken, else 0 with the save's own refusal (or the database's error) in message. Read
-    // before anything is asked for; the take at the save still decides.
+    // The units the save would move, read as the save reads them and in its order: each stored line
+    // of a unit it takes off by the unit's turn, then each line of a unit it adds (not one it keeps
+    // from the stored order) by what it takes off and by the unit's flag, carried through the lines
+    // as its takes would leave it. 1 when the save would move every one, else 0 with the save's own
+    // refusal (or the database's error) in message. Read before anything is asked for; the save
+    // still decides.
     int unitsToSellInStock(zekString& message) const;
     // Replaces the order's add-on rows by the add-ons of the lines; inside the save's transaction.
     int saveOrderDetailAddOns(const zekString& orderId, zekString& message);
     // By zekuid or sale number, in one transaction that reads the stored status. A voided order keeps
-    // its status ("A voided sale cannot be changed"), also when another till voided it meanwhile.
+    // its status ("A voided sale cannot be changed"), also when another till voided it meanwhile. A
+    // void is refused while a unit of its lines has a later line of the other kind on an order that
+    // stands; that refusal alone also goes into unitRefusal, when given.
     static int setOrderStatus(const zekString& key, const zekString& status);
-    static int setOrderStatus(const zekString& key, const zekString& status, zekString& message);
+    static int setOrderStatus(const zekString& key, const zekString& status, zekString& message,
+                              zekString* unitRefusal = nullptr);
     static int voidOrder(const zekString& key) { return setOrderStatus(key, u"Voided"); }
+    static int voidOrder(const zekString& key, zekString& unitRefusal) {
+        zekString message;
+        return setOrderStatus(key, u"Voided", message, &unitRefusal);
+    }
 
     zekString getRecordZekuid() const { return zekuid; }
     zekString getRecordNativeId() const { return NativeID; }

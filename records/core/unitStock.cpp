@@ -4,43 +4,79 @@
 #include "records/core/Product.h"
 #include "records/core/ProductPart.h"
 
-int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message) {
-    const zekString& productId = takenBack.ProductID;
-    const zekString& serialNumber = takenBack.SerialNumber;
-    ProductPart part;
-    if (serialNumber.length() == 0 || !part.loadByProductAndSerialNumber(productId, serialNumber)) return 1;
+#include <algorithm>
+#include <vector>
 
-    SqlStatement lines(u"SELECT d.ItemType, d.updatedatetime, d.NativeID, h.OrderStatus FROM OrderDetail d "
-                       u"INNER JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE d.ProductID = ? AND "
-                       u"d.SerialNumber = ?");
+namespace {
+
+// One line of a unit on an order, at its place among the unit's lines.
+struct UnitLine {
+    zekString lineId;
+    zekString saleNumber; // the order's
+    bool sells = false;
+    bool standing = false; // its order is not voided
+    zekString stamp;
+    long number = 0;
+
+    // By update stamp, then by the line's number: stamps come from each till's clock, to the second.
+    bool before(const UnitLine& other) const {
+        const int order = stamp.compare(other.stamp);
+        return order < 0 || (order == 0 && number < other.number);
+    }
+};
+
+// Every line of the unit on any order, voided or not.
+int readUnitLines(const zekString& productId, const zekString& serialNumber, std::vector<UnitLine>& out,
+                  zekString& message) {
+    SqlStatement lines(u"SELECT d.zekuid, d.ItemType, d.updatedatetime, d.NativeID, h.NativeID, "
+                       u"h.OrderStatus FROM OrderDetail d INNER JOIN OrderHeader h ON h.zekuid = d.OrderID "
+                       u"WHERE d.ProductID = ? AND d.SerialNumber = ?");
     lines.values = {SqlValue::ofText(productId), SqlValue::ofText(serialNumber)};
-    bool sold = false, standing = false, latestSells = false;
-    zekString latestStamp;
-    long latestNumber = 0;
-    const int read = recordReadRows(
+    out.clear();
+    return recordReadRows(
         lines,
         [&](ReadOnlyCursor& row) {
-            const bool sells = !row.getFieldValueAt(0).equalsNoCase(u"RETURN");
-            sold = sold || sells;
-            if (row.getFieldValueAt(3).equalsNoCase(u"Voided")) return;
-            const zekString stamp = row.getFieldValueAt(1);
-            const long number = row.getFieldValueAt(2).toLong();
-            const int order = stamp.compare(latestStamp);
-            if (standing && (order < 0 || (order == 0 && number < latestNumber))) return;
-            standing = true;
-            latestSells = sells;
-            latestStamp = stamp;
-            latestNumber = number;
+            UnitLine line;
+            line.lineId = row.getFieldValueAt(0);
+            line.sells = !row.getFieldValueAt(1).equalsNoCase(u"RETURN");
+            line.stamp = row.getFieldValueAt(2);
+            line.number = row.getFieldValueAt(3).toLong();
+            line.saleNumber = row.getFieldValueAt(4);
+            line.standing = !row.getFieldValueAt(5).equalsNoCase(u"Voided");
+            out.push_back(line);
         },
         &message);
-    if (!read) return 0;
+}
 
+// The part of a line's unit: 1 when the line has a serial number and the unit a part.
+int unitPartOf(const OrderDetail& line, ProductPart& part) {
+    return line.SerialNumber.length() > 0 &&
+                   part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber)
+               ? 1
+               : 0;
+}
+
+} // namespace
+
+int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message) {
+    ProductPart part;
+    if (!unitPartOf(takenBack, part)) return 1;
+    std::vector<UnitLine> lines;
+    if (!readUnitLines(takenBack.ProductID, takenBack.SerialNumber, lines, message)) return 0;
+    bool sold = false;
+    const UnitLine* latest = nullptr;
+    for (const UnitLine& line : lines) {
+        sold = sold || line.sells;
+        if (line.standing && (!latest || !line.before(*latest))) latest = &line;
+    }
+
+    bool latestSells = latest && latest->sells;
     // The rental's check-in is stamped to the second.
     const zekString& checkedIn = part.RentalLastReturnDateTime;
-    if (standing && latestSells && product.IsRentalProduct && checkedIn.length() > 0 &&
-        latestStamp.left(14).compare(checkedIn) <= 0)
+    if (latestSells && product.IsRentalProduct && checkedIn.length() > 0 &&
+        latest->stamp.left(14).compare(checkedIn) <= 0)
         latestSells = false;
-    const int inStock = standing ? (latestSells ? 0 : 1) : (sold || !takenBack.isReturn() ? 1 : 0);
+    const int inStock = latest ? (latestSells ? 0 : 1) : (sold || !takenBack.isReturn() ? 1 : 0);
     if (inStock == part.IsInStock) return 1;
 
     // The flag alone: the part's other columns and stamps are not the orders' to renew.
@@ -49,25 +85,47 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
     return recordExecute(flag) ? 1 : recordFailWithLastError(message);
 }
 
+int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, UnitLineGoing how,
+                  zekString& message, int* refused) {
+    if (refused) *refused = 0;
+    ProductPart part;
+    if (!unitPartOf(line, part)) return 1;
+    std::vector<UnitLine> lines;
+    if (!readUnitLines(line.ProductID, line.SerialNumber, lines, message)) return 0;
+    const auto own = std::find_if(lines.begin(), lines.end(),
+                                  [&](const UnitLine& stored) { return stored.lineId == line.zekuid; });
+    if (own == lines.end()) return 1;
+    const UnitLine* next = nullptr;
+    const UnitLine* previous = nullptr;
+    for (const UnitLine& other : lines) {
+        if (&other == &*own || !other.standing || going.count(other.lineId) > 0) continue;
+        if (own->before(other)) {
+            if (!next || other.before(*next)) next = &other;
+        } else if (!previous || previous->before(other)) {
+            previous = &other;
+        }
+    }
+    // Its place taken by a line of its own kind before it, the unit stays in turn without it.
+    if (!next || next->sells == own->sells || (previous && previous->sells == own->sells)) return 1;
+    const zekString unit = u"The unit with serial number [" + line.SerialNumber;
+    const zekString later =
+        own->sells
+            ? u"] was returned on sale " + next->saleNumber + u" after this sale sold it, so "
+            : u"] was sold again on sale " + next->saleNumber + u" after this return took it back, so ";
+    message = unit + later +
+              (how == UnitLineGoing::Voided ? zekString(u"this sale cannot be voided. Nothing was voided.")
+               : own->sells                 ? zekString(u"its sale cannot be taken off. Nothing was saved.")
+                            : zekString(u"its return cannot be taken off. Nothing was saved."));
+    if (refused) *refused = 1;
+    return 0;
+}
+
 namespace {
 
-// Where a line finds its unit: the part's key and the condition that holds while the line may
-// take it.
-struct UnitTake {
-    zekString partId;
-    const char16_t* holds;
-};
-
-// An empty part key when there is nothing to take.
-UnitTake unitTakeOf(const OrderDetail& line) {
-    UnitTake take{zekString(),
-                  line.isReturn() ? u"COALESCE(IsInStock, 'N') <> 'Y'" : u"COALESCE(IsInStock, 'Y') <> 'N'"};
-    ProductPart part;
-    if (line.SerialNumber.length() > 0 &&
-        part.loadByProductAndSerialNumber(line.ProductID, line.SerialNumber))
-        take.partId = part.zekuid;
-    return take;
-}
+// What the unit's flag must hold for a take: a sale takes a unit that is not out, a return one that
+// is not back (a NULL or empty flag is out, as the look-up reads it).
+const char16_t* const kSaleHolds = u"COALESCE(IsInStock, 'Y') <> 'N'";
+const char16_t* const kReturnHolds = u"COALESCE(IsInStock, 'N') <> 'Y'";
 
 zekString refusedTake(const OrderDetail& line) {
     return u"The unit with serial number [" + line.SerialNumber +
@@ -80,11 +138,12 @@ zekString refusedTake(const OrderDetail& line) {
 } // namespace
 
 int takeLineUnit(const OrderDetail& line, zekString& message) {
-    const UnitTake unit = unitTakeOf(line);
-    if (unit.partId.length() == 0) return 1;
+    ProductPart part;
+    if (!unitPartOf(line, part)) return 1;
     SqlStatement take(zekString(u"UPDATE ProductPart SET IsInStock = ") +
-                      (line.isReturn() ? u"'Y'" : u"'N'") + u" WHERE zekuid = ? AND " + unit.holds);
-    take.values.push_back(SqlValue::ofText(unit.partId));
+                      (line.isReturn() ? u"'Y'" : u"'N'") + u" WHERE zekuid = ? AND " +
+                      (line.isReturn() ? kReturnHolds : kSaleHolds));
+    take.values.push_back(SqlValue::ofText(part.zekuid));
     std::int64_t changed = 0;
     if (!recordExecuteCounted(take, changed)) return recordFailWithLastError(message);
     if (changed == 1) return 1;
@@ -92,22 +151,46 @@ int takeLineUnit(const OrderDetail& line, zekString& message) {
     return 0;
 }
 
-int lineUnitTakeable(const OrderDetail& line, zekString& message) {
-    const UnitTake unit = unitTakeOf(line);
-    if (unit.partId.length() == 0) return 1;
-    SqlStatement look(zekString(u"SELECT COUNT(*) FROM ProductPart WHERE zekuid = ? AND ") + unit.holds);
-    look.values.push_back(SqlValue::ofText(unit.partId));
-    long takeable = 0;
-    if (!recordReadRows(
-            look, [&](ReadOnlyCursor& row) { takeable = row.getFieldValueAt(0).toLong(); }, &message))
+int UnitTakes::take(const OrderDetail& line, zekString& message) {
+    ProductPart part;
+    if (!unitPartOf(line, part)) return 1;
+    auto unit = units.find(part.zekuid);
+    if (unit == units.end()) {
+        // Both conditions as the database reads the flag, so that NULL, empty or any other text
+        // counts here as the take's write counts it.
+        SqlStatement look(zekString(u"SELECT CASE WHEN ") + kSaleHolds + u" THEN 1 ELSE 0 END, CASE WHEN " +
+                          kReturnHolds + u" THEN 1 ELSE 0 END FROM ProductPart WHERE zekuid = ?");
+        look.values.push_back(SqlValue::ofText(part.zekuid));
+        Holds holds;
+        if (!recordReadRows(
+                look,
+                [&](ReadOnlyCursor& row) {
+                    holds.sale = row.getFieldValueAt(0).toLong() == 1;
+                    holds.returns = row.getFieldValueAt(1).toLong() == 1;
+                },
+                &message))
+            return 0;
+        unit = units.emplace(part.zekuid, holds).first;
+    }
+    Holds& holds = unit->second;
+    if (!(line.isReturn() ? holds.returns : holds.sale)) {
+        message = refusedTake(line);
         return 0;
-    if (takeable == 1) return 1;
-    message = refusedTake(line);
-    return 0;
+    }
+    // Where the take leaves it for the cart's next line of it.
+    holds.sale = line.isReturn();
+    holds.returns = !line.isReturn();
+    return 1;
 }
 
 zekString unitTakenOffMessage(const zekString& serialNumber) {
     return u"The unit with serial number [" + serialNumber +
            u"] was taken off this sale, so it cannot be returned on it. Nothing was saved: take its "
            u"return off this sale.";
+}
+
+zekString unitReturnTakenOffMessage(const zekString& serialNumber) {
+    return u"The unit with serial number [" + serialNumber +
+           u"] had its return taken off this sale, so it cannot be sold on it. Nothing was saved: take it "
+           u"off this sale.";
 }

@@ -2,6 +2,9 @@
 
 #include "foundation/zekString.h"
 
+#include <map>
+#include <set>
+
 class OrderDetail;
 class Product;
 
@@ -14,6 +17,20 @@ class Product;
 // unit, or a unit without a part, is left alone.
 int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message);
 
+// A unit's lines on the orders that stand go in turn, sale and return. A stored line of a unit may
+// go, taken off by a save or voided with its order, unless the unit's next standing line after it
+// (by update stamp, then line number) is of the other kind: a return with no sale before it would
+// be money paid out for a phone nobody paid for, a sale after a sale one phone charged twice. A line
+// whose standing line just before it is of its own kind may go all the same: an older file's two
+// lines of one kind in a row are put back in turn by taking the second off. The lines in going
+// (their keys: the others the save takes off, or the voided order's own) do not count. Reads the
+// stored lines only, in the caller's transaction; 1 when the line may go, or has no unit, or its
+// unit no part; 0 with the refusal, naming the sale of the later line (refused set when given), or
+// with the database's error.
+enum class UnitLineGoing { TakenOff, Voided };
+int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, UnitLineGoing how,
+                  zekString& message, int* refused = nullptr);
+
 // The unit of a line that a save adds (not one it keeps from the stored order), taken by one write
 // that holds only while the unit is where the line finds it: a sale takes a unit whose flag is not
 // 'N', a return one whose flag is not 'Y' (a NULL or empty flag is out, as the look-up reads it). So
@@ -21,8 +38,23 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
 // Runs in the caller's transaction; 1 when taken, or when the line has no unit or the unit no part;
 // 0 with the refusal, or the database's error, in message.
 int takeLineUnit(const OrderDetail& line, zekString& message);
-// The same look without the write, for a screen to tell before it asks for money: 1 when the unit
-// can still be taken, else 0 with the refusal the take would give (or the database's error).
-int lineUnitTakeable(const OrderDetail& line, zekString& message);
+
+// The same takes without the writes, for a screen to tell before it asks for money: each unit is
+// read once, then carried through a cart's new lines in order as the save's takes would leave it.
+class UnitTakes {
+public:
+    // 1 when the take of this line would hold, else 0 with the refusal the take would give (or the
+    // database's error).
+    int take(const OrderDetail& line, zekString& message);
+
+private:
+    struct Holds {
+        bool sale = false, returns = false;
+    };
+    std::map<zekString, Holds> units; // by part key
+};
+
 // The refusal of a return of a unit whose sale line the same save takes off that order.
 zekString unitTakenOffMessage(const zekString& serialNumber);
+// And of a sale of a unit whose return line the same save takes off.
+zekString unitReturnTakenOffMessage(const zekString& serialNumber);

@@ -208,26 +208,28 @@ protected:
         event.setId(id);
         sale.actionPerformed(&event);
     }
-    // The cart line of that SKU (in any letter case) taken off as the cashier does it: a click on
-    // its row's delete button, then Yes.
-    void takeOffLine(App_SaleDialog& sale, const zekString& sku) {
+    // The cart line of that SKU (in any letter case; of that item type when given) taken off as the
+    // cashier does it: a click on its row's delete button, then Yes.
+    void takeOffLine(App_SaleDialog& sale, const zekString& sku, const char16_t* itemType = nullptr) {
         int count = 0, left = 0;
         sale.getCart().getLineCount(count);
-        clickOnLine(sale, sku, &zekRestaurantSalesReceipt::ReceiptLine::deleteButton);
+        clickOnLine(sale, sku, &zekRestaurantSalesReceipt::ReceiptLine::deleteButton, itemType);
         sale.getCart().getLineCount(left);
         ASSERT_EQ(left, count - 1) << "the line is off the cart";
     }
-    // A click on a button of the last cart line of that SKU (in any letter case), where the last
-    // paint put it.
+    // A click on a button of the last cart line of that SKU (in any letter case; of that item type
+    // when given), where the last paint put it.
     void clickOnLine(App_SaleDialog& sale, const zekString& sku,
-                     zekRect zekRestaurantSalesReceipt::ReceiptLine::*part) {
+                     zekRect zekRestaurantSalesReceipt::ReceiptLine::*part,
+                     const char16_t* itemType = nullptr) {
         zekRestaurantSalesReceipt& cart = sale.getCart();
         int count = 0, index = -1;
         cart.getLineCount(count);
         for (int line = 0; line < count; ++line) {
-            zekString lineSku;
+            zekString lineSku, type;
             cart.getSku(line, lineSku);
-            if (lineSku.equalsNoCase(sku)) index = line;
+            cart.getItemType(line, type);
+            if (lineSku.equalsNoCase(sku) && (!itemType || type.equalsNoCase(itemType))) index = line;
         }
         ASSERT_GE(index, 0) << "the line is in the cart";
         FakeNativeWindow* window = nullptr;

@@ -5,7 +5,7 @@
 #include "foundation/dates.h"
 #include "records/core/OrderHeader.h"
 #include "records/core/ProductPart.h"
-#include "saleFixture.h"
+#include "serialUnitsFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -14,113 +14,8 @@
 
 namespace {
 
-using saletest::SaleTest;
+using serialtest::SerialUnits;
 using shelltest::utf8;
-
-class SerialUnits : public SaleTest {
-protected:
-    void SetUp() override {
-        SaleTest::SetUp();
-        ann = addCustomer(u"Ann", u"Lee");
-        bob = addCustomer(u"Bob", u"Ray");
-        addProduct(u"CHG-1", u"Phone charger", 9.99);
-        addPhone(u"ONE-1", {u"350001"});
-        addPhone(u"DUO-1", {u"350011", u"350012"});
-        held = addPhone(u"PH-9", {u"359001", u"359002"});
-        rental = addProduct(u"RENT-1", u"Rental phone", 49.00, 0, [](Product& p) { p.IsRentalProduct = 1; });
-        addUnit(rental, u"359901");
-    }
-
-    // The unit of that serial scanned onto the cart through the part picker; what it listed is kept.
-    void scanUnit(App_SaleDialog& sale, const zekString& sku, const std::string& serial) {
-        listed.clear();
-        thenPickPart(serial, listed);
-        scan(sale, sku);
-    }
-    // "Return Item" of that unit at 199.00, when the part picker lists it.
-    void returnUnit(App_SaleDialog& sale, const zekString& product, const std::string& serial) {
-        listed.clear();
-        thenPick(product);
-        // A phone of one part is taken back without the part picker.
-        if (!onePart(product)) thenPickPart(serial, listed);
-        bool priced = false;
-        then([this, &priced] {
-            priced = true;
-            salestest::answerStringPrompt(top<zekGetStringDialog>(), "199.00");
-        });
-        command(sale, SaleCommand::Return);
-        // The picker did not offer it: no price is asked.
-        if (!priced) scope.platform.script.pop_back();
-    }
-    void payCash(App_SaleDialog& sale, const char16_t* amount) {
-        thenTender(u"Cash", amount);
-        thenSavePayments();
-        command(sale, SaleCommand::Pay);
-    }
-    // The returned amount is given back as change when the return is held.
-    void holdReturn(App_SaleDialog& sale) {
-        thenAllChange();
-        command(sale, SaleCommand::HoldAndClose);
-    }
-    zekString soldAndPaid(const zekString& customer, const std::string& serial) {
-        return newSale(customer, [&](App_SaleDialog& s) {
-            scanUnit(s, u"PH-9", serial);
-            payCash(s, u"199.00");
-        });
-    }
-    zekString returnHeld(const zekString& customer, const std::string& serial) {
-        return newSale(customer, [&](App_SaleDialog& s) {
-            returnUnit(s, held, serial);
-            holdReturn(s);
-        });
-    }
-    // The units of the phone that the next sale's part picker offers.
-    std::string offeredNext() {
-        newSale(ann, [&](App_SaleDialog& s) { scanUnit(s, u"PH-9", ""); });
-        return listed;
-    }
-    // "type quantity price serial" of each stored line, in entry order.
-    std::vector<std::string> storedLines(const zekString& key) {
-        OrderHeader order;
-        EXPECT_EQ(order.loadByZekuid(key), 1);
-        std::vector<std::string> out;
-        for (int index = 0; index < order.getLineCount(); ++index) {
-            OrderDetail line;
-            order.getLine(index, line);
-            out.push_back(utf8(line.ItemType) + " " + utf8(zekString::fromDouble(line.OrderQuantity, 0)) +
-                          " " + utf8(zekString::fromDouble(line.UnitPrice, 2)) + " " +
-                          utf8(line.SerialNumber));
-        }
-        return out;
-    }
-    // The key of the phone of that SKU.
-    zekString phoneKey(const zekString& sku) {
-        Product product;
-        EXPECT_EQ(product.loadBySku(sku), 1);
-        return product.zekuid;
-    }
-    bool onePart(const zekString& product) {
-        return scalar("SELECT COUNT(*) FROM ProductPart WHERE ProductID = '" + utf8(product) + "'") == "1";
-    }
-    // The unit of that serial put on the cart: a phone of one part goes on by its scan, the others
-    // through the part picker.
-    void putUnit(App_SaleDialog& sale, const zekString& sku, const std::string& serial) {
-        if (onePart(phoneKey(sku)))
-            scan(sale, sku);
-        else
-            scanUnit(sale, sku, serial);
-    }
-    std::string storedUnits();
-    void startOver() {
-        for (const char* table : {"OrderHeader", "OrderDetail", "OrderDetailAddOn", "OrderPayment", "Refund"})
-            sql(std::string("DELETE FROM ") + table);
-        sql("UPDATE ProductPart SET IsInStock = 'Y'");
-        messages.boxes.clear();
-    }
-
-    zekString ann, bob, held, rental;
-    std::string listed;
-};
 
 TEST_F(SerialUnits, OneUnitGoesOnOneLineOfACart) {
     struct Case {
@@ -181,19 +76,6 @@ TEST_F(SerialUnits, OneUnitGoesOnOneLineOfACart) {
         EXPECT_EQ(unitInStock(c.unsold), "Y");
         EXPECT_TRUE(scope.platform.script.empty()) << "every step ran";
     }
-}
-
-// The units of the phones as the file holds them, with the orders, lines, payments and refunds.
-std::string SerialUnits::storedUnits() {
-    return scalar("SELECT (SELECT COUNT(*) FROM OrderHeader) || ' orders; lines ' || (SELECT "
-                  "COALESCE(group_concat(ItemType || ' ' || COALESCE(SerialNumber, ''), ','), '') FROM "
-                  "(SELECT ItemType, SerialNumber FROM OrderDetail ORDER BY rowid)) || '; ' || (SELECT "
-                  "COUNT(*) FROM OrderPayment) || ' payments; ' || (SELECT printf('%.2f', "
-                  "COALESCE(SUM(RefundAmount), 0)) FROM Refund) || ' given back; units ' || (SELECT "
-                  "group_concat(SerialNumber || ' ' || COALESCE(IsInStock, 'NULL'), ',') FROM (SELECT "
-                  "SerialNumber, IsInStock FROM ProductPart WHERE SerialNumber LIKE '35%' ORDER BY "
-                  "SerialNumber))") +
-           "; Ann owes " + balanceText(ann) + ", Bob " + balanceText(bob);
 }
 
 // Till A's sale and till B's take the same unit before either saves; B saves first. A is told of the
@@ -516,6 +398,254 @@ TEST_F(SerialUnits, AUnitTakenOffACartIsNotTakenBackOnIt) {
     }
 }
 
+// A unit's lines on the orders that stand go in turn, a sale, then a return. A save that takes one
+// of its lines off, or a void of its order, is refused while the unit's next line is of the other
+// kind: nothing is written and the order stays on the screen as it was. Lines the same visit takes
+// off together, or a later line that is gone, let it go.
+TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
+    enum How { Hold, Void };
+    struct Case {
+        const char* name;
+        // The unit's story; answers the order the last visit opens and the order of the unit's
+        // later line (none for the mirror's box).
+        std::function<std::pair<zekString, zekString>()> before;
+        std::function<void(App_SaleDialog&)> edit; // the last visit, before its command
+        How how;
+        const char* box;   // its refusal, "<later>" the later line's sale; null: saved
+        const char* after; // a save's: the file as it is left
+    };
+    const auto taken = [this](const char16_t* sku, const char16_t* type = nullptr) {
+        return [sku, type, this](App_SaleDialog& s) { takeOffLine(s, sku, type); };
+    };
+    // 359001 and the charger held for Ann, no deposit.
+    const auto heldWithCharger = [&] {
+        return newSale(ann, [&](App_SaleDialog& s) {
+            scanUnit(s, u"PH-9", "359001");
+            scan(s, u"CHG-1");
+            command(s, SaleCommand::HoldAndClose);
+        });
+    };
+    // Held for Ann with the charger, then reopened: 359001 taken back beside its sale, held (9.99).
+    const auto soldAndTakenBackOnOne = [&] {
+        const zekString key = heldWithCharger();
+        reopen(key, [&](App_SaleDialog& s) {
+            returnUnit(s, held, "359001");
+            command(s, SaleCommand::HoldAndClose);
+        });
+        return std::make_pair(key, key);
+    };
+    // Sold to Bob and paid, then taken back on Ann's new sale, held; the unit picked again on it.
+    const auto returnedThenSoldOnIt = [&](const char16_t* sku, const std::string& serial) {
+        return [&, sku, serial] {
+            newSale(bob, [&](App_SaleDialog& s) {
+                putUnit(s, sku, serial);
+                payCash(s, u"199.00");
+            });
+            const zekString key = newSale(ann, [&](App_SaleDialog& s) {
+                returnUnit(s, phoneKey(sku), serial);
+                holdReturn(s);
+            });
+            return std::make_pair(key, zekString());
+        };
+    };
+    const auto soldAgain = [&](const char16_t* sku, const std::string& serial) {
+        return [&, sku, serial](App_SaleDialog& s) {
+            takeOffLine(s, sku);
+            listed.clear();
+            putUnit(s, sku, serial);
+            if (!onePart(phoneKey(sku))) {
+                EXPECT_NE(listed.find(serial), std::string::npos) << "the picker lists it";
+            }
+            int count = 0;
+            zekString type, onCart;
+            s.getCart().getLineCount(count);
+            s.getCart().getItemType(count - 1, type);
+            s.getCart().getSerialNumber(count - 1, onCart);
+            EXPECT_EQ(utf8(type) + " " + utf8(onCart), "SALE " + serial) << "sold on the cart";
+        };
+    };
+    // Held for Ann with the charger; taken back on a new held sale of the customer's.
+    const auto heldThenReturnedBy = [&](const zekString* customer) {
+        return [&, customer] {
+            const zekString key = heldWithCharger();
+            return std::make_pair(key, returnHeld(*customer, "359001"));
+        };
+    };
+    // 359001 and the charger sold to Ann and paid; she brings the unit back on a new held sale.
+    const auto paidThenReturned = [&] {
+        const zekString key = newSale(ann, [&](App_SaleDialog& s) {
+            scanUnit(s, u"PH-9", "359001");
+            scan(s, u"CHG-1");
+            payCash(s, u"208.99");
+        });
+        return std::make_pair(key, returnHeld(ann, "359001"));
+    };
+    // 359001 sold to Ann and paid; her second order takes it back beside the charger, held.
+    const auto paidThenBackWithCharger = [&] {
+        soldAndPaid(ann, "359001");
+        return newSale(ann, [&](App_SaleDialog& s) {
+            returnUnit(s, held, "359001");
+            scan(s, u"CHG-1");
+            holdReturn(s);
+        });
+    };
+    const char* const mirror = "The unit with serial number [<unit>] had its return taken off this sale, so "
+                               "it cannot be sold on it. Nothing was saved: take it off this sale.";
+    const char* const saleOff =
+        "The unit with serial number [359001] was returned on sale <later> after this "
+        "sale sold it, so its sale cannot be taken off. Nothing was saved.";
+    const char* const saleVoid = "The unit with serial number [359001] was returned on sale <later> after "
+                                 "this sale sold it, so this sale cannot be voided. Nothing was voided.";
+    const std::vector<Case> cases = {
+        {"1. Bob's unit taken back on Ann's sale, its return off and the unit sold on it",
+         returnedThenSoldOnIt(u"PH-9", "359001"), soldAgain(u"PH-9", "359001"), Hold, mirror, nullptr},
+        {"2. the same with the one-part phone", returnedThenSoldOnIt(u"ONE-1", "350001"),
+         soldAgain(u"ONE-1", "350001"), Hold, mirror, nullptr},
+        {"3. a held sale taken back on itself, its sale line off", soldAndTakenBackOnOne,
+         taken(u"PH-9", u"SALE"), Hold, saleOff, nullptr},
+        {"4. Ann's unit back on her second order and rung up again there, its return off",
+         [&] {
+             const zekString key = paidThenBackWithCharger();
+             reopen(key, [&](App_SaleDialog& s) {
+                 scanUnit(s, u"PH-9", "359001");
+                 command(s, SaleCommand::HoldAndClose);
+             });
+             return std::make_pair(key, key);
+         },
+         taken(u"PH-9", u"RETURN"), Hold,
+         "The unit with serial number [359001] was sold again on sale <later> after this return took it "
+         "back, "
+         "so its return cannot be taken off. Nothing was saved.",
+         nullptr},
+        {"5. Ann's held unit taken back by Bob, her phone line off", heldThenReturnedBy(&bob), taken(u"PH-9"),
+         Hold, saleOff, nullptr},
+        {"6. the same, Ann bringing it back", heldThenReturnedBy(&ann), taken(u"PH-9"), Hold, saleOff,
+         nullptr},
+        {"7. as 5, Ann's held order voided", heldThenReturnedBy(&bob), {}, Void, saleVoid, nullptr},
+        {"8. Ann's paid sale voided after she brought the unit back",
+         paidThenReturned,
+         {},
+         Void,
+         saleVoid,
+         nullptr},
+        {"guard: Ann's second order's return line off",
+         [&] { return std::make_pair(paidThenBackWithCharger(), zekString()); }, taken(u"PH-9"), Hold,
+         nullptr,
+         "2 orders; lines SALE 359001,SALE ; 1 payments; 189.01 given back; "
+         "units 350001 Y,350011 Y,350012 Y,359001 N,359002 Y,359901 Y; Ann "
+         "owes 199.00, Bob 0.00"},
+        {"guard: a held sale taken back on itself, the return line off", soldAndTakenBackOnOne,
+         taken(u"PH-9", u"RETURN"), Hold, nullptr,
+         "1 orders; lines SALE 359001,SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 "
+         "Y,359001 N,359002 Y,359901 Y; Ann owes 208.99, Bob 0.00"},
+        {"guard: both phone lines off in one visit", soldAndTakenBackOnOne,
+         [&](App_SaleDialog& s) {
+             takeOffLine(s, u"PH-9");
+             takeOffLine(s, u"PH-9");
+         },
+         Hold, nullptr,
+         "1 orders; lines SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 Y,359001 "
+         "Y,359002 Y,359901 Y; Ann owes 9.99, Bob 0.00"},
+        {"guard: the order with the phone, its return and the charger voided",
+         soldAndTakenBackOnOne,
+         {},
+         Void,
+         nullptr,
+         "1 orders; lines SALE 359001,SALE ,RETURN 359001; 0 payments; 0.00 given back; units 350001 "
+         "Y,350011 Y,350012 Y,359001 Y,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: sold and returned by Ann, then by Bob",
+         [&] {
+             soldAndPaid(ann, "359001");
+             returnHeld(ann, "359001");
+             soldAndPaid(bob, "359001");
+             return std::make_pair(returnHeld(bob, "359001"), zekString());
+         },
+         {},
+         Hold,
+         nullptr,
+         "4 orders; lines SALE 359001,RETURN 359001,SALE 359001,RETURN 359001; 2 payments; 398.00 given "
+         "back; units 350001 Y,350011 Y,350012 Y,359001 Y,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: an exchange held, then voided",
+         [&] {
+             soldAndPaid(ann, "359001");
+             const zekString key = newSale(ann, [&](App_SaleDialog& s) {
+                 returnUnit(s, held, "359001");
+                 scanUnit(s, u"PH-9", "359002");
+                 command(s, SaleCommand::HoldAndClose);
+             });
+             return std::make_pair(key, zekString());
+         },
+         {},
+         Void,
+         nullptr,
+         "2 orders; lines SALE 359001,RETURN 359001,SALE 359002; 1 payments; 0.00 given back; units 350001 "
+         "Y,350011 Y,350012 Y,359001 N,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        const auto [key, later] = c.before();
+        ASSERT_TRUE(key.length() > 0) << "stored";
+        const std::string before = storedUnits();
+        const std::string status =
+            scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+        std::vector<std::string> shownBoxes;
+        bool stillOpen = false;
+        int linesBefore = 0, linesKept = 0;
+        std::string unit = "359001";
+        reopen(key, [&](App_SaleDialog& s) {
+            if (c.edit) c.edit(s);
+            s.getCart().getLineCount(linesBefore);
+            for (int line = 0; line < linesBefore; ++line) {
+                zekString serial;
+                s.getCart().getSerialNumber(line, serial);
+                if (serial.length() > 0) unit = utf8(serial);
+            }
+            messages.boxes.clear();
+            if (c.how == Hold)
+                holdReturn(s);
+            else
+                command(s, SaleCommand::Void);
+            scope.platform.script.clear();
+            for (const apptest::MessageLog::Box& box : messages.boxes)
+                shownBoxes.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+            stillOpen = top<App_SaleDialog>() == &s;
+            s.getCart().getLineCount(linesKept);
+        });
+        if (!c.box) {
+            if (c.how == Void) {
+                EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"),
+                          "Voided");
+            } else {
+                EXPECT_FALSE(stillOpen) << "saved and closed";
+            }
+            EXPECT_EQ(storedUnits(), c.after);
+            for (const std::string& box : shownBoxes)
+                if (box != "Are you sure you want to void this sale? [Confirm Void]") ADD_FAILURE() << box;
+            continue;
+        }
+        std::string box = c.box;
+        const auto put = [&box](const std::string& mark, const std::string& text) {
+            const size_t at = box.find(mark);
+            if (at != std::string::npos) box.replace(at, mark.size(), text);
+        };
+        put("<later>", later.length() > 0
+                           ? scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(later) + "'")
+                           : "");
+        put("<unit>", unit);
+        const std::vector<std::string> expected =
+            c.how == Hold
+                ? std::vector<std::string>{box + " [Error Saving the Cart]"}
+                : std::vector<std::string>{"Are you sure you want to void this sale? [Confirm Void]",
+                                           box + " [Sale Not Voided]"};
+        EXPECT_EQ(shownBoxes, expected);
+        EXPECT_TRUE(stillOpen) << "the refused order stays on the screen";
+        EXPECT_EQ(linesKept, linesBefore) << "its cart as it was";
+        EXPECT_EQ(storedUnits(), before) << "nothing written";
+        EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"), status);
+    }
+}
+
 // The steps the flag's rows are told in, each on the real sale screen.
 class UnitFlag : public SerialUnits, public ::testing::WithParamInterface<std::string> {
 public:
@@ -554,17 +684,70 @@ public:
             command(s, SaleCommand::HoldAndClose);
         });
     }
-    // The stored order reopened, its phone line taken off (for 359002 when asked), held again.
-    void phoneTakenOff(const zekString& key, bool swapped = false) {
+    // The stored order reopened, its phone line taken off (for 359002 when asked), held again. When
+    // 359001 came back on the order returnedOn since, the hold is refused with nothing written.
+    void phoneTakenOff(const zekString& key, bool swapped = false, const zekString& returnedOn = {}) {
+        const std::string before = storedUnits();
+        bool stillOpen = false;
+        std::vector<std::string> shown;
         reopen(key, [&](App_SaleDialog& s) {
             takeOffLine(s, u"PH-9");
             if (swapped) scanUnit(s, u"PH-9", "359002");
+            messages.boxes.clear();
             command(s, SaleCommand::HoldAndClose);
+            shown = boxes();
+            stillOpen = top<App_SaleDialog>() == &s;
         });
+        if (returnedOn.length() == 0) return;
+        EXPECT_EQ(shown,
+                  std::vector<std::string>{"The unit with serial number [359001] was returned on sale " +
+                                           saleNumber(returnedOn) +
+                                           " after this sale sold it, so its sale cannot be taken "
+                                           "off. Nothing was saved. [Error Saving the Cart]"});
+        EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
+        EXPECT_EQ(storedUnits(), before) << "nothing written";
     }
     void voided(const zekString& key) {
         reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
         EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"), "Voided");
+    }
+    // "Void Sale" refused: 359001's line on that order (its sale, or its return) has a later line of
+    // the other kind on the order later. The box, the order on the screen and the file as they were.
+    void voidRefused(const zekString& key, const zekString& later) {
+        const std::string before = storedUnits();
+        const std::string status =
+            scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+        const bool sells = scalar("SELECT ItemType FROM OrderDetail WHERE OrderID = '" + utf8(key) +
+                                  "' AND SerialNumber = '359001'") == "SALE";
+        messages.boxes.clear();
+        bool stillOpen = false;
+        int lines = 0;
+        reopen(key, [&](App_SaleDialog& s) {
+            command(s, SaleCommand::Void);
+            stillOpen = top<App_SaleDialog>() == &s;
+            s.getCart().getLineCount(lines);
+        });
+        const std::string box =
+            "The unit with serial number [359001] " +
+            (sells ? "was returned on sale " + saleNumber(later) + " after this sale sold it"
+                   : "was sold again on sale " + saleNumber(later) + " after this return took it back") +
+            ", so this sale cannot be voided. Nothing was voided. [Sale Not Voided]";
+        EXPECT_EQ(boxes(),
+                  (std::vector<std::string>{"Are you sure you want to void this sale? [Confirm Void]", box}));
+        EXPECT_TRUE(stillOpen) << "the order stays on the screen";
+        EXPECT_EQ(lines, static_cast<int>(storedLines(key).size())) << "its cart as it was";
+        EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"), status);
+        EXPECT_EQ(storedUnits(), before) << "nothing written";
+    }
+    std::string saleNumber(const zekString& key) {
+        return scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+    }
+    // The boxes shown, each with its caption.
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> out;
+        for (const apptest::MessageLog::Box& box : messages.boxes)
+            out.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+        return out;
     }
     // Ann buys 359001 and brings it back on a held return (refunded at the hold); Bob buys it.
     // Answers Ann's sale and return.
@@ -602,53 +785,56 @@ struct FlagCase {
 
 const std::vector<FlagCase>& flagCases() {
     static const std::vector<FlagCase> cases = {
-        {"HeldSaleSavedAgainAfterItsUnitWasReturnedAndSoldAgainThenVoided",
+        {"HeldSaleSavedAgainAfterItsUnitWasReturnedAndSoldAgainItsVoidRefused",
          [](UnitFlag& t) {
              const zekString first = t.soldHeld(t.annKey());
-             t.returnHeld(t.annKey(), "359001");
+             const zekString giveBack = t.returnHeld(t.annKey(), "359001");
              t.soldAndPaid(t.bobKey(), "359001");
              t.chargerAdded(first);
-             t.voided(first);
+             t.voidRefused(first, giveBack);
          },
          "359001", "N", "359002"},
-        {"PhoneTakenOffAHeldSaleWhoseUnitWasReturnedAndSoldAgain",
+        {"PhoneTakenOffAHeldSaleWhoseUnitWasReturnedAndSoldAgainRefused",
          [](UnitFlag& t) {
              const zekString first = t.soldHeld(t.annKey(), true);
-             t.returnHeld(t.annKey(), "359001");
+             const zekString giveBack = t.returnHeld(t.annKey(), "359001");
              t.soldAndPaid(t.bobKey(), "359001");
-             t.phoneTakenOff(first);
-             EXPECT_EQ(t.storedLines(first), std::vector<std::string>{"SALE 1 9.99 "});
+             t.phoneTakenOff(first, false, giveBack);
+             EXPECT_EQ(t.storedLines(first),
+                       (std::vector<std::string>{"SALE 1 199.00 359001", "SALE 1 9.99 "}));
          },
          "359001", "N", "359002"},
-        {"PhoneSwappedOnAHeldSaleWhoseUnitWasReturnedAndSoldAgain",
+        {"PhoneSwappedOnAHeldSaleWhoseUnitWasReturnedAndSoldAgainRefused",
          [](UnitFlag& t) {
              const zekString first = t.soldHeld(t.annKey(), true);
-             t.returnHeld(t.annKey(), "359001");
+             const zekString giveBack = t.returnHeld(t.annKey(), "359001");
              t.soldAndPaid(t.bobKey(), "359001");
-             t.phoneTakenOff(first, true);
-             EXPECT_EQ(t.unitInStock("359002"), "N");
+             t.phoneTakenOff(first, true, giveBack);
+             EXPECT_EQ(t.unitInStock("359002"), "Y");
          },
-         "359001", "N", ""},
-        {"SaleVoidedThenItsReturn",
+         "359001", "N", "359002"},
+        {"SaleVoidRefusedUntilItsReturnIsVoided",
          [](UnitFlag& t) {
              const zekString first = t.soldAndPaid(t.annKey(), "359001");
              const zekString giveBack = t.returnHeld(t.annKey(), "359001");
-             t.voided(first);
+             t.voidRefused(first, giveBack);
              t.voided(giveBack);
+             t.voided(first);
          },
          "359001", "Y", "359001|359002"},
-        {"FirstOfTwoReturnsVoided",
+        {"FirstOfTwoReturnsVoidRefused",
          [](UnitFlag& t) {
              const zekString giveBack = t.soldReturnedSoldAgain().second;
              t.returnHeld(t.bobKey(), "359001");
-             t.voided(giveBack);
+             t.voidRefused(giveBack, t.lastSale());
          },
          "359001", "Y", "359001|359002"},
-        {"ReturnVoidedThenTheLaterSale",
+        {"ReturnVoidRefusedUntilTheLaterSaleIsVoided",
          [](UnitFlag& t) {
              const zekString giveBack = t.soldReturnedSoldAgain().second;
-             t.voided(giveBack);
+             t.voidRefused(giveBack, t.lastSale());
              t.voided(t.lastSale());
+             t.voided(giveBack);
          },
          "359001", "N", "359002"},
         {"RentalCheckedInAndRentedAgainFirstOrderSavedAgainSecondVoided",
@@ -669,15 +855,19 @@ const std::vector<FlagCase>& flagCases() {
                        (std::vector<std::string>{"RETURN 1 199.00 359001", "SALE 1 9.99 "}));
          },
          "359001", "N", "359002"},
-        {"VoidOfTheFirstSale", [](UnitFlag& t) { t.voided(t.soldReturnedSoldAgain().first); }, "359001", "N",
-         "359002"},
+        {"VoidOfTheFirstSaleRefused",
+         [](UnitFlag& t) {
+             const auto [first, giveBack] = t.soldReturnedSoldAgain();
+             t.voidRefused(first, giveBack);
+         },
+         "359001", "N", "359002"},
         {"Guard_SoldReturnedAndSoldAgain", [](UnitFlag& t) { t.soldReturnedSoldAgain(); }, "359001", "N",
          "359002"},
-        {"Guard_HeldReturnSavedAgainThenTheSaleBeforeItVoided",
+        {"HeldReturnSavedAgainThenTheSaleBeforeItVoidRefused",
          [](UnitFlag& t) {
              const auto [first, giveBack] = t.soldReturnedSoldAgain();
              t.chargerAdded(giveBack);
-             t.voided(first);
+             t.voidRefused(first, giveBack);
          },
          "359001", "N", "359002"},
         {"Guard_RentalCheckedInTheNextRentalVoided",

@@ -1,0 +1,190 @@
+// A sale whose save would be refused for a phone's unit is told so as "Pay and Finalize" starts:
+// before "Settle order?", the payments screen or the over-payment screen, so that no tender is
+// taken and no refund shown for a sale that is not saved. Till B's work runs on its own sale
+// screen while till A's stands open, over the one file.
+#include "serialUnitsFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using serialtest::SerialUnits;
+using shelltest::utf8;
+
+TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
+    enum How { Pay, Hold };
+    struct Case {
+        const char* name;
+        std::function<zekString()> before;        // the stored order A opens; "": a new sale for Ann
+        std::function<void(App_SaleDialog&)> atA; // A's cart
+        std::function<void()> meanwhile;          // the other tills, while A's cart stands
+        How how;
+        const char* box;   // the refusal ("<sale>": A's order's number); null: saved
+        const char* after; // saved: the file as it is left
+    };
+    const auto soldToBob = [&] {
+        soldAndPaid(bob, "359001");
+        return zekString();
+    };
+    const auto takenBackAtB = [&] { returnHeld(bob, "359001"); };
+    const auto heldWithCharger = [&] {
+        return newSale(ann, [&](App_SaleDialog& s) {
+            scanUnit(s, u"PH-9", "359001");
+            scan(s, u"CHG-1");
+            command(s, SaleCommand::HoldAndClose);
+        });
+    };
+    const auto exchange = [&](App_SaleDialog& s) {
+        returnUnit(s, held, "359001");
+        scanUnit(s, u"PH-9", "359002");
+        scan(s, u"CHG-1");
+    };
+    const char* const putBack =
+        "The unit with serial number [359001] was put back in stock after it was added "
+        "to this sale, so it cannot be returned. Nothing was saved: take it off this "
+        "sale.";
+    const std::vector<Case> cases = {
+        {"a plain return, the unit taken back at B", soldToBob,
+         [&](App_SaleDialog& s) { returnUnit(s, held, "359001"); }, takenBackAtB, Pay, putBack, nullptr},
+        {"an exchange, the unit taken back at B", soldToBob, exchange, takenBackAtB, Pay, putBack, nullptr},
+        {"a held sale taken back on itself, its sale line off",
+         [&] {
+             const zekString key = heldWithCharger();
+             reopen(key, [&](App_SaleDialog& s) {
+                 returnUnit(s, held, "359001");
+                 command(s, SaleCommand::HoldAndClose);
+             });
+             return key;
+         },
+         [&](App_SaleDialog& s) { takeOffLine(s, u"PH-9", u"SALE"); },
+         {},
+         Pay,
+         "The unit with serial number [359001] was returned on sale <sale> after this sale sold it, so its "
+         "sale "
+         "cannot be taken off. Nothing was saved.",
+         nullptr},
+        {"a held sale's phone line off, the unit taken back on it",
+         heldWithCharger,
+         [&](App_SaleDialog& s) {
+             takeOffLine(s, u"PH-9");
+             returnUnit(s, held, "359001");
+         },
+         {},
+         Pay,
+         "The unit with serial number [359001] was taken off this sale, so it cannot be returned on it. "
+         "Nothing "
+         "was saved: take its return off this sale.",
+         nullptr},
+        {"a held return's line off, the unit sold on it",
+         [&] {
+             soldAndPaid(bob, "359001");
+             return returnHeld(ann, "359001");
+         },
+         [&](App_SaleDialog& s) {
+             takeOffLine(s, u"PH-9");
+             scanUnit(s, u"PH-9", "359001");
+         },
+         {},
+         Pay,
+         "The unit with serial number [359001] had its return taken off this sale, so it cannot be sold on "
+         "it. "
+         "Nothing was saved: take it off this sale.",
+         nullptr},
+        {"guard: a plain return, no other till",
+         soldToBob,
+         [&](App_SaleDialog& s) { returnUnit(s, held, "359001"); },
+         {},
+         Pay,
+         nullptr,
+         "2 orders; lines SALE 359001,RETURN 359001; 1 payments; 199.00 given back; units 350001 Y,350011 "
+         "Y,350012 Y,359001 Y,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: an exchange, no other till",
+         soldToBob,
+         exchange,
+         {},
+         Pay,
+         nullptr,
+         "2 orders; lines SALE 359001,RETURN 359001,SALE 359002,SALE ; 2 payments; 0.00 given back; units "
+         "350001 Y,350011 Y,350012 Y,359001 Y,359002 N,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: A's sale and return of a unit B sold and C took back meanwhile", [] { return zekString(); },
+         [&](App_SaleDialog& s) {
+             scanUnit(s, u"PH-9", "359001");
+             soldAndPaid(bob, "359001");
+             returnUnit(s, held, "359001");
+             EXPECT_NE(listed.find("359001"), std::string::npos) << "the look-up lists it";
+         },
+         takenBackAtB, Hold, nullptr,
+         "3 orders; lines SALE 359001,RETURN 359001,SALE 359001,RETURN 359001; 1 payments; 199.00 given "
+         "back; "
+         "units 350001 Y,350011 Y,350012 Y,359001 Y,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        const zekString key = c.before();
+        std::string before;
+        std::vector<std::string> boxes;
+        std::string firstScreen;
+        bool stillOpen = false;
+        int linesBefore = 0, linesKept = 0;
+        double paymentsKept = 0;
+        App_SaleDialog a{zekString()};
+        const auto atA = [&] {
+            c.atA(a);
+            if (c.meanwhile) c.meanwhile();
+            before = storedUnits();
+            messages.boxes.clear();
+            a.getCart().getLineCount(linesBefore);
+            const zekString due = a.getBalanceValue().getText();
+            then([&] {
+                if (top<App_OrderPaymentsDialog>())
+                    firstScreen = "the payments screen";
+                else if (top<App_OverPaymentAllocationDialog>())
+                    firstScreen = "the over-payment screen";
+            });
+            if (c.how == Pay && due.toDouble() > 0) {
+                thenTender(u"Cash", due.cStr());
+                thenSavePayments();
+            }
+            press(a, c.how == Pay ? SaleCommand::Pay : SaleCommand::HoldAndClose);
+            for (const apptest::MessageLog::Box& box : messages.boxes)
+                boxes.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+            stillOpen = top<App_SaleDialog>() == &a;
+            a.getCart().getLineCount(linesKept);
+            paymentsKept = a.sumPayments();
+        };
+        if (key.length() > 0)
+            runOrder(a, key, atA);
+        else
+            runNewOrder(a, ann, atA);
+
+        if (!c.box) {
+            EXPECT_FALSE(stillOpen) << "saved and closed";
+            EXPECT_EQ(storedUnits(), c.after);
+            const std::string turns =
+                scalar("SELECT group_concat(ItemType, ',') FROM (SELECT ItemType FROM "
+                       "OrderDetail WHERE SerialNumber = '359001' ORDER BY updatedatetime, "
+                       "NativeID)");
+            std::string inTurn;
+            for (size_t line = 0; inTurn.size() < turns.size(); ++line)
+                inTurn += std::string(line > 0 ? "," : "") + (line % 2 == 0 ? "SALE" : "RETURN");
+            EXPECT_EQ(turns, inTurn) << "359001's lines a sale, then a return, in turn";
+            continue;
+        }
+        std::string box = c.box;
+        const size_t mark = box.find("<sale>");
+        if (mark != std::string::npos)
+            box.replace(mark, 6,
+                        scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"));
+        EXPECT_EQ(boxes, std::vector<std::string>{box + " [Error Saving the Cart]"}) << "nothing asked first";
+        EXPECT_EQ(firstScreen, "") << "no screen for money";
+        EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
+        EXPECT_EQ(linesKept, linesBefore) << "A's cart as it was";
+        EXPECT_NEAR(paymentsKept, 0, 0.001) << "no tender on A's list";
+        EXPECT_EQ(storedUnits(), before) << "nothing written";
+    }
+}
+
+} // namespace
