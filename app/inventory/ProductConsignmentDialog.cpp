@@ -1,5 +1,6 @@
 #include "app/inventory/ProductConsignmentDialog.h"
 
+#include "app/inventory/ProductPartsDialog.h"
 #include "records/core/Consignment.h"
 #include "records/core/ProductPart.h"
 #include "records/core/recordSupport.h"
@@ -52,10 +53,10 @@ int ProductConsignmentDialog::editConsignment(zekComponent* owner, const zekStri
     // Boxes go over the main window when no owner is given.
     zekComponent* boxOwner = ownerOrMainWindow(owner);
     ProductPart part;
+    zekString message;
     const bool forUnit = partId.length() > 0;
-    if (forUnit && !part.loadByZekuid(partId)) {
-        if (boxOwner != nullptr)
-            boxOwner->showErrorMessage(u"Error retrieving the selected part record from the database", u"");
+    if (forUnit && !readProductPart(partId, part, message)) {
+        if (boxOwner != nullptr) boxOwner->showErrorMessage(message, u"");
         return 0;
     }
     Consignment record;
@@ -73,26 +74,26 @@ int ProductConsignmentDialog::editConsignment(zekComponent* owner, const zekStri
     dialog.minimumSellingPrice = record.MinimumSellingPrice;
     dialog.runOver(owner);
     if (!dialog.getResult()) return 0;
+    // Off consignment and no row to take away: nothing to store.
+    if (dialog.consignmentMark == 0 && !found) return 0;
 
-    zekString message;
-    int stored = 0;
     // The unit's flag follows the row in the same transaction: a unit marked without its owner's
     // row, or the other way round, is never left behind.
     RecordTransaction transaction;
-    if (!transaction.begun()) {
-        recordFailWithLastError(message);
-    } else if (dialog.consignmentMark != 0) {
+    int stored = transaction.begun() ? 1 : recordFailWithLastError(message);
+    // Read again under the write lock: a till may have sold the unit while the form stood open, and
+    // only its consignment flag is this form's to set.
+    if (stored && forUnit) stored = readProductPart(partId, part, message);
+    if (stored && dialog.consignmentMark != 0) {
         record.ProductID = productId;
         record.SerialNumber = forUnit ? part.SerialNumber : zekString();
         record.OwnerName = dialog.ownerName;
         record.OwnerIdentification = dialog.ownerIdentification;
         record.MinimumSellingPrice = dialog.minimumSellingPrice;
         stored = record.validateAndSave(message);
-    } else if (found) {
+    } else if (stored) {
         stored = Consignment::deleteRow(record.zekuid);
         if (!stored) recordFailWithLastError(message);
-    } else {
-        return 0;
     }
     if (stored && forUnit) {
         part.IsConsignment = dialog.consignmentMark;

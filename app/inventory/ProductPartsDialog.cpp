@@ -50,6 +50,12 @@ void setRow(zekGridMemory& list, std::int64_t row, const ProductPart& part) {
 
 } // namespace
 
+int readProductPart(const zekString& partId, ProductPart& part, zekString& message) {
+    if (part.loadByZekuid(partId)) return 1;
+    message = u"Error retrieving the selected part record from the database";
+    return 0;
+}
+
 ProductPartsDialog::ProductPartsDialog(const zekString& productId) : productId(productId) {
     prepareDialogButton(addButton, u"Add Part", u"add.gif", this);
     prepareDialogButton(editButton, u"Edit Part", u"edit.gif", this);
@@ -156,10 +162,10 @@ int ProductPartsDialog::selectedPart(ProductPart& part, const zekString& noneTex
         showWarningMessage(noneText, zekString());
         return 0;
     }
-    zekString id;
+    zekString id, message;
     parts.getValue(row, kId, id);
-    if (!part.loadByZekuid(id)) {
-        showErrorMessage(u"Error retrieving the selected part record from the database", zekString());
+    if (!readProductPart(id, part, message)) {
+        showErrorMessage(message, zekString());
         return 0;
     }
     return 1;
@@ -190,9 +196,15 @@ void ProductPartsDialog::editPart() {
 
     RecordTransaction transaction;
     zekString message;
-    part.SerialNumber = newSerial;
-    int written = part.save(message);
-    if (!written && message.length() == 0) message = lastDatabaseError();
+    // Read again under the write lock: a till may have sold or taken back the unit while the
+    // prompt stood open, and only its serial number is this command's to change.
+    const zekString partId = part.zekuid;
+    int written = readProductPart(partId, part, message);
+    if (written) {
+        part.SerialNumber = newSerial;
+        written = part.save(message);
+        if (!written && message.length() == 0) message = lastDatabaseError();
+    }
     for (const zekString& table : serialTables()) {
         if (!written) break;
         SqlStatement update(u"UPDATE " + table +

@@ -4,6 +4,13 @@
 #include "ui/widgets/zekButton.h"
 #include "ui/windowing/zekDialog.h"
 
+class ProductPart;
+
+// The part of that key as it is stored now; 0 with the text of the box for a selected part that
+// cannot be read. The commands read it again inside their transaction, so that what a till wrote
+// to the unit while a prompt stood open is kept.
+int readProductPart(const zekString& partId, ProductPart& part, zekString& message);
+
 // "Product Parts": the serial-numbered units of one product. A rename carries the new serial
 // number into the product's order lines, returns and fulfilments; a full delete removes those
 // rows; either is one transaction.
@@ -32,5 +39,5 @@ public:
 private:
     void loadParts();
     // The selected row's part; 0 after the box that says why there is none.
-    int selectedPart(class ProductPart& part, const zekString& noneText);
+    int selectedPart(ProductPart& part, const zekString& noneText);
 };

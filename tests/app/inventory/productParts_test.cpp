@@ -3,6 +3,7 @@
 // without them; a failing statement rolls the whole change back.
 #include "app/inventory/ProductConsignmentDialog.h"
 #include "app/inventory/ProductPartsDialog.h"
+#include "app/shell/support/anotherTill.h"
 #include "productFixture.h"
 #include "records/core/ProductPart.h"
 
@@ -49,6 +50,17 @@ protected:
     }
     std::string allSerials() {
         return serials("OrderDetail") + " " + serials("Returns") + " " + serials("OrderFullfilment");
+    }
+    // The open consignment editor: on consignment to Ann Lee, ID-7, at 20 at least.
+    ProductConsignmentDialog* fillConsignment() {
+        auto* consignment = top<ProductConsignmentDialog>();
+        EXPECT_NE(consignment, nullptr) << "the consignment editor is open";
+        if (consignment == nullptr) return nullptr;
+        consignment->getConsignmentCheck().setChecked(1);
+        consignment->getOwnerNameField().setText(u"Ann Lee");
+        consignment->getOwnerIdentificationField().setText(u"ID-7");
+        consignment->getPriceField().setValue(u"20");
+        return consignment;
     }
     std::string partRow() {
         return scalar("SELECT SerialNumber || ' ' || isactive FROM ProductPart WHERE zekuid = '" +
@@ -256,13 +268,7 @@ TEST_F(ProductParts, IsConsignmentMarksThePartsRowByWhatWasStored) {
         dialog.consignmentButton.fireAction();
     });
     then([&] {
-        auto* consignment = top<ProductConsignmentDialog>();
-        ASSERT_NE(consignment, nullptr) << "the consignment editor is open";
-        consignment->getConsignmentCheck().setChecked(1);
-        consignment->getOwnerNameField().setText(u"Ann Lee");
-        consignment->getOwnerIdentificationField().setText(u"ID-7");
-        consignment->getPriceField().setValue(u"20");
-        consignment->getOkButton().fireAction();
+        if (auto* consignment = fillConsignment()) consignment->getOkButton().fireAction();
     });
     then([&] {
         zekString mark;
@@ -274,6 +280,105 @@ TEST_F(ProductParts, IsConsignmentMarksThePartsRowByWhatWasStored) {
     EXPECT_EQ(box.joined(), "");
     EXPECT_EQ(shown, "Y");
     EXPECT_EQ(scalar("SELECT IsConsignment FROM ProductPart WHERE zekuid = '" + utf8(part) + "'"), "Y");
+}
+
+} // namespace
+
+namespace {
+
+// A till writes a unit's in-stock flag by its own conditional write while the rename's prompt or
+// the consignment form stands open; the command then sets only what it changes, on the unit as the
+// till left it. A unit gone meanwhile ends the command with the read's box, nothing changed.
+TEST_F(ProductParts, AUnitATillMovedWhileAPromptStoodOpenKeepsWhatTheTillWrote) {
+    enum Command { Rename, Consignment };
+    struct Case {
+        const char* name;
+        Command command;
+        const char* flag;      // SN-1's in-stock flag before
+        const char* meanwhile; // the other till's statement; null: none
+        std::string part;      // SN-1's row after: serial, in stock, on consignment
+        std::string lines;     // the serial of the till's sale line after
+        std::string lastBox;
+    };
+    const std::string sells =
+        "INSERT INTO OrderDetail (zekuid, isactive, ProductID, SerialNumber, ItemType) "
+        "VALUES ('OrderDetailT', 'Y', '<phone>', 'SN-1', 'SALE'); UPDATE ProductPart "
+        "SET IsInStock = 'N' WHERE zekuid = '<part>' AND COALESCE(IsInStock, 'Y') <> 'N'";
+    const std::string takesBack =
+        "INSERT INTO OrderDetail (zekuid, isactive, ProductID, SerialNumber, ItemType) "
+        "VALUES ('OrderDetailT', 'Y', '<phone>', 'SN-1', 'RETURN'); UPDATE "
+        "ProductPart SET IsInStock = 'Y' WHERE zekuid = '<part>' AND "
+        "COALESCE(IsInStock, 'N') <> 'Y'";
+    const std::string gone = "DELETE FROM ProductPart WHERE zekuid = '<part>'";
+    const std::string question =
+        "Confirm renaming of the part serial number|Are you sure you want to rename the "
+        "serial number of this part to SN-9? This action cannot be reversed!";
+    const std::string readError = "|Error retrieving the selected part record from the database";
+    const Case cases[] = {
+        {"renamed while a till sells it", Rename, "Y", sells.c_str(), "SN-9 N N", "SN-9", question},
+        {"renamed while a till takes it back", Rename, "N", takesBack.c_str(), "SN-9 Y N", "SN-9", question},
+        {"marked while a till sells it", Consignment, "Y", sells.c_str(), "SN-1 N Y", "SN-1", ""},
+        {"renamed after it was deleted", Rename, "Y", gone.c_str(), "", "", readError},
+        {"guard: renamed, no till meanwhile", Rename, "Y", nullptr, "SN-9 Y N", "", question},
+        {"guard: marked, no till meanwhile", Consignment, "N", nullptr, "SN-1 N Y", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM ProductPart WHERE zekuid <> '" + utf8(part) + "'");
+        sql("DELETE FROM Consignment");
+        addSales();
+        if (scalar("SELECT COUNT(*) FROM ProductPart") == "0") part = addPart(phone, u"SN-1");
+        sql("UPDATE ProductPart SET SerialNumber = 'SN-1', IsConsignment = 'N', IsInStock = '" +
+            std::string(c.flag) + "'");
+        box.boxes.clear();
+        const auto tillWrites = [&] {
+            if (!c.meanwhile) return;
+            std::string statement = c.meanwhile;
+            for (const auto& [mark, key] :
+                 {std::pair<std::string, zekString>{"<phone>", phone}, {"<part>", part}})
+                for (size_t at = statement.find(mark); at != std::string::npos; at = statement.find(mark))
+                    statement.replace(at, mark.size(), utf8(key));
+            EXPECT_EQ(shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), statement, 2000), 0)
+                << "the other till wrote";
+        };
+        ProductPartsDialog dialog(phone);
+        then([&] {
+            for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
+                zekString serial;
+                dialog.parts.getValue(row, u"SerialNumber", serial);
+                if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
+            }
+            (c.command == Rename ? dialog.editButton : dialog.consignmentButton).fireAction();
+        });
+        if (c.command == Rename) {
+            then([&] {
+                tillWrites();
+                auto* prompt = top<zekGetStringDialog>();
+                ASSERT_NE(prompt, nullptr) << "the text prompt is open";
+                prompt->getTextField().setText(u"SN-9");
+                prompt->getOkButton().fireAction();
+            });
+        } else {
+            then([&] {
+                ProductConsignmentDialog* consignment = fillConsignment();
+                tillWrites();
+                if (consignment) consignment->getOkButton().fireAction();
+            });
+        }
+        then([&] { dialog.cancelAction(); });
+        dialog.showModal(&owner);
+        EXPECT_EQ(scalar("SELECT COALESCE(group_concat(SerialNumber || ' ' || IsInStock || ' ' || "
+                         "IsConsignment), '') FROM ProductPart"),
+                  c.part);
+        EXPECT_EQ(scalar("SELECT COALESCE(group_concat(SerialNumber), '') FROM OrderDetail WHERE zekuid = "
+                         "'OrderDetailT'"),
+                  c.lines);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Consignment"), c.command == Consignment ? "1" : "0");
+        if (c.part.empty()) {
+            EXPECT_EQ(allSerials(), kUntouched) << "no line renamed";
+        }
+        EXPECT_EQ(box.boxes.empty() ? "" : box.boxes.back().caption + "|" + box.boxes.back().text, c.lastBox);
+    }
 }
 
 } // namespace
