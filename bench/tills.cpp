@@ -36,11 +36,9 @@
 // - each overtaken pickup is refused once with that box, then settled;
 // - each unit sold at another counter on purpose is refused with the unit's box, and each sale
 //   refused with a unit's box is then saved without that line or left with nothing else on it;
-// - taking a unit's lines by updatedatetime, then NativeID: no phone unit is sold while an earlier
-//   sale line on an order that stands still has it out with no return line between, nor taken
-//   back while an earlier return line on an order that stands has it back with no sale line
-//   between (voided or not); and each unit's in-stock flag is the one its latest line on an
-//   order that stands gives (out after a sale line, in after a return line or with none).
+// - on orders that stand (not voided), each phone unit's lines by updatedatetime, then NativeID,
+//   take turns, a sale first, then a return; and each unit's in-stock flag is the one its latest
+//   such line gives (out after a sale line, in after a return line or with none).
 // A sale the screen refused (its box says why, a busy file included) counts as refused, not as a
 // fault of the books; the refusals are printed by reason. Exit 1 when a till fails or a check does.
 //
@@ -171,6 +169,9 @@ const UnitBox kUnitBoxes[] = {
 // How the printout names each kind's box.
 const char* const kUnitBoxSays[kUnitRefusalKinds] = {"a unit another till sold since its scan",
                                                      "a unit back in stock since its return went on"};
+// A void refused because a unit of its lines moved on at another till since the save; the box
+// names the unit and the sale that moved it, so such refusals are counted under one reason.
+const char* const kUnitVoidRefused = "so this sale cannot be voided";
 
 std::string productSku(int i) {
     char text[16];
@@ -892,9 +893,14 @@ private:
         const zekString key = sale.getSavedOrderKey();
         order.key = key.toUtf8();
         order.status = "NEW";
+        messages.lastError.clear();
         if (!sale.voidOrder(key)) {
             // Stored open all the same: the books hold it as it is.
             out.orders.push_back(order);
+            if (messages.lastError.find(kUnitVoidRefused) != std::string::npos) {
+                out.refused["void refused for a unit"]++;
+                return;
+            }
             return refuse(out, "void");
         }
         order.status = "VOIDED";
@@ -1354,48 +1360,48 @@ void checkHeld(sqlite3* db, const std::vector<std::string>& held, const std::vec
     books.report("held orders settled once, never stored again", failures, held.size());
 }
 
-// Phone units, by their lines in the order of their updatedatetime, then NativeID: none is sold on
-// an order that stands while an earlier sale line on one that stands still has it out, with no
-// return line between (a return voided since included: that void puts the unit back on both
-// sales, and no save sold it twice); none is taken back on an order that stands while an earlier
-// return line on one that stands has it back, with no sale line between (a voided one included:
-// the unit went out on it); and each unit's flag is the one its latest line on an order that
-// stands gives (out after a sale line, in after a return line or with none).
+// Phone units: on orders that stand, each unit's lines by updatedatetime, then NativeID, take
+// turns, a sale first (every unit starts in stock), then a return, and so on; and each unit's flag
+// is the one its latest standing line gives (out after a sale line, in after a return line or with
+// none). A voided order's lines are out of the turn: its void put the unit back as it was.
 void checkUnits(sqlite3* db, Books& books) {
-    // Unit: the order whose sale line has it out, the one whose return line has it back.
-    std::map<std::string, std::string> outOn, backOn, latest;
-    std::vector<std::string> twice, returnedTwice, flags;
-    size_t returns = 0; // return lines on orders that stand
+    // Unit: its latest standing line's order, and whether that line sold it.
+    struct Latest {
+        std::string order;
+        bool sold = false;
+    };
+    std::map<std::string, Latest> latest;
+    std::vector<std::string> breaks, flags;
+    size_t standing = 0;
     for (const auto& row :
-         query(db, "SELECT d.ProductID || ' ' || d.SerialNumber, UPPER(d.ItemType), h.NativeID, "
-                   "UPPER(COALESCE(h.OrderStatus,'')) = 'VOIDED' FROM OrderDetail d JOIN "
-                   "OrderHeader h ON h.zekuid = d.OrderID WHERE COALESCE(d.SerialNumber, '') <> "
-                   "'' ORDER BY d.ProductID, d.SerialNumber, d.updatedatetime, d.NativeID")) {
-        const bool sale = row[1] == "SALE", voided = row[3] == "1";
-        // Either way round: a line of the other kind, voided or not, ends where the last line on an
-        // order that stands left the unit.
-        std::string& on = (sale ? outOn : backOn)[row[0]];
-        (sale ? backOn : outOn)[row[0]].clear();
-        if (voided) continue;
-        latest[row[0]] = sale ? row[2] : "";
-        returns += sale ? 0 : 1;
-        if (!on.empty())
-            (sale ? twice : returnedTwice)
-                .push_back("unit " + row[0] + (sale ? ": sold on order " : ": returned on order ") + row[2] +
-                           (sale ? ", still out on order " : ", already back on order ") + on);
-        on = row[2];
+         query(db, "SELECT d.ProductID || ' ' || d.SerialNumber, UPPER(d.ItemType) = 'SALE', h.NativeID "
+                   "FROM OrderDetail d JOIN OrderHeader h ON h.zekuid = d.OrderID WHERE "
+                   "COALESCE(d.SerialNumber, '') <> '' AND UPPER(COALESCE(h.OrderStatus,'')) <> 'VOIDED' "
+                   "ORDER BY d.ProductID, d.SerialNumber, d.updatedatetime, d.NativeID")) {
+        ++standing;
+        const bool sale = row[1] == "1";
+        Latest& last = latest[row[0]];
+        if (sale == last.sold)
+            breaks.push_back("unit " + row[0] + (sale ? ": sold on order " : ": returned on order ") +
+                             row[2] +
+                             (last.order.empty() ? ", with no line before it"
+                              : sale             ? ", after its sale on order " + last.order
+                                                 : ", after its return on order " + last.order) +
+                             (sale ? ": a return expected" : ": a sale expected"));
+        last = {row[2], sale};
     }
     const Rows parts = query(
         db, "SELECT ProductID || ' ' || SerialNumber, UPPER(COALESCE(IsInStock, 'Y')) FROM ProductPart");
     for (const auto& row : parts) {
-        const std::string& on = latest[row[0]];
-        const std::string rule = on.empty() ? "Y" : "N";
+        const Latest& last = latest[row[0]];
+        const std::string rule = last.sold ? "N" : "Y";
         if (row[1] != rule)
             flags.push_back("unit " + row[0] + ": in stock " + row[1] + ", its latest line gives " + rule +
-                            (on.empty() ? "" : " (sold on order " + on + ")"));
+                            (last.order.empty() ? ""
+                                                : (last.sold ? " (sold on order " : " (returned on order ") +
+                                                      last.order + ")"));
     }
-    books.report("phone units sold once at a time", twice, parts.size());
-    books.report("phone units returned once a sale", returnedTwice, returns);
+    books.report("phone units' lines sale and return in turn", breaks, standing);
     books.report("phone units' in-stock flags by their latest line", flags, parts.size());
 }
 
