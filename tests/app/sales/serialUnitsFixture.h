@@ -119,6 +119,19 @@ protected:
                       "SerialNumber))") +
                "; Ann owes " + balanceText(ann) + ", Bob " + balanceText(bob);
     }
+    // The boxes shown, each text with its caption in brackets.
+    std::vector<std::string> shownBoxes() const {
+        std::vector<std::string> out;
+        for (const apptest::MessageLog::Box& box : messages.boxes)
+            out.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+        return out;
+    }
+    std::string orderStatus(const zekString& key) {
+        return scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+    }
+    std::string saleNumber(const zekString& key) {
+        return scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+    }
     void startOver() {
         for (const char* table : {"OrderHeader", "OrderDetail", "OrderDetailAddOn", "OrderPayment", "Refund"})
             sql(std::string("DELETE FROM ") + table);

@@ -162,8 +162,7 @@ TEST_F(SerialUnits, AUnitSoldAtAnotherTillIsToldBeforeAnyMoney) {
             press(a, c.how == Pay    ? SaleCommand::Pay
                      : c.how == Hold ? SaleCommand::HoldAndClose
                                      : SaleCommand::Exit);
-            for (const apptest::MessageLog::Box& box : messages.boxes)
-                boxes.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+            boxes = shownBoxes();
             afterA = storedUnits();
             stillOpen = top<App_SaleDialog>() == &a;
             a.getCart().getLineCount(linesKept);
@@ -587,9 +586,8 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
         const auto [key, later] = c.before();
         ASSERT_TRUE(key.length() > 0) << "stored";
         const std::string before = storedUnits();
-        const std::string status =
-            scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
-        std::vector<std::string> shownBoxes;
+        const std::string status = orderStatus(key);
+        std::vector<std::string> boxes;
         bool stillOpen = false;
         int linesBefore = 0, linesKept = 0;
         std::string unit = "359001";
@@ -607,20 +605,18 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
             else
                 command(s, SaleCommand::Void);
             scope.platform.script.clear();
-            for (const apptest::MessageLog::Box& box : messages.boxes)
-                shownBoxes.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+            boxes = shownBoxes();
             stillOpen = top<App_SaleDialog>() == &s;
             s.getCart().getLineCount(linesKept);
         });
         if (!c.box) {
             if (c.how == Void) {
-                EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"),
-                          "Voided");
+                EXPECT_EQ(orderStatus(key), "Voided");
             } else {
                 EXPECT_FALSE(stillOpen) << "saved and closed";
             }
             EXPECT_EQ(storedUnits(), c.after);
-            for (const std::string& box : shownBoxes)
+            for (const std::string& box : boxes)
                 if (box != "Are you sure you want to void this sale? [Confirm Void]") ADD_FAILURE() << box;
             continue;
         }
@@ -629,20 +625,18 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
             const size_t at = box.find(mark);
             if (at != std::string::npos) box.replace(at, mark.size(), text);
         };
-        put("<later>", later.length() > 0
-                           ? scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(later) + "'")
-                           : "");
+        put("<later>", later.length() > 0 ? saleNumber(later) : "");
         put("<unit>", unit);
         const std::vector<std::string> expected =
             c.how == Hold
                 ? std::vector<std::string>{box + " [Error Saving the Cart]"}
                 : std::vector<std::string>{"Are you sure you want to void this sale? [Confirm Void]",
                                            box + " [Sale Not Voided]"};
-        EXPECT_EQ(shownBoxes, expected);
+        EXPECT_EQ(boxes, expected);
         EXPECT_TRUE(stillOpen) << "the refused order stays on the screen";
         EXPECT_EQ(linesKept, linesBefore) << "its cart as it was";
         EXPECT_EQ(storedUnits(), before) << "nothing written";
-        EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"), status);
+        EXPECT_EQ(orderStatus(key), status);
     }
 }
 
@@ -695,7 +689,7 @@ public:
             if (swapped) scanUnit(s, u"PH-9", "359002");
             messages.boxes.clear();
             command(s, SaleCommand::HoldAndClose);
-            shown = boxes();
+            shown = shownBoxes();
             stillOpen = top<App_SaleDialog>() == &s;
         });
         if (returnedOn.length() == 0) return;
@@ -709,14 +703,13 @@ public:
     }
     void voided(const zekString& key) {
         reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
-        EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"), "Voided");
+        EXPECT_EQ(orderStatus(key), "Voided");
     }
     // "Void Sale" refused: 359001's line on that order (its sale, or its return) has a later line of
     // the other kind on the order later. The box, the order on the screen and the file as they were.
     void voidRefused(const zekString& key, const zekString& later) {
         const std::string before = storedUnits();
-        const std::string status =
-            scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
+        const std::string status = orderStatus(key);
         const bool sells = scalar("SELECT ItemType FROM OrderDetail WHERE OrderID = '" + utf8(key) +
                                   "' AND SerialNumber = '359001'") == "SALE";
         messages.boxes.clear();
@@ -732,22 +725,12 @@ public:
             (sells ? "was returned on sale " + saleNumber(later) + " after this sale sold it"
                    : "was sold again on sale " + saleNumber(later) + " after this return took it back") +
             ", so this sale cannot be voided. Nothing was voided. [Sale Not Voided]";
-        EXPECT_EQ(boxes(),
+        EXPECT_EQ(shownBoxes(),
                   (std::vector<std::string>{"Are you sure you want to void this sale? [Confirm Void]", box}));
         EXPECT_TRUE(stillOpen) << "the order stays on the screen";
         EXPECT_EQ(lines, static_cast<int>(storedLines(key).size())) << "its cart as it was";
-        EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"), status);
+        EXPECT_EQ(orderStatus(key), status);
         EXPECT_EQ(storedUnits(), before) << "nothing written";
-    }
-    std::string saleNumber(const zekString& key) {
-        return scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'");
-    }
-    // The boxes shown, each with its caption.
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> out;
-        for (const apptest::MessageLog::Box& box : messages.boxes)
-            out.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
-        return out;
     }
     // Ann buys 359001 and brings it back on a held return (refunded at the hold); Bob buys it.
     // Answers Ann's sale and return.

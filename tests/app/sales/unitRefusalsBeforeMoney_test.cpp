@@ -149,8 +149,7 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
                 thenSavePayments();
             }
             press(a, c.how == Pay ? SaleCommand::Pay : SaleCommand::HoldAndClose);
-            for (const apptest::MessageLog::Box& box : messages.boxes)
-                boxes.push_back(box.text + (box.caption.empty() ? "" : " [" + box.caption + "]"));
+            boxes = shownBoxes();
             stillOpen = top<App_SaleDialog>() == &a;
             a.getCart().getLineCount(linesKept);
             paymentsKept = a.sumPayments();
@@ -175,9 +174,7 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         }
         std::string box = c.box;
         const size_t mark = box.find("<sale>");
-        if (mark != std::string::npos)
-            box.replace(mark, 6,
-                        scalar("SELECT NativeID FROM OrderHeader WHERE zekuid = '" + utf8(key) + "'"));
+        if (mark != std::string::npos) box.replace(mark, 6, saleNumber(key));
         EXPECT_EQ(boxes, std::vector<std::string>{box + " [Error Saving the Cart]"}) << "nothing asked first";
         EXPECT_EQ(firstScreen, "") << "no screen for money";
         EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
