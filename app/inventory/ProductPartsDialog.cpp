@@ -178,11 +178,10 @@ void ProductPartsDialog::editPart() {
     }
     ProductPart part;
     if (!selectedPart(part, u"Please select the part you wish to edit")) return;
-    const zekString oldSerial = part.SerialNumber;
     zekString newSerial;
     if (!zekGetStringDialog::getString(this, u"Enter the part new serial number:", newSerial, 0,
                                        u"New Serial Number", -1, -1) ||
-        newSerial.length() == 0 || newSerial.equalsNoCase(oldSerial))
+        newSerial.length() == 0 || newSerial.equalsNoCase(part.SerialNumber))
         return;
     if (showQuestionMessage(u"Are you sure you want to rename the serial number of this part to " +
                                 newSerial + u"? This action cannot be reversed!",
@@ -200,6 +199,9 @@ void ProductPartsDialog::editPart() {
     // prompt stood open, and only its serial number is this command's to change.
     const zekString partId = part.zekuid;
     int written = readProductPart(partId, part, message);
+    // Its rows are renamed from the serial number it holds now: another workstation may have
+    // renamed it, with its rows, since the prompt opened.
+    const zekString oldSerial = part.SerialNumber;
     if (written) {
         part.SerialNumber = newSerial;
         written = part.save(message);
@@ -243,7 +245,18 @@ void ProductPartsDialog::deletePart() {
 
     // Only the full delete needs one; the part alone is a single write.
     std::unique_ptr<RecordTransaction> transaction;
-    if (withSales) transaction = std::make_unique<RecordTransaction>();
+    if (withSales) {
+        transaction = std::make_unique<RecordTransaction>();
+        // Its rows go by the serial number it holds now: another workstation may have renamed it,
+        // with its rows, while the questions stood.
+        zekString message;
+        const zekString partId = part.zekuid;
+        if (!readProductPart(partId, part, message)) {
+            transaction->rollback();
+            showErrorMessage(message, zekString());
+            return;
+        }
+    }
     int done = ProductPart::deactivate(part.zekuid);
     for (const zekString& table : serialTables()) {
         if (!done || !withSales) break;

@@ -62,6 +62,23 @@ protected:
         consignment->getPriceField().setValue(u"20");
         return consignment;
     }
+    // SN-1 selected on the open dialog.
+    static void selectFirstPart(ProductPartsDialog& dialog) {
+        for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
+            zekString serial;
+            dialog.parts.getValue(row, u"SerialNumber", serial);
+            if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
+        }
+    }
+    // The statement run on another workstation's own connection to the file, <phone> and <part>
+    // standing for their keys; 0 when it wrote.
+    int anotherWorkstationWrites(std::string statement) {
+        for (const auto& [mark, key] :
+             {std::pair<std::string, zekString>{"<phone>", phone}, {"<part>", part}})
+            for (size_t at = statement.find(mark); at != std::string::npos; at = statement.find(mark))
+                statement.replace(at, mark.size(), utf8(key));
+        return shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), statement, 2000);
+    }
     std::string partRow() {
         return scalar("SELECT SerialNumber || ' ' || isactive FROM ProductPart WHERE zekuid = '" +
                       utf8(part) + "'");
@@ -73,11 +90,7 @@ protected:
         ProductPartsDialog dialog(productId ? *productId : phone);
         std::string shown;
         then([&] {
-            for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
-                zekString serial;
-                dialog.parts.getValue(row, u"SerialNumber", serial);
-                if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
-            }
+            selectFirstPart(dialog);
             step(dialog);
         });
         if (typed) thenString(typed);
@@ -333,21 +346,11 @@ TEST_F(ProductParts, AUnitATillMovedWhileAPromptStoodOpenKeepsWhatTheTillWrote) 
         box.boxes.clear();
         const auto tillWrites = [&] {
             if (!c.meanwhile) return;
-            std::string statement = c.meanwhile;
-            for (const auto& [mark, key] :
-                 {std::pair<std::string, zekString>{"<phone>", phone}, {"<part>", part}})
-                for (size_t at = statement.find(mark); at != std::string::npos; at = statement.find(mark))
-                    statement.replace(at, mark.size(), utf8(key));
-            EXPECT_EQ(shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), statement, 2000), 0)
-                << "the other till wrote";
+            EXPECT_EQ(anotherWorkstationWrites(c.meanwhile), 0) << "the other till wrote";
         };
         ProductPartsDialog dialog(phone);
         then([&] {
-            for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
-                zekString serial;
-                dialog.parts.getValue(row, u"SerialNumber", serial);
-                if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
-            }
+            selectFirstPart(dialog);
             (c.command == Rename ? dialog.editButton : dialog.consignmentButton).fireAction();
         });
         if (c.command == Rename) {
@@ -378,6 +381,87 @@ TEST_F(ProductParts, AUnitATillMovedWhileAPromptStoodOpenKeepsWhatTheTillWrote) 
             EXPECT_EQ(allSerials(), kUntouched) << "no line renamed";
         }
         EXPECT_EQ(box.boxes.empty() ? "" : box.boxes.back().caption + "|" + box.boxes.back().text, c.lastBox);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Another workstation renames the unit with its rows while the rename's prompt or the delete's
+// questions stand: the command changes the rows by the serial number the unit holds inside its
+// transaction, so none is left behind under the new name. A unit gone before the delete's
+// transaction ends it with the read's box, nothing changed.
+TEST_F(ProductParts, RowsGoByTheSerialNumberTheUnitHoldsWhenTheCommandWrites) {
+    enum Command { Rename, Delete };
+    struct Case {
+        const char* name;
+        Command command;
+        const char* meanwhile; // the other workstation's statement; null: none
+        std::string part;      // SN-1's row after: serial, isactive; "<none>" when gone
+        std::string serials;
+        std::string lastBox; // the last box that is not a question
+    };
+    const std::string renames =
+        "UPDATE ProductPart SET SerialNumber = 'SN-5' WHERE zekuid = '<part>'; "
+        "UPDATE OrderDetail SET SerialNumber = 'SN-5' WHERE ProductID = '<phone>' AND SerialNumber = 'SN-1'; "
+        "UPDATE Returns SET SerialNumber = 'SN-5' WHERE ProductID = '<phone>' AND SerialNumber = 'SN-1'; "
+        "UPDATE OrderFullfilment SET SerialNumber = 'SN-5' WHERE ProductID = '<phone>' AND SerialNumber = "
+        "'SN-1'";
+    const std::string gone = "DELETE FROM ProductPart WHERE zekuid = '<part>'";
+    const std::string renamedRows = "A:SN-9,B:SN-1,C:SN-2 A:SN-9,B:SN-1,C:SN-2 A:SN-9,B:SN-1,C:SN-2";
+    const std::string deletedRows = "B:SN-1,C:SN-2 B:SN-1,C:SN-2 B:SN-1,C:SN-2";
+    const Case cases[] = {
+        {"renamed while another workstation renamed it", Rename, renames.c_str(), "SN-9 Y", renamedRows, ""},
+        {"deleted while another workstation renamed it", Delete, renames.c_str(), "SN-5 N", deletedRows, ""},
+        {"deleted after another workstation deleted it", Delete, gone.c_str(), "<none>", kUntouched,
+         "|Error retrieving the selected part record from the database"},
+        {"guard: renamed, nothing meanwhile", Rename, nullptr, "SN-9 Y", renamedRows, ""},
+        {"guard: deleted, nothing meanwhile", Delete, nullptr, "SN-1 N", deletedRows, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (partRow() == "<none>") part = addPart(phone, u"SN-1");
+        sql("UPDATE ProductPart SET SerialNumber = 'SN-1', isactive = 'Y' WHERE zekuid = '" + utf8(part) +
+            "'");
+        addSales();
+        box.boxes.clear();
+        box.answers = {kAnswerYes, kAnswerYes};
+        int written = c.meanwhile ? -1 : 0;
+        const auto otherWorkstationWrites = [&] {
+            if (!c.meanwhile) return;
+            written = anotherWorkstationWrites(c.meanwhile);
+        };
+        // The delete's last question is the last moment before its transaction.
+        box.whileShown = [&](const apptest::MessageLog::Box& shown) {
+            if (c.command == Delete && shown.question &&
+                shown.text.rfind("Are you sure you want to delete", 0) == 0)
+                otherWorkstationWrites();
+        };
+        ProductPartsDialog dialog(phone);
+        then([&] {
+            selectFirstPart(dialog);
+            (c.command == Rename ? dialog.editButton : dialog.deleteButton).fireAction();
+        });
+        if (c.command == Rename) {
+            then([&] {
+                otherWorkstationWrites();
+                auto* prompt = top<zekGetStringDialog>();
+                ASSERT_NE(prompt, nullptr) << "the text prompt is open";
+                prompt->getTextField().setText(u"SN-9");
+                prompt->getOkButton().fireAction();
+            });
+        }
+        then([&] { dialog.cancelAction(); });
+        dialog.showModal(&owner);
+        box.whileShown = nullptr;
+        EXPECT_EQ(written, 0) << "the other workstation wrote";
+        EXPECT_EQ(partRow(), c.part);
+        EXPECT_EQ(allSerials(), c.serials);
+        std::string lastBox;
+        for (const auto& shown : box.boxes)
+            if (!shown.question) lastBox = shown.caption + "|" + shown.text;
+        EXPECT_EQ(lastBox, c.lastBox);
     }
 }
 
