@@ -168,6 +168,31 @@ Product productOf(const OrderDetail& line) {
     return product;
 }
 
+// A cart opened before one of its units was renamed holds the old serial number: its line pairs
+// with no stored line while the renamed stored line goes unpaired, and taking that one off would
+// drop the phone from the order. Read before the lines taken off are.
+int renamedSinceOpened(const std::vector<OrderDetail>& storedLines, const std::vector<OrderDetail>& lines,
+                       const KeptUnits& kept, zekString& message) {
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const OrderDetail& line = lines[index];
+        if (kept.storedIndex[index] >= 0 || line.SerialNumber.length() == 0) continue;
+        bool unpaired = false;
+        for (size_t stored = 0; stored < storedLines.size() && !unpaired; ++stored) {
+            const OrderDetail& other = storedLines[stored];
+            unpaired = !kept.stored[stored] && other.SerialNumber.length() > 0 &&
+                       other.ProductID == line.ProductID && other.isReturn() == line.isReturn();
+        }
+        if (!unpaired) continue;
+        bool renamed = false;
+        if (!unitRenamedAway(line, productOf(line), renamed, message)) return 0;
+        if (renamed) {
+            message = unitRenamedSinceOpenedMessage(line.SerialNumber);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 // The stamp columns of a row as the record layer writes them.
 struct RowStampTexts {
     zekString date, time, dateTime;
@@ -517,7 +542,9 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
         return recordFailWithLastError(message);
     // The units of the lines the save takes off, each by the last such line of it.
     TakenOffUnits takenOff = takenOffUnits(storedLines, kept);
-    if (!takenOffLinesMayGo(storedLines, takenOff, message)) return 0;
+    if (!renamedSinceOpened(storedLines, lines, kept, message) ||
+        !takenOffLinesMayGo(storedLines, takenOff, message))
+        return 0;
     for (const OrderDetail& line : storedLines) {
         fulfilled[line.zekuid] = line.FullfilledQuantity;
         const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : storedCustomer;
@@ -563,7 +590,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
             !recordWriteUpdateStamp(OrderDetail::tableName(), lineKey, storedStamp->second.dateTime))
             return recordFailWithLastError(message);
         if (pair < 0 && line.SerialNumber.length() > 0 &&
-            (!newLineAfterTakenOff(line, takenOff, message) || !takeLineUnit(line, message)))
+            (!newLineAfterTakenOff(line, takenOff, message) || !takeLineUnit(line, product, message)))
             return 0;
         if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
     }
@@ -630,12 +657,15 @@ int OrderHeader::unitsToSellInStock(zekString& message) const {
     // As the save checks them, in its order.
     const KeptUnits kept = keptUnits(storedLines, lines);
     TakenOffUnits takenOff = takenOffUnits(storedLines, kept);
-    if (!takenOffLinesMayGo(storedLines, takenOff, message)) return 0;
+    if (!renamedSinceOpened(storedLines, lines, kept, message) ||
+        !takenOffLinesMayGo(storedLines, takenOff, message))
+        return 0;
     UnitTakes takes;
     for (size_t index = 0; index < lines.size(); ++index) {
         const OrderDetail& line = lines[index];
         if (kept.storedIndex[index] >= 0 || line.SerialNumber.length() == 0) continue;
-        if (!newLineAfterTakenOff(line, takenOff, message) || !takes.take(line, message)) return 0;
+        if (!newLineAfterTakenOff(line, takenOff, message) || !takes.take(line, productOf(line), message))
+            return 0;
     }
     return 1;
 }

@@ -9,6 +9,11 @@
 
 namespace {
 
+// Every unit refusal names the unit the same way.
+zekString unitText(const zekString& serialNumber, const zekString& rest) {
+    return u"The unit with serial number [" + serialNumber + u"] " + rest;
+}
+
 // One line of a unit on an order, at its place among the unit's lines.
 struct UnitLine {
     zekString lineId;
@@ -56,7 +61,33 @@ int unitPartOf(const OrderDetail& line, ProductPart& part) {
                : 0;
 }
 
+// 1 when the line's serial number still names a unit of its product: it has none, the product is
+// not counted by its parts, or a part row holds it, active or deleted (a unit deleted on the parts
+// screen is left alone, as before). 0 when no row holds it: the unit was renamed after the line was
+// put on the sale, with the refusal in message; or 0 with the database's error.
+int unitStillNamed(const OrderDetail& line, const Product& product, zekString& message) {
+    bool renamed = false;
+    if (!unitRenamedAway(line, product, renamed, message)) return 0;
+    if (!renamed) return 1;
+    message = unitRenamedMessage(line.SerialNumber);
+    return 0;
+}
+
 } // namespace
+
+int unitRenamedAway(const OrderDetail& line, const Product& product, bool& renamed, zekString& message) {
+    renamed = false;
+    if (line.SerialNumber.length() == 0 || !(product.IsSerialized || product.IsRentalProduct)) return 1;
+    // Every row, the deactivated ones too.
+    SqlStatement rows(u"SELECT COUNT(*) FROM ProductPart WHERE ProductID = ? AND SerialNumber = ?");
+    rows.values = {SqlValue::ofText(line.ProductID), SqlValue::ofText(line.SerialNumber)};
+    long count = -1;
+    if (!recordReadRows(
+            rows, [&](ReadOnlyCursor& row) { count = row.getFieldValueAt(0).toLong(); }, &message))
+        return 0;
+    renamed = count == 0;
+    return 1;
+}
 
 int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message) {
     ProductPart part;
@@ -107,12 +138,19 @@ int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, Uni
     }
     // Its place taken by a line of its own kind before it, the unit stays in turn without it.
     if (!next || next->sells == own->sells || (previous && previous->sells == own->sells)) return 1;
-    const zekString unit = u"The unit with serial number [" + line.SerialNumber;
+    // With nothing staying before it, the next line must fit where the unit started: in stock when
+    // its first line ever sold it, sold when its first line took it back (a unit taken on as sold).
+    // So an order's own sale and return of a unit go together.
+    if (!previous) {
+        const UnitLine* first = &lines.front();
+        for (const UnitLine& other : lines)
+            if (other.before(*first)) first = &other;
+        if (next->sells == first->sells) return 1;
+    }
     const zekString later =
-        own->sells
-            ? u"] was returned on sale " + next->saleNumber + u" after this sale sold it, so "
-            : u"] was sold again on sale " + next->saleNumber + u" after this return took it back, so ";
-    message = unit + later +
+        own->sells ? u"was returned on sale " + next->saleNumber + u" after this sale sold it, so "
+                   : u"was sold again on sale " + next->saleNumber + u" after this return took it back, so ";
+    message = unitText(line.SerialNumber, later) +
               (how == UnitLineGoing::Voided ? zekString(u"this sale cannot be voided. Nothing was voided.")
                : own->sells                 ? zekString(u"its sale cannot be taken off. Nothing was saved.")
                             : zekString(u"its return cannot be taken off. Nothing was saved."));
@@ -128,18 +166,19 @@ const char16_t* const kSaleHolds = u"COALESCE(IsInStock, 'Y') <> 'N'";
 const char16_t* const kReturnHolds = u"COALESCE(IsInStock, 'N') <> 'Y'";
 
 zekString refusedTake(const OrderDetail& line) {
-    return u"The unit with serial number [" + line.SerialNumber +
-           (line.isReturn() ? u"] was put back in stock after it was added to this sale, so it cannot be "
-                              u"returned. Nothing was saved: take it off this sale."
-                            : u"] was sold on another sale after it was put on this one. Nothing was saved: "
-                              u"take it off this sale.");
+    return unitText(line.SerialNumber,
+                    line.isReturn()
+                        ? u"was put back in stock after it was added to this sale, so it cannot be "
+                          u"returned. Nothing was saved: take it off this sale."
+                        : u"was sold on another sale after it was put on this one. Nothing was "
+                          u"saved: take it off this sale.");
 }
 
 } // namespace
 
-int takeLineUnit(const OrderDetail& line, zekString& message) {
+int takeLineUnit(const OrderDetail& line, const Product& product, zekString& message) {
     ProductPart part;
-    if (!unitPartOf(line, part)) return 1;
+    if (!unitPartOf(line, part)) return unitStillNamed(line, product, message);
     SqlStatement take(zekString(u"UPDATE ProductPart SET IsInStock = ") +
                       (line.isReturn() ? u"'Y'" : u"'N'") + u" WHERE zekuid = ? AND " +
                       (line.isReturn() ? kReturnHolds : kSaleHolds));
@@ -151,9 +190,9 @@ int takeLineUnit(const OrderDetail& line, zekString& message) {
     return 0;
 }
 
-int UnitTakes::take(const OrderDetail& line, zekString& message) {
+int UnitTakes::take(const OrderDetail& line, const Product& product, zekString& message) {
     ProductPart part;
-    if (!unitPartOf(line, part)) return 1;
+    if (!unitPartOf(line, part)) return unitStillNamed(line, product, message);
     auto unit = units.find(part.zekuid);
     if (unit == units.end()) {
         // Both conditions as the database reads the flag, so that NULL, empty or any other text
@@ -184,13 +223,24 @@ int UnitTakes::take(const OrderDetail& line, zekString& message) {
 }
 
 zekString unitTakenOffMessage(const zekString& serialNumber) {
-    return u"The unit with serial number [" + serialNumber +
-           u"] was taken off this sale, so it cannot be returned on it. Nothing was saved: take its "
-           u"return off this sale.";
+    return unitText(serialNumber,
+                    u"was taken off this sale, so it cannot be returned on it. Nothing was saved: "
+                    u"take its return off this sale.");
 }
 
 zekString unitReturnTakenOffMessage(const zekString& serialNumber) {
-    return u"The unit with serial number [" + serialNumber +
-           u"] had its return taken off this sale, so it cannot be sold on it. Nothing was saved: take it "
-           u"off this sale.";
+    return unitText(serialNumber,
+                    u"had its return taken off this sale, so it cannot be sold on it. Nothing was "
+                    u"saved: take it off this sale.");
+}
+
+zekString unitRenamedMessage(const zekString& serialNumber) {
+    return unitText(serialNumber, u"is no longer a unit of this product: it was renamed after it was put on "
+                                  u"this sale. Nothing was saved: take it off this sale.");
+}
+
+zekString unitRenamedSinceOpenedMessage(const zekString& serialNumber) {
+    return unitText(serialNumber,
+                    u"was renamed after this sale was opened. Nothing was saved: close this sale "
+                    u"and open it again.");
 }

@@ -22,7 +22,9 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
 // (by update stamp, then line number) is of the other kind: a return with no sale before it would
 // be money paid out for a phone nobody paid for, a sale after a sale one phone charged twice. A line
 // whose standing line just before it is of its own kind may go all the same: an older file's two
-// lines of one kind in a row are put back in turn by taking the second off. The lines in going
+// lines of one kind in a row are put back in turn by taking the second off; and so may a line with
+// no standing line before it whose next fits where the unit started (its first line a sale: in
+// stock), so that an order's own sale and return of a unit go together. The lines in going
 // (their keys: the others the save takes off, or the voided order's own) do not count. Reads the
 // stored lines only, in the caller's transaction; 1 when the line may go, or has no unit, or its
 // unit no part; 0 with the refusal, naming the sale of the later line (refused set when given), or
@@ -35,9 +37,12 @@ int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, Uni
 // that holds only while the unit is where the line finds it: a sale takes a unit whose flag is not
 // 'N', a return one whose flag is not 'Y' (a NULL or empty flag is out, as the look-up reads it). So
 // two tills that took one unit cannot both sell it, nor both take it back.
+// A unit without a part is left alone, unless no part row of a product counted by its parts holds
+// the serial number at all, active or deleted: the unit was renamed after the line went on the
+// sale, and the line would sell or take back nothing.
 // Runs in the caller's transaction; 1 when taken, or when the line has no unit or the unit no part;
 // 0 with the refusal, or the database's error, in message.
-int takeLineUnit(const OrderDetail& line, zekString& message);
+int takeLineUnit(const OrderDetail& line, const Product& product, zekString& message);
 
 // The same takes without the writes, for a screen to tell before it asks for money: each unit is
 // read once, then carried through a cart's new lines in order as the save's takes would leave it.
@@ -45,7 +50,7 @@ class UnitTakes {
 public:
     // 1 when the take of this line would hold, else 0 with the refusal the take would give (or the
     // database's error).
-    int take(const OrderDetail& line, zekString& message);
+    int take(const OrderDetail& line, const Product& product, zekString& message);
 
 private:
     struct Holds {
@@ -53,6 +58,15 @@ private:
     };
     std::map<zekString, Holds> units; // by part key
 };
+
+// Whether no part row of the line's product, active or deleted, holds its serial number, for a
+// product counted by its parts (serialized or rented) and a line with one: its unit was renamed.
+// 1 when read; 0 with the database's error.
+int unitRenamedAway(const OrderDetail& line, const Product& product, bool& renamed, zekString& message);
+// The refusal of a new line whose unit was renamed after it went on the sale.
+zekString unitRenamedMessage(const zekString& serialNumber);
+// And of a cart opened before its stored line's unit was renamed.
+zekString unitRenamedSinceOpenedMessage(const zekString& serialNumber);
 
 // The refusal of a return of a unit whose sale line the same save takes off that order.
 zekString unitTakenOffMessage(const zekString& serialNumber);

@@ -140,7 +140,7 @@ TEST_F(SerialUnits, AUnitSoldAtAnotherTillIsToldBeforeAnyMoney) {
             } else if (c.atA.length() > 0) {
                 ringUp(a, c, c.atA);
             }
-            if (c.atB.length() > 0)
+            if (c.atB.length() > 0) {
                 EXPECT_TRUE(newSale(bob,
                                     [&](App_SaleDialog& b) {
                                         ringUp(b, c, c.atB);
@@ -148,6 +148,7 @@ TEST_F(SerialUnits, AUnitSoldAtAnotherTillIsToldBeforeAnyMoney) {
                                     })
                                 .length() > 0)
                     << "B saved";
+            }
             byB = storedUnits();
             messages.boxes.clear();
             a.getCart().getLineCount(linesBefore);
@@ -181,7 +182,9 @@ TEST_F(SerialUnits, AUnitSoldAtAnotherTillIsToldBeforeAnyMoney) {
                 EXPECT_EQ(unitInStock(c.atA), "Y");
             } else {
                 for (const std::string& unit : {c.heldWith, c.atA, c.atB})
-                    if (unit.length() > 0) EXPECT_EQ(unitInStock(unit), "N") << unit;
+                    if (unit.length() > 0) {
+                        EXPECT_EQ(unitInStock(unit), "N") << unit;
+                    }
             }
             continue;
         }
@@ -305,7 +308,7 @@ TEST_F(SerialUnits, ASoldUnitIsTakenBackOnce) {
         App_SaleDialog a{zekString()};
         runNewOrder(a, ann, [&] {
             returnUnit(a, product, c.atA);
-            if (c.atB.length() > 0)
+            if (c.atB.length() > 0) {
                 EXPECT_TRUE(newSale(ann,
                                     [&](App_SaleDialog& b) {
                                         returnUnit(b, product, c.atB);
@@ -313,6 +316,7 @@ TEST_F(SerialUnits, ASoldUnitIsTakenBackOnce) {
                                     })
                                 .length() > 0)
                     << "B's return held";
+            }
             if (c.meanwhile) c.meanwhile(bobsHeld);
             byB = storedUnits();
             messages.boxes.clear();
@@ -402,7 +406,7 @@ TEST_F(SerialUnits, AUnitTakenOffACartIsNotTakenBackOnIt) {
 // kind: nothing is written and the order stays on the screen as it was. Lines the same visit takes
 // off together, or a later line that is gone, let it go.
 TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
-    enum How { Hold, Void };
+    enum How { Hold, Void, Pay };
     struct Case {
         const char* name;
         // The unit's story; answers the order the last visit opens and the order of the unit's
@@ -488,6 +492,25 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
             holdReturn(s);
         });
     };
+    const auto bothPhoneLinesOff = [this](App_SaleDialog& s) {
+        takeOffLine(s, u"PH-9");
+        takeOffLine(s, u"PH-9");
+    };
+    // As that, and 359001 sold to Bob and paid since; the later line answered is Bob's, or Ann's own.
+    const auto takenBackOnOneThenSoldToBob = [&](bool bobsLater) {
+        return [&, bobsLater] {
+            const zekString key = soldAndTakenBackOnOne().first;
+            const zekString bobs = soldAndPaid(bob, "359001");
+            return std::make_pair(key, bobsLater ? bobs : key);
+        };
+    };
+    // 359003, taken on as sold (no line of it), brought back by Ann on a new sale, then sold to Bob.
+    const auto takenOnAsSoldBackThenSold = [&] {
+        addUnit(held, u"359003");
+        sql("UPDATE ProductPart SET IsInStock = 'N' WHERE SerialNumber = '359003'");
+        const zekString key = returnHeld(ann, "359003");
+        return std::make_pair(key, soldAndPaid(bob, "359003"));
+    };
     const char* const mirror = "The unit with serial number [<unit>] had its return taken off this sale, so "
                                "it cannot be sold on it. Nothing was saved: take it off this sale.";
     const char* const saleOff =
@@ -527,6 +550,32 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
          Void,
          saleVoid,
          nullptr},
+        // An order's own sale and return of a unit go together, whatever came after them.
+        {"a held sale taken back on itself, the unit sold to Bob since, voided",
+         takenBackOnOneThenSoldToBob(true),
+         {},
+         Void,
+         nullptr,
+         "2 orders; lines SALE 359001,SALE ,RETURN 359001,SALE 359001; 1 payments; 0.00 given back; units "
+         "350001 Y,350011 Y,350012 Y,359001 N,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"the same, both phone lines off in one visit, paid and finalized", takenBackOnOneThenSoldToBob(true),
+         bothPhoneLinesOff, Pay, nullptr,
+         "2 orders; lines SALE 359001,SALE ; 2 payments; 0.00 given back; units 350001 Y,350011 Y,350012 "
+         "Y,359001 N,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: the same, its sale line alone off", takenBackOnOneThenSoldToBob(false),
+         taken(u"PH-9", u"SALE"), Hold, saleOff, nullptr},
+        {"guard: the same, its return line alone off", takenBackOnOneThenSoldToBob(true),
+         taken(u"PH-9", u"RETURN"), Pay,
+         "The unit with serial number [359001] was sold again on sale <later> after this return took it "
+         "back, so its return cannot be taken off. Nothing was saved.",
+         nullptr},
+        {"guard: a unit taken on as sold, brought back, sold to Bob; the return voided",
+         takenOnAsSoldBackThenSold,
+         {},
+         Void,
+         "The unit with serial number [<unit>] was sold again on sale <later> after this return took it "
+         "back, so this sale cannot be voided. Nothing was voided.",
+         nullptr},
         {"guard: Ann's second order's return line off",
          [&] { return std::make_pair(paidThenBackWithCharger(), zekString()); }, taken(u"PH-9"), Hold,
          nullptr,
@@ -537,12 +586,7 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
          taken(u"PH-9", u"RETURN"), Hold, nullptr,
          "1 orders; lines SALE 359001,SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 "
          "Y,359001 N,359002 Y,359901 Y; Ann owes 208.99, Bob 0.00"},
-        {"guard: both phone lines off in one visit", soldAndTakenBackOnOne,
-         [&](App_SaleDialog& s) {
-             takeOffLine(s, u"PH-9");
-             takeOffLine(s, u"PH-9");
-         },
-         Hold, nullptr,
+        {"guard: both phone lines off in one visit", soldAndTakenBackOnOne, bothPhoneLinesOff, Hold, nullptr,
          "1 orders; lines SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 Y,359001 "
          "Y,359002 Y,359901 Y; Ann owes 9.99, Bob 0.00"},
         {"guard: the order with the phone, its return and the charger voided",
@@ -583,6 +627,7 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
+        sql("DELETE FROM ProductPart WHERE SerialNumber = '359003'");
         const auto [key, later] = c.before();
         ASSERT_TRUE(key.length() > 0) << "stored";
         const std::string before = storedUnits();
@@ -600,8 +645,11 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
                 if (serial.length() > 0) unit = utf8(serial);
             }
             messages.boxes.clear();
+            const zekString due = s.getBalanceValue().getText();
             if (c.how == Hold)
                 holdReturn(s);
+            else if (c.how == Pay)
+                payCash(s, due.cStr());
             else
                 command(s, SaleCommand::Void);
             scope.platform.script.clear();
@@ -616,8 +664,12 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
                 EXPECT_FALSE(stillOpen) << "saved and closed";
             }
             EXPECT_EQ(storedUnits(), c.after);
+            // No unit's box: only the questions of the command itself.
             for (const std::string& box : boxes)
-                if (box != "Are you sure you want to void this sale? [Confirm Void]") ADD_FAILURE() << box;
+                if (box != "Are you sure you want to void this sale? [Confirm Void]" &&
+                    box.rfind("After Paying and finalizing an order", 0) != 0 &&
+                    box != "Print receipt now? [Confirm printing]")
+                    ADD_FAILURE() << box;
             continue;
         }
         std::string box = c.box;
@@ -628,7 +680,7 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
         put("<later>", later.length() > 0 ? saleNumber(later) : "");
         put("<unit>", unit);
         const std::vector<std::string> expected =
-            c.how == Hold
+            c.how != Void
                 ? std::vector<std::string>{box + " [Error Saving the Cart]"}
                 : std::vector<std::string>{"Are you sure you want to void this sale? [Confirm Void]",
                                            box + " [Sale Not Voided]"};

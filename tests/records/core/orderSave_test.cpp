@@ -411,9 +411,12 @@ TEST_F(MoneyPathTest, ANewSerialLineTakesItsUnitOnlyWhereItFindsIt) {
     const std::string putBack = "The unit with serial number [SN-1] was put back in stock after it was added "
                                 "to this sale, so it cannot be returned. Nothing was saved: take it off this "
                                 "sale.";
+    const std::string renamed = "The unit with serial number [SN-1] is no longer a unit of this product: it "
+                                "was renamed after it was put on this sale. Nothing was saved: take it off "
+                                "this sale.";
     struct Case {
         const char* what;
-        const char* before; // the unit's stored flag; "none": it has no part
+        const char* before; // the unit's stored flag; "none": it has no part; "deleted": in stock, deleted
         const char* itemType;
         const char* message; // empty: saved
         const char* after;   // the flag then
@@ -426,8 +429,12 @@ TEST_F(MoneyPathTest, ANewSerialLineTakesItsUnitOnlyWhereItFindsIt) {
         {"returned, flag never written", "NULL", "RETURN", "", "Y"},
         {"returned, flag empty", "''", "RETURN", "", "Y"},
         {"returned, back in stock meanwhile", "'Y'", "RETURN", putBack.c_str(), "Y"},
-        {"no part", "none", "SALE", "", "<none>"},
-        {"returned, no part", "none", "RETURN", "", "<none>"},
+        // A deleted unit's row still holds it, and its line is left alone.
+        {"part deleted", "deleted", "SALE", "", "Y"},
+        {"returned, part deleted", "deleted", "RETURN", "", "Y"},
+        // No row of the phone holds the serial number: its unit was renamed since it went on.
+        {"no part", "none", "SALE", renamed.c_str(), "<none>"},
+        {"returned, no part", "none", "RETURN", renamed.c_str(), "<none>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,6 +442,9 @@ TEST_F(MoneyPathTest, ANewSerialLineTakesItsUnitOnlyWhereItFindsIt) {
             db.exec("DELETE FROM OrderHeader; DELETE FROM OrderDetail; UPDATE Customer SET Balance = 0"));
         if (std::string(c.before) == "none")
             ASSERT_TRUE(db.exec("DELETE FROM ProductPart WHERE SerialNumber = 'SN-1'"));
+        else if (std::string(c.before) == "deleted")
+            ASSERT_TRUE(db.exec(
+                "UPDATE ProductPart SET IsInStock = 'Y', isactive = 'N' WHERE SerialNumber = 'SN-1'"));
         else
             ASSERT_TRUE(db.exec(std::string("UPDATE ProductPart SET IsInStock = ") + c.before +
                                 " WHERE SerialNumber = 'SN-1'"));
