@@ -3,8 +3,11 @@
 // shipped quantities and stock moved with them in one transaction, and the close question.
 #include "app/sales/App_OrderFullfilment.h"
 #include "app/sales/App_OrderFullfilmentDialog.h"
+#include "app/shell/support/anotherTill.h"
 #include "quotesFixture.h"
 #include "records/core/OrderHeader.h"
+#include "records/core/Product.h"
+#include "records/core/ProductPart.h"
 
 #include <functional>
 #include <string>
@@ -185,6 +188,60 @@ TEST_F(OrderFulfilment, AnOrderThatCannotBeSavedKeepsNoShipment) {
     EXPECT_EQ(ship(panel, {u"2", u"1"}), 1);
     EXPECT_EQ(column(panel, u"ShippedQuantity"), "2|1|");
     EXPECT_EQ(stock(phone), "8");
+}
+
+// Another workstation renames the order's phone unit, with its rows, while the order stands on the
+// fulfilment screen: the screen's line still names the old serial number, so its save is refused
+// and nothing is shipped; the stored line keeps the new one and the unit stays sold.
+TEST_F(OrderFulfilment, AUnitRenamedWhileTheOrderStoodOpenShipsNothing) {
+    Product handset;
+    ASSERT_EQ(handset.loadByZekuid(phone), 1);
+    handset.IsSerialized = 1;
+    zekString message;
+    ASSERT_EQ(handset.save(message), 1) << utf8(message);
+    ProductPart unit;
+    unit.ProductID = phone;
+    unit.SerialNumber = u"359001";
+    ASSERT_EQ(unit.save(message), 1) << utf8(message);
+    const std::string renaming = "UPDATE ProductPart SET SerialNumber = '359801' WHERE SerialNumber = "
+                                 "'359001'; UPDATE OrderDetail SET "
+                                 "SerialNumber = '359801' WHERE ProductID = '" +
+                                 utf8(phone) + "' AND SerialNumber = '359001'";
+    for (bool renamed : {true, false}) {
+        SCOPED_TRACE(renamed ? "renamed meanwhile" : "guard: nothing meanwhile");
+        sql("DELETE FROM OrderFullfilment");
+        sql("UPDATE ProductPart SET SerialNumber = '359001', IsInStock = 'Y'");
+        OrderHeader order;
+        order.CustomerID = ann;
+        order.addLine(phone, u"PH-1", u"359001", u"CAT-1", u"Phone", 1, 100, u"", 0, 0, 0, 0, u"1", 0, 0, u"",
+                      u"SALE");
+        ASSERT_EQ(order.saveWithLines({}, 0, message), 1) << utf8(message);
+        App_OrderFullfilment panel;
+        ASSERT_EQ(panel.loadOrder(order.zekuid), 1);
+        if (renamed) {
+            ASSERT_EQ(shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), renaming, 2000), 0);
+        }
+        messages.boxes.clear();
+        EXPECT_EQ(ship(panel, {u"1"}), renamed ? 0 : 1);
+        const std::string serial = renamed ? "359801" : "359001";
+        EXPECT_EQ(
+            scalar("SELECT SerialNumber || ' ' || CAST(ShippedQuantity AS INTEGER) FROM OrderDetail WHERE "
+                   "OrderID = '" +
+                   utf8(order.zekuid) + "'"),
+            serial + (renamed ? " 0" : " 1"));
+        EXPECT_EQ(scalar("SELECT IsInStock FROM ProductPart"), "N") << "the unit stays sold";
+        if (renamed) {
+            ASSERT_FALSE(messages.boxes.empty());
+            EXPECT_EQ(
+                messages.boxes.back().caption + "|" + messages.boxes.back().text,
+                "Error Saving the Order|The unit with serial number [359001] was renamed after this sale "
+                "was opened. Nothing was saved: close this sale and open it again.");
+            EXPECT_EQ(shipments(), "") << "no shipment";
+        } else {
+            EXPECT_EQ(lastText(), "<none>");
+            EXPECT_EQ(shipments(), utf8(phone) + ":1");
+        }
+    }
 }
 
 TEST_F(OrderFulfilment, OrdersLoadByKeyOrNumberAndShowTheirCustomer) {

@@ -2,6 +2,7 @@
 // before "Settle order?", the payments screen or the over-payment screen, so that no tender is
 // taken and no refund shown for a sale that is not saved. Till B's work runs on its own sale
 // screen while till A's stands open, over the one file.
+#include "app/shell/support/anotherTill.h"
 #include "serialUnitsFixture.h"
 
 #include <functional>
@@ -21,8 +22,9 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         std::function<void(App_SaleDialog&)> atA; // A's cart
         std::function<void()> meanwhile;          // the other tills, while A's cart stands
         How how;
-        const char* box;   // the refusal ("<sale>": A's order's number); null: saved
-        const char* after; // saved: the file as it is left
+        const char* box;                // the refusal ("<sale>": A's order's number); null: saved
+        const char* after;              // saved: the file as it is left
+        const char* reopened = nullptr; // refused: the serial numbers on A's order opened again
     };
     const auto soldToBob = [&] {
         soldAndPaid(bob, "359001");
@@ -41,6 +43,28 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         scanUnit(s, u"PH-9", "359002");
         scan(s, u"CHG-1");
     };
+    // Another workstation's "Edit Part" renames 359001 to 359801, the unit and its rows, on its own
+    // connection to the file; its "Delete Part" without the sales deactivates the unit alone.
+    const auto atOtherWorkstation = [&](const std::string& statement) {
+        return [&, statement] {
+            std::string written = statement;
+            for (size_t at = written.find("<phone>"); at != std::string::npos; at = written.find("<phone>"))
+                written.replace(at, 7, utf8(held));
+            EXPECT_EQ(shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), written, 2000), 0)
+                << "the other workstation wrote";
+        };
+    };
+    std::string renaming = "UPDATE ProductPart SET SerialNumber = '359801' WHERE ProductID = '<phone>' AND "
+                           "SerialNumber = '359001'";
+    for (const char* table : {"OrderDetail", "Returns", "OrderFullfilment"})
+        renaming += std::string("; UPDATE ") + table +
+                    " SET SerialNumber = '359801' WHERE ProductID = '<phone>' AND SerialNumber = '359001'";
+    const auto renamed = atOtherWorkstation(renaming);
+    const auto deleted = atOtherWorkstation(
+        "UPDATE ProductPart SET isactive = 'N' WHERE ProductID = '<phone>' AND SerialNumber = '359001'");
+    const char* const renamedAway =
+        "The unit with serial number [359001] is no longer a unit of this product: it was renamed after it "
+        "was put on this sale. Nothing was saved: take it off this sale.";
     const char* const putBack =
         "The unit with serial number [359001] was put back in stock after it was added "
         "to this sale, so it cannot be returned. Nothing was saved: take it off this "
@@ -92,6 +116,44 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
          "it. "
          "Nothing was saved: take it off this sale.",
          nullptr},
+        // A unit renamed while a cart holds it: the cart's serial number names no unit any more.
+        {"a new sale's unit renamed at another workstation", [] { return zekString(); },
+         [&](App_SaleDialog& s) { scanUnit(s, u"PH-9", "359001"); }, renamed, Pay, renamedAway, nullptr},
+        {"a held sale's unit renamed after it was opened", heldWithCharger, [](App_SaleDialog&) {}, renamed,
+         Hold,
+         "The unit with serial number [359001] was renamed after this sale was opened. Nothing was saved: "
+         "close this sale and open it again.",
+         nullptr, "359801"},
+        {"a return's unit renamed at another workstation", soldToBob,
+         [&](App_SaleDialog& s) { returnUnit(s, held, "359001"); }, renamed, Pay, renamedAway, nullptr},
+        {"guard: renamed with no cart holding it, then sold",
+         [&] {
+             renamed();
+             return zekString();
+         },
+         [&](App_SaleDialog& s) { scanUnit(s, u"PH-9", "359801"); },
+         {},
+         Pay,
+         nullptr,
+         "1 orders; lines SALE 359801; 1 payments; 0.00 given back; units 350001 Y,350011 Y,350012 Y,359002 "
+         "Y,359801 N,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: a new sale's unit deleted at another workstation, its sales kept",
+         [] { return zekString(); }, [&](App_SaleDialog& s) { scanUnit(s, u"PH-9", "359001"); }, deleted, Pay,
+         nullptr,
+         "1 orders; lines SALE 359001; 1 payments; 0.00 given back; units 350001 Y,350011 Y,350012 Y,359001 "
+         "Y,359002 Y,359901 Y; Ann owes 0.00, Bob 0.00"},
+        {"guard: a held sale's unit deleted, its sales kept; reopened, a charger added",
+         [&] {
+             const zekString key = heldWithCharger();
+             deleted();
+             return key;
+         },
+         [&](App_SaleDialog& s) { scan(s, u"CHG-1"); },
+         {},
+         Hold,
+         nullptr,
+         "1 orders; lines SALE 359001,SALE ,SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 "
+         "Y,350012 Y,359001 N,359002 Y,359901 Y; Ann owes 218.98, Bob 0.00"},
         {"guard: a plain return, no other till",
          soldToBob,
          [&](App_SaleDialog& s) { returnUnit(s, held, "359001"); },
@@ -123,6 +185,8 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
+        sql("UPDATE ProductPart SET SerialNumber = '359001', isactive = 'Y' WHERE SerialNumber IN ('359001', "
+            "'359801')");
         const zekString key = c.before();
         std::string before;
         std::vector<std::string> boxes;
@@ -181,6 +245,20 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         EXPECT_EQ(linesKept, linesBefore) << "A's cart as it was";
         EXPECT_NEAR(paymentsKept, 0, 0.001) << "no tender on A's list";
         EXPECT_EQ(storedUnits(), before) << "nothing written";
+        if (c.reopened) {
+            std::string shown;
+            reopen(key, [&](App_SaleDialog& s) {
+                int count = 0;
+                s.getCart().getLineCount(count);
+                for (int line = 0; line < count; ++line) {
+                    zekString serial;
+                    s.getCart().getSerialNumber(line, serial);
+                    if (serial.length() > 0) shown += (shown.empty() ? "" : ",") + utf8(serial);
+                }
+                command(s, SaleCommand::Exit);
+            });
+            EXPECT_EQ(shown, c.reopened) << "opened again";
+        }
     }
 }
 
