@@ -184,7 +184,7 @@ int renamedSinceOpened(const std::vector<OrderDetail>& storedLines, const std::v
         }
         if (!unpaired) continue;
         bool renamed = false;
-        if (!unitRenamedAway(line, productOf(line), renamed, message)) return 0;
+        if (!unitRenamedAway(line, renamed, message)) return 0;
         if (renamed) {
             message = unitRenamedSinceOpenedMessage(line.SerialNumber);
             return 0;
@@ -590,7 +590,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
             !recordWriteUpdateStamp(OrderDetail::tableName(), lineKey, storedStamp->second.dateTime))
             return recordFailWithLastError(message);
         if (pair < 0 && line.SerialNumber.length() > 0 &&
-            (!newLineAfterTakenOff(line, takenOff, message) || !takeLineUnit(line, product, message)))
+            (!newLineAfterTakenOff(line, takenOff, message) || !takeLineUnit(line, message)))
             return 0;
         if (!moveLineEffects(line, product, CustomerID, false, message)) return 0;
     }
@@ -664,8 +664,7 @@ int OrderHeader::unitsToSellInStock(zekString& message) const {
     for (size_t index = 0; index < lines.size(); ++index) {
         const OrderDetail& line = lines[index];
         if (kept.storedIndex[index] >= 0 || line.SerialNumber.length() == 0) continue;
-        if (!newLineAfterTakenOff(line, takenOff, message) || !takes.take(line, productOf(line), message))
-            return 0;
+        if (!newLineAfterTakenOff(line, takenOff, message) || !takes.take(line, message)) return 0;
     }
     return 1;
 }

@@ -65,9 +65,9 @@ int unitPartOf(const OrderDetail& line, ProductPart& part) {
 // not counted by its parts, or a part row holds it, active or deleted (a unit deleted on the parts
 // screen is left alone, as before). 0 when no row holds it: the unit was renamed after the line was
 // put on the sale, with the refusal in message; or 0 with the database's error.
-int unitStillNamed(const OrderDetail& line, const Product& product, zekString& message) {
+int unitStillNamed(const OrderDetail& line, zekString& message) {
     bool renamed = false;
-    if (!unitRenamedAway(line, product, renamed, message)) return 0;
+    if (!unitRenamedAway(line, renamed, message)) return 0;
     if (!renamed) return 1;
     message = unitRenamedMessage(line.SerialNumber);
     return 0;
@@ -75,9 +75,9 @@ int unitStillNamed(const OrderDetail& line, const Product& product, zekString& m
 
 } // namespace
 
-int unitRenamedAway(const OrderDetail& line, const Product& product, bool& renamed, zekString& message) {
+int unitRenamedAway(const OrderDetail& line, bool& renamed, zekString& message) {
     renamed = false;
-    if (line.SerialNumber.length() == 0 || !(product.IsSerialized || product.IsRentalProduct)) return 1;
+    if (line.SerialNumber.length() == 0) return 1;
     // Every row, the deactivated ones too.
     SqlStatement rows(u"SELECT COUNT(*) FROM ProductPart WHERE ProductID = ? AND SerialNumber = ?");
     rows.values = {SqlValue::ofText(line.ProductID), SqlValue::ofText(line.SerialNumber)};
@@ -85,7 +85,10 @@ int unitRenamedAway(const OrderDetail& line, const Product& product, bool& renam
     if (!recordReadRows(
             rows, [&](ReadOnlyCursor& row) { count = row.getFieldValueAt(0).toLong(); }, &message))
         return 0;
-    renamed = count == 0;
+    if (count != 0) return 1;
+    // Only a product counted by its parts has units to rename; read only when no row holds it.
+    Product product;
+    renamed = product.loadByZekuid(line.ProductID) && (product.IsSerialized || product.IsRentalProduct);
     return 1;
 }
 
@@ -176,9 +179,9 @@ zekString refusedTake(const OrderDetail& line) {
 
 } // namespace
 
-int takeLineUnit(const OrderDetail& line, const Product& product, zekString& message) {
+int takeLineUnit(const OrderDetail& line, zekString& message) {
     ProductPart part;
-    if (!unitPartOf(line, part)) return unitStillNamed(line, product, message);
+    if (!unitPartOf(line, part)) return unitStillNamed(line, message);
     SqlStatement take(zekString(u"UPDATE ProductPart SET IsInStock = ") +
                       (line.isReturn() ? u"'Y'" : u"'N'") + u" WHERE zekuid = ? AND " +
                       (line.isReturn() ? kReturnHolds : kSaleHolds));
@@ -190,9 +193,9 @@ int takeLineUnit(const OrderDetail& line, const Product& product, zekString& mes
     return 0;
 }
 
-int UnitTakes::take(const OrderDetail& line, const Product& product, zekString& message) {
+int UnitTakes::take(const OrderDetail& line, zekString& message) {
     ProductPart part;
-    if (!unitPartOf(line, part)) return unitStillNamed(line, product, message);
+    if (!unitPartOf(line, part)) return unitStillNamed(line, message);
     auto unit = units.find(part.zekuid);
     if (unit == units.end()) {
         // Both conditions as the database reads the flag, so that NULL, empty or any other text

@@ -42,7 +42,7 @@ int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, Uni
 // sale, and the line would sell or take back nothing.
 // Runs in the caller's transaction; 1 when taken, or when the line has no unit or the unit no part;
 // 0 with the refusal, or the database's error, in message.
-int takeLineUnit(const OrderDetail& line, const Product& product, zekString& message);
+int takeLineUnit(const OrderDetail& line, zekString& message);
 
 // The same takes without the writes, for a screen to tell before it asks for money: each unit is
 // read once, then carried through a cart's new lines in order as the save's takes would leave it.
@@ -50,7 +50,7 @@ class UnitTakes {
 public:
     // 1 when the take of this line would hold, else 0 with the refusal the take would give (or the
     // database's error).
-    int take(const OrderDetail& line, const Product& product, zekString& message);
+    int take(const OrderDetail& line, zekString& message);
 
 private:
     struct Holds {
@@ -61,8 +61,8 @@ private:
 
 // Whether no part row of the line's product, active or deleted, holds its serial number, for a
 // product counted by its parts (serialized or rented) and a line with one: its unit was renamed.
-// 1 when read; 0 with the database's error.
-int unitRenamedAway(const OrderDetail& line, const Product& product, bool& renamed, zekString& message);
+// The product is read only when no row holds it. 1 when read; 0 with the database's error.
+int unitRenamedAway(const OrderDetail& line, bool& renamed, zekString& message);
 // The refusal of a new line whose unit was renamed after it went on the sale.
 zekString unitRenamedMessage(const zekString& serialNumber);
 // And of a cart opened before its stored line's unit was renamed.
