@@ -70,6 +70,23 @@ protected:
             if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
         }
     }
+    // The next step selects SN-1 on the open dialog and presses that command.
+    void thenPress(ProductPartsDialog& dialog, zekButton& button) {
+        then([&dialog, &button] {
+            selectFirstPart(dialog);
+            button.fireAction();
+        });
+    }
+    // The next step answers the rename's prompt with SN-9, once what happens meanwhile has.
+    void thenRenameToSn9(std::function<void()> meanwhile) {
+        then([this, meanwhile] {
+            meanwhile();
+            auto* prompt = top<zekGetStringDialog>();
+            ASSERT_NE(prompt, nullptr) << "the text prompt is open";
+            prompt->getTextField().setText(u"SN-9");
+            prompt->getOkButton().fireAction();
+        });
+    }
     // The statement run on another workstation's own connection to the file, <phone> and <part>
     // standing for their keys; 0 when it wrote.
     int anotherWorkstationWrites(std::string statement) {
@@ -272,14 +289,7 @@ namespace {
 TEST_F(ProductParts, IsConsignmentMarksThePartsRowByWhatWasStored) {
     ProductPartsDialog dialog(phone);
     std::string shown;
-    then([&] {
-        for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
-            zekString serial;
-            dialog.parts.getValue(row, u"SerialNumber", serial);
-            if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
-        }
-        dialog.consignmentButton.fireAction();
-    });
+    thenPress(dialog, dialog.consignmentButton);
     then([&] {
         if (auto* consignment = fillConsignment()) consignment->getOkButton().fireAction();
     });
@@ -349,18 +359,9 @@ TEST_F(ProductParts, AUnitATillMovedWhileAPromptStoodOpenKeepsWhatTheTillWrote) 
             EXPECT_EQ(anotherWorkstationWrites(c.meanwhile), 0) << "the other till wrote";
         };
         ProductPartsDialog dialog(phone);
-        then([&] {
-            selectFirstPart(dialog);
-            (c.command == Rename ? dialog.editButton : dialog.consignmentButton).fireAction();
-        });
+        thenPress(dialog, c.command == Rename ? dialog.editButton : dialog.consignmentButton);
         if (c.command == Rename) {
-            then([&] {
-                tillWrites();
-                auto* prompt = top<zekGetStringDialog>();
-                ASSERT_NE(prompt, nullptr) << "the text prompt is open";
-                prompt->getTextField().setText(u"SN-9");
-                prompt->getOkButton().fireAction();
-            });
+            thenRenameToSn9(tillWrites);
         } else {
             then([&] {
                 ProductConsignmentDialog* consignment = fillConsignment();
@@ -439,19 +440,8 @@ TEST_F(ProductParts, RowsGoByTheSerialNumberTheUnitHoldsWhenTheCommandWrites) {
                 otherWorkstationWrites();
         };
         ProductPartsDialog dialog(phone);
-        then([&] {
-            selectFirstPart(dialog);
-            (c.command == Rename ? dialog.editButton : dialog.deleteButton).fireAction();
-        });
-        if (c.command == Rename) {
-            then([&] {
-                otherWorkstationWrites();
-                auto* prompt = top<zekGetStringDialog>();
-                ASSERT_NE(prompt, nullptr) << "the text prompt is open";
-                prompt->getTextField().setText(u"SN-9");
-                prompt->getOkButton().fireAction();
-            });
-        }
+        thenPress(dialog, c.command == Rename ? dialog.editButton : dialog.deleteButton);
+        if (c.command == Rename) thenRenameToSn9(otherWorkstationWrites);
         then([&] { dialog.cancelAction(); });
         dialog.showModal(&owner);
         box.whileShown = nullptr;
