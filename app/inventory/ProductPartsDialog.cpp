@@ -3,10 +3,12 @@
 #include "app/inventory/ProductConsignmentDialog.h"
 
 #include "database/sqlForms.h"
+#include "records/core/Consignment.h"
 #include "records/core/OrderDetail.h"
 #include "records/core/OrderFullfilment.h"
 #include "records/core/ProductPart.h"
 #include "records/core/Returns.h"
+#include "records/core/recordSupport.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekInputDialog.h"
 #include "ui/windowing/messageServices.h"
@@ -39,6 +41,32 @@ zekString lastDatabaseError() {
     zekString text;
     if (IDatabase* db = getRecordDatabase()) db->getLastError(text);
     return text;
+}
+
+// Deleting the lines of an order that stands would leave its total, payments and the customer's
+// balance charging for a unit that is no longer on it: such an order is taken off or voided first.
+// 1 when no line of the unit stands on an order that is not voided; 0 with the refusal and its title,
+// or with the database's error.
+int noSaleStands(const zekString& productId, const zekString& serialNumber, zekString& message,
+                 zekString& title) {
+    SqlStatement lines(
+        u"SELECT h.NativeID, h.OrderStatus FROM OrderDetail d INNER JOIN OrderHeader h ON "
+        u"h.zekuid = d.OrderID WHERE d.ProductID = ? AND d.SerialNumber = ? ORDER BY h.NativeID");
+    lines.values = sqlTextValues({productId, serialNumber});
+    zekString standing;
+    if (!recordReadRows(
+            lines,
+            [&](ReadOnlyCursor& row) {
+                if (standing.length() == 0 && !row.getFieldValueAt(1).equalsNoCase(u"Voided"))
+                    standing = row.getFieldValueAt(0);
+            },
+            &message))
+        return 0;
+    if (standing.length() == 0) return 1;
+    title = u"Part Not Deleted";
+    message = u"The unit with serial number [" + serialNumber + u"] is on sale [" + standing +
+              u"], which stands. Nothing was deleted: take it off that sale, or void the sale, first.";
+    return 0;
 }
 
 void setRow(zekGridMemory& list, std::int64_t row, const ProductPart& part) {
@@ -195,10 +223,12 @@ void ProductPartsDialog::editPart() {
 
     RecordTransaction transaction;
     zekString message;
+    // Not begun (the file busy at another workstation): nothing may be written outside it.
+    int written = transaction.begun() ? 1 : recordFailWithLastError(message);
     // Read again under the write lock: a till may have sold or taken back the unit while the
     // prompt stood open, and only its serial number is this command's to change.
     const zekString partId = part.zekuid;
-    int written = readProductPart(partId, part, message);
+    if (written) written = readProductPart(partId, part, message);
     // Its rows are renamed from the serial number it holds now: another workstation may have
     // renamed it, with its rows, since the prompt opened.
     const zekString oldSerial = part.SerialNumber;
@@ -207,7 +237,11 @@ void ProductPartsDialog::editPart() {
         written = part.save(message);
         if (!written && message.length() == 0) message = lastDatabaseError();
     }
-    for (const zekString& table : serialTables()) {
+    // The unit's owner's row moves with it too, or the renamed unit would be flagged with no owner
+    // while the old serial's next unit found one.
+    std::vector<zekString> renamed = serialTables();
+    renamed.push_back(Consignment::tableName());
+    for (const zekString& table : renamed) {
         if (!written) break;
         SqlStatement update(u"UPDATE " + table +
                             u" SET SerialNumber = ? WHERE SerialNumber = ? AND ProductID = ?");
@@ -247,13 +281,17 @@ void ProductPartsDialog::deletePart() {
     std::unique_ptr<RecordTransaction> transaction;
     if (withSales) {
         transaction = std::make_unique<RecordTransaction>();
+        zekString message, title;
+        // Not begun (the file busy at another workstation): nothing may be deleted outside it.
+        int ready = transaction->begun() ? 1 : recordFailWithLastError(message);
         // Its rows go by the serial number it holds now: another workstation may have renamed it,
         // with its rows, while the questions stood.
-        zekString message;
         const zekString partId = part.zekuid;
-        if (!readProductPart(partId, part, message)) {
+        if (ready) ready = readProductPart(partId, part, message);
+        if (ready) ready = noSaleStands(productId, part.SerialNumber, message, title);
+        if (!ready) {
             transaction->rollback();
-            showErrorMessage(message, zekString());
+            showErrorMessage(message, title);
             return;
         }
     }

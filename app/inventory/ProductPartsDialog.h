@@ -12,8 +12,9 @@ class ProductPart;
 int readProductPart(const zekString& partId, ProductPart& part, zekString& message);
 
 // "Product Parts": the serial-numbered units of one product. A rename carries the new serial
-// number into the product's order lines, returns and fulfilments; a full delete removes those
-// rows; either is one transaction.
+// number into the product's order lines, returns, fulfilments and the unit's consignment row; a
+// full delete removes the order lines, returns and fulfilments, refused while an order that stands
+// holds a line of the unit; either is one transaction, and nothing is written when it cannot begin.
 class ProductPartsDialog : public zekDialog {
 public:
     explicit ProductPartsDialog(const zekString& productId);

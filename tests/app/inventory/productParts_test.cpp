@@ -5,11 +5,54 @@
 #include "app/inventory/ProductPartsDialog.h"
 #include "app/shell/support/anotherTill.h"
 #include "productFixture.h"
+#include "records/core/OrderHeader.h"
 #include "records/core/ProductPart.h"
+
+#include <memory>
 
 namespace {
 
 using producttest::utf8;
+
+// Another workstation holds the file's write lock on its own connection until this program next
+// waits for it. That wait stands for the busy wait, shortened: it runs out at once (the lock held
+// past it) or ends as the lock is let go in time; the other workstation lets go then either way.
+class HeldLock {
+public:
+    HeldLock(const std::string& file, zekDatabase& program, bool letGoInTime)
+        : program(program), inTime(letGoInTime) {
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_busy_handler(program.getNativeConnection()->getSqliteHandle(), &HeldLock::wait, this);
+    }
+    ~HeldLock() {
+        letGo();
+        program.setBusyTimeoutMilliseconds(5000);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    // How often the program waited for the lock.
+    int waits = 0;
+
+private:
+    static int wait(void* self, int) {
+        auto* lock = static_cast<HeldLock*>(self);
+        ++lock->waits;
+        lock->letGo();
+        return lock->inTime ? 1 : 0;
+    }
+    void letGo() {
+        if (!holder) return;
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        holder = nullptr;
+    }
+
+    zekDatabase& program;
+    bool inTime;
+    sqlite3* holder = nullptr;
+};
 
 class ProductParts : public producttest::ProductTest {
 protected:
@@ -62,18 +105,18 @@ protected:
         consignment->getPriceField().setValue(u"20");
         return consignment;
     }
-    // SN-1 selected on the open dialog.
-    static void selectFirstPart(ProductPartsDialog& dialog) {
+    // That unit (SN-1 unless named) selected on the open dialog.
+    static void selectFirstPart(ProductPartsDialog& dialog, const zekString& unit = u"SN-1") {
         for (std::int64_t row = 0; row < dialog.parts.getRowCount(); ++row) {
             zekString serial;
             dialog.parts.getValue(row, u"SerialNumber", serial);
-            if (serial == zekString(u"SN-1")) dialog.parts.selectRow(row);
+            if (serial == unit) dialog.parts.selectRow(row);
         }
     }
-    // The next step selects SN-1 on the open dialog and presses that command.
-    void thenPress(ProductPartsDialog& dialog, zekButton& button) {
-        then([&dialog, &button] {
-            selectFirstPart(dialog);
+    // The next step selects that unit on the open dialog and presses that command.
+    void thenPress(ProductPartsDialog& dialog, zekButton& button, const zekString& unit = u"SN-1") {
+        then([&dialog, &button, unit] {
+            selectFirstPart(dialog, unit);
             button.fireAction();
         });
     }
@@ -95,6 +138,28 @@ protected:
             for (size_t at = statement.find(mark); at != std::string::npos; at = statement.find(mark))
                 statement.replace(at, mark.size(), utf8(key));
         return shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), statement, 2000);
+    }
+    // Presses "Edit Part", answered SN-9, or "Delete Part" on SN-1, then closes the dialog. What
+    // happens meanwhile runs at the last moment before the command's transaction: as the prompt is
+    // answered, or while the delete's last question stands.
+    void renameOrDeleteSn1(bool rename, const std::function<void()>& meanwhile) {
+        box.whileShown = [&](const apptest::MessageLog::Box& shown) {
+            if (!rename && shown.question && shown.text.rfind("Are you sure you want to delete", 0) == 0)
+                meanwhile();
+        };
+        ProductPartsDialog dialog(phone);
+        thenPress(dialog, rename ? dialog.editButton : dialog.deleteButton);
+        if (rename) thenRenameToSn9(meanwhile);
+        then([&] { dialog.cancelAction(); });
+        dialog.showModal(&owner);
+        box.whileShown = nullptr;
+    }
+    // "caption|text" of the last box that is not a question; "" when there is none.
+    std::string lastBox() const {
+        std::string last;
+        for (const auto& shown : box.boxes)
+            if (!shown.question) last = shown.caption + "|" + shown.text;
+        return last;
     }
     std::string partRow() {
         return scalar("SELECT SerialNumber || ' ' || isactive FROM ProductPart WHERE zekuid = '" +
@@ -433,25 +498,219 @@ TEST_F(ProductParts, RowsGoByTheSerialNumberTheUnitHoldsWhenTheCommandWrites) {
             if (!c.meanwhile) return;
             written = anotherWorkstationWrites(c.meanwhile);
         };
-        // The delete's last question is the last moment before its transaction.
-        box.whileShown = [&](const apptest::MessageLog::Box& shown) {
-            if (c.command == Delete && shown.question &&
-                shown.text.rfind("Are you sure you want to delete", 0) == 0)
-                otherWorkstationWrites();
-        };
-        ProductPartsDialog dialog(phone);
-        thenPress(dialog, c.command == Rename ? dialog.editButton : dialog.deleteButton);
-        if (c.command == Rename) thenRenameToSn9(otherWorkstationWrites);
-        then([&] { dialog.cancelAction(); });
-        dialog.showModal(&owner);
-        box.whileShown = nullptr;
+        renameOrDeleteSn1(c.command == Rename, otherWorkstationWrites);
         EXPECT_EQ(written, 0) << "the other workstation wrote";
         EXPECT_EQ(partRow(), c.part);
         EXPECT_EQ(allSerials(), c.serials);
-        std::string lastBox;
-        for (const auto& shown : box.boxes)
-            if (!shown.question) lastBox = shown.caption + "|" + shown.text;
-        EXPECT_EQ(lastBox, c.lastBox);
+        EXPECT_EQ(lastBox(), c.lastBox);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The rename, and the delete with its sales, begin their transaction as another workstation holds
+// the file's write lock: held past the wait, the command stops with the database's box before it
+// writes anything, however the lock goes afterwards; let go in time, it goes on as usual.
+TEST_F(ProductParts, ABusyFileStopsTheRenameAndTheFullDeleteBeforeTheyWrite) {
+    enum Command { Rename, Delete };
+    enum Lock { Free, HeldPastTheWait, LetGoInTime };
+    struct Case {
+        const char* name;
+        Command command;
+        Lock lock;
+        const char* trigger;
+        std::string part; // SN-1's row after: serial, isactive
+        std::string serials;
+        std::string lastBox; // the last box that is not a question
+    };
+    const std::string busy = "|The database is in use at another workstation and did not become free in time "
+                             "(database is locked)";
+    const char* linesRefused = "CREATE TRIGGER refuse BEFORE UPDATE ON OrderDetail BEGIN SELECT RAISE(ABORT, "
+                               "'order lines locked'); END";
+    const std::string renamedRows = "A:SN-9,B:SN-1,C:SN-2 A:SN-9,B:SN-1,C:SN-2 A:SN-9,B:SN-1,C:SN-2";
+    const std::string deletedRows = "B:SN-1,C:SN-2 B:SN-1,C:SN-2 B:SN-1,C:SN-2";
+    const Case cases[] = {
+        {"renamed, the lock held past the wait", Rename, HeldPastTheWait, nullptr, "SN-1 Y", kUntouched,
+         busy},
+        {"renamed, the lock held past the wait, the order lines' statement refused", Rename, HeldPastTheWait,
+         linesRefused, "SN-1 Y", kUntouched, busy},
+        {"deleted with its sales, the lock held past the wait", Delete, HeldPastTheWait, nullptr, "SN-1 Y",
+         kUntouched, busy},
+        {"guard: renamed, the lock let go in time", Rename, LetGoInTime, nullptr, "SN-9 Y", renamedRows, ""},
+        {"guard: deleted with its sales, the lock let go in time", Delete, LetGoInTime, nullptr, "SN-1 N",
+         deletedRows, ""},
+        {"guard: renamed, the order lines' statement refused, no lock", Rename, Free, linesRefused, "SN-1 Y",
+         kUntouched, "|order lines locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DROP TRIGGER IF EXISTS refuse");
+        sql("UPDATE ProductPart SET SerialNumber = 'SN-1', isactive = 'Y' WHERE zekuid = '" + utf8(part) +
+            "'");
+        addSales();
+        if (c.trigger) sql(c.trigger);
+        box.boxes.clear();
+        box.answers = {kAnswerYes, kAnswerYes};
+        std::unique_ptr<HeldLock> lock;
+        const auto lockTaken = [&] {
+            if (c.lock != Free)
+                lock = std::make_unique<HeldLock>(folder.file("QuvoCellular.db"), db, c.lock == LetGoInTime);
+        };
+        renameOrDeleteSn1(c.command == Rename, lockTaken);
+        if (c.lock != Free) {
+            ASSERT_NE(lock, nullptr) << "the lock was taken";
+            EXPECT_EQ(lock->waits, 1) << "the command waited for the lock";
+            lock.reset();
+        }
+        EXPECT_EQ(partRow(), c.part);
+        EXPECT_EQ(allSerials(), c.serials);
+        EXPECT_EQ(lastBox(), c.lastBox);
+    }
+    sql("DROP TRIGGER IF EXISTS refuse");
+}
+
+} // namespace
+
+namespace {
+
+// A unit on consignment keeps its owner's row through a rename: the form on its new serial opens
+// marked, taking the mark off deletes the row, and the unit given the old serial next has none.
+TEST_F(ProductParts, ARenamedUnitTakesItsConsignmentRowAlong) {
+    enum Command { Mark, Unmark, Look, Rename };
+    struct Step {
+        const char* name;
+        const char16_t* unit; // the unit the command is pressed on
+        Command command;
+        const char* renamedTo;
+        std::string offered; // the consignment form as it opens: checked|owner
+        std::string flags;   // the units' IsConsignment after
+        std::string rows;    // the Consignment rows after: serial:owner
+    };
+    const Step steps[] = {
+        {"SN-1 marked for Ann Lee", u"SN-1", Mark, nullptr, "0|", "SN-1=Y,SN-2=N", "SN-1:Ann Lee"},
+        {"SN-1 renamed to SN-9", u"SN-1", Rename, "SN-9", "", "SN-2=N,SN-9=Y", "SN-9:Ann Lee"},
+        {"SN-9's form opens marked; the mark taken off", u"SN-9", Unmark, nullptr, "1|Ann Lee",
+         "SN-2=N,SN-9=N", ""},
+        {"SN-2 renamed to SN-1", u"SN-2", Rename, "SN-1", "", "SN-1=N,SN-9=N", ""},
+        {"SN-1's form opens unmarked", u"SN-1", Look, nullptr, "0|", "SN-1=N,SN-9=N", ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        box.boxes.clear();
+        std::string offered;
+        ProductPartsDialog dialog(phone);
+        thenPress(dialog, step.command == Rename ? dialog.editButton : dialog.consignmentButton, step.unit);
+        if (step.command == Rename) {
+            thenString(step.renamedTo);
+        } else {
+            then([&] {
+                auto* form = top<ProductConsignmentDialog>();
+                ASSERT_NE(form, nullptr) << "the consignment form is open";
+                offered = std::to_string(form->getConsignmentCheck().isChecked()) + "|" +
+                          utf8(form->getOwnerNameField().getText());
+                if (step.command == Look) return form->cancelAction();
+                if (step.command == Mark) fillConsignment();
+                form->getConsignmentCheck().setChecked(step.command == Mark ? 1 : 0);
+                form->getOkButton().fireAction();
+            });
+        }
+        then([&] { dialog.cancelAction(); });
+        dialog.showModal(&owner);
+        EXPECT_EQ(offered, step.offered);
+        EXPECT_EQ(scalar("SELECT COALESCE(group_concat(x, ','), '') FROM (SELECT SerialNumber || '=' || "
+                         "IsConsignment AS x FROM ProductPart ORDER BY SerialNumber)"),
+                  step.flags);
+        EXPECT_EQ(scalar("SELECT COALESCE(group_concat(x, ','), '') FROM (SELECT SerialNumber || ':' || "
+                         "OwnerName AS x FROM Consignment ORDER BY SerialNumber)"),
+                  step.rows);
+        for (const auto& shown : box.boxes) EXPECT_TRUE(shown.question) << shown.caption << "|" << shown.text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A unit's lines go with a full delete only once no order that stands holds one: deleting a line
+// of a sale that stands would leave its total, payments and the customer's balance charging for a
+// phone that is no longer on it.
+TEST_F(ProductParts, AFullDeleteIsRefusedWhileASaleOfTheUnitStands) {
+    enum Sale { Paid, Held, PaidThenVoided };
+    struct Case {
+        const char* name;
+        Sale sale;
+        std::deque<int> answers;
+        bool refused;      // the box naming the sale
+        std::string unit;  // 359001's row after: serial, isactive, in stock
+        std::string lines; // the sale's lines after
+        std::string annOwes;
+    };
+    const std::string both = "Charger,Phone Nine";
+    const Case cases[] = {
+        {"a paid sale stands", Paid, {kAnswerYes, kAnswerYes}, true, "359001 Y N", both, "0.00"},
+        {"a held sale stands", Held, {kAnswerYes, kAnswerYes}, true, "359001 Y N", both, "208.99"},
+        {"guard: the paid sale voided first",
+         PaidThenVoided,
+         {kAnswerYes, kAnswerYes},
+         false,
+         "359001 N Y",
+         "Charger",
+         "-208.99"},
+        {"guard: No to its sales", Paid, {kAnswerNo, kAnswerYes}, false, "359001 N N", both, "0.00"},
+    };
+    const zekString phoneNine = addProduct(u"PH-9", u"Phone Nine", 120, 199);
+    sql("UPDATE Product SET IsSerialized = 'Y' WHERE zekuid = '" + utf8(phoneNine) + "'");
+    const zekString charger = addProduct(u"CH-1", u"Charger", 3, 9.99);
+    const zekString unit = addPart(phoneNine, u"359001");
+    const zekString ann = addCustomer(u"Ann", u"Lee");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("UPDATE Customer SET Balance = 0");
+        sql("UPDATE ProductPart SET isactive = 'Y', IsInStock = 'Y' WHERE zekuid = '" + utf8(unit) + "'");
+        OrderHeader order;
+        order.CustomerID = ann;
+        order.addLine(phoneNine, u"PH-9", u"359001", phones, u"Phone Nine", 1, 199, zekString(), 0, 0, 0, 0,
+                      u"1", 0, 0, zekString(), u"SALE");
+        order.addLine(charger, u"CH-1", zekString(), phones, u"Charger", 1, 9.99, zekString(), 0, 0, 0, 0,
+                      u"1", 0, 0, zekString(), u"SALE");
+        std::vector<PaymentLine> payments;
+        if (c.sale != Held) {
+            order.OrderStatus = u"Settled";
+            PaymentLine cash;
+            cash.PaymentType = u"Cash";
+            cash.PaymentAmount = 208.99;
+            payments.push_back(cash);
+        }
+        zekString message;
+        ASSERT_EQ(order.saveWithLines(payments, payments.empty() ? 0 : 1, message), 1) << utf8(message);
+        if (c.sale == PaidThenVoided) ASSERT_EQ(OrderHeader::voidOrder(order.zekuid), 1);
+        box.boxes.clear();
+        box.answers = c.answers;
+        ProductPartsDialog dialog(phoneNine);
+        thenPress(dialog, dialog.deleteButton, u"359001");
+        then([&] { dialog.cancelAction(); });
+        dialog.showModal(&owner);
+        EXPECT_EQ(lastBox(), c.refused
+                                 ? "Part Not Deleted|The unit with serial number [359001] is on sale [" +
+                                       utf8(order.NativeID) +
+                                       "], which stands. Nothing was deleted: take it off that sale, or "
+                                       "void the sale, first."
+                                 : "");
+        EXPECT_EQ(scalar("SELECT SerialNumber || ' ' || isactive || ' ' || IsInStock FROM ProductPart WHERE "
+                         "zekuid = '" +
+                         utf8(unit) + "'"),
+                  c.unit);
+        EXPECT_EQ(
+            scalar("SELECT COALESCE(group_concat(Name, ','), '') FROM (SELECT Name FROM OrderDetail WHERE "
+                   "OrderID = '" +
+                   utf8(order.zekuid) + "' ORDER BY Name)"),
+            c.lines);
+        EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE zekuid = '" + utf8(ann) + "'"),
+                  c.annOwes);
     }
 }
 
