@@ -59,16 +59,26 @@ int readSpent(const GiftCertificate& certificate, int& spent) {
     return 1;
 }
 
-} // namespace
-
-int GiftCertificate::deleteIfUnused(const zekString& id) {
+// 1 when the certificate went, 0 when it stays (unknown, spent or its payments unreadable), -1 when
+// its delete was refused.
+int deleteUnspent(const zekString& id) {
     if (id.length() == 0) return 0;
     GiftCertificate certificate;
     if (!certificate.loadByZekuid(id)) return 0;
     // Without the look-up nothing shows the certificate unspent, so it stays.
     int spent = 1;
     if (!readSpent(certificate, spent) || spent) return 0;
-    return recordDeleteRow(tableName(), certificate.zekuid);
+    return recordDeleteRow(GiftCertificate::tableName(), certificate.zekuid) ? 1 : -1;
+}
+
+} // namespace
+
+int GiftCertificate::deleteIfUnused(const zekString& id) {
+    return deleteUnspent(id) == 1 ? 1 : 0;
+}
+
+int GiftCertificate::takeBackIfUnused(const zekString& id) {
+    return deleteUnspent(id) < 0 ? 0 : 1;
 }
 
 int GiftCertificate::deleteIfSaleVoided(const zekString& number) {

@@ -27,6 +27,9 @@ public:
     int save(zekString& message);
     // Deletes a certificate that no gift-card payment has spent; 0 when it was spent or is unknown.
     static int deleteIfUnused(const zekString& id);
+    // The same inside the caller's transaction, for a void: 0 only when the delete is refused, 1
+    // when the certificate went or stays (unknown, spent, or its payments unreadable).
+    static int takeBackIfUnused(const zekString& id);
     // Once a payment by the certificate of that number is deleted: a certificate sold on a sale
     // that was voided, sold on no sale that stands and spent by no other payment goes, as the void
     // would have taken it. Runs in the delete's transaction; 0 only when the look-ups or the delete

@@ -755,13 +755,15 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
                                   -tipAndSurcharge(order.GratuityAmount, order.SurchargeAmount)))
             return recordFailWithLastError(message);
     }
-    if (!transaction.commit()) return recordFailWithLastError(message);
-
+    // The certificates its lines sold go with the void, not after it: a till that stops past the
+    // commit would leave them spendable, paid for by nobody.
     if (voiding) {
         for (const OrderDetail& line : order.lines) {
-            if (line.Sku.equalsNoCase(u"giftcard") && line.GiftCertificateID.length() > 0)
-                GiftCertificate::deleteIfUnused(line.GiftCertificateID);
+            if (line.Sku.equalsNoCase(u"giftcard") && line.GiftCertificateID.length() > 0 &&
+                !GiftCertificate::takeBackIfUnused(line.GiftCertificateID))
+                return recordFailWithLastError(message);
         }
     }
+    if (!transaction.commit()) return recordFailWithLastError(message);
     return 1;
 }

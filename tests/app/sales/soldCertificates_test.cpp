@@ -281,6 +281,61 @@ TEST_F(SoldCertificates, ACertificateStaysOnlyWithItsSaleAndNeverPaysForIt) {
     }
 }
 
+TEST_F(SoldCertificates, AVoidIsStoredWithItsCertificateTakenBackOrNotAtAll) {
+    struct Case {
+        const char* name;
+        const char16_t* number;
+        bool paid;          // in cash, else held
+        bool deleteRefused; // as a till stopping right after the void's commit
+        std::string orders;
+        double kept; // the balance left; negative: no certificate
+        std::string balance;
+        std::string chargers; // in stock
+    };
+    const std::vector<Case> cases = {
+        {"paid in cash, the certificate's delete refused", u"GC-30", true, true, "Settled 59.99", 50.00,
+         "0.00", "9"},
+        {"held, the certificate's delete refused", u"GC-31", false, true, "New 59.99", 50.00, "59.99", "9"},
+        {"paid in cash, voided", u"GC-32", true, false, "Voided 59.99", -1, "-59.99", "10"},
+        {"held, voided", u"GC-33", false, false, "Voided 59.99", -1, "0.00", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderPayment", "GiftCertificate"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("UPDATE Customer SET Balance = 0");
+        sql("UPDATE Product SET CurrentInventory = 10 WHERE Sku = 'CHG-1'");
+        const zekString key = newSale([&](App_SaleDialog& s) {
+            sell(s, c.number);
+            scan(s, u"CHG-1");
+            if (c.paid)
+                pay(s, {{u"Cash", u"59.99", u""}});
+            else
+                hold(s);
+        });
+        ASSERT_GT(key.length(), 0u) << "stored";
+        if (c.deleteRefused)
+            sql("CREATE TRIGGER keep_certificate BEFORE DELETE ON GiftCertificate BEGIN SELECT "
+                "RAISE(ABORT, 'disk I/O error'); END");
+        messages.boxes.clear();
+        reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
+        if (c.deleteRefused) sql("DROP TRIGGER keep_certificate");
+
+        EXPECT_EQ(texts(), std::vector<std::string>{"Are you sure you want to void this sale?"});
+        EXPECT_EQ(orders(), c.orders);
+        EXPECT_EQ(payments(), c.paid ? "Cash 59.99" : "");
+        expectLeft(c.number, c.kept);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail"), "2");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail d JOIN GiftCertificate g ON g.zekuid = "
+                         "d.GiftCertificateID WHERE d.Sku = 'giftcard'"),
+                  c.kept < 0 ? "0" : "1")
+            << "the certificate on its line";
+        EXPECT_EQ(balanceText(customer), c.balance);
+        EXPECT_EQ(scalar("SELECT printf('%.0f', CurrentInventory) FROM Product WHERE Sku = 'CHG-1'"),
+                  c.chargers);
+    }
+}
+
 // The grid's own row button (ADDROW, DELETEROW) pressed on that row.
 void pressRowButton(zekActionHandler& handler, zekGrid& grid, std::int64_t row, const char16_t* command) {
     grid.selectRow(row);

@@ -4,6 +4,8 @@
 #include "records/core/OrderHeader.h"
 #include "records/core/OrderPayment.h"
 #include "records/core/PaymentMethod.h"
+#include "records/core/Product.h"
+#include "records/core/ProductPart.h"
 #include "records/core/support/RecordTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,39 @@ TEST_F(GiftCertificateTest, ItsLastPaymentDeletedTakesBackOneWhoseSalesAreAllVoi
         if (c.removalRefused) {
             ASSERT_TRUE(db.exec("DROP TRIGGER keep_certificate"));
         }
+    }
+}
+
+TEST_F(GiftCertificateTest, AVoidGoesOnPastACertificateGoneOrWhosePaymentsCannotBeRead) {
+    db.create<OrderHeader, Product, ProductPart>();
+    struct Case {
+        const char* what;
+        bool deletedFirst;   // at another till, before the void
+        bool paymentsHidden; // the payments' table cannot be read
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"no longer stored", true, false, false},
+        {"its payments cannot be read", false, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* table : {"OrderHeader", "OrderDetail", "GiftCertificate"})
+            ASSERT_TRUE(db.exec(std::string("DELETE FROM ") + table));
+        GiftCertificate gift = certificate(u"GC-8", 20, 20);
+        zekString message;
+        ASSERT_EQ(gift.save(message), 1) << utf8(message);
+        ASSERT_TRUE(db.exec("INSERT INTO OrderHeader (zekuid, NativeID, locationid, isactive, OrderStatus) "
+                            "VALUES ('ORD-1', '1', '1', 'Y', 'Settled')"));
+        ASSERT_TRUE(db.exec("INSERT INTO OrderDetail (zekuid, NativeID, locationid, isactive, OrderID, Sku, "
+                            "GiftCertificateID) VALUES ('LORD-1', '1', '1', 'Y', 'ORD-1', 'giftcard', '" +
+                            utf8(gift.zekuid) + "')"));
+        if (c.deletedFirst) ASSERT_TRUE(db.exec("DELETE FROM GiftCertificate"));
+        if (c.paymentsHidden) ASSERT_TRUE(db.exec("ALTER TABLE OrderPayment RENAME TO OrderPaymentAway"));
+
+        EXPECT_EQ(OrderHeader::voidOrder(u"ORD-1"), 1) << c.what;
+        if (c.paymentsHidden) ASSERT_TRUE(db.exec("ALTER TABLE OrderPaymentAway RENAME TO OrderPayment"));
+        EXPECT_EQ(db.column("OrderHeader", u"ORD-1", "OrderStatus"), "Voided") << c.what;
+        EXPECT_EQ(db.count("GiftCertificate"), c.kept ? 1 : 0) << c.what;
     }
 }
 
