@@ -126,7 +126,11 @@ int App_SaleDialog::copyCartToOrder() {
         lastLine =
             order.addLine(productId, sku, serial, categoryId, name, quantity, unitPrice, employeeId, tax1,
                           tax2, tax3, discountRate, seat, taxExempt, vatIncluded, rentalStart, itemType);
-        order.lines[static_cast<size_t>(lastLine)].VATAmountPerUnit = vat;
+        OrderDetail& added = order.lines[static_cast<size_t>(lastLine)];
+        added.VATAmountPerUnit = vat;
+        // The stored line it was loaded from, so that the save can tell that line renamed since.
+        if (const zekRestaurantSalesReceipt::ReceiptLine* line = cart.lineAt(index))
+            added.zekuid = line->lineKey;
         zekString certificate, promotion;
         if (cart.getLineProperty(index, u"GiftCertificateID", certificate) && certificate.length() > 0)
             order.setGiftCertificateId(lastLine, certificate);

@@ -175,7 +175,19 @@ int renamedSinceOpened(const std::vector<OrderDetail>& storedLines, const std::v
                        const KeptUnits& kept, zekString& message) {
     for (size_t index = 0; index < lines.size(); ++index) {
         const OrderDetail& line = lines[index];
-        if (kept.storedIndex[index] >= 0 || line.SerialNumber.length() == 0) continue;
+        if (line.SerialNumber.length() == 0) continue;
+        // Its own stored line tells it even when another unit took the old serial number since,
+        // which then pairs the line with a stored line of that unit or with none.
+        const auto loadedFrom =
+            line.zekuid.length() == 0
+                ? storedLines.end()
+                : std::find_if(storedLines.begin(), storedLines.end(),
+                               [&](const OrderDetail& stored) { return stored.zekuid == line.zekuid; });
+        if (loadedFrom != storedLines.end() && loadedFrom->SerialNumber != line.SerialNumber) {
+            message = unitRenamedSinceOpenedMessage(line.SerialNumber);
+            return 0;
+        }
+        if (kept.storedIndex[index] >= 0) continue;
         bool unpaired = false;
         for (size_t stored = 0; stored < storedLines.size() && !unpaired; ++stored) {
             const OrderDetail& other = storedLines[stored];

@@ -199,18 +199,38 @@ TEST_F(OrderFulfilment, AUnitRenamedWhileTheOrderStoodOpenShipsNothing) {
     handset.IsSerialized = 1;
     zekString message;
     ASSERT_EQ(handset.save(message), 1) << utf8(message);
-    ProductPart unit;
-    unit.ProductID = phone;
-    unit.SerialNumber = u"359001";
-    ASSERT_EQ(unit.save(message), 1) << utf8(message);
-    const std::string renaming = "UPDATE ProductPart SET SerialNumber = '359801' WHERE SerialNumber = "
-                                 "'359001'; UPDATE OrderDetail SET "
-                                 "SerialNumber = '359801' WHERE ProductID = '" +
-                                 utf8(phone) + "' AND SerialNumber = '359001'";
-    for (bool renamed : {true, false}) {
-        SCOPED_TRACE(renamed ? "renamed meanwhile" : "guard: nothing meanwhile");
-        sql("DELETE FROM OrderFullfilment");
-        sql("UPDATE ProductPart SET SerialNumber = '359001', IsInStock = 'Y'");
+    std::string labels;
+    for (const char16_t* serial : {u"359001", u"359002"}) {
+        ProductPart unit;
+        unit.ProductID = phone;
+        unit.SerialNumber = serial;
+        ASSERT_EQ(unit.save(message), 1) << utf8(message);
+        labels += " WHEN '" + utf8(unit.zekuid) + "' THEN '" + utf8(serial) + "'";
+    }
+    // "Edit Part" at another workstation: the unit and its order lines.
+    const auto renaming = [&](const std::string& from, const std::string& to) {
+        return "UPDATE ProductPart SET SerialNumber = '" + to + "' WHERE SerialNumber = '" + from +
+               "'; UPDATE OrderDetail SET SerialNumber = '" + to + "' WHERE ProductID = '" + utf8(phone) +
+               "' AND SerialNumber = '" + from + "'";
+    };
+    struct Case {
+        const char* name;
+        std::string meanwhile; // at the other workstation, while the order stands open
+        const char* line;      // the order's line: serial number and shipped quantity
+        const char* units;     // the phone's units and their in-stock flags
+    };
+    const std::vector<Case> cases = {
+        {"renamed meanwhile", renaming("359001", "359801"), "359801 0", "359002 Y,359801 N"},
+        {"renamed meanwhile, its old serial number given to the other unit",
+         renaming("359001", "359801") + "; " + renaming("359002", "359001"), "359801 0", "359001 Y,359801 N"},
+        {"guard: nothing meanwhile", "", "359001 1", "359001 N,359002 Y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool renamed = !c.meanwhile.empty();
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderFullfilment"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("UPDATE ProductPart SET SerialNumber = CASE zekuid" + labels + " END, IsInStock = 'Y'");
         OrderHeader order;
         order.CustomerID = ann;
         order.addLine(phone, u"PH-1", u"359001", u"CAT-1", u"Phone", 1, 100, u"", 0, 0, 0, 0, u"1", 0, 0, u"",
@@ -219,17 +239,20 @@ TEST_F(OrderFulfilment, AUnitRenamedWhileTheOrderStoodOpenShipsNothing) {
         App_OrderFullfilment panel;
         ASSERT_EQ(panel.loadOrder(order.zekuid), 1);
         if (renamed) {
-            ASSERT_EQ(shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), renaming, 2000), 0);
+            ASSERT_EQ(shelltest::anotherTillWrites(folder.file("QuvoCellular.db"), c.meanwhile, 2000), 0);
         }
         messages.boxes.clear();
         EXPECT_EQ(ship(panel, {u"1"}), renamed ? 0 : 1);
-        const std::string serial = renamed ? "359801" : "359001";
         EXPECT_EQ(
             scalar("SELECT SerialNumber || ' ' || CAST(ShippedQuantity AS INTEGER) FROM OrderDetail WHERE "
                    "OrderID = '" +
                    utf8(order.zekuid) + "'"),
-            serial + (renamed ? " 0" : " 1"));
-        EXPECT_EQ(scalar("SELECT IsInStock FROM ProductPart"), "N") << "the unit stays sold";
+            c.line);
+        EXPECT_EQ(
+            scalar("SELECT group_concat(SerialNumber || ' ' || IsInStock, ',') FROM (SELECT SerialNumber, "
+                   "IsInStock FROM ProductPart ORDER BY SerialNumber)"),
+            c.units)
+            << "the order's unit stays sold";
         if (renamed) {
             ASSERT_FALSE(messages.boxes.empty());
             EXPECT_EQ(

@@ -26,6 +26,9 @@ protected:
         held = addPhone(u"PH-9", {u"359001", u"359002"});
         rental = addProduct(u"RENT-1", u"Rental phone", 49.00, 0, [](Product& p) { p.IsRentalProduct = 1; });
         addUnit(rental, u"359901");
+        unitLabels =
+            scalar("SELECT group_concat('WHEN ''' || zekuid || ''' THEN ''' || SerialNumber || '''', "
+                   "' ') FROM ProductPart");
     }
 
     // The unit of that serial scanned onto the cart through the part picker; what it listed is kept.
@@ -140,8 +143,16 @@ protected:
         messages.boxes.clear();
     }
 
+    // Every unit set up here active again under the serial number it was set up with, after a case
+    // renamed or deleted units at another workstation.
+    void putUnitsBack() {
+        sql("UPDATE ProductPart SET isactive = 'Y', SerialNumber = CASE zekuid " + unitLabels +
+            " ELSE SerialNumber END");
+    }
+
     zekString ann, bob, held, rental;
     std::string listed;
+    std::string unitLabels; // each unit's key and serial number as set up, as an SQL CASE's arms
 };
 
 } // namespace serialtest

@@ -23,7 +23,7 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         std::function<void()> meanwhile;          // the other tills, while A's cart stands
         How how;
         const char* box;                // the refusal ("<sale>": A's order's number); null: saved
-        const char* after;              // saved: the file as it is left
+        const char* after;              // the file as it is left (refused: when given)
         const char* reopened = nullptr; // refused: the serial numbers on A's order opened again
     };
     const auto soldToBob = [&] {
@@ -31,20 +31,24 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         return zekString();
     };
     const auto takenBackAtB = [&] { returnHeld(bob, "359001"); };
-    const auto heldWithCharger = [&] {
+    const auto heldFor = [&](bool withCharger) {
         return newSale(ann, [&](App_SaleDialog& s) {
             scanUnit(s, u"PH-9", "359001");
-            scan(s, u"CHG-1");
+            if (withCharger) scan(s, u"CHG-1");
             command(s, SaleCommand::HoldAndClose);
         });
     };
+    const auto heldWithCharger = [&] { return heldFor(true); };
+    const auto heldAlone = [&] { return heldFor(false); };
+    const auto chargerAdded = [&](App_SaleDialog& s) { scan(s, u"CHG-1"); };
     const auto exchange = [&](App_SaleDialog& s) {
         returnUnit(s, held, "359001");
         scanUnit(s, u"PH-9", "359002");
         scan(s, u"CHG-1");
     };
     // Another workstation's "Edit Part" renames 359001 to 359801, the unit and its rows, on its own
-    // connection to the file; its "Delete Part" without the sales deactivates the unit alone.
+    // connection to the file (and then 359002 to 359001: two labels swapped); its "Delete Part"
+    // without the sales deactivates the unit alone.
     const auto atOtherWorkstation = [&](const std::string& statement) {
         return [&, statement] {
             std::string written = statement;
@@ -54,17 +58,25 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
                 << "the other workstation wrote";
         };
     };
-    std::string renaming = "UPDATE ProductPart SET SerialNumber = '359801' WHERE ProductID = '<phone>' AND "
-                           "SerialNumber = '359001'";
-    for (const char* table : {"OrderDetail", "Returns", "OrderFullfilment"})
-        renaming += std::string("; UPDATE ") + table +
-                    " SET SerialNumber = '359801' WHERE ProductID = '<phone>' AND SerialNumber = '359001'";
-    const auto renamed = atOtherWorkstation(renaming);
+    const auto renaming = [](const std::string& from, const std::string& to) {
+        std::string statements;
+        for (const char* table : {"ProductPart", "OrderDetail", "Returns", "OrderFullfilment"})
+            statements += std::string(statements.empty() ? "" : "; ") + "UPDATE " + table +
+                          " SET SerialNumber = '" + to +
+                          "' WHERE ProductID = '<phone>' AND SerialNumber = '" + from + "'";
+        return statements;
+    };
+    const auto renamed = atOtherWorkstation(renaming("359001", "359801"));
+    const auto swapped =
+        atOtherWorkstation(renaming("359001", "359801") + "; " + renaming("359002", "359001"));
     const auto deleted = atOtherWorkstation(
         "UPDATE ProductPart SET isactive = 'N' WHERE ProductID = '<phone>' AND SerialNumber = '359001'");
     const char* const renamedAway =
         "The unit with serial number [359001] is no longer a unit of this product: it was renamed after it "
         "was put on this sale. Nothing was saved: take it off this sale.";
+    const char* const renamedSinceOpened =
+        "The unit with serial number [359001] was renamed after this sale was opened. Nothing was saved: "
+        "close this sale and open it again.";
     const char* const putBack =
         "The unit with serial number [359001] was put back in stock after it was added "
         "to this sale, so it cannot be returned. Nothing was saved: take it off this "
@@ -120,10 +132,55 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         {"a new sale's unit renamed at another workstation", [] { return zekString(); },
          [&](App_SaleDialog& s) { scanUnit(s, u"PH-9", "359001"); }, renamed, Pay, renamedAway, nullptr},
         {"a held sale's unit renamed after it was opened", heldWithCharger, [](App_SaleDialog&) {}, renamed,
+         Hold, renamedSinceOpened, nullptr, "359801"},
+        // Its old serial number given to the phone's other unit meanwhile: a unit holds it again.
+        {"a held sale's unit renamed after it was opened, the labels swapped", heldAlone, chargerAdded,
+         swapped, Hold, renamedSinceOpened,
+         "1 orders; lines SALE 359801; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 Y,359001 "
+         "Y,359801 N,359901 Y; Ann owes 199.00, Bob 0.00",
+         "359801"},
+        {"guard: a held sale reopened, a charger added, nothing renamed",
+         heldAlone,
+         chargerAdded,
+         {},
          Hold,
-         "The unit with serial number [359001] was renamed after this sale was opened. Nothing was saved: "
-         "close this sale and open it again.",
-         nullptr, "359801"},
+         nullptr,
+         "1 orders; lines SALE 359001,SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 "
+         "Y,359001 N,359002 Y,359901 Y; Ann owes 208.99, Bob 0.00"},
+        {"guard: a held sale's unit swapped by the cashier",
+         heldAlone,
+         [&](App_SaleDialog& s) {
+             takeOffLine(s, u"PH-9");
+             scanUnit(s, u"PH-9", "359002");
+         },
+         {},
+         Hold,
+         nullptr,
+         "1 orders; lines SALE 359002; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 Y,359001 "
+         "Y,359002 N,359901 Y; Ann owes 199.00, Bob 0.00"},
+        {"guard: a held sale's unit exchanged on it",
+         heldAlone,
+         [&](App_SaleDialog& s) {
+             returnUnit(s, held, "359001");
+             scanUnit(s, u"PH-9", "359002");
+         },
+         {},
+         Hold,
+         nullptr,
+         "1 orders; lines SALE 359001,RETURN 359001,SALE 359002; 0 payments; 0.00 given back; units 350001 "
+         "Y,350011 Y,350012 Y,359001 Y,359002 N,359901 Y; Ann owes 199.00, Bob 0.00"},
+        {"guard: the labels swapped before the held sale was reopened",
+         [&] {
+             const zekString key = heldAlone();
+             swapped();
+             return key;
+         },
+         chargerAdded,
+         {},
+         Hold,
+         nullptr,
+         "1 orders; lines SALE 359801,SALE ; 0 payments; 0.00 given back; units 350001 Y,350011 Y,350012 "
+         "Y,359001 Y,359801 N,359901 Y; Ann owes 208.99, Bob 0.00"},
         {"a return's unit renamed at another workstation", soldToBob,
          [&](App_SaleDialog& s) { returnUnit(s, held, "359001"); }, renamed, Pay, renamedAway, nullptr},
         {"guard: renamed with no cart holding it, then sold",
@@ -185,8 +242,7 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
-        sql("UPDATE ProductPart SET SerialNumber = '359001', isactive = 'Y' WHERE SerialNumber IN ('359001', "
-            "'359801')");
+        putUnitsBack();
         const zekString key = c.before();
         std::string before;
         std::vector<std::string> boxes;
@@ -245,6 +301,9 @@ TEST_F(SerialUnits, AUnitsRefusalComesBeforeAnyMoney) {
         EXPECT_EQ(linesKept, linesBefore) << "A's cart as it was";
         EXPECT_NEAR(paymentsKept, 0, 0.001) << "no tender on A's list";
         EXPECT_EQ(storedUnits(), before) << "nothing written";
+        if (c.after) {
+            EXPECT_EQ(before, c.after) << "the order as stored";
+        }
         if (c.reopened) {
             std::string shown;
             reopen(key, [&](App_SaleDialog& s) {
