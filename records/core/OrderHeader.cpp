@@ -123,6 +123,7 @@ zekString unitOf(const OrderDetail& line) {
 struct TakenOffUnits {
     std::set<zekString> going;                          // their keys
     std::map<zekString, const OrderDetail*> lastOfUnit; // by unit, the last in the stored order
+    std::map<zekString, UnitStart> started;             // by unit, read before they are deleted
 };
 
 TakenOffUnits takenOffUnits(const std::vector<OrderDetail>& storedLines, const KeptUnits& kept) {
@@ -137,11 +138,10 @@ TakenOffUnits takenOffUnits(const std::vector<OrderDetail>& storedLines, const K
 }
 
 // Read before the save deletes them: each may go only while its unit's lines stay in turn.
-int takenOffLinesMayGo(const std::vector<OrderDetail>& storedLines, const TakenOffUnits& off,
-                       zekString& message) {
+int takenOffLinesMayGo(const std::vector<OrderDetail>& storedLines, TakenOffUnits& off, zekString& message) {
     for (const OrderDetail& line : storedLines)
-        if (off.going.count(line.zekuid) > 0 &&
-            !unitLineMayGo(line, off.going, UnitLineGoing::TakenOff, message))
+        if (off.going.count(line.zekuid) > 0 && !unitLineMayGo(line, off.going, UnitLineGoing::TakenOff,
+                                                               message, nullptr, &off.started[unitOf(line)]))
             return 0;
     return 1;
 }
@@ -608,7 +608,7 @@ int OrderHeader::saveWithLines(const std::vector<PaymentLine>& payments, int wri
     }
     // A unit taken off and not put on again is where its other orders leave it.
     for (const auto& [unit, line] : takenOff.lastOfUnit)
-        if (!settleUnitStock(*line, productOf(*line), message)) return 0;
+        if (!settleUnitStock(*line, productOf(*line), takenOff.started[unit], message)) return 0;
     if (!addToCustomerBalance(CustomerID, tipAndSurcharge(gratuity, surcharge)))
         return recordFailWithLastError(message);
 
@@ -750,9 +750,11 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
         // Its units' lines on the other orders must stay in turn without its own.
         std::set<zekString> own;
         for (const OrderDetail& line : order.lines) own.insert(line.zekuid);
+        std::map<zekString, UnitStart> started; // by unit
         for (const OrderDetail& line : order.lines) {
             int refused = 0;
-            if (unitLineMayGo(line, own, UnitLineGoing::Voided, message, &refused)) continue;
+            if (unitLineMayGo(line, own, UnitLineGoing::Voided, message, &refused, &started[unitOf(line)]))
+                continue;
             if (refused && unitRefusal) *unitRefusal = message;
             return 0;
         }
@@ -760,7 +762,7 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
             const zekString& charged = line.CustomerID.length() > 0 ? line.CustomerID : order.CustomerID;
             const Product product = productOf(line);
             if (!moveLineEffects(line, product, charged, true, message) ||
-                !settleUnitStock(line, product, message))
+                !settleUnitStock(line, product, started[unitOf(line)], message))
                 return 0;
         }
         if (!addToCustomerBalance(order.CustomerID,

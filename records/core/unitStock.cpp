@@ -92,17 +92,15 @@ int unitRenamedAway(const OrderDetail& line, bool& renamed, zekString& message) 
     return 1;
 }
 
-int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message) {
+int settleUnitStock(const OrderDetail& takenBack, const Product& product, UnitStart start,
+                    zekString& message) {
     ProductPart part;
     if (!unitPartOf(takenBack, part)) return 1;
     std::vector<UnitLine> lines;
     if (!readUnitLines(takenBack.ProductID, takenBack.SerialNumber, lines, message)) return 0;
-    bool sold = false;
     const UnitLine* latest = nullptr;
-    for (const UnitLine& line : lines) {
-        sold = sold || line.sells;
+    for (const UnitLine& line : lines)
         if (line.standing && (!latest || !line.before(*latest))) latest = &line;
-    }
 
     bool latestSells = latest && latest->sells;
     // The rental's check-in is stamped to the second.
@@ -110,7 +108,10 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
     if (latestSells && product.IsRentalProduct && checkedIn.length() > 0 &&
         latest->stamp.left(14).compare(checkedIn) <= 0)
         latestSells = false;
-    const int inStock = latest ? (latestSells ? 0 : 1) : (sold || !takenBack.isReturn() ? 1 : 0);
+    // With none standing, the lines left in the file are earlier voids' and tell nothing.
+    const bool startedInStock =
+        start == UnitStart::Unread ? !takenBack.isReturn() : start == UnitStart::InStock;
+    const int inStock = latest ? (latestSells ? 0 : 1) : (startedInStock ? 1 : 0);
     if (inStock == part.IsInStock) return 1;
 
     // The flag alone: the part's other columns and stamps are not the orders' to renew.
@@ -120,12 +121,20 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
 }
 
 int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, UnitLineGoing how,
-                  zekString& message, int* refused) {
+                  zekString& message, int* refused, UnitStart* start) {
     if (refused) *refused = 0;
     ProductPart part;
     if (!unitPartOf(line, part)) return 1;
     std::vector<UnitLine> lines;
     if (!readUnitLines(line.ProductID, line.SerialNumber, lines, message)) return 0;
+    // Where the unit started: its first line among those that stand or go now. An earlier void's
+    // line tells nothing: the line before it may have been taken off a held order since.
+    const UnitLine* first = nullptr;
+    for (const UnitLine& other : lines)
+        if ((other.standing || going.count(other.lineId) > 0 || other.lineId == line.zekuid) &&
+            (!first || other.before(*first)))
+            first = &other;
+    if (start && first) *start = first->sells ? UnitStart::InStock : UnitStart::Sold;
     const auto own = std::find_if(lines.begin(), lines.end(),
                                   [&](const UnitLine& stored) { return stored.lineId == line.zekuid; });
     if (own == lines.end()) return 1;
@@ -142,14 +151,9 @@ int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, Uni
     // Its place taken by a line of its own kind before it, the unit stays in turn without it.
     if (!next || next->sells == own->sells || (previous && previous->sells == own->sells)) return 1;
     // With nothing staying before it, the next line must fit where the unit started: in stock when
-    // its first line ever sold it, sold when its first line took it back (a unit taken on as sold).
-    // So an order's own sale and return of a unit go together.
-    if (!previous) {
-        const UnitLine* first = &lines.front();
-        for (const UnitLine& other : lines)
-            if (other.before(*first)) first = &other;
-        if (next->sells == first->sells) return 1;
-    }
+    // its first line sold it, sold when its first line took it back (a unit taken on as sold). So
+    // an order's own sale and return of a unit go together.
+    if (!previous && next->sells == first->sells) return 1;
     const zekString later =
         own->sells ? u"was returned on sale " + next->saleNumber + u" after this sale sold it, so "
                    : u"was sold again on sale " + next->saleNumber + u" after this return took it back, so ";

@@ -8,14 +8,20 @@
 class OrderDetail;
 class Product;
 
+// Where a unit started, as its first line (by update stamp, then line number) among those that
+// stand and those a save or a void takes away tells it: a sale, on the shelf; a return, taken on as
+// sold. A line of an earlier void, or one taken off earlier, tells nothing. Unread: no line told it.
+enum class UnitStart { Unread, InStock, Sold };
+
 // The in-stock flag of the unit of a line that a void or a save takes back, as the unit's lines on
 // the orders tell it: out of stock when the latest line of an order not voided (by its update
 // stamp, then its sale number) sells it, in stock when that line takes it back; a rental unit
-// checked in after the line that rented it is back. With no such line the unit is in stock, unless
-// no order ever sold it (one taken on as sold): it is then where taking the line back leaves it.
+// checked in after the line that rented it is back. With no such line the unit is where it started,
+// read before the lines went (unread: where taking this line back leaves it).
 // Runs in the caller's transaction; 1, or 0 with the database's error in message. A line without a
 // unit, or a unit without a part, is left alone.
-int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekString& message);
+int settleUnitStock(const OrderDetail& takenBack, const Product& product, UnitStart start,
+                    zekString& message);
 
 // A unit's lines on the orders that stand go in turn, sale and return. A stored line of a unit may
 // go, taken off by a save or voided with its order, unless the unit's next standing line after it
@@ -23,15 +29,15 @@ int settleUnitStock(const OrderDetail& takenBack, const Product& product, zekStr
 // be money paid out for a phone nobody paid for, a sale after a sale one phone charged twice. A line
 // whose standing line just before it is of its own kind may go all the same: an older file's two
 // lines of one kind in a row are put back in turn by taking the second off; and so may a line with
-// no standing line before it whose next fits where the unit started (its first line a sale: in
-// stock), so that an order's own sale and return of a unit go together. The lines in going
-// (their keys: the others the save takes off, or the voided order's own) do not count. Reads the
-// stored lines only, in the caller's transaction; 1 when the line may go, or has no unit, or its
-// unit no part; 0 with the refusal, naming the sale of the later line (refused set when given), or
-// with the database's error.
+// no standing line before it whose next fits where the unit started, so that an order's own sale
+// and return of a unit go together. The lines in going (their keys: the others the save takes off,
+// or the voided order's own) do not count as staying. Reads the stored lines only, in the caller's
+// transaction, and tells where the unit started when start is given, for the settle once they are
+// gone; 1 when the line may go, or has no unit, or its unit no part; 0 with the refusal, naming the
+// sale of the later line (refused set when given), or with the database's error.
 enum class UnitLineGoing { TakenOff, Voided };
 int unitLineMayGo(const OrderDetail& line, const std::set<zekString>& going, UnitLineGoing how,
-                  zekString& message, int* refused = nullptr);
+                  zekString& message, int* refused = nullptr, UnitStart* start = nullptr);
 
 // The unit of a line that a save adds (not one it keeps from the stored order), taken by one write
 // that holds only while the unit is where the line finds it: a sale takes a unit whose flag is not
