@@ -74,6 +74,40 @@ protected:
             holdReturn(s);
         });
     }
+    // A new sale of the unit held, with a charger when asked.
+    zekString soldHeld(const zekString& customer, bool charger = false,
+                       const std::string& serial = "359001") {
+        return newSale(customer, [&](App_SaleDialog& s) {
+            scanUnit(s, u"PH-9", serial);
+            if (charger) scan(s, u"CHG-1");
+            command(s, SaleCommand::HoldAndClose);
+        });
+    }
+    void voided(const zekString& key) {
+        reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
+        EXPECT_EQ(orderStatus(key), "Voided");
+    }
+    // 359001 and the charger held for Ann; Bob's return of 359001 held, then voided; Ann's phone line
+    // taken off, held. A voided return is all that is left of 359001's lines.
+    void returnVoidedHeldPhoneOff() {
+        const zekString key = soldHeld(ann, true);
+        voided(returnHeld(bob, "359001"));
+        reopen(key, [&](App_SaleDialog& s) {
+            takeOffLine(s, u"PH-9");
+            command(s, SaleCommand::HoldAndClose);
+        });
+        EXPECT_EQ(storedLines(key), std::vector<std::string>{"SALE 1 9.99 "});
+    }
+    // A third unit of PH-9, 359003, on the shelf, or taken on as sold (its flag N, no line of it).
+    void addUnit359003(bool takenOnAsSold) {
+        addUnit(held, u"359003");
+        if (takenOnAsSold) sql("UPDATE ProductPart SET IsInStock = 'N' WHERE SerialNumber = '359003'");
+    }
+    // 359003 taken on as sold, then brought back by Ann on a held sale; answers her order.
+    zekString takenOnAsSoldBroughtBack() {
+        addUnit359003(true);
+        return returnHeld(ann, "359003");
+    }
     // The units of the phone that the next sale's part picker offers.
     std::string offeredNext() {
         newSale(ann, [&](App_SaleDialog& s) { scanUnit(s, u"PH-9", ""); });

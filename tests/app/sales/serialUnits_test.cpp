@@ -506,10 +506,17 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
     };
     // 359003, taken on as sold (no line of it), brought back by Ann on a new sale, then sold to Bob.
     const auto takenOnAsSoldBackThenSold = [&] {
-        addUnit(held, u"359003");
-        sql("UPDATE ProductPart SET IsInStock = 'N' WHERE SerialNumber = '359003'");
-        const zekString key = returnHeld(ann, "359003");
+        const zekString key = takenOnAsSoldBroughtBack();
         return std::make_pair(key, soldAndPaid(bob, "359003"));
+    };
+    // 359001 sold to Bob, paid or held with the charger; Ann brings it back on a new sale. First,
+    // when asked, a voided return and a phone line taken off leave 359001 a voided return alone.
+    const auto soldToBobBackFromAnn = [&](bool voidedReturnFirst, bool bobsHeld) {
+        return [&, voidedReturnFirst, bobsHeld] {
+            if (voidedReturnFirst) returnVoidedHeldPhoneOff();
+            const zekString bobs = bobsHeld ? soldHeld(bob, true) : soldAndPaid(bob, "359001");
+            return std::make_pair(bobs, returnHeld(ann, "359001"));
+        };
     };
     const char* const mirror = "The unit with serial number [<unit>] had its return taken off this sale, so "
                                "it cannot be sold on it. Nothing was saved: take it off this sale.";
@@ -576,6 +583,24 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
          "The unit with serial number [<unit>] was sold again on sale <later> after this return took it "
          "back, so this sale cannot be voided. Nothing was voided.",
          nullptr},
+        // Where the unit started is told by the lines that stand or go, not by an earlier void's.
+        {"a voided return and a phone line off before; 359001 sold to Bob, brought back by Ann; Bob's "
+         "sale voided",
+         soldToBobBackFromAnn(true, false),
+         {},
+         Void,
+         saleVoid,
+         nullptr},
+        {"the same, Bob's sale held with the charger, its phone line off", soldToBobBackFromAnn(true, true),
+         taken(u"PH-9"), Hold, saleOff, nullptr},
+        {"guard: 359001 sold to Bob, brought back by Ann; Bob's sale voided",
+         soldToBobBackFromAnn(false, false),
+         {},
+         Void,
+         saleVoid,
+         nullptr},
+        {"guard: the same, Bob's sale held with the charger, its phone line off",
+         soldToBobBackFromAnn(false, true), taken(u"PH-9"), Hold, saleOff, nullptr},
         {"guard: Ann's second order's return line off",
          [&] { return std::make_pair(paidThenBackWithCharger(), zekString()); }, taken(u"PH-9"), Hold,
          nullptr,
@@ -695,17 +720,14 @@ TEST_F(SerialUnits, AUnitsSaleAndReturnStayInTurn) {
 // The steps the flag's rows are told in, each on the real sale screen.
 class UnitFlag : public SerialUnits, public ::testing::WithParamInterface<std::string> {
 public:
+    using SerialUnits::addUnit359003;
     using SerialUnits::returnHeld;
+    using SerialUnits::returnVoidedHeldPhoneOff;
     using SerialUnits::soldAndPaid;
+    using SerialUnits::soldHeld;
+    using SerialUnits::takenOnAsSoldBroughtBack;
+    using SerialUnits::voided;
 
-    // A new sale of 359001 held, with a charger when asked.
-    zekString soldHeld(const zekString& customer, bool charger = false) {
-        return newSale(customer, [&](App_SaleDialog& s) {
-            scanUnit(s, u"PH-9", "359001");
-            if (charger) scan(s, u"CHG-1");
-            command(s, SaleCommand::HoldAndClose);
-        });
-    }
     // The rental unit rented on a new held sale.
     zekString rentedHeld(const zekString& customer) {
         return newSale(customer, [&](App_SaleDialog& s) {
@@ -753,9 +775,29 @@ public:
         EXPECT_TRUE(stillOpen) << "the refused sale stays on the screen";
         EXPECT_EQ(storedUnits(), before) << "nothing written";
     }
-    void voided(const zekString& key) {
-        reopen(key, [&](App_SaleDialog& s) { command(s, SaleCommand::Void); });
-        EXPECT_EQ(orderStatus(key), "Voided");
+    // The stored order reopened, the unit sold on it, or taken back on it, held again.
+    void soldOn(const zekString& key, const std::string& serial) {
+        reopen(key, [&](App_SaleDialog& s) {
+            scanUnit(s, u"PH-9", serial);
+            command(s, SaleCommand::HoldAndClose);
+        });
+    }
+    void returnedOn(const zekString& key, const std::string& serial) {
+        reopen(key, [&](App_SaleDialog& s) {
+            returnUnit(s, held, serial);
+            command(s, SaleCommand::HoldAndClose);
+        });
+    }
+    // The stored order of phone lines only reopened, the charger added, every phone line taken off,
+    // held again.
+    void chargerAddedPhoneLinesOff(const zekString& key) {
+        const size_t phoneLines = storedLines(key).size();
+        reopen(key, [&](App_SaleDialog& s) {
+            scan(s, u"CHG-1");
+            for (size_t line = 0; line < phoneLines; ++line) takeOffLine(s, u"PH-9");
+            command(s, SaleCommand::HoldAndClose);
+        });
+        EXPECT_EQ(storedLines(key), std::vector<std::string>{"SALE 1 9.99 "});
     }
     // "Void Sale" refused: 359001's line on that order (its sale, or its return) has a later line of
     // the other kind on the order later. The box, the order on the screen and the file as they were.
@@ -926,6 +968,55 @@ const std::vector<FlagCase>& flagCases() {
              EXPECT_EQ(t.storedLines(key), std::vector<std::string>{"SALE 1 9.99 "});
          },
          "359001", "Y", "359001|359002"},
+        // With no line standing, the unit is where it started, as the lines that went tell it.
+        {"TakenOnAsSoldBackSoldToBobHisSaleVoidedThenTheReturn",
+         [](UnitFlag& t) {
+             const zekString giveBack = t.takenOnAsSoldBroughtBack();
+             t.voided(t.soldAndPaid(t.bobKey(), "359003"));
+             t.voided(giveBack);
+         },
+         "359003", "N", "359001|359002"},
+        {"TakenOnAsSoldBackAndSoldBackOnOneOrderVoided",
+         [](UnitFlag& t) {
+             const zekString giveBack = t.takenOnAsSoldBroughtBack();
+             t.soldOn(giveBack, "359003");
+             EXPECT_EQ(t.storedLines(giveBack),
+                       (std::vector<std::string>{"RETURN 1 199.00 359003", "SALE 1 199.00 359003"}));
+             t.voided(giveBack);
+         },
+         "359003", "N", "359001|359002"},
+        {"TakenOnAsSoldBackSoldToBobHisSaleVoidedThenTheReturnTakenOff",
+         [](UnitFlag& t) {
+             const zekString giveBack = t.takenOnAsSoldBroughtBack();
+             t.voided(t.soldAndPaid(t.bobKey(), "359003"));
+             t.chargerAddedPhoneLinesOff(giveBack);
+         },
+         "359003", "N", "359001|359002"},
+        {"Guard_VoidedReturnOfAHeldSaleItsPhoneLineOff", [](UnitFlag& t) { t.returnVoidedHeldPhoneOff(); },
+         "359001", "Y", "359001|359002"},
+        {"Guard_OnTheShelfSoldAndTakenBackOnOneHeldOrderBothLinesOff",
+         [](UnitFlag& t) {
+             t.addUnit359003(false);
+             const zekString key = t.soldHeld(t.annKey(), false, "359003");
+             t.returnedOn(key, "359003");
+             t.chargerAddedPhoneLinesOff(key);
+         },
+         "359003", "Y", "359001|359002|359003"},
+        {"Guard_TakenOnAsSoldBackAndSoldBackOnOneHeldOrderBothLinesOff",
+         [](UnitFlag& t) {
+             const zekString key = t.takenOnAsSoldBroughtBack();
+             t.soldOn(key, "359003");
+             t.chargerAddedPhoneLinesOff(key);
+         },
+         "359003", "N", "359001|359002"},
+        {"Guard_OnTheShelfSoldAndBroughtBackTheReturnVoidedThenTheSale",
+         [](UnitFlag& t) {
+             t.addUnit359003(false);
+             const zekString sale = t.soldAndPaid(t.bobKey(), "359003");
+             t.voided(t.returnHeld(t.bobKey(), "359003"));
+             t.voided(sale);
+         },
+         "359003", "Y", "359001|359002|359003"},
         {"Guard_VoidOfASaleNoLaterOrderHolds",
          [](UnitFlag& t) { t.voided(t.soldAndPaid(t.annKey(), "359001")); }, "359001", "Y", "359001|359002"},
     };
