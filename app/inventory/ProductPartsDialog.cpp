@@ -9,6 +9,7 @@
 #include "records/core/ProductPart.h"
 #include "records/core/Returns.h"
 #include "records/core/recordSupport.h"
+#include "records/core/unitStock.h"
 #include "ui/dialogs/zekGetStringDialog.h"
 #include "ui/dialogs/zekInputDialog.h"
 #include "ui/windowing/messageServices.h"
@@ -49,23 +50,11 @@ zekString lastDatabaseError() {
 // or with the database's error.
 int noSaleStands(const zekString& productId, const zekString& serialNumber, zekString& message,
                  zekString& title) {
-    SqlStatement lines(
-        u"SELECT h.NativeID, h.OrderStatus FROM OrderDetail d INNER JOIN OrderHeader h ON "
-        u"h.zekuid = d.OrderID WHERE d.ProductID = ? AND d.SerialNumber = ? ORDER BY h.NativeID");
-    lines.values = sqlTextValues({productId, serialNumber});
     zekString standing;
-    if (!recordReadRows(
-            lines,
-            [&](ReadOnlyCursor& row) {
-                if (standing.length() == 0 && !row.getFieldValueAt(1).equalsNoCase(u"Voided"))
-                    standing = row.getFieldValueAt(0);
-            },
-            &message))
-        return 0;
+    if (!unitStandingSale(productId, serialNumber, standing, message)) return 0;
     if (standing.length() == 0) return 1;
     title = u"Part Not Deleted";
-    message = u"The unit with serial number [" + serialNumber + u"] is on sale [" + standing +
-              u"], which stands. Nothing was deleted: take it off that sale, or void the sale, first.";
+    message = unitOnStandingSaleMessage(serialNumber, standing);
     return 0;
 }
 

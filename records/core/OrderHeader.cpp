@@ -764,19 +764,15 @@ int OrderHeader::setOrderStatus(const zekString& key, const zekString& status, z
             if (!moveLineEffects(line, product, charged, true, message) ||
                 !settleUnitStock(line, product, started[unitOf(line)], message))
                 return 0;
-        }
-        if (!addToCustomerBalance(order.CustomerID,
-                                  -tipAndSurcharge(order.GratuityAmount, order.SurchargeAmount)))
-            return recordFailWithLastError(message);
-    }
-    // The certificates its lines sold go with the void, not after it: a till that stops past the
-    // commit would leave them spendable, paid for by nobody.
-    if (voiding) {
-        for (const OrderDetail& line : order.lines) {
+            // The certificate it sold goes with the void, not after it: a till that stops past the
+            // commit would leave it spendable, paid for by nobody.
             if (line.Sku.equalsNoCase(u"giftcard") && line.GiftCertificateID.length() > 0 &&
                 !GiftCertificate::takeBackIfUnused(line.GiftCertificateID))
                 return recordFailWithLastError(message);
         }
+        if (!addToCustomerBalance(order.CustomerID,
+                                  -tipAndSurcharge(order.GratuityAmount, order.SurchargeAmount)))
+            return recordFailWithLastError(message);
     }
     if (!transaction.commit()) return recordFailWithLastError(message);
     return 1;

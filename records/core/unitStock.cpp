@@ -92,6 +92,17 @@ int unitRenamedAway(const OrderDetail& line, bool& renamed, zekString& message) 
     return 1;
 }
 
+int unitStandingSale(const zekString& productId, const zekString& serialNumber, zekString& saleNumber,
+                     zekString& message) {
+    saleNumber = zekString();
+    std::vector<UnitLine> lines;
+    if (!readUnitLines(productId, serialNumber, lines, message)) return 0;
+    for (const UnitLine& line : lines)
+        if (line.standing && (saleNumber.length() == 0 || line.saleNumber.toLong() < saleNumber.toLong()))
+            saleNumber = line.saleNumber;
+    return 1;
+}
+
 int settleUnitStock(const OrderDetail& takenBack, const Product& product, UnitStart start,
                     zekString& message) {
     ProductPart part;
@@ -239,6 +250,12 @@ zekString unitReturnTakenOffMessage(const zekString& serialNumber) {
     return unitText(serialNumber,
                     u"had its return taken off this sale, so it cannot be sold on it. Nothing was "
                     u"saved: take it off this sale.");
+}
+
+zekString unitOnStandingSaleMessage(const zekString& serialNumber, const zekString& saleNumber) {
+    return unitText(serialNumber, u"is on sale [" + saleNumber +
+                                      u"], which stands. Nothing was deleted: take it off that sale, or "
+                                      u"void the sale, first.");
 }
 
 zekString unitRenamedMessage(const zekString& serialNumber) {

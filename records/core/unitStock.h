@@ -65,6 +65,13 @@ private:
     std::map<zekString, Holds> units; // by part key
 };
 
+// The sale number of an order that stands (not voided) with a line of the unit, the lowest when
+// several do; empty when none does. 1 when read; 0 with the database's error.
+int unitStandingSale(const zekString& productId, const zekString& serialNumber, zekString& saleNumber,
+                     zekString& message);
+// The refusal of deleting a unit with its sales while one of them stands.
+zekString unitOnStandingSaleMessage(const zekString& serialNumber, const zekString& saleNumber);
+
 // Whether no part row of the line's product, active or deleted, holds its serial number, for a
 // product counted by its parts (serialized or rented) and a line with one: its unit was renamed.
 // The product is read only when no row holds it. 1 when read; 0 with the database's error.
